@@ -1,0 +1,1 @@
+// The harness script runner.

@@ -1,0 +1,156 @@
+#include "platform/StoredSettings.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace {
+bool gLoaded = false;
+bool gAutoSave = true;
+
+std::string Escape(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\t') out += "\\t";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else out += c;
+  }
+  return out;
+}
+
+std::string Unescape(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size()) {
+      char n = s[++i];
+      out += n == 't' ? '\t' : n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+std::string SettingsPath() { return Files::Join(Files::DataFolder(), "settings.txt"); }
+}  // namespace
+
+std::map<std::string, StoredSettings::Value>& StoredSettings::Values() {
+  static std::map<std::string, Value> values;
+  return values;
+}
+
+void StoredSettings::EnsureLoaded() {
+  if (gLoaded) return;
+  gLoaded = true;
+  Values().clear();
+  auto data = Files::ReadAll(SettingsPath());
+  if (!data) return;
+  std::string text(data->begin(), data->end());
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    auto t1 = line.find('\t');
+    auto t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
+    if (t1 != 1 || t2 == std::string::npos) continue;
+    Value v;
+    std::string key = Unescape(line.substr(2, t2 - 2));
+    std::string raw = line.substr(t2 + 1);
+    switch (line[0]) {
+      case 'i': v.kind = Kind::Int; v.i = std::atoi(raw.c_str()); break;
+      case 'f': v.kind = Kind::Float; v.f = std::strtof(raw.c_str(), nullptr); break;
+      case 's': v.kind = Kind::String; v.s = Unescape(raw); break;
+      default: continue;
+    }
+    Values()[key] = v;
+  }
+}
+
+void StoredSettings::Changed() {
+  if (gAutoSave) Save();
+}
+
+int StoredSettings::GetInt(const std::string& key, int defaultValue) {
+  EnsureLoaded();
+  auto it = Values().find(key);
+  if (it == Values().end() || it->second.kind != Kind::Int) return defaultValue;
+  return it->second.i;
+}
+
+void StoredSettings::SetInt(const std::string& key, int value) {
+  EnsureLoaded();
+  Value v;
+  v.kind = Kind::Int;
+  v.i = value;
+  Values()[key] = v;
+  Changed();
+}
+
+float StoredSettings::GetFloat(const std::string& key, float defaultValue) {
+  EnsureLoaded();
+  auto it = Values().find(key);
+  if (it == Values().end() || it->second.kind != Kind::Float) return defaultValue;
+  return it->second.f;
+}
+
+void StoredSettings::SetFloat(const std::string& key, float value) {
+  EnsureLoaded();
+  Value v;
+  v.kind = Kind::Float;
+  v.f = value;
+  Values()[key] = v;
+  Changed();
+}
+
+std::string StoredSettings::GetString(const std::string& key, const std::string& defaultValue) {
+  EnsureLoaded();
+  auto it = Values().find(key);
+  if (it == Values().end() || it->second.kind != Kind::String) return defaultValue;
+  return it->second.s;
+}
+
+void StoredSettings::SetString(const std::string& key, const std::string& value) {
+  EnsureLoaded();
+  Value v;
+  v.kind = Kind::String;
+  v.s = value;
+  Values()[key] = v;
+  Changed();
+}
+
+bool StoredSettings::HasKey(const std::string& key) {
+  EnsureLoaded();
+  return Values().count(key) > 0;
+}
+
+void StoredSettings::DeleteKey(const std::string& key) {
+  EnsureLoaded();
+  Values().erase(key);
+  Changed();
+}
+
+void StoredSettings::DeleteAll() {
+  EnsureLoaded();
+  Values().clear();
+  Changed();
+}
+
+void StoredSettings::Save() {
+  EnsureLoaded();
+  std::ostringstream out;
+  for (auto& [key, v] : Values()) {
+    switch (v.kind) {
+      case Kind::Int: out << "i\t" << Escape(key) << '\t' << v.i << '\n'; break;
+      case Kind::Float: out << "f\t" << Escape(key) << '\t' << v.f << '\n'; break;
+      case Kind::String: out << "s\t" << Escape(key) << '\t' << Escape(v.s) << '\n'; break;
+    }
+  }
+  if (!Files::WriteAtomic(SettingsPath(), out.str())) Log::Error("Could not write the stored settings");
+}
+
+void StoredSettings::Reload() { gLoaded = false; }
+
+void StoredSettings::SetAutoSave(bool on) { gAutoSave = on; }
