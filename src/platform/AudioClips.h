@@ -1,0 +1,19 @@
+#pragma once
+// Audio clips by name. A clip may be registered ready-made or as a recipe that is rendered the
+// first time the clip is asked for (long music need not be synthesised at start-up).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/AudioClip.h"
+
+class AudioClips {
+ public:
+  static void Add(AudioClip clip);
+  static void AddLazy(const std::string& name, std::function<AudioClip()> make);
+  // nullptr when there is no clip of that name. Never logs.
+  static const AudioClip* Find(const std::string& name);
+  static bool Has(const std::string& name);
+  static std::vector<std::string> Names();
+  static void Clear();
+};
