@@ -1,0 +1,22 @@
+#include "platform/Component.h"
+
+#include "platform/Object.h"
+
+Transform& Component::transform() const { return object_->transform; }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  if (!object_ || destroyed_ || !object_->activeInHierarchy() || !awoken_) return;
+  if (on && !onEnableCalled_) {
+    onEnableCalled_ = true;
+    OnEnable();
+  } else if (!on && onEnableCalled_) {
+    onEnableCalled_ = false;
+    OnDisable();
+  }
+}

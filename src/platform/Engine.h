@@ -1,0 +1,152 @@
+#pragma once
+// The engine: owns the scene objects, runs the frame in a fixed order, loads scenes by name,
+// keeps game and real time, hosts delayed calls, and holds the tween, input and interface
+// systems and the drawing and audio backends.
+//
+// Frame order: input snapshot → interface items → Start of new components → Update in creation
+// order → delayed calls and tweens → LateUpdate → end-of-frame destruction and scene load.
+// Rendering is a separate call after the frame.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+
+class TweenEngine;
+class Input;
+class UiSystem;
+class RenderBackend;
+class AudioBackend;
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void()>;
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine (there is one at a time).
+  static Engine& Get();
+  static Engine* Current();
+
+  // Scenes: builders registered by name; loading happens at the end of the frame.
+  static void RegisterScene(const std::string& name, SceneBuilder builder);
+  static bool HasScene(const std::string& name);
+  void LoadScene(const std::string& name);
+  // Loads at once (start-up and tools); not from inside a frame.
+  void LoadSceneNow(const std::string& name);
+  const std::string& ActiveSceneName() const { return activeScene_; }
+  bool SceneLoadPending() const { return !pendingScene_.empty(); }
+
+  // One frame of dt seconds of real time.
+  void Step(double dt);
+  // Draws through the render backend (nothing without one).
+  void Render();
+  // Runs every component's application-quit step once.
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+  void SetFocus(bool focused);
+  void SetPaused(bool paused);
+
+  // Time.
+  double time() const { return time_; }
+  double realtime() const { return realtime_; }
+  float deltaTime() const { return deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  float timeScale = 1.f;
+  uint64_t frameCount() const { return frameCount_; }
+
+  // Objects.
+  const std::vector<Object*>& AllObjects() const { return objects_; }
+  Object* FindObject(const std::string& name) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (c && !c->destroyed_ && (includeInactive || c->object()->activeInHierarchy()))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+
+  // Delayed calls hosted by a component: cancelled when the host is destroyed or its object is
+  // deactivated. A delay of 0 (or less) runs on the next frame; waits that end in the same frame
+  // run in the order they started.
+  uint64_t Delay(Component* host, double seconds, std::function<void()> action, bool realTime = false);
+  void CancelDelays(const Component* host);
+  void CancelDelay(uint64_t id);
+  int PendingDelayCount(const Component* host = nullptr) const;
+
+  TweenEngine& tweens() { return *tweens_; }
+  Input& input() { return *input_; }
+  UiSystem& ui() { return *ui_; }
+
+  RenderBackend* renderer = nullptr;
+  AudioBackend* audio = nullptr;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+
+ private:
+  friend class Object;
+  struct Wait {
+    uint64_t id = 0;
+    Handle host;
+    uint64_t startFrame = 0;
+    double end = 0;
+    bool realTime = false;
+    std::function<void()> action;
+  };
+
+  void RegisterObject(Object* o);
+  void RegisterComponent(Component* c);
+  void QueueDestroy(Object* o);
+  void QueueDestroyComponent(Component* c);
+  void DestroyNow(Object* o);
+  void DestroyComponentNow(Component* c);
+  void CancelDelaysInHierarchy(Object* o);
+  void ProcessWaits();
+  void EndOfFrame();
+  void DoSceneLoad(const std::string& name);
+
+  static std::map<std::string, SceneBuilder>& Scenes();
+
+  std::vector<Object*> objects_;  // creation order
+  std::vector<std::unique_ptr<Object>> owned_;
+  std::vector<Component*> components_;  // creation order; null where destroyed
+  std::vector<Object*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<std::unique_ptr<Object>> graveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  std::vector<Wait> waits_;
+  uint64_t nextWaitId_ = 1;
+
+  std::string activeScene_;
+  std::string pendingScene_;
+  double time_ = 0;
+  double realtime_ = 0;
+  float deltaTime_ = 0;
+  float unscaledDeltaTime_ = 0;
+  uint64_t frameCount_ = 0;
+  bool quitRequested_ = false;
+  bool quitDone_ = false;
+  bool inFrame_ = false;
+
+  std::unique_ptr<TweenEngine> tweens_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<UiSystem> ui_;
+};
+
+// Shortcuts to the running engine's clock.
+namespace Time {
+inline float deltaTime() { return Engine::Get().deltaTime(); }
+inline float unscaledDeltaTime() { return Engine::Get().unscaledDeltaTime(); }
+inline double time() { return Engine::Get().time(); }
+inline double realtime() { return Engine::Get().realtime(); }
+inline uint64_t frameCount() { return Engine::Get().frameCount(); }
+inline float timeScale() { return Engine::Get().timeScale; }
+}  // namespace Time

@@ -1,0 +1,129 @@
+#include "platform/Input.h"
+
+#include <algorithm>
+
+namespace {
+const char* kKeyNames[] = {
+    "None", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
+    "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Escape", "Return", "Space",
+    "Tab", "Backspace", "Delete", "Left", "Right", "Up", "Down", "LeftShift", "RightShift", "LeftControl",
+    "RightControl", "LeftAlt", "RightAlt", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11",
+    "F12", "ScrollLock"};
+static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == size_t(Key::Count));
+}  // namespace
+
+Key KeyFromName(const std::string& name) {
+  std::string n = name;
+  if (n.size() == 1) n[0] = char(std::toupper(static_cast<unsigned char>(n[0])));
+  for (int i = 1; i < int(Key::Count); ++i)
+    if (n == kKeyNames[i]) return Key(i);
+  if (n == "Enter") return Key::Return;
+  if (n == "Esc") return Key::Escape;
+  return Key::None;
+}
+
+std::string KeyName(Key key) { return int(key) >= 0 && key < Key::Count ? kKeyNames[int(key)] : "None"; }
+
+void Input::FeedPointerMove(Vec2 screen) {
+  livePointer_ = screen;
+  livePointerIsTouch_ = false;
+}
+
+void Input::FeedPointerButton(int button, bool down) {
+  if (button < 0 || button >= kButtons) return;
+  if (down && !liveButtons_[button]) pressesSinceFrame_[button]++;
+  if (!down && liveButtons_[button]) releasesSinceFrame_[button]++;
+  liveButtons_[button] = down;
+}
+
+void Input::FeedKey(Key key, bool down) {
+  int k = int(key);
+  if (k <= 0 || k >= kKeys) return;
+  if (down && !liveKeys_[k]) keyPressesSinceFrame_[k]++;
+  if (!down && liveKeys_[k]) keyReleasesSinceFrame_[k]++;
+  liveKeys_[k] = down;
+}
+
+void Input::FeedWheel(Vec2 delta) { liveWheel_ = liveWheel_ + delta; }
+
+void Input::FeedTouch(int fingerId, Vec2 screen, TouchPhase phase) {
+  auto it = std::find_if(liveTouches_.begin(), liveTouches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+  if (it == liveTouches_.end()) {
+    liveTouches_.push_back(Touch{fingerId, screen, phase});
+  } else {
+    it->position = screen;
+    // A touch that began and ended between two frames still shows its ending.
+    it->phase = phase;
+  }
+  // The first touch drives the pointer, as a mouse would.
+  if (liveTouches_.front().fingerId == fingerId) {
+    livePointer_ = screen;
+    livePointerIsTouch_ = true;
+    if (phase == TouchPhase::Began) FeedPointerButton(0, true);
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) FeedPointerButton(0, false);
+  }
+}
+
+void Input::FeedControllerButton(ControllerButton button, bool down) {
+  int b = int(button);
+  if (b < 0 || b >= kPads) return;
+  if (down && !livePads_[b]) padPressesSinceFrame_[b]++;
+  livePads_[b] = down;
+}
+
+void Input::FeedControllerAxis(int axis, float value) {
+  if (axis >= 0 && axis < int(axes_.size())) axes_[axis] = value;
+}
+
+void Input::ReleaseAll() {
+  for (int b = 0; b < kButtons; ++b) FeedPointerButton(b, false);
+  for (int k = 1; k < kKeys; ++k) FeedKey(Key(k), false);
+  for (int b = 0; b < kPads; ++b) livePads_[b] = false;
+}
+
+void Input::BeginFrame() {
+  pointer_ = livePointer_;
+  pointerIsTouch_ = livePointerIsTouch_;
+  for (int b = 0; b < kButtons; ++b) {
+    // A press and release between two frames counts as both in this frame.
+    down_[b] = pressesSinceFrame_[b] > 0;
+    up_[b] = releasesSinceFrame_[b] > 0;
+    buttons_[b] = liveButtons_[b] || down_[b];
+    pressesSinceFrame_[b] = releasesSinceFrame_[b] = 0;
+  }
+  for (int k = 0; k < kKeys; ++k) {
+    keysDown_[k] = keyPressesSinceFrame_[k] > 0;
+    keysUp_[k] = keyReleasesSinceFrame_[k] > 0;
+    keys_[k] = liveKeys_[k] || keysDown_[k];
+    keyPressesSinceFrame_[k] = keyReleasesSinceFrame_[k] = 0;
+  }
+  for (int b = 0; b < kPads; ++b) {
+    padsDown_[b] = padPressesSinceFrame_[b] > 0;
+    pads_[b] = livePads_[b] || padsDown_[b];
+    padPressesSinceFrame_[b] = 0;
+  }
+  wheel_ = liveWheel_;
+  liveWheel_ = {};
+  touches_ = liveTouches_;
+  // Ended touches are gone after the frame that saw them; the rest become stationary.
+  liveTouches_.erase(std::remove_if(liveTouches_.begin(), liveTouches_.end(),
+                                    [](const Touch& t) {
+                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                    }),
+                     liveTouches_.end());
+  for (auto& t : liveTouches_) t.phase = TouchPhase::Stationary;
+}
+
+bool Input::GetMouseButton(int b) const { return b >= 0 && b < kButtons && buttons_[b]; }
+bool Input::GetMouseButtonDown(int b) const { return b >= 0 && b < kButtons && down_[b]; }
+bool Input::GetMouseButtonUp(int b) const { return b >= 0 && b < kButtons && up_[b]; }
+bool Input::GetKey(Key k) const { return int(k) > 0 && int(k) < kKeys && keys_[int(k)]; }
+bool Input::GetKeyDown(Key k) const { return int(k) > 0 && int(k) < kKeys && keysDown_[int(k)]; }
+bool Input::GetKeyUp(Key k) const { return int(k) > 0 && int(k) < kKeys && keysUp_[int(k)]; }
+bool Input::anyKeyDown() const {
+  return std::any_of(keysDown_.begin(), keysDown_.end(), [](bool b) { return b; }) ||
+         std::any_of(down_.begin(), down_.end(), [](bool b) { return b; });
+}
+bool Input::GetControllerButtonDown(ControllerButton b) const { return padsDown_[int(b)]; }
+bool Input::GetControllerButton(ControllerButton b) const { return pads_[int(b)]; }
+float Input::GetControllerAxis(int axis) const { return axis >= 0 && axis < int(axes_.size()) ? axes_[axis] : 0.f; }

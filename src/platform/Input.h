@@ -1,0 +1,104 @@
+#pragma once
+// Input: the pointer (mouse or the first touch), touches, keys, the scroll wheel and a game
+// controller. Backends and the harness feed events between frames; the frame start takes a
+// snapshot so that "pressed this frame" and "released this frame" are stable for the whole frame.
+// Pointer positions are screen pixels with the origin at the bottom left (y up).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+enum class Key {
+  None = 0,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  Escape, Return, Space, Tab, Backspace, Delete,
+  Left, Right, Up, Down,
+  LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  ScrollLock,
+  Count
+};
+
+Key KeyFromName(const std::string& name);
+std::string KeyName(Key key);
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class ControllerButton { South, East, West, North, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+
+class Input {
+ public:
+  // ---- Fed by backends and the harness between frames ----
+  void FeedPointerMove(Vec2 screen);
+  void FeedPointerButton(int button, bool down);
+  void FeedKey(Key key, bool down);
+  void FeedWheel(Vec2 delta);
+  void FeedTouch(int fingerId, Vec2 screen, TouchPhase phase);
+  void FeedControllerButton(ControllerButton button, bool down);
+  void FeedControllerAxis(int axis, float value);
+  // Releases everything held (on focus loss).
+  void ReleaseAll();
+
+  // Engine use: takes the snapshot for the new frame.
+  void BeginFrame();
+
+  // ---- Read by game code during a frame ----
+  Vec2 mousePosition() const { return pointer_; }
+  bool GetMouseButton(int button) const;
+  bool GetMouseButtonDown(int button) const;
+  bool GetMouseButtonUp(int button) const;
+  Vec2 mouseScrollDelta() const { return wheel_; }
+  bool GetKey(Key key) const;
+  bool GetKeyDown(Key key) const;
+  bool GetKeyUp(Key key) const;
+  bool anyKeyDown() const;
+  int touchCount() const { return int(touches_.size()); }
+  const Touch& GetTouch(int i) const { return touches_.at(i); }
+  bool GetControllerButtonDown(ControllerButton b) const;
+  bool GetControllerButton(ControllerButton b) const;
+  float GetControllerAxis(int axis) const;
+  // True when the pointer was last driven by a touch.
+  bool pointerIsTouch() const { return pointerIsTouch_; }
+
+ private:
+  static constexpr int kButtons = 3;
+  static constexpr int kKeys = int(Key::Count);
+  static constexpr int kPads = int(ControllerButton::Count);
+
+  // Live state, changed by events.
+  Vec2 livePointer_;
+  std::array<bool, kButtons> liveButtons_{};
+  std::array<int, kButtons> pressesSinceFrame_{};
+  std::array<int, kButtons> releasesSinceFrame_{};
+  std::array<bool, kKeys> liveKeys_{};
+  std::array<int, kKeys> keyPressesSinceFrame_{};
+  std::array<int, kKeys> keyReleasesSinceFrame_{};
+  std::array<bool, kPads> livePads_{};
+  std::array<int, kPads> padPressesSinceFrame_{};
+  std::array<float, 4> axes_{};
+  Vec2 liveWheel_;
+  std::vector<Touch> liveTouches_;
+  bool livePointerIsTouch_ = false;
+
+  // Snapshot of the current frame.
+  Vec2 pointer_;
+  std::array<bool, kButtons> buttons_{};
+  std::array<bool, kButtons> down_{};
+  std::array<bool, kButtons> up_{};
+  std::array<bool, kKeys> keys_{};
+  std::array<bool, kKeys> keysDown_{};
+  std::array<bool, kKeys> keysUp_{};
+  std::array<bool, kPads> pads_{};
+  std::array<bool, kPads> padsDown_{};
+  Vec2 wheel_;
+  std::vector<Touch> touches_;
+  bool pointerIsTouch_ = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Draws one sprite at its object's transform.
+#include <string>
+
+#include "platform/Renderer.h"
+#include "platform/Sprites.h"
+
+class SpriteRenderer : public Renderer {
+ public:
+  const Sprite* sprite = nullptr;
+  bool flipX = false;
+  bool flipY = false;
+
+  // Looks the sprite up by name (the placeholder, logged once, when it is missing).
+  void SetSprite(const std::string& name) { sprite = name.empty() ? nullptr : Sprites::Get(name); }
+  void SetSprite(const Sprite* s) { sprite = s; }
+  std::string SpriteName() const { return sprite ? sprite->name : std::string(); }
+  // World-space box of the drawn sprite (rotation ignored).
+  Bounds WorldBounds() const;
+};

@@ -1,0 +1,57 @@
+#include "platform/UiSystem.h"
+
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Object.h"
+#include "platform/UiItem.h"
+
+namespace {
+UiItem* Resolve(Handle h) { return static_cast<UiItem*>(static_cast<Component*>(HandleTable::Resolve(h))); }
+}  // namespace
+
+bool UiItem::IsHovered() const { return Engine::Get().ui().HoveredItem() == this; }
+bool UiItem::IsHeld() const { return Engine::Get().ui().HeldItem() == this; }
+
+void UiItem::Click() {
+  auto actions = onClick;
+  for (auto& a : actions)
+    if (a) a();
+}
+
+UiItem* UiSystem::HoveredItem() const { return Resolve(hovered_); }
+UiItem* UiSystem::HeldItem() const { return Resolve(held_); }
+
+UiItem* UiSystem::ItemAt(Vec2 screen) const {
+  auto cams = Camera::AllCameras();
+  for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
+    Camera* cam = *it;
+    Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+    for (Collider2D* c : Physics2D::OverlapPointAll(w.XY(), cam->cullingMask)) {
+      UiItem* item = c->object()->GetComponent<UiItem>();
+      if (item && item->isActiveAndEnabled() && item->interactable) return item;
+    }
+  }
+  return nullptr;
+}
+
+void UiSystem::Update() {
+  Input& in = Engine::Get().input();
+  UiItem* hovered = ItemAt(in.mousePosition());
+  hovered_ = hovered ? hovered->GetHandle() : Handle{};
+  overInterface_ = hovered && hovered->object()->layer == Layers::UI;
+  if (in.GetMouseButtonDown(0)) {
+    held_ = hovered_;
+    if (hovered) {
+      auto actions = hovered->onPress;
+      for (auto& a : actions)
+        if (a) a();
+    }
+  }
+  if (in.GetMouseButtonUp(0)) {
+    UiItem* held = HeldItem();
+    held_ = {};
+    if (held && held == HoveredItem() && held->isActiveAndEnabled() && held->interactable) held->Click();
+  }
+}
