@@ -1,0 +1,90 @@
+#pragma once
+// The save store: every persistent value of the game goes through these class-wide accessors
+// under a plain, case-sensitive key. Integers are 32-bit, booleans are stored as 1/0.
+//
+// Two backends, fixed when the program is built:
+//  - touch builds (WELKO_TOUCH_BUILD): straight to the engine's stored settings;
+//  - desktop builds: two in-memory tables (integers and booleans / strings) persisted as two
+//    binary files under <data folder>/SavesDir, with a backup pair refreshed at every start and
+//    a daily pair per weekday. Loaded on first use; a change reaches the main pair within
+//    SAVE_DELAY seconds of game frames (Tick) and at the latest when the application quits
+//    (OnQuit). Every file write is atomic.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "persistence/SaveFile.h"
+
+class SaveManager {
+ public:
+  // A burst of changes within this many seconds goes to disk in one write.
+  static constexpr float SAVE_DELAY = 0.5f;
+  // Appended to the two long recovery messages.
+  static constexpr const char* SUPPORT_ADDRESS = "support@welko-game.net";
+
+  static constexpr bool IsMobileBuild() {
+#ifdef WELKO_TOUCH_BUILD
+    return true;
+#else
+    return false;
+#endif
+  }
+
+  static void SetInt(const std::string& key, int value);
+  static int GetInt(const std::string& key, int defaultValue);
+  static void SetBool(const std::string& key, bool value);
+  // True exactly when the key holds the integer 1; an absent key reads as false whatever the
+  // default (every reader passes false).
+  static bool GetBool(const std::string& key, bool defaultValue = false);
+  static void SetString(const std::string& key, const std::string& value);
+  static std::string GetString(const std::string& key, const std::string& defaultValue);
+  static bool HasKey(const std::string& key);
+  static void DeleteAll();
+
+  // Desktop: writes the main pair (and the daily pair, once a day) now when
+  // `overrideSaveDelay` is set or no save is being held back; otherwise the held-back save
+  // picks the change up. Touch: only TryInit; the stored settings flush themselves.
+  static void SaveGame(bool overrideSaveDelay = false);
+  static void TryInit();
+
+  // The per-frame save step; the save store's anchor object calls it every frame.
+  static void Tick(float deltaTime);
+  // When the application quits: a held-back save is written at once.
+  static void OnQuit();
+
+  // File backend.
+  static std::string GetSavesPath();
+  static std::string GetIncrementalBackupSavesPath();
+  // 0 (or below, except -1): main pair; 1 or above: backup pair; -1: today's weekday pair.
+  static std::string GetIntsPath(int fileNum);
+  static std::string GetStringsPath(int fileNum);
+  static bool WriteFile(int fileNum);
+  static bool WriteFile(const std::string& intsPath, const std::string& stringsPath);
+  static bool ReadFile(int fileNum);
+  static bool ReadFile(const std::string& intsPath, const std::string& stringsPath);
+  // Start-up load with recovery from the backup pair; runs by itself on first use.
+  static void LoadGame();
+
+  // Forgets the in-memory tables and the run's flags without writing, so the next access
+  // loads again (after the data folder changes, and in tests).
+  static void Reload();
+
+  // Read-only views for the harness and tests.
+  static float SaveDelay() { return saveDelay; }
+  static bool SaveWaiting();
+  static const SaveFile::IntTable& IntValues() { return intValues; }
+  static const SaveFile::StringTable& StringValues() { return stringValues; }
+
+ private:
+  static void EnsureLoaded();
+  static void Changed();
+  static void WriteNow();
+
+  static inline float saveDelay = 0;
+  static inline SaveFile::IntTable intValues;
+  static inline SaveFile::StringTable stringValues;
+  static inline bool triedRestoringFromFileTwo = false;
+  static inline bool loaded = false;
+  // The day of the last weekday-pair write of this run; the pair is written once a day.
+  static inline std::optional<long long> dailyWrittenDay;
+};
