@@ -1,1 +1,9 @@
-// Shared start-up of the game and the harness.
+#include "app/AppCommon.h"
+
+#include "content/GameContent.h"
+#include "foundation/Helpers.h"
+
+namespace App {
+void RegisterContent() { GameContent::RegisterAll(); }
+void SeedRules(uint32_t seed) { Helpers::rng.seed(seed); }
+}  // namespace App

@@ -1,0 +1,40 @@
+#include "content/GameContent.h"
+
+#include "content/SceneSetup.h"
+#include "platform/Engine.h"
+
+#if __has_include("content/art/ArtLibrary.h")
+#include "content/art/ArtLibrary.h"
+#define WELKO_HAVE_ART 1
+#endif
+#if __has_include("content/audio/SoundLibrary.h")
+#include "content/audio/SoundLibrary.h"
+#define WELKO_HAVE_SOUND 1
+#endif
+
+void GameContent::RegisterAll() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+#ifdef WELKO_HAVE_ART
+  ArtLibrary::RegisterAll();
+#endif
+#ifdef WELKO_HAVE_SOUND
+  SoundLibrary::RegisterAll();
+#endif
+  RegisterTemplates();
+  RegisterScenes();
+}
+
+void GameContent::RegisterTemplates() {}
+
+void GameContent::RegisterScenes() {
+  Engine::RegisterScene("mainmenu", [] {
+    SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
+    SceneSetup::MakeInterfaceCamera();
+  });
+  Engine::RegisterScene("game", [] {
+    SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
+    SceneSetup::MakeInterfaceCamera();
+  });
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Every sound effect and piece of music of the game, synthesised from our own recipes and
+// scores, and registered with the engine's clip store so that each is rendered on first use.
+#include <string>
+#include <vector>
+
+#include "platform/AudioClip.h"
+
+class SoundLibrary {
+ public:
+  static constexpr int SAMPLE_RATE = 44100;
+  // Loudness every effect is matched to: the RMS of its loudest 50 ms.
+  static constexpr float EFFECT_RMS = 0.25f;
+  static constexpr float EFFECT_WINDOW = 0.05f;
+  // Music sits below the effects so that they stay audible over it.
+  static constexpr float MUSIC_RMS = 0.16f;
+  static constexpr float MUSIC_WINDOW = 3.f;
+
+  static std::vector<std::string> SoundNames();
+  // Every piece of music: the menu's, the match themes, "victory" and "lose".
+  static std::vector<std::string> MusicNames();
+  static std::vector<std::string> MenuMusic();
+  static std::vector<std::string> MatchMusic();
+  static bool IsMusic(const std::string& name);
+
+  // The clip of that name, rendered now: mono effects, stereo music, 16-bit at SAMPLE_RATE.
+  // An unknown name gives an empty clip.
+  static AudioClip Synthesize(const std::string& name);
+  // Registers every name lazily: nothing is rendered until a clip is first asked for.
+  static void RegisterAll();
+};
