@@ -129,10 +129,12 @@ std::string ActorDef::GetInitialSpriteName(ActorType type) {
   return type == ActorType::Reference ? REFERENCE_SPRITE : PLACEHOLDER_SPRITE;
 }
 
-static std::string FrozenName(ActorType type) {
+namespace {
+std::string FrozenName(ActorType type) {
   const KindRow* row = Find(type);
   return row ? row->frozenName : ActorTypeName(type);
 }
+}  // namespace
 
 std::string ActorDef::GetFrozenVisualName(ActorType type) { return "frozen_" + FrozenName(type); }
 
