@@ -31,38 +31,32 @@ std::vector<std::string> Split(const std::string& s, char sep) {
   return out;
 }
 
-struct Mix {
+// One track's mono mix; tails that run past the end wrap round to the start, where the loop
+// continues them.
+struct Bus {
   std::vector<float>& out;
   int sr = 44100;
-  // Constant-power pan gains.
-  static void PanGains(float pan, float& left, float& right) {
-    float a = (std::clamp(pan, -1.f, 1.f) + 1.f) * 0.25f * 3.14159265f;
-    left = std::cos(a);
-    right = std::sin(a);
-  }
-  // Tails that run past the end wrap round to the start, where the loop continues them.
-  void Add(size_t frame, float x, float left, float right) {
-    size_t frames = out.size() / 2;
+  void Add(size_t frame, float x) {
+    size_t frames = out.size();
     if (frames == 0) return;
     if (frame >= frames) frame %= frames;
-    out[frame * 2] += x * left;
-    out[frame * 2 + 1] += x * right;
+    out[frame] += x;
   }
 };
 
 // Slowly changing controls (filter cutoff, vibrato) are refreshed once per block of samples.
 constexpr size_t CONTROL_BLOCK = 16;
 
-void RenderNote(const Instrument& ins, int midi, float held, float gain, float pan, uint32_t seed, size_t start,
-                Mix& mix) {
+// A note's own filter runs only when its cutoff moves; a fixed cutoff is applied once to the
+// whole track, which sounds the same and costs far less under long chords.
+void RenderNote(const Instrument& ins, int midi, float held, float gain, uint32_t seed, size_t start, Bus& mix) {
   float sr = float(mix.sr);
   float hz = MidiHz(midi);
   float hz2 = hz * std::exp2(float(ins.octave2) + ins.detuneCents / 1200.f);
   Oscillator o1(ins.wave, seed);
   Oscillator o2(ins.wave2, seed ^ 0x5bd1e995u);
   SvFilter filter;
-  float left = 0.f, right = 0.f;
-  Mix::PanGains(pan, left, right);
+  bool ownFilter = ins.lowpassHz > 0.f && ins.filterEnvHz > 0.f;
   float release = std::max(ins.release, 0.005f);
   size_t heldFrames = size_t(held * sr);
   size_t frames = heldFrames + size_t(release * sr);
@@ -96,12 +90,12 @@ void RenderNote(const Instrument& ins, int midi, float held, float gain, float p
     }
     float x = o1.Next(hz * bend, ins.duty, sr);
     if (ins.wave2 != Waveform::None) x = x * (1.f - ins.mix2) + o2.Next(hz2 * bend, ins.duty, sr) * ins.mix2;
-    if (ins.lowpassHz > 0.f) x = filter.Process(x, cut, ins.resonance, sr).low;
-    mix.Add(start + i, x * env * gain, left, right);
+    if (ownFilter) x = filter.Process(x, cut, ins.resonance, sr).low;
+    mix.Add(start + i, x * env * gain);
   }
 }
 
-void RenderDrum(char kind, float gain, float pan, uint32_t seed, size_t start, Mix& mix) {
+void RenderDrum(char kind, float gain, uint32_t seed, size_t start, Bus& mix) {
   float sr = float(mix.sr);
   SynthRandom rnd(seed);
   SvFilter filter;
@@ -118,8 +112,6 @@ void RenderDrum(char kind, float gain, float pan, uint32_t seed, size_t start, M
   }
   size_t frames = size_t(length * sr);
   float phase = 0.f;
-  float left = 0.f, right = 0.f;
-  Mix::PanGains(pan, left, right);
   for (size_t i = 0; i < frames; ++i) {
     float t = float(i) / sr;
     float x = 0.f;
@@ -157,7 +149,7 @@ void RenderDrum(char kind, float gain, float pan, uint32_t seed, size_t start, M
         break;
     }
     if (i + 64 > frames) x *= float(frames - i) / 64.f;
-    mix.Add(start + i, x * gain, left, right);
+    mix.Add(start + i, x * gain);
   }
 }
 }  // namespace
@@ -258,12 +250,14 @@ std::vector<float> Sequencer::Render(const Song& song, int sampleRate) {
   const float stepSec = StepSeconds(song);
   const size_t frames = size_t(std::lround(double(songSteps) * stepSec * sampleRate));
   std::vector<float> out(frames * 2, 0.f);
-  Mix mix{out, sampleRate};
+  std::vector<float> bus(frames, 0.f);
   uint32_t seed = SynthRandom::SeedFromName(song.name);
 
   for (const Track& track : song.tracks) {
     int trackSteps = TrackSteps(track);
     if (trackSteps <= 0) continue;
+    std::fill(bus.begin(), bus.end(), 0.f);
+    Bus mix{bus, sampleRate};
     std::vector<int> order = track.order;
     if (order.empty())
       for (size_t p = 0; p < track.patterns.size(); ++p) order.push_back(int(p));
@@ -287,12 +281,24 @@ std::vector<float> Sequencer::Render(const Song& song, int sampleRate) {
         float held = float(std::min(e.length, songSteps - step)) * stepSec;
         seed = seed * 1664525u + 1013904223u;
         if (track.instrument.drums) {
-          for (int k : e.keys) RenderDrum(char(k), track.gain, track.pan, seed++, start, mix);
+          for (int k : e.keys) RenderDrum(char(k), track.gain, seed++, start, mix);
         } else {
           float g = track.gain / std::sqrt(float(e.keys.size()));
-          for (int k : e.keys) RenderNote(track.instrument, k + track.transpose, held, g, track.pan, seed++, start, mix);
+          for (int k : e.keys) RenderNote(track.instrument, k + track.transpose, held, g, seed++, start, mix);
         }
       }
+    }
+    const Instrument& ins = track.instrument;
+    if (!ins.drums && ins.lowpassHz > 0.f && ins.filterEnvHz <= 0.f) {
+      SvFilter filter;
+      for (float& x : bus) x = filter.Process(x, ins.lowpassHz, ins.resonance, float(sampleRate)).low;
+    }
+    // Constant-power pan.
+    float angle = (std::clamp(track.pan, -1.f, 1.f) + 1.f) * 0.25f * 3.14159265f;
+    float left = std::cos(angle), right = std::sin(angle);
+    for (size_t f = 0; f < frames; ++f) {
+      out[f * 2] += bus[f] * left;
+      out[f * 2 + 1] += bus[f] * right;
     }
   }
 
