@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Set-up, build, play and test Welko on Debian 12.
+#   ./run.sh play    install what is missing, build, start the game
+#   ./run.sh test    install what is missing, build, run every test (normal, sanitizers, touch)
+# Run as root or with sudo; the build and the game then run as the invoking user.
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+
+PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+          libsdl2-image-dev libcairo2-dev fonts-dejavu-core libgtest-dev libgmock-dev
+          libbenchmark-dev xvfb xauth)
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Under sudo, build and play as the user who asked, not as root.
+as_user() {
+  if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+    sudo -u "$SUDO_USER" -H "$@"
+  else
+    "$@"
+  fi
+}
+
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+build() {  # build DIR [cmake options...]
+  local dir=$1; shift
+  as_user cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  as_user cmake --build "$dir" -j"$JOBS"
+}
+
+run_tests() {  # run_tests DIR [VAR=value...]
+  local dir=$1; shift
+  (cd "$dir" && as_user env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$@" \
+     ctest --output-on-failure -j"$JOBS" --timeout 600)
+}
+
+case "${1:-}" in
+  play)
+    install_packages
+    build "$ROOT/build/normal" -DWELKO_TESTS=OFF -DWELKO_BENCH=OFF
+    exec_cmd=("$ROOT/build/normal/welko")
+    as_user "${exec_cmd[@]}"
+    ;;
+  test)
+    install_packages
+    echo "== normal build =="
+    build "$ROOT/build/normal"
+    run_tests "$ROOT/build/normal"
+    echo "== AddressSanitizer + UndefinedBehaviorSanitizer build =="
+    build "$ROOT/build/asan" -DWELKO_SANITIZE=ON -DWELKO_BENCH=OFF
+    run_tests "$ROOT/build/asan" \
+      "ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}" \
+      "UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
+      "LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/scripts/lsan.supp}"
+    echo "== touch build =="
+    build "$ROOT/build/touch" -DWELKO_TOUCH_BUILD=ON -DWELKO_BENCH=OFF
+    run_tests "$ROOT/build/touch"
+    echo "All tests passed."
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac
