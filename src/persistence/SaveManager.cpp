@@ -1,6 +1,9 @@
 #include "persistence/SaveManager.h"
 
+#include "foundation/PersistentGameController.h"
 #include "persistence/SaveFileClock.h"
+#include "platform/Component.h"
+#include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/StoredSettings.h"
@@ -8,6 +11,16 @@
 namespace {
 // Set by a change, cleared by the write that carries it.
 bool gSaveWaiting = false;
+// The object that survives every scene change and so can carry the save step.
+Ref<PersistentGameController> gGameController;
+
+// Rides on the persistent anchor: counts the held-back save down every frame and writes it
+// when the application quits. Real time, so a paused game still saves.
+class SaveFileTicker : public Component {
+ public:
+  void Update() override { SaveManager::Tick(Time::unscaledDeltaTime()); }
+  void OnApplicationQuit() override { SaveManager::OnQuit(); }
+};
 
 bool& SaveWaitingFlag() { return gSaveWaiting; }
 
@@ -113,6 +126,8 @@ void SaveManager::SaveGame(bool overrideSaveDelay) {
 }
 
 void SaveManager::Changed() {
+  // The first change may come before the engine ran; the anchor is fetched once it does.
+  TryInit();
   SaveWaitingFlag() = true;
   // The first change of a burst starts the countdown; later ones ride along with it.
   if (saveDelay <= 0) saveDelay = SAVE_DELAY;
@@ -136,7 +151,17 @@ void SaveManager::OnQuit() {
   if (SaveWaitingFlag()) SaveGame(true);
 }
 
-void SaveManager::TryInit() {}
+void SaveManager::TryInit() {
+  if (gGameController) return;
+  // Without a running engine (tools, unit tests) there is no frame to drive the save step;
+  // Tick and OnQuit are then called by hand.
+  if (!Engine::Current()) return;
+  PersistentGameController& anchor = PersistentGameController::Instance();
+  gGameController = &anchor;
+  if constexpr (!IsMobileBuild()) {
+    if (!anchor.object()->GetComponent<SaveFileTicker>()) anchor.object()->AddComponent<SaveFileTicker>();
+  }
+}
 
 // --- Files -------------------------------------------------------------------------------------
 
@@ -220,4 +245,5 @@ void SaveManager::Reload() {
   saveDelay = 0;
   SaveWaitingFlag() = false;
   dailyWrittenDay.reset();
+  gGameController.Reset();
 }
