@@ -194,6 +194,9 @@ void Tween::Advance(float dt, float unscaledDt) {
   }
   float total = Duration(true);
   float np = std::clamp(position_ + (backwards_ ? -step : step), 0.f, total);
+  // Frame steps of 1/60 s do not add up exactly; do not leave a tween a hair short of its end.
+  if (!backwards_ && total - np < 1e-5f) np = total;
+  if (backwards_ && np < 1e-5f) np = 0;
   ShowAt(np);
   if (killed_) return;
   if (onUpdate_) onUpdate_();
