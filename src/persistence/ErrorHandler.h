@@ -1,0 +1,57 @@
+#pragma once
+// Listens to every message written to the log, keeps the last distinct ones and shows the first
+// error of its life on an on-screen label, so a failure is visible without a debugger.
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "foundation/Singleton.h"
+
+class TextLabel;
+
+// The platform's log severities, in their order.
+enum class LogSeverity { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+const char* LogSeverityName(LogSeverity s);
+
+struct LogEntry {
+  LogSeverity logType = LogSeverity::Log;
+  std::string logCondition;
+  std::string logStack;
+  std::string timeStamp;
+  bool showStack = false;
+  bool IsLog() const { return logType == LogSeverity::Log; }
+  bool IsWarning() const { return logType == LogSeverity::Warning; }
+  bool IsError() const {
+    return logType == LogSeverity::Error || logType == LogSeverity::Assert || logType == LogSeverity::Exception;
+  }
+};
+
+class ErrorHandler : public Singleton<ErrorHandler> {
+ public:
+  Ref<TextLabel> debugText;
+  bool errorOccurred = false;
+  bool showLogs = true;
+  bool showWarnings = true;
+  bool showErrors = true;
+  int maxLogQueueSize = 100;
+
+  // Builds the handler with its label in the top-left corner of the interface.
+  static ErrorHandler* CreateInScene();
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // May be called from any thread.
+  void LogCallback(const std::string& condition, const std::string& stackTrace, LogSeverity type);
+  std::vector<LogEntry> Entries() const;
+  // The label text as it stands (including text not yet moved onto the label this frame).
+  std::string ShownText() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<LogEntry> logEntries_;
+  std::string text_;
+  bool textChanged_ = false;
+  int token_ = 0;
+};

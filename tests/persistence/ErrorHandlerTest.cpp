@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "persistence/ErrorHandler.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/TextLabel.h"
+
+namespace {
+class ErrorHandlerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEchoLevel(LogLevel::Error);
+    handler = ErrorHandler::CreateInScene();
+  }
+  void TearDown() override { Log::SetEchoLevel(LogLevel::Warning); }
+  Engine engine;
+  ErrorHandler* handler = nullptr;
+};
+}  // namespace
+
+TEST_F(ErrorHandlerTest, RepeatedMessagesKeepOneEntryAtTheEnd) {
+  Log::Warning("Couldn't find sound: 'x'");
+  Log::Info("something else");
+  Log::Warning("Couldn't find sound: 'x'");
+  Log::Warning("Couldn't find sound: 'x'");
+  auto entries = handler->Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].logCondition, "Log: something else");
+  EXPECT_EQ(entries[1].logCondition, "Warning: Couldn't find sound: 'x'");
+  EXPECT_TRUE(entries[1].IsWarning());
+}
+
+TEST_F(ErrorHandlerTest, KeepsTheLastHundredDistinctMessages) {
+  for (int i = 0; i < 101; ++i) Log::Info("message " + std::to_string(i));
+  auto entries = handler->Entries();
+  ASSERT_EQ(entries.size(), 100u);
+  EXPECT_EQ(entries.front().logCondition, "Log: message 1");
+}
+
+TEST_F(ErrorHandlerTest, ShowsOnlyTheFirstUnfilteredError) {
+  Log::Error("The profiler has run out of samples");
+  EXPECT_FALSE(handler->errorOccurred);
+  Log::Error("first failure");
+  Log::Error("second failure");
+  engine.Step(1.0 / 60);
+  std::string shown = handler->debugText->text;
+  EXPECT_NE(shown.find("ERROR type: Error\nfirst failure\n\nStack Trace:\n"), std::string::npos);
+  EXPECT_EQ(shown.find("second failure"), std::string::npos);
+  EXPECT_EQ(handler->Entries().size(), 3u);  // filtered and later errors are still recorded
+}
+
+TEST_F(ErrorHandlerTest, MessagesFromOtherThreadsReachTheLabelOnTheNextFrame) {
+  std::thread t([] { Log::Error("from a worker"); });
+  t.join();
+  engine.Step(1.0 / 60);
+  EXPECT_NE(handler->debugText->text.find("from a worker"), std::string::npos);
+}
+
+TEST_F(ErrorHandlerTest, StopsListeningWhenDestroyed) {
+  Object::DestroyImmediate(handler->object());
+  // Logging must not reach the destroyed handler (the sanitizer build catches a stale listener);
+  // a new handler starts empty and hears new messages.
+  Log::Error("after the handler went");
+  ErrorHandler* fresh = ErrorHandler::CreateInScene();
+  EXPECT_TRUE(fresh->Entries().empty());
+  Log::Warning("heard");
+  ASSERT_EQ(fresh->Entries().size(), 1u);
+  EXPECT_EQ(&ErrorHandler::Instance(), fresh);
+}
