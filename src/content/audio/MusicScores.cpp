@@ -249,7 +249,7 @@ Song MenuTheme() {
                                 "A5:4 C6:4 F6:4 E6:4 | D6:6 B5:2 G5:8 | C6:16 | -:16"}));
   s.tracks.push_back(MakeTrack(Pluck(), 0.2f, -0.35f, {Arpeggio(all, "0213021302130213")}));
   s.tracks.push_back(MakeTrack(Pad(), 0.16f, 0.f, {PadChords(all)}));
-  s.tracks.push_back(MakeTrack(Bass(), 0.45f, 0.f, {BassLine(all, "R.......F...O...")}));
+  s.tracks.push_back(MakeTrack(Bass(), 0.32f, 0.f, {BassLine(all, "R.......F...O...")}));
   s.tracks.push_back(MakeTrack(Kit(), 0.35f, 0.15f,
                                {Repeat("- - - - - - - - - - - - - - - -", 4),
                                 Repeat("k - h - - - h - k - h - - - h -", 1)},
@@ -278,7 +278,7 @@ Song MatchTheme1() {
                                 "A5:4 G5:2 E5:2 C5:4 E5:4 | F5:4 E5:2 D5:2 C5:4 A4:4 | B4:4 D5:4 G5:4 B5:4 | A5:12 -:4"}));
   s.tracks.push_back(MakeTrack(Pluck(), 0.18f, -0.4f, {Arpeggio(all, "0-2-3-2-0-2-3-2-", 57)}));
   s.tracks.push_back(MakeTrack(Pad(), 0.12f, 0.f, {PadChords(all)}));
-  s.tracks.push_back(MakeTrack(Bass(), 0.5f, 0.f, {BassLine(all, "R.R.O.R.R.R.O.F.")}));
+  s.tracks.push_back(MakeTrack(Bass(), 0.35f, 0.f, {BassLine(all, "R.R.O.R.R.R.O.F.")}));
   s.tracks.push_back(MakeTrack(Kit(), 0.45f, 0.1f,
                                {"k - h - s - h - k - h k s - h h | k - h - s - h - k - h k s - h h | "
                                 "k - h - s - h - k - h k s - h h | k - h - s - h - k - s - s s s s",
@@ -306,7 +306,7 @@ Song MatchTheme2() {
                                 "D5:4 F5:4 Bb5:8 | C5:4 E5:4 G5:8 | F5:3 E5:3 D5:2 A4:8 | D5:8 -:8"}));
   s.tracks.push_back(MakeTrack(Pluck(), 0.16f, -0.4f, {Arpeggio(all, "0.2.31.20.2.31.2", 57)}));
   s.tracks.push_back(MakeTrack(Pad(), 0.15f, 0.f, {PadChords(all)}));
-  s.tracks.push_back(MakeTrack(Bass(), 0.5f, 0.f, {BassLine(all, "R..R..O.R..F.O..", 38)}));
+  s.tracks.push_back(MakeTrack(Bass(), 0.35f, 0.f, {BassLine(all, "R..R..O.R..F.O..", 38)}));
   s.tracks.push_back(MakeTrack(Kit(), 0.42f, 0.1f,
                                {"k - h h - h k h s h - h k h h - | k - h h - h k h s h - h k h s s"}));
   return s;
@@ -324,7 +324,7 @@ Song MatchTheme3() {
   auto end = Progression("Em C D Em");
   std::vector<Chord> all;
   for (auto* p : {&intro, &a, &a, &b, &c, &end}) all.insert(all.end(), p->begin(), p->end());
-  s.tracks.push_back(MakeTrack(Brass(), 0.42f, 0.1f,
+  s.tracks.push_back(MakeTrack(Brass(), 0.55f, 0.1f,
                                {"-:64",
                                 "E5:2 G5:2 B5:4 A5:2 G5:2 F#5:2 G5:2 | E5:4 C5:4 E5:4 G5:4 | D5:2 G5:2 B5:4 D6:4 B5:4 | A5:8 F#5:8",
                                 "B5:2 E6:2 D6:2 B5:2 G5:4 B5:4 | C6:4 B5:2 A5:2 G5:4 E5:4 | D5:4 G5:4 B5:4 D6:4 | F#6:8 D6:4 A5:4",
@@ -333,7 +333,7 @@ Song MatchTheme3() {
                                 "E5:2 G5:2 B5:4 A5:2 G5:2 F#5:2 G5:2 | E5:4 G5:4 C6:8 | D6:4 C6:2 B5:2 A5:4 F#5:4 | E5:12 -:4"}));
   s.tracks.push_back(MakeTrack(Pluck(), 0.17f, -0.4f, {Arpeggio(all, "0231023102310231", 59)}));
   s.tracks.push_back(MakeTrack(Pad(), 0.12f, 0.f, {PadChords(all)}));
-  s.tracks.push_back(MakeTrack(Bass(), 0.5f, 0.f, {BassLine(all, "R.RRO.RRR.RRF.O.")}));
+  s.tracks.push_back(MakeTrack(Bass(), 0.35f, 0.f, {BassLine(all, "R.RRO.RRR.RRF.O.")}));
   s.tracks.push_back(MakeTrack(Kit(), 0.45f, 0.1f,
                                {"k - h - s - h k - k h - s - h - | k - h - s - h k - k h - s s s s",
                                 "c+k - h - s - h k - k h - s - h - | k - h - s - h k - k h - s - h -"},
@@ -352,14 +352,14 @@ Song Victory() {
   auto p4 = Progression("F G C C");
   std::vector<Chord> all;
   for (auto* p : {&p1, &p2, &p3, &p4}) all.insert(all.end(), p->begin(), p->end());
-  s.tracks.push_back(MakeTrack(Brass(), 0.45f, 0.1f,
+  s.tracks.push_back(MakeTrack(Brass(), 0.55f, 0.1f,
                                {"C5:2 E5:2 G5:4 C6:8 | A5:4 F5:4 C6:8 | B5:4 D6:4 G5:8 | C6:12 -:4 | "
                                 "E6:4 C6:4 A5:8 | F5:2 A5:2 C6:4 F6:8 | D6:4 B5:4 G5:4 D6:4 | C6:8 G5:4 E5:4 | "
                                 "F5:4 A5:4 C6:4 A5:4 | G5:4 B5:4 D6:4 B5:4 | E5:4 G5:4 B5:4 G5:4 | A5:4 C6:4 E6:8 | "
                                 "F6:6 E6:2 D6:4 C6:4 | D6:8 B5:8 | C6:16 | -:16"}));
   s.tracks.push_back(MakeTrack(Pluck(), 0.18f, -0.4f, {Arpeggio(all, "0.1.2.3.4.3.2.1.")}));
   s.tracks.push_back(MakeTrack(Pad(), 0.15f, 0.f, {PadChords(all)}));
-  s.tracks.push_back(MakeTrack(Bass(), 0.45f, 0.f, {BassLine(all, "R...F...R...F.O.")}));
+  s.tracks.push_back(MakeTrack(Bass(), 0.32f, 0.f, {BassLine(all, "R...F...R...F.O.")}));
   s.tracks.push_back(MakeTrack(Kit(), 0.42f, 0.1f,
                                {"c+k - h - s - h - k - k - s - h h | k - h - s - h - k - k - s - h h | "
                                 "k - h - s - h - k - k - s - h h | k - h - s - h - k - s s s s s s"}));
@@ -381,7 +381,7 @@ Song Lose() {
                                {}));
   s.tracks.push_back(MakeTrack(Marimba(), 0.2f, -0.4f, {Arpeggio(all, "0...2...3...2...", 57)}));
   s.tracks.push_back(MakeTrack(Pad(), 0.2f, 0.f, {PadChords(all, 53)}));
-  s.tracks.push_back(MakeTrack(Bass(), 0.4f, 0.f, {BassLine(all, "R.......F.......", 38)}));
+  s.tracks.push_back(MakeTrack(Bass(), 0.28f, 0.f, {BassLine(all, "R.......F.......", 38)}));
   return s;
 }
 

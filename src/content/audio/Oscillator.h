@@ -64,6 +64,8 @@ inline float Oscillator::Next(float hz, float duty, float sr) {
       float t2 = t - d;
       if (t2 < 0.f) t2 += 1.f;
       out -= PolyBlep(t2, dt);
+      // A narrow pulse spends most of its time low; removing its average keeps it off DC.
+      out -= 2.f * d - 1.f;
       break;
     }
     case Waveform::Noise: {

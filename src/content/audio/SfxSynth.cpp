@@ -10,7 +10,8 @@ namespace {
 constexpr float SR = float(SfxSynth::SAMPLE_RATE);
 
 float Envelope(const SfxLayer& l, float t) {
-  if (t < l.attack) return l.attack > 0.f ? t / l.attack : 1.f;
+  // The attack rises straight to the punch level so the sustain does not start with a jump.
+  if (t < l.attack) return (1.f + l.punch) * (l.attack > 0.f ? t / l.attack : 1.f);
   t -= l.attack;
   if (t < l.sustain) return 1.f + l.punch * (1.f - t / std::max(l.sustain, 1e-6f));
   t -= l.sustain;
