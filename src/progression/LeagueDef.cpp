@@ -1,5 +1,6 @@
 #include "progression/LeagueDef.h"
 
+#include "foundation/Helpers.h"
 #include "progression/GenerationValues.h"
 
 LeagueType LeagueDef::GetLeagueForRank(int rank) {
@@ -58,6 +59,10 @@ const std::vector<ActorType>& LeagueDef::GetSetupActorSpawnDistribution(int rank
   setupActorsToSpawn.insert(setupActorsToSpawn.end(), fromRank.begin(), fromRank.end());
   setupActorsToSpawn.insert(setupActorsToSpawn.end(), fromLeague.begin(), fromLeague.end());
   return setupActorsToSpawn;
+}
+
+ActorType LeagueDef::GetNextTripletActor(int rank, LeagueType league) {
+  return GetNextTripletActor(rank, league, Helpers::rng);
 }
 
 bool LeagueDef::RefillTripletBag(int rank, LeagueType league) {

@@ -24,6 +24,9 @@ class LeagueDef {
   static const std::vector<ActorType>& GetSetupActorSpawnDistribution(int rank, LeagueType league);
   // Draws one every-turn monster and removes it from the bag; an empty bag first refills with
   // the rank's triplet entries followed by the league's. None when both lists are empty.
+  // Draws from the rules' shared generator.
+  static ActorType GetNextTripletActor(int rank, LeagueType league);
+  // The same with a generator of the caller's.
   template <class Generator>
   static ActorType GetNextTripletActor(int rank, LeagueType league, Generator& generator) {
     if (!RefillTripletBag(rank, league)) return ActorType::None;

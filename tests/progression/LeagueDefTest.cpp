@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 
+#include "foundation/Helpers.h"
 #include "progression/GenerationValues.h"
 
 namespace {
@@ -139,6 +140,17 @@ TEST(LeagueDef, EveryTurnBagEmptiesThenRefills) {
   for (auto [type, n] : Counts(GenerationValues::TripletEntriesForLeague(LeagueType::Gold))) expected[type] += n;
   EXPECT_EQ(drawn, expected);
   EXPECT_TRUE(LeagueDef::NextTripletActors().empty());
+  // The shared generator: the same seed gives the same draws.
+  LeagueDef::ResetSetupSpawnList();
+  Helpers::rng.seed(11);
+  std::vector<ActorType> first;
+  for (int i = 0; i < 6; ++i) first.push_back(LeagueDef::GetNextTripletActor(3, LeagueType::Bronze));
+  LeagueDef::ResetSetupSpawnList();
+  Helpers::rng.seed(11);
+  std::vector<ActorType> again;
+  for (int i = 0; i < 6; ++i) again.push_back(LeagueDef::GetNextTripletActor(3, LeagueType::Bronze));
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(Counts(first), Counts(GenerationValues::TripletEntriesForRank(3)));
   // No entries at all: nothing to spawn.
   EXPECT_EQ(LeagueDef::GetNextTripletActor(7, LeagueType::None, rng), A::None);
 }

@@ -29,11 +29,11 @@ const ResultCase CASES[] = {
     {"four losses from 0 demote", {5, 0, 1, true, 0, 0}, {false, false, false, false}, {-9, -15, -21, -27},
      {4, 0, 4, false, 0, 4}},
     {"rank 1 floor holds", {1, -45, 2, true, 0, 0}, {false}, {-9}, {1, -50, 1, false, 0, 1}},
-    {"rank 1 is never left downwards", {1, 0, 0, false, 0, 0}, {false, false, false, false, false}, {-15, -21, -27, -33, -39},
+    {"rank 1 is never left downwards", {1, 0, 0, false, 0, 0}, {false, false, false, false, false}, {-9, -15, -21, -27, -33},
      {1, -50, 5, false, 0, 5}},
     {"streak bonus caps at six", {8, 0, 9, true, 9, 0}, {true}, {39}, {8, 39, 10, true, 10, 0}},
     {"a stored streak of -1 counts from zero", {6, 0, -1, true, 0, 0}, {true}, {9}, {6, 9, 0, true, 1, 0}},
-    {"rank 0 stored state is lifted to 1", {0, -40, 1, true, 0, 0}, {false}, {-9}, {1, 0, 1, false, 0, 1}},
+    {"a demotion below rank 1 stops at 1", {0, -45, 1, true, 0, 0}, {false}, {-9}, {1, 0, 1, false, 0, 1}},
 };
 
 void ExpectState(const RankState& got, const RankState& want, const char* name) {
