@@ -1,1 +1,11 @@
-int main() { return 0; }
+// welko-sim: the game on the headless backend, driven by a script (see SimScript).
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/SimScript.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return SimScript::Main(args, std::cin, std::cout, std::cerr);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// One run of a harness script: the engine it drives, where its output goes, and what has been
+// played and logged since the last dump. Command handlers get it and use its helpers so that
+// every command advances time, reports failure and prints the same way.
+#include <cstdint>
+#include <iosfwd>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class Engine;
+class HeadlessAudio;
+
+class SimContext {
+ public:
+  // Game time of one harness frame.
+  static constexpr double FRAME = 1.0 / 60.0;
+
+  SimContext(Engine& engine, HeadlessAudio* audio, std::ostream& out, std::ostream& err);
+  ~SimContext();
+  SimContext(const SimContext&) = delete;
+  SimContext& operator=(const SimContext&) = delete;
+
+  Engine& engine() const { return engine_; }
+  std::ostream& out() const { return out_; }
+  std::ostream& err() const { return err_; }
+
+  // Prints one line of output.
+  void Print(const std::string& line) const;
+  // Stops the script: the command could not be carried out.
+  [[noreturn]] void Fail(const std::string& message) const;
+  // Reports a failed expectation; the script carries on and ends with exit status 1.
+  void ReportExpectFailure(const std::string& message);
+
+  // Frames of 1/60 s.
+  void StepFrame();
+  void StepFrames(int64_t frames);
+  // Frames until every rest condition holds; fails after maxSeconds of game time.
+  void Settle(double maxSeconds);
+
+  // The scene shown ("" before the first `scene`).
+  const std::string& SceneName() const;
+
+  // Played and logged since the last printed dump, in order.
+  std::vector<std::string> SoundsSinceDump() const;
+  std::vector<std::string> LogSinceDump() const;
+  // A printed dump starts the next window of sounds and log lines.
+  void MarkDumped();
+
+  // Where the current line is, for messages.
+  int line = 0;
+  std::string command;
+  // The mode the last `scene game` set ("Ranked", "Placement").
+  std::string mode;
+  int expectFailures = 0;
+
+ private:
+  Engine& engine_;
+  HeadlessAudio* audio_ = nullptr;
+  std::ostream& out_;
+  std::ostream& err_;
+  size_t soundsDumped_ = 0;
+  mutable std::mutex logMutex_;
+  std::vector<std::string> log_;
+  int logToken_ = 0;
+};

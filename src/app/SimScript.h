@@ -1,0 +1,41 @@
+#pragma once
+// A harness script: parsed as a whole first (so a malformed line rejects the script before
+// anything runs), then run line by line against a SimContext.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/SimCommands.h"
+
+class SimContext;
+
+class SimScript {
+ public:
+  struct Line {
+    int number = 0;
+    std::string command;
+    SimArgs args;
+  };
+
+  // Exit statuses of welko-sim.
+  static constexpr int EXIT_OK = 0;
+  static constexpr int EXIT_FAILED = 1;
+  static constexpr int EXIT_USAGE = 2;
+
+  // Parses the script text; false with one message per bad line ("line 3: frames: expected
+  // <int>, got 'ten'").
+  bool Parse(const std::string& text);
+  const std::vector<std::string>& Errors() const { return errors_; }
+  const std::vector<Line>& Lines() const { return lines_; }
+
+  // Runs every line. Stops at the first command that fails; a failed expect is reported and the
+  // script goes on. Returns EXIT_OK or EXIT_FAILED.
+  int Run(SimContext& context) const;
+
+  // The whole program: command line, data folder, engine, script. Returns the exit status.
+  static int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+ private:
+  std::vector<Line> lines_;
+  std::vector<std::string> errors_;
+};
