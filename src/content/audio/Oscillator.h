@@ -14,7 +14,6 @@ class Oscillator {
   // Inline: it runs once per sample per voice, the innermost loop of all synthesis.
   // Advances by one sample at frequency hz (sample rate sr) and returns a value in about [-1, 1].
   float Next(float hz, float duty, float sr);
-  void SetPhase(float phase) { mPhase = phase; }
 
  private:
   Waveform mWave = Waveform::Sine;
