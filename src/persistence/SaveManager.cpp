@@ -134,8 +134,8 @@ void SaveManager::Changed() {
 }
 
 void SaveManager::WriteNow() {
-  SaveWaitingFlag() = false;
-  WriteFile(0);
+  // A failed write stays waiting, so the next change or the quit tries again.
+  SaveWaitingFlag() = !WriteFile(0);
   long long today = SaveFileClock::Today();
   if (dailyWrittenDay != today && WriteFile(-1)) dailyWrittenDay = today;
 }

@@ -132,6 +132,11 @@ TEST_F(FileBackend, UnwritableMainPairReportsTheFailedRestore) {
                 SaveManager::SUPPORT_ADDRESS + ".");
   // The string file is left alone when the integer file could not be written.
   EXPECT_FALSE(Files::Exists(SaveManager::GetStringsPath(0)));
+
+  // A save that cannot be written stays waiting for the next try.
+  SaveManager::SetInt("numWins", 4);
+  SaveManager::SaveGame(true);
+  EXPECT_TRUE(SaveManager::SaveWaiting());
 }
 
 TEST_F(FileBackend, ValueConventions) {
