@@ -1,0 +1,619 @@
+#include "actors/Actor.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "actors/ActorDef.h"
+#include "actors/ActorServices.h"
+#include "board/Board.h"
+#include "board/Cell.h"
+#include "board/GridHelpers.h"
+#include "effects/SimpleAnimator.h"
+#include "effects/SpriteEffect.h"
+#include "foundation/Cooldown.h"
+#include "foundation/Helpers.h"
+#include "foundation/MonoExtensions.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+#include "platform/TextLabel.h"
+#include "platform/Tween.h"
+
+namespace {
+
+bool WakesOnCooldown(ActorType type) {
+  return type == ActorType::Foxy || type == ActorType::Trickster || type == ActorType::LordVargas ||
+         type == ActorType::Lich;
+}
+
+Vec3 PositionOf(const Cell* c) { return c ? c->transform().position() : Vec3{}; }
+
+// The hex step closest to an offset: a straight line gives its own unit step, anything else the
+// step it leans toward most (compared in cube coordinates).
+HexPoint ClosestHexStep(HexPoint offset) {
+  HexPoint best;
+  long long bestDot = 0;
+  bool first = true;
+  const long long ox = offset.x, oy = offset.y, oz = -ox - oy;
+  for (HexPoint step : GridHelpers::GetMainDirs()) {
+    const long long sx = step.x, sy = step.y, sz = -sx - sy;
+    long long dot = ox * sx + oy * sy + oz * sz;
+    if (first || dot > bestDot) {
+      best = step;
+      bestDot = dot;
+      first = false;
+    }
+  }
+  return offset == HexPoint::Zero() ? HexPoint::Zero() : best;
+}
+
+// A sign rising from an actor: still sprite, lifting 2 units over its 1-second life.
+void ShowRisingSign(const std::string& spriteName, Vec3 origin, float scale) {
+  SpriteEffect* sign = Helpers::MakeSpriteEffect(spriteName, Color::White(), 1.f, origin, Actor::SIGN_ORDER,
+                                                 Vec3{scale, scale, scale});
+  if (sign) sign->DoSpriteMovement(SpriteMovement::Move, 1.f, Ease::Linear, origin + Vec3{0, 2, 0});
+}
+
+ActorServices& Services() { return ActorServices::Get(); }
+
+void PlaySound(const std::string& name) {
+  if (auto& f = Services().playSound) f(name);
+}
+
+void DamageWelko(int damage) {
+  if (auto& f = Services().damageWelko) f(damage);
+}
+
+void PauseEnemyTurn() {
+  if (auto& f = Services().pauseEnemyTurn) f();
+}
+
+void UnpauseEnemyTurn() {
+  if (auto& f = Services().unpauseEnemyTurn) f();
+}
+
+bool GameIsOver() {
+  auto& f = ActorServices::Get().isGameOver;
+  return f && f();
+}
+
+void RecenterOnWelko(float duration) {
+  if (auto& f = ActorServices::Get().recenterOnWelko) f(duration);
+}
+
+}  // namespace
+
+// ---- Creation and identity ----
+
+Actor* Actor::CreateActor(ActorType type, int useId) {
+  Object* o = Templates::Instantiate("Actor");
+  if (!o) return nullptr;
+  Actor* actor = o->GetComponent<Actor>();
+  if (!actor) {
+    Object::DestroyImmediate(o);
+    return nullptr;
+  }
+  actor->Init(type, useId);
+  return actor;
+}
+
+void Actor::Init(ActorType aType, int useId) {
+  zCooldown = Helpers::MakeCooldown(Z_INTERVAL, object(), false);
+
+  type = aType;
+  if (TextLabel* label = textLabel.Get()) label->SetText("");
+
+  SpriteRenderer* body = spriteRenderer.Get();
+  defaultScale = ActorDef::GetActorScale(type);
+  if (body) body->transform().localScale = defaultScale;
+
+  if (useId < 0) useId = GetNextActorId();
+  actorId = useId;
+  object()->name = ActorTypeName(type) + " " + std::to_string(actorId);
+
+  if (body) {
+    body->SetSprite(ActorDef::GetInitialSpriteName(type));
+    body->color = Color::White();
+    body->transform().localPosition = ActorDef::GetActorSpriteOffset(type);
+  }
+
+  CacheSortingOrders();
+
+  if (SpriteRenderer* shadow = shadowSprite.Get()) {
+    shadow->visible = ActorDef::HasShadow(type);
+    shadow->transform().localPosition = ActorDef::ShadowOffset(type);
+  }
+
+  SetEnemyState(EnemyState::Sleeping);
+
+  SimpleAnimator* anim = simpleAnimator.Get();
+  switch (type) {
+    case ActorType::KissyRat:
+    case ActorType::Rat:
+      if (anim) anim->DuplicateFrame(3, 2);
+      break;
+    case ActorType::Slime:
+      if (anim) anim->DuplicateFrame(0, 4);
+      break;
+    case ActorType::Pillar: SetEnemyState(EnemyState::Following); break;
+    case ActorType::Welko: SetEnemyState(EnemyState::None); break;
+    default: break;
+  }
+
+  if (anim) {
+    anim->ticksPerFrame = ActorDef::GetAnimTicksPerFrame(type);
+    anim->LoadNewAnim(ActorDef::GetDefaultActorAnimName(type), true);
+  }
+
+  colorReset = Helpers::MakeCooldown(COLOR_RESET_TIME, object(), false);
+  if (Cooldown* reset = colorReset.Get()) {
+    Ref<Actor> self(this);
+    reset->timerEndCallback = [self] {
+      if (Actor* a = self.Get()) a->DefaultColor();
+    };
+  }
+
+  activeStatuses.clear();
+  if (SpriteRenderer* smoke = smokeyFlavorSprite.Get()) smoke->visible = false;
+}
+
+// ---- Queries ----
+
+bool Actor::IsEnemy() const { return ActorDef::IsEnemy(type); }
+
+bool Actor::IsPlayerUnit() const { return ActorDef::IsPlayerUnit(type); }
+
+bool Actor::IsHeavy() const { return HasActiveStatus(StatusType::Frozen) || ActorDef::IsHeavy(type); }
+
+bool Actor::IsFlying() const { return !HasActiveStatus(StatusType::Frozen) && ActorDef::IsFlying(type); }
+
+bool Actor::HasActiveStatus(StatusType statusType) const {
+  for (const Status& s : activeStatuses)
+    if (s.statusType == statusType) return true;
+  return false;
+}
+
+int Actor::AirDistanceFromWelko() const {
+  Actor* welko = Board::Welko();
+  Cell* own = cell.Get();
+  Cell* welkoCell = welko ? welko->cell.Get() : nullptr;
+  if (!own || !welkoCell) return 0;
+  return HexPoint::Distance(welkoCell->point, own->point);
+}
+
+int Actor::GetEnemyMovePriority() const {
+  return ActorDef::GetMonsterTurnOrderPriority(type, AirDistanceFromWelko());
+}
+
+std::vector<Cell*> Actor::GetVisibleCells() const {
+  std::vector<Cell*> out;
+  Cell* own = cell.Get();
+  if (!own) return out;
+  out.push_back(own);
+  Board* board = Board::GetPrivateInstance();
+  if (!board) return out;
+  for (HexPoint p : board->PointsWithinDistance(own->point, ActorDef::VISION_RANGE))
+    if (Cell* c = board->GetCellIfAvailable(p)) out.push_back(c);
+  return out;
+}
+
+std::vector<Cell*> Actor::GetAdjacent(bool includeSelf) const {
+  Cell* own = cell.Get();
+  if (!own) return {};
+  std::vector<Cell*> out = own->GetAdjacent();
+  if (includeSelf) out.push_back(own);
+  return out;
+}
+
+bool Actor::IsInFog() const {
+  Cell* own = cell.Get();
+  return own && own->fogged;
+}
+
+// ---- State ----
+
+void Actor::SetEnemyState(EnemyState newState) {
+  if (newState == enemyState) return;
+  if (Cooldown* z = zCooldown.Get()) z->Pause();
+  SpriteRenderer* body = spriteRenderer.Get();
+  SimpleAnimator* anim = simpleAnimator.Get();
+
+  if (enemyState == EnemyState::Sleeping) {
+    if (anim) anim->Unpause();
+    ShowRisingSign("exclamation", transform().position() + Vec3{0, 1.2f, 0}, 3);
+    // These kinds open with their ranged or tricky move resting, whatever woke them.
+    if (WakesOnCooldown(type)) {
+      cooldownCounter = 2;
+      if (body) body->color = Helpers::HexToColor(RESTING_COLOR);
+      enemyState = EnemyState::OnCooldown;
+      return;
+    }
+  }
+
+  switch (newState) {
+    case EnemyState::None:
+      if (body) body->color = Color::White();
+      break;
+    case EnemyState::Sleeping:
+      if (anim) anim->Pause();
+      if (body) body->color = Helpers::HexToColor(RESTING_COLOR);
+      if (Cooldown* z = zCooldown.Get()) {
+        Ref<Actor> self(this);
+        z->timerEndCallback = [self] {
+          if (Actor* a = self.Get()) a->SpawnZs();
+        };
+        z->Play();
+      }
+      break;
+    case EnemyState::OnCooldown:
+      if (cooldownCounter <= 0) cooldownCounter = type == ActorType::WaterSquid ? 1 : 3;
+      if (body) body->color = Helpers::HexToColor(RESTING_COLOR);
+      break;
+    case EnemyState::Following:
+      if (body) body->color = Color::White();
+      break;
+    case EnemyState::TroggleCharge:
+      if (anim) {
+        // The charge-up animation picks up where the idle one was.
+        int keptFrame = anim->frame;
+        bool wasPaused = anim->paused;
+        anim->LoadNewAnim("troggleCharge", false);
+        if (!anim->sprites.empty()) {
+          keptFrame = std::clamp(keptFrame, 0, int(anim->sprites.size()) - 1);
+          anim->frame = keptFrame;
+          anim->Pause(keptFrame);
+        }
+        anim->paused = wasPaused;
+      }
+      break;
+  }
+  enemyState = newState;
+}
+
+void Actor::SpawnZs() {
+  Cooldown* z = zCooldown.Get();
+  if (enemyState != EnemyState::Sleeping) return;
+  if (SimpleAnimator* zs = Helpers::MakeAnimSpriteEffect("sleepyZs", object(), 4, 8, false,
+                                                          BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY,
+                                                          Vec3{-2, 1.5f, 0}))
+    zs->transform().localEulerAngles = Vec3{180, 180, 0};
+  if (z) z->Reset();
+}
+
+void Actor::AddStatus(StatusType statusType, int turnsRemaining) {
+  if (type == ActorType::WaterSquid || type == ActorType::Pillar) return;
+  bool found = false;
+  for (Status& s : activeStatuses)
+    if (s.statusType == statusType) {
+      s.turnsRemaining = std::max(s.turnsRemaining, turnsRemaining);
+      found = true;
+      break;
+    }
+  if (!found) activeStatuses.emplace_back(statusType, turnsRemaining);
+  UpdateStatusVisuals();
+  // A heavy actor on thin ice breaks it; a frozen flyer over water falls in.
+  CheckIceFall(0);
+  CheckFlyFall(0);
+}
+
+void Actor::AddStatusAfterBouncing(StatusType statusType) {
+  if (bouncing) {
+    afterBouncingStatuses.push_back(statusType);
+    return;
+  }
+  AddStatus(statusType, AFTER_BOUNCE_STATUS_TURNS);
+}
+
+void Actor::RemoveStatus(StatusType statusType) {
+  std::erase_if(activeStatuses, [statusType](const Status& s) { return s.statusType == statusType; });
+  UpdateStatusVisuals();
+}
+
+void Actor::ProcessStatuses() {
+  if (slimeFlat && flatCounter > 2) SetSlimeFlat(false);
+
+  std::vector<StatusType> runOut;
+  for (Status& s : activeStatuses) {
+    if (s.turnsRemaining == 1) runOut.push_back(s.statusType);
+    s.turnsRemaining -= 1;
+  }
+  for (StatusType t : runOut) RemoveStatus(t);
+  UpdateStatusVisuals();
+}
+
+void Actor::UpdateStatusVisuals() {
+  if (SpriteRenderer* smoke = smokeyFlavorSprite.Get()) smoke->visible = HasActiveStatus(StatusType::SmokeyFlavor);
+
+  SimpleAnimator* anim = simpleAnimator.Get();
+  const Status* frozen = nullptr;
+  for (const Status& s : activeStatuses)
+    if (s.statusType == StatusType::Frozen) {
+      frozen = &s;
+      break;
+    }
+
+  if (frozen) {
+    if (frozen->turnsRemaining > 1) {
+      if (anim) anim->Pause();
+      ShowBodySprite(ActorDef::GetFrozenVisualName(type));
+    } else if (frozen->turnsRemaining == 1) {
+      // The ice cracks on its last turn.
+      if (anim) anim->Pause();
+      ShowBodySprite(ActorDef::GetFrozenCrackedVisualName(type));
+    }
+    return;
+  }
+  if (anim) {
+    anim->GoToDefaultFrame();
+    if (enemyState != EnemyState::Sleeping) anim->Unpause();
+  }
+}
+
+void Actor::ShowBodySprite(const std::string& spriteName) {
+  if (SpriteRenderer* body = spriteRenderer.Get()) body->SetSprite(spriteName);
+}
+
+void Actor::SetStunned() {
+  if (type == ActorType::Pillar || type == ActorType::Welko) return;
+  stunned = true;
+  if (!stunnedAnim)
+    stunnedAnim = Helpers::MakeAnimSpriteEffect("stunneda", object(), 6, 8, true,
+                                                BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY, Vec3{0, 2, 0});
+}
+
+void Actor::SetSlimeFlat(bool flat) {
+  slimeFlat = flat;
+  SimpleAnimator* anim = simpleAnimator.Get();
+  if (flat) {
+    if (HasActiveStatus(StatusType::Frozen)) RemoveStatus(StatusType::Frozen);
+    PlaySound("SlimeFlatten");
+    if (anim) anim->LoadNewAnim("Slime_flat", false);
+    flatCounter = 0;
+  } else {
+    if (anim) anim->LoadNewAnim("Slime_not_flat", false);
+    SetStunned();
+  }
+}
+
+void Actor::SetColor(Color color, float duration) {
+  if (SpriteRenderer* body = spriteRenderer.Get()) body->color = color;
+  if (Cooldown* reset = colorReset.Get()) {
+    reset->Reset(duration);
+    // Made unstarted at creation; every flash sets it going.
+    reset->Play();
+  }
+}
+
+void Actor::SetColor(const std::string& hexColor, float duration) { SetColor(Helpers::HexToColor(hexColor), duration); }
+
+void Actor::DefaultColor() {
+  if (SpriteRenderer* body = spriteRenderer.Get()) body->color = Color::White();
+}
+
+void Actor::BouncingDone() {
+  std::vector<StatusType> queued;
+  queued.swap(afterBouncingStatuses);
+  for (StatusType t : queued) AddStatus(t, AFTER_BOUNCE_STATUS_TURNS);
+  if (IsHeavy()) PlaySound("heavy_land");
+  bouncing = false;
+  // Matches the pause taken when the bounce started.
+  UnpauseEnemyTurn();
+  if (bounceEndCallback) {
+    auto callback = std::move(bounceEndCallback);
+    bounceEndCallback = nullptr;
+    callback();
+  }
+}
+
+// ---- Movement hooks ----
+
+void Actor::HandleActorMoved() {
+  Cell* trail = smokeyFlavorTrailCell.Get();
+  if (HasActiveStatus(StatusType::SmokeyFlavor) && trail && trail != cell.Get()) TrailFlame(trail, false);
+  CheckIceFall(0.3f);
+  CheckWelkoEnteredCell();
+}
+
+void Actor::TrailFlame(Cell* trailCell, bool checkForExplosion) {
+  if (!trailCell || !HasActiveStatus(StatusType::SmokeyFlavor)) return;
+  trailCell->AddEffect(EffectType::Fire);
+  Actor* standing = trailCell->GetFirstActor(false);
+  if (!standing || trailCell->TryCookUnit(standing, 0)) return;
+  if (standing->type == ActorType::Welko && checkForExplosion) standing->CheckWelkoEnteredCell();
+}
+
+void Actor::CheckWelkoEnteredCell() {
+  if (GameIsOver() || type != ActorType::Welko) return;
+  Cell* own = cell.Get();
+  if (!own) return;
+  own->TryPickupPowerTile();
+  own->TryPickupCandy();
+  if (own->HasEffectType(EffectType::Fire)) {
+    // Released by the cell's explosion.
+    PauseEnemyTurn();
+    Ref<Cell> burning(own);
+    MonoExtensions::CallActionDelayed(
+        own,
+        [burning] {
+          if (Cell* c = burning.Get()) c->WelkoWalkIntoFire();
+        },
+        0.3f);
+  }
+}
+
+// ---- Attacks ----
+
+void Actor::PlayAttackSound() {
+  switch (type) {
+    case ActorType::KissyRat: PlaySound("Kiss"); break;
+    case ActorType::Troggle: PlaySound("troggleattack"); break;
+    case ActorType::Squid:
+    case ActorType::CinderSquid:
+    case ActorType::WaterSquid: PlaySound("squidattack"); break;
+    default: PlaySound("Bite"); break;
+  }
+}
+
+void Actor::DoBasicAttack(Cell* targetCell) {
+  PlayAttackSound();
+
+  if (type == ActorType::KissyRat) {
+    ShowRisingSign("floating_heart", transform().position() + Vec3{0, 1, 0}, 8);
+    SetEnemyState(EnemyState::OnCooldown);
+    return;
+  }
+
+  Actor* welko = targetCell ? targetCell->GetFirstActor(true) : nullptr;
+  if (!welko) welko = Board::Welko();
+  if (welko)
+    Helpers::MakeAnimSpriteEffect("damage", welko->object(), 4, 8, false,
+                                  welko->BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY, Vec3{0, 1.5f, 0});
+  DamageWelko(1);
+
+  // A curse kid bites every move.
+  if (type == ActorType::CurseKid) return;
+  if (enemyState != EnemyState::TroggleCharge) SetEnemyState(EnemyState::OnCooldown);
+
+  // Given even through the frost, which only blocks the damage.
+  if (type == ActorType::CinderSquid && welko) welko->AddStatus(StatusType::SmokeyFlavor, CINDER_SMOKE_TURNS);
+}
+
+void Actor::DoBruteAttack(Cell* targetCell) {
+  PlaySound("brutebump");
+  Cell* own = cell.Get();
+  if (targetCell && own) {
+    HexPoint dir = ClosestHexStep(targetCell->point - own->point);
+    if (Actor* target = targetCell->GetFirstActor(false)) target->StartBounce(targetCell, dir, 0, 2);
+  }
+  SetEnemyState(EnemyState::OnCooldown);
+}
+
+void Actor::DoFoxyAttack(Cell* targetCell) {
+  PauseEnemyTurn();
+  SetEnemyState(EnemyState::OnCooldown);
+  Actor* welko = Board::Welko();
+  Cell* welkoCell = welko && welko->cell ? welko->cell.Get() : targetCell;
+  Cell* own = cell.Get();
+  ThrowSnowball(own, welkoCell);
+  // Hosted by the foxy's cell rather than the foxy, so the unpause survives whatever happens to
+  // her while the rock flies.
+  Component* host = own ? static_cast<Component*>(own) : static_cast<Component*>(this);
+  MonoExtensions::CallActionDelayed(host, [] { UnpauseEnemyTurn(); }, 0.5f);
+}
+
+void Actor::ThrowSnowball(Cell* origin, Cell* target) {
+  if (!origin || !target) return;
+  PlaySound("Monster_Throw_Stone");
+
+  const float flight = 0.5f;
+  Vec3 from = PositionOf(origin);
+  Vec3 to = PositionOf(target);
+  if (SpriteEffect* ball = Helpers::MakeSpriteEffect("effect_snowball", Color::White(), flight, from, SNOWBALL_ORDER,
+                                                     Vec3{6, 6, 6})) {
+    Vec3 raised = from + Vec3{0, 4, 0};
+    Vec3 apex = (raised + to) * 0.5f + Vec3{0, 4, 0};
+    Tweens::Path(ball->transform(), {raised, apex, to}, flight)->SetEase(Ease::Linear);
+  }
+
+  Ref<Cell> targetRef(target);
+  HexPoint dir = ClosestHexStep(target->point - origin->point);
+  MonoExtensions::CallActionDelayed(
+      target,
+      [targetRef, dir] {
+        Cell* t = targetRef.Get();
+        if (!t) return;
+        if (Actor* hit = t->GetFirstActor(false)) {
+          Helpers::MakeAnimSpriteEffect("Icedust", t->object(), 4, 8, false,
+                                        hit->BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY, Vec3{0, 1, 0});
+          if (hit->type == ActorType::Welko) {
+            DamageWelko(1);
+          } else {
+            hit->AddStatus(StatusType::Frozen, SNOWBALL_FROZEN_TURNS);
+            hit->CheckIceFall();
+          }
+        }
+        if (auto& push = ActorServices::Get().push) push(*t, dir, false, true, false, false, true);
+        RecenterOnWelko(0.3f);
+      },
+      flight);
+}
+
+void Actor::DoTroggleEndAttack() {
+  Cell* own = cell.Get();
+  if (dying || (own && own->HasEffectType(EffectType::Fire))) return;
+  for (Cell* c : GetAdjacent(false))
+    if (c && c->HasActorType(ActorType::Welko)) {
+      DoBasicAttack(c);
+      PlaySound("troggleattack");
+    }
+}
+
+// ---- Push rules ----
+
+void Actor::Move(HexPoint newPoint) {
+  if (auto& f = ActorServices::Get().move) f(*this, newPoint);
+}
+
+void Actor::StartBounce(Cell* startCell, HexPoint dir, float delay, int numCells) {
+  if (auto& f = ActorServices::Get().startBounce) f(*this, startCell, dir, delay, numCells);
+}
+
+void Actor::CheckIceFall(float delay) {
+  Cell* own = cell.Get();
+  if (!own) return;
+  Ref<Actor> self(this);
+  MonoExtensions::CallActionDelayed(
+      own,
+      [self] {
+        if (Actor* a = self.Get()) a->CheckIceFall();
+      },
+      delay);
+}
+
+void Actor::CheckIceFall() {
+  Cell* own = cell.Get();
+  if (!own || !own->HasActor(this) || dying || !IsHeavy()) return;
+  if (own->terrainType == TerrainType::Water && own->HasEffectType(EffectType::Ice)) own->RemoveEffect(EffectType::Ice);
+}
+
+void Actor::CheckFlyFall(float delay) {
+  Cell* own = cell.Get();
+  if (!own || !own->HasActor(this) || type == ActorType::WaterSquid || IsFlying()) return;
+  if (!own->IsTerrainWalkable()) MoveAndSplash(own->point, delay);
+}
+
+void Actor::MoveAndSplash(HexPoint splashPoint, float delay) {
+  if (auto& f = Services().moveAndSplash) f(*this, splashPoint, delay);
+}
+
+void Actor::DestroyAndScore() {
+  if (auto& f = Services().destroyAndScore) f(*this);
+}
+
+// ---- Drawing order ----
+
+void Actor::CacheSortingOrders() {
+  renderers.clear();
+  sortingOrder.clear();
+  for (Renderer* r : object()->GetComponentsInChildren<Renderer>(true)) {
+    renderers.emplace_back(r);
+    sortingOrder.push_back(r->sortingOrder);
+  }
+}
+
+void Actor::ResetSortingOrders() {
+  for (size_t i = 0; i < renderers.size() && i < sortingOrder.size(); ++i)
+    if (Renderer* r = renderers[i].Get()) r->sortingOrder = sortingOrder[i];
+}
+
+int Actor::BodySortingOrder() const {
+  SpriteRenderer* body = spriteRenderer.Get();
+  return body ? body->sortingOrder : 0;
+}
+
+void Actor::OnDestroy() {
+  if (Engine* engine = Engine::Current()) engine->tweens().KillTarget(&transform());
+}

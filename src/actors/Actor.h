@@ -1,0 +1,161 @@
+#pragma once
+// One unit on the board: the hero, a monster or a pillar. It carries its identity, its cell, the
+// monsters' AI state, its statuses and its visual parts, and makes the monsters' attacks.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "actors/ActorType.h"
+#include "actors/DeathAnimation.h"
+#include "actors/EnemyState.h"
+#include "actors/Status.h"
+#include "actors/StatusType.h"
+#include "foundation/SortingOrderObject.h"
+#include "foundation/SortingOrderObject.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/hex/HexPoint.h"
+
+class BoxCollider2D;
+class Cell;
+class Cooldown;
+class Object;
+class Renderer;
+class SimpleAnimator;
+class SpriteRenderer;
+class TextLabel;
+
+class Actor : public Component, public SortingOrderObject {
+ public:
+  // Body colour of a monster that is asleep or resting.
+  static constexpr const char* RESTING_COLOR = "8E8E8E";
+  static constexpr float Z_INTERVAL = 0.7f;
+  static constexpr float COLOR_RESET_TIME = 1.f;
+  // Turns a status given by a bounce's landing lasts.
+  static constexpr int AFTER_BOUNCE_STATUS_TURNS = 1;
+  static constexpr int SNOWBALL_FROZEN_TURNS = 6;
+  static constexpr int CINDER_SMOKE_TURNS = 2;
+  // Effects shown on an actor draw this far above its body.
+  static constexpr int EFFECT_ORDER_ABOVE_BODY = 10;
+  static constexpr int SIGN_ORDER = 200;
+  static constexpr int SNOWBALL_ORDER = 120;
+
+  static inline int nextActorId = 1;
+
+  int actorId = 0;
+  Ref<Cell> cell;
+  ActorType type = ActorType::None;
+  // The parts of the actor's object, filled by its template.
+  Ref<TextLabel> textLabel;
+  Ref<SpriteRenderer> spriteRenderer;
+  bool dying = false;
+  // The cell the actor last left: flame is laid there while it has smokey flavour.
+  Ref<Cell> smokeyFlavorTrailCell;
+  bool isReady = true;
+  Vec3 defaultScale{1, 1, 1};
+  EnemyState enemyState = EnemyState::None;
+  Ref<SimpleAnimator> simpleAnimator;
+  Ref<SpriteRenderer> shadowSprite;
+  Ref<Cooldown> zCooldown;
+  Ref<Cooldown> colorReset;
+  bool stunned = false;
+  bool slimeFlat = false;
+  std::vector<Status> activeStatuses;
+  Ref<SpriteRenderer> smokeyFlavorSprite;
+  bool flyingDoublePushed = false;
+  std::vector<Ref<Cell>> validMoves;
+  std::vector<Ref<Renderer>> renderers;
+  std::vector<int> sortingOrder;
+  EnemyState startOfTurnState = EnemyState::None;
+  int cooldownCounter = 0;
+  int batMove = 1;
+  HexPoint troggleChargeDir;
+  Ref<SimpleAnimator> stunnedAnim;
+  int flatCounter = 0;
+  bool bouncing = false;
+  std::function<void()> bounceEndCallback;
+  std::vector<StatusType> afterBouncingStatuses;
+
+  // ---- Creation and identity ----
+  // Instantiates the "Actor" template and initialises it; none when there is no template.
+  static Actor* CreateActor(ActorType type, int useId);
+  static int GetNextActorId() { return nextActorId++; }
+  // A negative id draws the next free one; a restored match passes the saved id.
+  void Init(ActorType aType, int useId);
+
+  // ---- Queries ----
+  bool IsEnemy() const;
+  bool IsPlayerUnit() const;
+  // A frozen actor is heavy whatever its kind.
+  bool IsHeavy() const;
+  // A frozen actor does not fly.
+  bool IsFlying() const;
+  bool HasActiveStatus(StatusType statusType) const;
+  // Hex distance to the hero's cell, terrain ignored; 0 without a hero or a cell.
+  int AirDistanceFromWelko() const;
+  int GetEnemyMovePriority() const;
+  // The actor's own cell, then every board cell within sight.
+  std::vector<Cell*> GetVisibleCells() const;
+  std::vector<Cell*> GetAdjacent(bool includeSelf) const;
+  bool IsInFog() const;
+
+  // ---- State ----
+  void SetEnemyState(EnemyState newState);
+  // Water squids and pillars never take a status; a status already held keeps the longer count.
+  void AddStatus(StatusType statusType, int turnsRemaining);
+  // While bouncing, the status waits for the landing.
+  void AddStatusAfterBouncing(StatusType statusType);
+  void RemoveStatus(StatusType statusType);
+  // Start of every player turn: a slime stands up, statuses count down and run out.
+  void ProcessStatuses();
+  void SetStunned();
+  void SetSlimeFlat(bool flat);
+  // Flashes the body in `color`; it turns white again after `duration` seconds.
+  void SetColor(Color color, float duration);
+  void SetColor(const std::string& hexColor, float duration);
+  void DefaultColor();
+  void BouncingDone();
+  void UpdateStatusVisuals();
+
+  // ---- Movement hooks ----
+  void HandleActorMoved();
+  void TrailFlame(Cell* trailCell, bool checkForExplosion);
+  void CheckWelkoEnteredCell();
+
+  // ---- Attacks (the hero is their only target) ----
+  void PlayAttackSound();
+  void DoBasicAttack(Cell* targetCell);
+  void DoBruteAttack(Cell* targetCell);
+  void DoFoxyAttack(Cell* targetCell);
+  void DoTroggleEndAttack();
+  // Also thrown by the Snowball spell.
+  static void ThrowSnowball(Cell* origin, Cell* target);
+
+  // ---- Push rules (handed to the push system through ActorServices) ----
+  void Move(HexPoint newPoint);
+  void StartBounce(Cell* startCell, HexPoint dir, float delay, int numCells);
+  // After `delay` seconds (hosted by the actor's cell): a heavy actor on ice over water breaks it.
+  void CheckIceFall(float delay);
+  void CheckIceFall();
+  // A ground actor (a frozen flyer included) over water or a hole falls in.
+  void CheckFlyFall(float delay);
+  void MoveAndSplash(HexPoint splashPoint, float delay);
+  void DestroyAndScore();
+
+  // ---- Drawing order ----
+  void CacheSortingOrders() override;
+  void ResetSortingOrders() override;
+  Object* GetSceneObject() const { return object(); }
+  BoxCollider2D* GetCollider() const { return nullptr; }
+  // The body's drawing order (0 without a body sprite).
+  int BodySortingOrder() const;
+
+  void OnDestroy() override;
+
+ private:
+  void SpawnZs();
+  // Shows an animation strip as the body's first frame, for a frozen look.
+  void ShowBodySprite(const std::string& spriteName);
+};
