@@ -1,0 +1,13 @@
+#pragma once
+// The hero, the fourteen monster kinds and the pillar: idle strips at their kinds' speeds, the
+// troggle's charge, the flattened slime, the frozen and cracked-frozen bodies, the ground shadow
+// and the smokey-flavour wisps.
+//
+// Every body is drawn standing on a ground point; its pivot is set so that, placed at the kind's
+// sprite offset and shown at scale 8, the ground point lands on the kind's shadow offset.
+#include "content/art/ArtCatalog.h"
+
+class ActorArt {
+ public:
+  static void Add(ArtCatalog& catalog);
+};

@@ -1,0 +1,2 @@
+#include "content/art/EffectArt.h"
+void EffectArt::Add(ArtCatalog&) {}

@@ -1,0 +1,2 @@
+#include "content/art/InterfaceArt.h"
+void InterfaceArt::Add(ArtCatalog&) {}
