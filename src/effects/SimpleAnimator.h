@@ -1,0 +1,53 @@
+#pragma once
+// The frame animator of every animated sprite: plays the frames of a named strip at a number of
+// 60 Hz ticks per frame, looping or stopping on the last frame, optionally holding one frame
+// longer and handing over to a queued next animation.
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/SpriteRenderer.h"
+
+class SimpleAnimator : public Component {
+ public:
+  bool loop = true;
+  int ticksPerFrame = 1;
+  float frameSeconds = 0.1f;
+  std::string animName;
+  Ref<SpriteRenderer> spriteRenderer;
+  std::vector<const Sprite*> sprites;
+  int frame = 0;
+  float deltaTime = 0;
+  int duplicateFrameCounter = 1;
+  int numTimeDuplicateFrame = 1;
+  int frameToDuplicate = -1;
+  bool manualLoaded = false;
+  std::string nextSpriteAnim;
+  int nextSpriteAnimTicksPerFrame = -1;
+  bool paused = false;
+
+  void Awake() override;
+  // Plays animName unless code loaded an animation first.
+  void Start() override;
+  void Update() override;
+
+  // An empty name does nothing. A random start never picks the last frame.
+  void LoadNewAnim(const std::string& name, bool randomFrame = false);
+  // Plays after the current animation runs out; its own ticks per frame when positive.
+  void SetNextAnim(const std::string& name, int nextTicksPerFrame = -1);
+  // Holds frameToDuplicate for numFrames frame times instead of one.
+  void DuplicateFrame(int frameToDuplicate, int numFrames);
+  void RandomFrame();
+  void GoToDefaultFrame();
+  // Shows sprite onFrame (when 0 or more), then stops advancing.
+  void Pause(int onFrame = -1);
+  void Unpause() { paused = false; }
+  void SetReverse();
+  // How long one run of the animation takes (the lifetime of one-shot animation effects).
+  float GetTotalAnimTime() const;
+
+ private:
+  void Show(int index);
+  int RandomStartFrame() const;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// A drop zone: an object display that highlights while a droppable object is dragged over it
+// and takes the object when it is dropped.
+#include <functional>
+#include <vector>
+
+#include "interface/ObjectDisplay.h"
+#include "platform/SpriteRenderer.h"
+
+class DragDisplay : public ObjectDisplay {
+ public:
+  // Hands the turn back to play after a drop (set by the turn controller).
+  static inline std::function<void()> onDropped;
+
+  Ref<SpriteRenderer> dropArea;
+  Ref<SpriteRenderer> objectInDropAreaHighlight;
+  Ref<SpriteRenderer> draggingObjectHighlight;
+  bool hovered = false;
+  bool dragging = false;
+
+  static inline Ref<DragDisplay> hoveredDisplay;
+  static inline std::vector<Ref<DragDisplay>> dragDisplays;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  virtual void Init();
+  void HoverOver();
+  void HoverOut();
+  bool ObjectInDropArea() const { return hovered; }
+  bool MouseInHoverArea() const;
+  virtual bool DraggingDroppableObject() const { return false; }
+  void Drop(Component* toDrop);
+
+  static void ResetDisplays();
+  static bool ReadyToDrop();
+
+ private:
+  static void SetShown(const Ref<SpriteRenderer>& r, bool shown);
+};
