@@ -1,0 +1,443 @@
+#include "board/Board.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_set>
+
+#include "actors/Actor.h"
+#include "actors/ActorServices.h"
+#include "board/BoardLinks.h"
+#include "board/Cell.h"
+#include "board/CellVisual.h"
+#include "board/GridHelpers.h"
+#include "effects/SimpleAnimator.h"
+#include "foundation/Helpers.h"
+#include "foundation/MonoExtensions.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Random.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+#include "platform/UiSystem.h"
+
+void Board::Awake() {
+  Singleton<Board>::Awake();
+  BoardBuildMap();
+  if (!gameHasBoard) return;
+  SetInstance(this);
+  MonoExtensions::cellLookup = [](HexPoint p) -> Cell* {
+    Board* b = Board::GetPrivateInstance();
+    return b ? b->GetCellIfAvailable(p) : nullptr;
+  };
+  BoardBuildGrid();
+  Init();
+}
+
+void Board::OnDestroy() {
+  if (buildGrid) buildGrid->Kill();
+  if (GetPrivateInstance() == this) MonoExtensions::cellLookup = nullptr;
+}
+
+Actor* Board::Welko() {
+  if (auto& f = ActorServices::Get().welko) return f();
+  Board* board = GetPrivateInstance();
+  if (!board) return nullptr;
+  for (const auto& r : board->actorsOnBoard)
+    if (Actor* a = r.Get(); a && a->type == ActorType::Welko) return a;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- building and reset
+
+void Board::BoardBuildMap() {
+  grid = GridHelpers::GetNewHexPointWindowGrid<Ref<Cell>>();
+  map = GridHelpers::NewBoardMap();
+}
+
+void Board::BoardBuildGrid() {
+  for (HexPoint p : grid.Points()) CreateCell(p);
+}
+
+void Board::CreateCell(HexPoint p) {
+  Object* o = Templates::Instantiate("Cell", object());
+  Cell* c = o ? o->GetComponent<Cell>() : nullptr;
+  if (!c) {
+    if (o) Object::DestroyImmediate(o);
+    // Without its template the cell has no sprites, but the board's rules still hold.
+    o = Object::Create("Cell", object());
+    c = o->AddComponent<Cell>();
+  }
+  o->transform.localScale = Vec3::One();
+  if (SpriteRenderer* t = c->terrainSprite.Get()) t->color = c->startingColorCache;
+  c->point = p;
+  o->name = "c " + p.ToString();
+  grid[p] = c;
+}
+
+void Board::Init() {
+  if (!gameHasBoard) return;
+  ClearBoard();
+  BuildGridAnimation();
+}
+
+void Board::ClearBoard() {
+  for (const auto& r : AllCellsDontModify())
+    if (Cell* c = r.Get()) c->Init();
+  actorsOnBoard.clear();
+  RemoveCellHighlights();
+  UpdateFogOfWar();
+}
+
+void Board::BuildGridAnimation() {
+  // A new build replaces one still running, so that two never fight over the cells.
+  if (buildGrid) buildGrid->Kill();
+  buildGrid = Tweens::NewSequence();
+  const float radius = GetBoardWidth() * 2;
+  const float travel = BuildGridTravelTime();
+  const float interval = BuildGridInterval();
+  for (HexPoint p : grid.Points()) {
+    Cell* c = grid[p].Get();
+    if (!c) continue;
+    // Where a cell flies in from is pure show: the engine's visual generator draws it.
+    float f = Random::Range(0.f, std::nextafter(1.f, 2.f));
+    Vec3 start = c->finalPos + Vec3{radius * std::sin(2 * kPi * f), radius * std::cos(2 * kPi * f), 0};
+    Engine::Get().tweens().KillTarget(&c->transform());
+    c->finalPos = map.GridToWorld(p);
+    c->transform().localPosition = start;
+    Ref<Cell> ref(c);
+    buildGrid->AppendCallback([ref, travel] {
+      if (Cell* cell = ref.Get()) cell->TweenToPosition(cell->finalPos, travel);
+    });
+    buildGrid->AppendInterval(interval);
+  }
+  buildGrid->Play();
+}
+
+// ---------------------------------------------------------------- lists and lookups
+
+std::vector<Cell*> Board::AllCells() const {
+  std::vector<Cell*> out;
+  out.reserve(grid.Size());
+  for (const auto& r : grid.Elements())
+    if (Cell* c = r.Get()) out.push_back(c);
+  return out;
+}
+
+const std::vector<Ref<Cell>>& Board::AllCellsDontModify() {
+  if (allCellsCache.empty())
+    for (const auto& r : grid.Elements())
+      if (r) allCellsCache.push_back(r);
+  return allCellsCache;
+}
+
+std::vector<HexPoint> Board::GetGridPoints() const { return grid.Points(); }
+
+Cell* Board::GetCell(HexPoint p) const {
+  const Ref<Cell>* r = grid.Find(p);
+  return r ? r->Get() : nullptr;
+}
+
+bool Board::CellIsAvailalable(HexPoint p) const {
+  Cell* c = GetCell(p);
+  return c && c->object()->activeSelf();
+}
+
+Cell* Board::GetCellIfAvailable(HexPoint p) const { return CellIsAvailalable(p) ? GetCell(p) : nullptr; }
+
+std::vector<Actor*> Board::GetEnemyUnits() const {
+  std::vector<Actor*> out;
+  for (const auto& r : actorsOnBoard)
+    if (Actor* a = r.Get(); a && a->type != ActorType::Welko && a->type != ActorType::Pillar) out.push_back(a);
+  return out;
+}
+
+std::vector<Actor*> Board::GetPlayerUnits() const {
+  std::vector<Actor*> out;
+  for (const auto& r : actorsOnBoard)
+    if (Actor* a = r.Get(); a && a->type == ActorType::Welko) out.push_back(a);
+  return out;
+}
+
+int Board::NumPowerTiles() const {
+  int n = 0;
+  for (const auto& r : grid.Elements())
+    if (Cell* c = r.Get(); c && c->hasPowerTile) ++n;
+  return n;
+}
+
+Cell* Board::HoveredCell() const {
+  Vec3 world;
+  HexPoint p;
+  if (!ScreenToGrid(Engine::Get().input().mousePosition(), world, p)) return nullptr;
+  return GetCell(p);
+}
+
+float Board::GetCellWidth() const { return map.GridToWorld({1, 0}).x - map.GridToWorld({0, 0}).x; }
+
+int Board::GetNumCellsAcross() const {
+  const auto& points = grid.Points();
+  if (points.empty()) return 0;
+  auto [lo, hi] = std::minmax_element(points.begin(), points.end(),
+                                      [](HexPoint a, HexPoint b) { return a.x < b.x; });
+  return hi->x - lo->x;
+}
+
+float Board::GetBoardWidth() const { return GetCellWidth() * float(GetNumCellsAcross()) * 1.5f; }
+
+Vec3 Board::GridToWorld(HexPoint p) const { return transform().TransformPoint(map.GridToWorld(p)); }
+
+// ---------------------------------------------------------------- neighbours and distances
+
+std::vector<Cell*> Board::GetAdjacent(const Cell* c) const {
+  std::vector<Cell*> out;
+  if (!c) return out;
+  for (HexPoint n : c->point.Neighbours())
+    if (grid.Contains(n) && CellIsAvailalable(n)) out.push_back(GetCell(n));
+  return out;
+}
+
+std::vector<Cell*> Board::GetTwoDistanceStraightCells(const Cell* origin) const {
+  std::vector<Cell*> out;
+  if (!origin) return out;
+  for (Direction d : GridHelpers::HexMainDirections())
+    if (Cell* c = GetCell(origin->point + GridHelpers::GetHexPointFromDirection(d) * 2)) out.push_back(c);
+  return out;
+}
+
+std::vector<Cell*> Board::GetTwoDistanceDiagonalCells(const Cell* origin) const {
+  std::vector<Cell*> out;
+  if (!origin) return out;
+  std::vector<Direction> dirs = GridHelpers::HexMainDirections();
+  for (size_t i = 0; i < dirs.size(); ++i) {
+    HexPoint step = GridHelpers::GetHexPointFromDirection(dirs[i]) +
+                    GridHelpers::GetHexPointFromDirection(dirs[(i + 1) % dirs.size()]);
+    if (Cell* c = GetCell(origin->point + step)) out.push_back(c);
+  }
+  return out;
+}
+
+std::vector<HexPoint> Board::PointsWithinDistance(HexPoint origin, int distance) const {
+  std::vector<HexPoint> out;
+  for (HexPoint p : grid.Points())
+    if (HexPoint::Distance(origin, p) <= distance) out.push_back(p);
+  return out;
+}
+
+std::vector<HexPoint> Board::PointsAtDistance(HexPoint origin, int distance, const std::vector<Cell*>* cells) const {
+  std::vector<HexPoint> out;
+  auto consider = [&](HexPoint p) {
+    if (HexPoint::Distance(origin, p) == distance) out.push_back(p);
+  };
+  if (cells) {
+    for (Cell* c : *cells)
+      if (c) consider(c->point);
+  } else {
+    for (HexPoint p : grid.Points()) consider(p);
+  }
+  Helpers::Shuffle(out);
+  return out;
+}
+
+void Board::CalculateGroundDistances() {
+  for (const auto& r : AllCellsDontModify())
+    if (Cell* c = r.Get()) c->groundDistanceCache = UNREACHED_DISTANCE;
+
+  Actor* welko = Welko();
+  Cell* h = welko ? welko->cell.Get() : nullptr;
+  if (!h) return;
+  h->groundDistanceCache = 0;
+
+  std::unordered_set<const Cell*> visited{h};
+  std::vector<Cell*> frontier{h};
+  std::vector<Cell*> found;
+  for (int k = 1; k <= MAX_GROUND_DISTANCE; ++k) {
+    for (Cell* from : frontier)
+      for (Cell* n : GetAdjacent(from)) {
+        if (visited.count(n) || !n->IsTerrainWalkable() || !n->HasRoomForActor()) continue;
+        n->groundDistanceCache = k;
+        found.push_back(n);
+        visited.insert(n);
+      }
+    // The next level starts from everything found so far, not only the newest ring.
+    frontier = found;
+  }
+}
+
+Cell* Board::FindSpacedCell(const std::vector<Cell*>& otherCells, int walkingDistance,
+                            const std::vector<Cell*>& toChooseFrom) const {
+  std::vector<Cell*> left = toChooseFrom;
+  for (Cell* other : otherCells) {
+    if (!other) continue;
+    // Spacing is the straight hex distance, whatever lies between.
+    std::erase_if(left, [&](Cell* c) { return !c || HexPoint::Distance(c->point, other->point) <= walkingDistance - 1; });
+  }
+  if (left.empty()) return nullptr;
+  return Helpers::RandomElement(left);
+}
+
+std::vector<Cell*> Board::GetSpacedCells(int walkingDistance, int numTiles, const std::vector<Cell*>& toChooseFrom) const {
+  std::vector<Cell*> result;
+  if (toChooseFrom.empty()) return result;
+  std::vector<Cell*> pool = toChooseFrom;
+  result.push_back(Helpers::RandomElement(pool));
+  Helpers::StartWhileLoopCounter();
+  while (int(result.size()) < numTiles) {
+    if (!Helpers::WhileLoopTick()) break;
+    if (Cell* c = FindSpacedCell(result, walkingDistance, toChooseFrom)) {
+      result.push_back(c);
+    } else {
+      --walkingDistance;
+      Log::Warning("Reduced walking distance to " + std::to_string(walkingDistance));
+    }
+    if (walkingDistance <= 0) result.push_back(Helpers::RandomElement(pool));
+  }
+  return result;
+}
+
+// ---------------------------------------------------------------- camera, markers, pointer
+
+void Board::CenterCameraOnPoint(HexPoint p, float duration) {
+  Camera* cam = Helpers::mainCamera();
+  if (!cam) return;
+  Transform& t = cam->transform();
+  Engine::Get().tweens().KillTarget(&t);
+  Vec3 target = GridToWorld(p);
+  Tweens::Move(t, {target.x, target.y, t.position().z}, duration);
+}
+
+CellVisual* Board::CreateCellVisual(Cell* c, Color color, const std::string& visualName, bool addToList,
+                                    float sizeMultiplier) {
+  if (!c) return nullptr;
+  Object* o = Templates::Instantiate("CellVisual", c->object());
+  CellVisual* visual = o ? o->GetComponent<CellVisual>() : nullptr;
+  if (!visual) {
+    if (o) Object::DestroyImmediate(o);
+    return nullptr;
+  }
+  o->transform.localPosition = Vec3::Zero();
+  if (addToList) {
+    auto it = std::find_if(cellVisuals.begin(), cellVisuals.end(), [c](const auto& e) { return e.first.Get() == c; });
+    if (it != cellVisuals.end()) {
+      // A caller's mistake; keep the newest marker so that no marker is left untracked.
+      Log::Error("Cell visual already exists for " + c->object()->name);
+      if (CellVisual* old = it->second.Get()) Object::Destroy(old->object());
+      it->second = visual;
+    } else {
+      cellVisuals.emplace_back(c, visual);
+    }
+  }
+  o->transform.localScale = o->transform.localScale * sizeMultiplier;
+  if (visualName.size() > 1) {
+    if (auto* anim = o->GetComponentInChildren<SimpleAnimator>(true)) anim->SetEnabled(false);
+    if (SpriteRenderer* s = visual->sprite.Get()) s->SetSprite(visualName);
+  }
+  if (!(color == Color::Clear()))
+    if (SpriteRenderer* s = visual->sprite.Get()) s->color = color;
+  return visual;
+}
+
+CellVisual* Board::GetCellVisual(const Cell* c) const {
+  for (const auto& [k, v] : cellVisuals)
+    if (k.Get() == c) return v.Get();
+  return nullptr;
+}
+
+void Board::RemoveCellVisuals() {
+  BoardLinks::RemoveAbilityTempVisuals();
+  for (auto& [k, v] : cellVisuals)
+    if (CellVisual* visual = v.Get()) Object::Destroy(visual->object());
+  cellVisuals.clear();
+}
+
+void Board::RemoveCellHighlights() {
+  for (auto& [k, v] : cellHighlights)
+    if (CellVisual* visual = v.Get()) Object::Destroy(visual->object());
+  cellHighlights.clear();
+}
+
+bool Board::TryRightClick() {
+  Cell* c = cell.Get();
+  if (!c || Helpers::GameActionsBlocked() || Engine::Get().ui().HeldItem()) return false;
+  BoardLinks::RightClickCell(c);
+  return true;
+}
+
+bool Board::ScreenToGrid(Vec2 screen, Vec3& world, HexPoint& p) const {
+  Camera* cam = Helpers::mainCamera();
+  if (!cam) return false;
+  world = transform().InverseTransformPoint(cam->ScreenToWorldPoint({screen.x, screen.y, 0}));
+  p = map.WorldToGrid(world);
+  return true;
+}
+
+void Board::Update() {
+  if (gameHasBoard) TrackHover();
+}
+
+void Board::TrackHover() {
+  Engine& engine = Engine::Get();
+  Vec2 mouse = engine.input().mousePosition();
+  Rect screen{0, 0, float(engine.screenWidth), float(engine.screenHeight)};
+  if (screen.Contains(mouse)) {
+    Vec3 world;
+    HexPoint p;
+    if (ScreenToGrid(mouse, world, p)) {
+      worldPosition = world;
+      point = p;
+      cell = GetCell(p);
+    }
+  }
+  Cell* c = cell.Get();
+  if (!c || Helpers::GameActionsBlocked()) return;
+  if (c != oldCell.Get()) {
+    if (Cell* old = oldCell.Get()) BoardLinks::CellHoverOut(old);
+    hoveredOnNewCell = false;
+    hoveredOnNewCellTwo = false;
+    mTimeOnCell = 0;
+    oldCell = c;
+  } else {
+    mTimeOnCell += Time::deltaTime();
+  }
+  if (!hoveredOnNewCell) {
+    hoveredOnNewCell = true;
+    BoardLinks::HoverCell(c);
+  }
+  if (!hoveredOnNewCellTwo && mTimeOnCell > DELAYED_HOVER_SECONDS) {
+    hoveredOnNewCellTwo = true;
+    BoardLinks::DelayHoverCell(c);
+  }
+}
+
+// ---------------------------------------------------------------- fog of war
+
+void Board::UpdateFogOfWar() {
+  if (!useFogOfWar) return;
+  std::unordered_set<const Cell*> visible;
+  std::vector<Cell*> visibleList;
+  for (Actor* unit : GetPlayerUnits()) {
+    for (Cell* c : unit->GetVisibleCells()) visibleList.push_back(c);
+    if (Cell* own = unit->cell.Get()) visibleList.push_back(own);
+  }
+  visible.insert(visibleList.begin(), visibleList.end());
+
+  Helpers::ClearAndDestroyList(fogSprites);
+
+  for (Cell* c : visibleList) {
+    c->fogged = false;
+    c->UpdateFoggedSprites();
+  }
+  for (const auto& r : AllCellsDontModify()) {
+    Cell* c = r.Get();
+    if (!c || visible.count(c)) continue;
+    c->fogged = true;
+    c->UpdateFoggedSprites();
+    CellVisual* fog = CreateCellVisual(c, Color::Black().WithAlpha(FOG_ALPHA), GridHelpers::CELL_SHAPE_SPRITE, false, 1);
+    if (!fog) continue;
+    fogSprites.emplace_back(fog);
+    Helpers::SetSortingOrders(fog, FOG_SORTING_ORDER);
+  }
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The match scene's board: the grid of cells and its placement in the world, the actors on the
+// board, the markers drawn on cells, the fog of war and the cell under the pointer.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/Tween.h"
+#include "platform/hex/HexGrid.h"
+#include "platform/hex/HexMap.h"
+#include "platform/hex/HexPoint.h"
+
+class Actor;
+class Cell;
+class CellVisual;
+
+class Board : public Singleton<Board> {
+ public:
+  // The walking distance of a cell the hero cannot reach within MAX_GROUND_DISTANCE steps.
+  static constexpr int UNREACHED_DISTANCE = 100;
+  static constexpr int MAX_GROUND_DISTANCE = 6;
+  static constexpr HexPoint CENTER_POINT{7, 12};
+  static constexpr HexPoint START_POINT{9, 8};
+  static constexpr int FOG_SORTING_ORDER = 41;
+  static constexpr float FOG_ALPHA = 0.3f;
+  // A hover that lasts this long is reported a second time.
+  static constexpr float DELAYED_HOVER_SECONDS = 1;
+
+  bool gameHasBoard = true;
+  bool playBoardAnimation = true;
+  bool useFogOfWar = false;
+  HexGrid<Ref<Cell>> grid;
+  HexMap map;
+  std::vector<Ref<Actor>> actorsOnBoard;
+  // Markers of the move and spell previews, and the highlights, one per cell.
+  std::vector<std::pair<Ref<Cell>, Ref<CellVisual>>> cellVisuals;
+  std::vector<std::pair<Ref<Cell>, Ref<CellVisual>>> cellHighlights;
+  std::vector<Ref<Cell>> allCellsCache;
+  std::vector<Ref<Cell>> setupCells;
+  SequencePtr buildGrid;
+  std::vector<Ref<CellVisual>> fogSprites;
+  bool spawnTest = false;
+  // Pointer tracking, as of the last frame.
+  Vec3 worldPosition;
+  HexPoint point;
+  Ref<Cell> cell;
+  Ref<Cell> oldCell;
+  float mTimeOnCell = 0;
+  bool hoveredOnNewCell = false;
+  bool hoveredOnNewCellTwo = false;
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // The hero: the turn controller's, or else the first hero on the board.
+  static Actor* Welko();
+
+  // ---- Building and reset ----
+  void BoardBuildMap();
+  void BoardBuildGrid();
+  void CreateCell(HexPoint p);
+  void Init();
+  void ClearBoard();
+  void BuildGridAnimation();
+  float BuildGridTravelTime() const { return playBoardAnimation ? 1.f : 0.f; }
+  float BuildGridInterval() const { return playBoardAnimation ? 0.01f : 0.f; }
+
+  // ---- Cell lists and lookups ----
+  std::vector<Cell*> AllCells() const;
+  // The cached list of every cell: do not change it.
+  const std::vector<Ref<Cell>>& AllCellsDontModify();
+  std::vector<HexPoint> GetGridPoints() const;
+  bool CellIsAvailalable(HexPoint p) const;
+  Cell* GetCellIfAvailable(HexPoint p) const;
+  // The cell at p whatever its state, or none off the grid.
+  Cell* GetCell(HexPoint p) const;
+  Cell* GetCenterCell() const { return GetCell(CENTER_POINT); }
+  Cell* GetStartCell() const { return GetCell(START_POINT); }
+  std::vector<Actor*> GetEnemyUnits() const;
+  std::vector<Actor*> GetPlayerUnits() const;
+  int NumPowerTiles() const;
+  Cell* HoveredCell() const;
+  float GetCellWidth() const;
+  int GetNumCellsAcross() const;
+  float GetBoardWidth() const;
+  // World position of the centre of the grid point p.
+  Vec3 GridToWorld(HexPoint p) const;
+
+  // ---- Neighbours and distances ----
+  std::vector<Cell*> GetAdjacent(const Cell* c) const;
+  std::vector<Cell*> GetTwoDistanceStraightCells(const Cell* origin) const;
+  std::vector<Cell*> GetTwoDistanceDiagonalCells(const Cell* origin) const;
+  std::vector<HexPoint> PointsWithinDistance(HexPoint origin, int distance) const;
+  // From the given cells' points when cells is not null, else from every grid point; shuffled.
+  std::vector<HexPoint> PointsAtDistance(HexPoint origin, int distance, const std::vector<Cell*>* cells) const;
+  void CalculateGroundDistances();
+  std::vector<Cell*> GetSpacedCells(int walkingDistance, int numTiles, const std::vector<Cell*>& toChooseFrom) const;
+  Cell* FindSpacedCell(const std::vector<Cell*>& otherCells, int walkingDistance,
+                       const std::vector<Cell*>& toChooseFrom) const;
+
+  // ---- Camera, markers and pointer ----
+  void CenterCameraOnPoint(HexPoint p, float duration);
+  CellVisual* CreateCellVisual(Cell* c, Color color, const std::string& visualName, bool addToList,
+                               float sizeMultiplier);
+  CellVisual* GetCellVisual(const Cell* c) const;
+  void RemoveCellVisuals();
+  void RemoveCellHighlights();
+  bool TryRightClick();
+
+  // ---- Fog of war ----
+  void UpdateFogOfWar();
+
+ private:
+  void TrackHover();
+  // The grid point under a screen position, through the main camera; false without a camera.
+  bool ScreenToGrid(Vec2 screen, Vec3& world, HexPoint& p) const;
+};

@@ -1,0 +1,558 @@
+#include "board/Cell.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "actors/Actor.h"
+#include "actors/ActorDef.h"
+#include "actors/ActorServices.h"
+#include "board/Board.h"
+#include "board/BoardLinks.h"
+#include "board/Effect.h"
+#include "board/TerrainDef.h"
+#include "effects/SimpleAnimator.h"
+#include "foundation/Helpers.h"
+#include "foundation/MonoExtensions.h"
+#include "interface/ObjectDisplay.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextLabel.h"
+#include "platform/Templates.h"
+
+namespace {
+constexpr const char* ICE_SPRITE = "icefloe_edgetile_notcracked";
+constexpr const char* ICE_CRACKED_SPRITE = "icefloe_edgetile_cracked";
+constexpr float EFFECT_ANIM_SCALE = 8;
+constexpr float VORTEX_LIFT = 0.4f;
+constexpr float FIRE_LIFT = 1.5f;
+constexpr float EXPLOSION_LIFT = 0.4f;
+constexpr int EXPLOSION_TICKS = 4;
+// A curse kid's squid rises this long after the kid's death; the fire's check runs as long after.
+constexpr float CURSE_KID_SPAWN_DELAY = 0.1f;
+
+bool IsFlyerKind(ActorType t) { return ActorDef::IsFlying(t); }
+
+std::string LowerName(PowerType type) {
+  std::string s = PowerTypeName(type);
+  for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  return s;
+}
+
+void Play(const std::string& sound) {
+  if (auto& f = ActorServices::Get().playSound) f(sound);
+}
+}  // namespace
+
+void Cell::Start() {
+  if (TextLabel* t = debugText.Get()) t->SetText("");
+}
+
+// ---------------------------------------------------------------- occupancy
+
+std::vector<Actor*> Cell::GetActors() const {
+  std::vector<Actor*> out;
+  ObjectDisplay* d = actorDisplay.Get();
+  if (!d) return out;
+  for (Component* held : d->Objects())
+    if (Actor* a = dynamic_cast<Actor*>(held)) out.push_back(a);
+  return out;
+}
+
+bool Cell::isOccupied() const { return !GetActors().empty(); }
+
+Actor* Cell::GetFirstActor(bool onlyPlayerUnits) const {
+  for (Actor* a : GetActors())
+    if (!onlyPlayerUnits || ActorDef::IsPlayerUnit(a->type)) return a;
+  return nullptr;
+}
+
+std::vector<Actor*> Cell::GetPlayerUnits() const {
+  std::vector<Actor*> out;
+  for (Actor* a : GetActors())
+    if (ActorDef::IsPlayerUnit(a->type)) out.push_back(a);
+  return out;
+}
+
+std::vector<ActorType> Cell::GetActorTypes() const {
+  std::vector<ActorType> out;
+  for (Actor* a : GetActors()) out.push_back(a->type);
+  return out;
+}
+
+ActorType Cell::GetActorType() const {
+  Actor* a = GetFirstActor();
+  return a ? a->type : ActorType::None;
+}
+
+bool Cell::HasActor(const Actor* a) const {
+  if (!a) return false;
+  for (Actor* held : GetActors())
+    if (held == a) return true;
+  return false;
+}
+
+bool Cell::HasActorType(ActorType type) const {
+  for (Actor* a : GetActors())
+    if (a->type == type) return true;
+  return false;
+}
+
+bool Cell::HasEnemy() const {
+  for (Actor* a : GetActors())
+    if (ActorDef::IsEnemy(a->type)) return true;
+  return false;
+}
+
+bool Cell::HasPlayerUnit() const { return !GetPlayerUnits().empty(); }
+
+bool Cell::HasRoomForActor() const {
+  Actor* first = GetFirstActor();
+  return !first || first->slimeFlat;
+}
+
+bool Cell::IsTerrainWalkable() const {
+  if (terrainType == TerrainType::Water && HasEffectType(EffectType::Ice)) return true;
+  return TerrainDef::TerrainGroundWalkable(terrainType);
+}
+
+bool Cell::IsGroundWalkable() const { return IsTerrainWalkable() && HasRoomForActor(); }
+
+bool Cell::IsPlayerWalkable() const { return IsTerrainWalkable() && HasRoomForActor(); }
+
+bool Cell::GoodSpawnSpot() const { return IsTerrainWalkable() && HasRoomForActor() && !isOccupied(); }
+
+bool Cell::HasFlatSlime() const {
+  Actor* first = GetFirstActor();
+  if (!first || first->dying) return false;
+  return first->type == ActorType::Slime && first->slimeFlat;
+}
+
+bool Cell::HasFlyingUnit() const {
+  Actor* first = GetFirstActor();
+  return first && !first->HasActiveStatus(StatusType::Frozen) && IsFlyerKind(first->type);
+}
+
+bool Cell::HasSquashableActor() const {
+  Actor* first = GetFirstActor();
+  if (first && (first->type == ActorType::Welko || first->slimeFlat || first->type == ActorType::Pillar))
+    return false;
+  return isOccupied();
+}
+
+bool Cell::HasValidBump() const {
+  Actor* first = GetFirstActor();
+  if (!first) return false;
+  return HasEffectType(EffectType::Ice) || !first->IsHeavy();
+}
+
+int Cell::NumAdjacentEnemies() const {
+  int n = 0;
+  for (Cell* c : GetAdjacent())
+    if (c->HasEnemy()) ++n;
+  return n;
+}
+
+bool Cell::HasAdjacentGround() const {
+  for (Cell* c : GetAdjacent())
+    if (c->IsTerrainWalkable()) return true;
+  return false;
+}
+
+bool Cell::IsJumpOffCell(bool finalStep) const {
+  if (HasEffectType(EffectType::Vortex) && !finalStep) return false;
+  Actor* first = GetFirstActor();
+  if (first && first->slimeFlat) return false;
+  if (!IsTerrainWalkable()) return false;
+  return HasRoomForActor();
+}
+
+bool Cell::HasAdjacentJumpOffCells() const {
+  for (Cell* c : GetAdjacent())
+    if (c->IsJumpOffCell(true)) return true;
+  return false;
+}
+
+bool Cell::SpecialRotisserie() const {
+  for (Cell* c : GetAdjacent())
+    if (!c->isOccupied() || c->HasEffectType(EffectType::Vortex)) return false;
+  return true;
+}
+
+int Cell::AirDistanceFromWelko() const {
+  Actor* welko = Board::Welko();
+  Cell* h = welko ? welko->cell.Get() : nullptr;
+  if (!h) return Board::UNREACHED_DISTANCE;
+  return HexPoint::Distance(h->point, point);
+}
+
+Effect* Cell::GetEffect(EffectType type) const {
+  for (const auto& e : activeEffects)
+    if (Effect* eff = e.Get(); eff && eff->effectType == type) return eff;
+  return nullptr;
+}
+
+bool Cell::HasEffectType(EffectType type) const { return GetEffect(type) != nullptr; }
+
+std::vector<Cell*> Cell::GetAdjacent() const {
+  Board* board = Board::GetPrivateInstance();
+  if (!board) return {};
+  return board->GetAdjacent(const_cast<Cell*>(this));
+}
+
+// ---------------------------------------------------------------- terrain
+
+void Cell::Init() {
+  for (auto& e : activeEffects)
+    if (Effect* eff = e.Get()) Object::Destroy(eff->object());
+  activeEffects.clear();
+
+  isEdge = false;
+  if (SpriteRenderer* m = cellMiddleSprite.Get()) m->visible = false;
+
+  startingColorCache = baseTint;
+  if (SpriteRenderer* t = terrainSprite.Get()) t->color = startingColorCache;
+
+  if (TextLabel* t = debugText.Get()) t->SetText("");
+  MonoExtensions::StopDelayedActions(this);
+
+  if (ObjectDisplay* d = actorDisplay.Get()) d->ClearAndDestroyAll();
+  if (ObjectDisplay* d = diceDisplay.Get()) d->ClearAndDestroyAll();
+
+  SetTerrainType(TerrainType::Floor);
+  UpdateTerrainOffset();
+
+  if (SpriteRenderer* ice = iceSprite.Get()) ice->visible = false;
+  if (SpriteRenderer* t = terrainSprite.Get()) t->visible = true;
+  if (SimpleAnimator* anim = cellAnimator.Get()) {
+    anim->SetEnabled(false);
+    // A disabled animator would leave its last frame on show: a power tile of the last match.
+    if (auto* r = anim->object()->GetComponent<SpriteRenderer>()) r->SetSprite(static_cast<const Sprite*>(nullptr));
+  }
+
+  hasPowerTile = false;
+  candyType = PowerType::None;
+  if (SpriteRenderer* r = reflectionSprite.Get()) r->SetSprite(static_cast<const Sprite*>(nullptr));
+}
+
+void Cell::SetTerrainType(TerrainType type) {
+  terrainType = type;
+  int order = TerrainSortingOrder();
+  if (SpriteRenderer* t = terrainSprite.Get()) {
+    t->sortingOrder = order;
+    t->visible = TerrainDef::HasTerrainSprite(type);
+  }
+  if (SpriteRenderer* ice = iceSprite.Get()) ice->sortingOrder = order;
+  // Power tiles and candies lie just above their floor.
+  if (SimpleAnimator* anim = cellAnimator.Get())
+    if (auto* r = anim->object()->GetComponent<SpriteRenderer>()) r->sortingOrder = order + 1;
+  if (SpriteRenderer* bg = backgroundSprite.Get()) {
+    bg->SetSprite(TerrainDef::GetBackgroundSpriteString(type));
+    bg->color = TerrainDef::GetBackgroundSpriteColor(type);
+  }
+  // Under ice the terrain sprite stays see-through until the ice goes.
+  if (!HasEffectType(EffectType::Ice))
+    if (SpriteRenderer* t = terrainSprite.Get()) {
+      t->SetSprite(TerrainDef::GetTerrainSpriteString(type));
+      t->color = TerrainDef::GetTerrainSpriteColor(type);
+    }
+  UpdateIceVisualEffects();
+}
+
+void Cell::SetToEdgeCell() {
+  isEdge = true;
+  if (terrainType == TerrainType::Floor) {
+    if (SpriteRenderer* t = terrainSprite.Get()) t->SetSprite(TerrainDef::EDGE_SPRITE);
+    if (SpriteRenderer* r = reflectionSprite.Get()) {
+      r->SetSprite(TerrainDef::EDGE_REFLECTION_SPRITE);
+      r->sortingOrder = EDGE_REFLECTION_ORDER;
+    }
+  }
+  UpdateTerrainOffset();
+}
+
+void Cell::UpdateTerrainOffset() {
+  if (SpriteRenderer* t = terrainSprite.Get()) t->transform().localPosition = TerrainDef::GetTerrainOffset(isEdge);
+  if (SpriteRenderer* ice = iceSprite.Get()) ice->transform().localPosition = TerrainDef::GetTerrainOffset(true);
+}
+
+TweenPtr Cell::TweenToPosition(Vec3 localPos, float time) {
+  TweenPtr t = Tweens::MoveLocal(transform(), localPos, time);
+  t->SetEase(Ease::OutQuad);
+  return t;
+}
+
+// ---------------------------------------------------------------- effects
+
+void Cell::AddEffect(EffectType type) {
+  if (type == EffectType::Fire) {
+    RemoveEffect(EffectType::Ice);
+    Play("Set Flame");
+    // Water and holes put a flame out at once.
+    if (!IsTerrainWalkable()) return;
+  }
+  if (type == EffectType::Ice) {
+    RemoveEffect(EffectType::Fire);
+    // A water squid keeps its water open.
+    if (GetActorType() == ActorType::WaterSquid) return;
+  }
+
+  if (Effect* existing = GetEffect(type)) {
+    if (type == EffectType::Ice) {
+      existing->effectTurns = Effect::ICE_DURATION;
+      UpdateIceVisualEffects();
+    }
+    return;
+  }
+
+  Object* o = Templates::Instantiate("Effect", object());
+  Effect* effect = o ? o->GetComponent<Effect>() : nullptr;
+  if (!effect) {
+    if (o) Object::DestroyImmediate(o);
+    return;
+  }
+  effect->Init(type);
+  activeEffects.emplace_back(effect);
+
+  int order = TerrainSortingOrder() + (type == EffectType::Fire ? fireSortOrder : windSortOrder);
+  if (SpriteRenderer* s = effect->Sprite()) s->sortingOrder = order;
+
+  if (type == EffectType::Ice) {
+    if (SpriteRenderer* t = terrainSprite.Get()) t->color = t->color.WithAlpha(0);
+    if (SpriteRenderer* ice = iceSprite.Get()) {
+      ice->visible = true;
+      ice->SetSprite(ICE_SPRITE);
+    }
+  } else if (type == EffectType::Vortex) {
+    effect->transform().localPosition.y += VORTEX_LIFT;
+    Play("current");
+  } else if (type == EffectType::Fire) {
+    effect->transform().localPosition.y += FIRE_LIFT;
+  }
+  UpdateIceVisualEffects();
+}
+
+void Cell::RemoveEffect(EffectType type) {
+  Effect* effect = GetEffect(type);
+  if (!effect) return;
+
+  if (type == EffectType::Fire || type == EffectType::Vortex) {
+    int ticks = 7;
+    if (SimpleAnimator* anim = effect->simpleAnimator.Get()) ticks = anim->ticksPerFrame;
+    Helpers::MakeAnimSpriteEffect(type == EffectType::Fire ? "Fireexit" : "CurrentExit", object(), ticks,
+                                  EFFECT_ANIM_SCALE, false, EXIT_ANIM_ORDER, effect->transform().localPosition);
+  }
+
+  std::erase_if(activeEffects, [effect](const Ref<Effect>& e) { return e.Get() == effect || !e; });
+  Object::Destroy(effect->object());
+
+  if (type != EffectType::Ice) return;
+  if (SpriteRenderer* ice = iceSprite.Get()) ice->visible = false;
+  if (SpriteRenderer* t = terrainSprite.Get()) t->color = Color::White();
+  if (HasPlayerUnit()) {
+    TryPickupCandy();
+    TryPickupPowerTile();
+  }
+  // The floe is gone: whatever stood on it over water falls in, unless it can keep itself up.
+  if (terrainType == TerrainType::Water && isOccupied()) {
+    Actor* first = GetFirstActor();
+    bool hovers = first->type == ActorType::WaterSquid || HasFlyingUnit();
+    if (!hovers)
+      if (auto& splash = ActorServices::Get().moveAndSplash) splash(*first, point, 0);
+  }
+}
+
+void Cell::ProcessEffects() {
+  std::vector<Effect*> melted;
+  for (const auto& e : activeEffects) {
+    Effect* effect = e.Get();
+    if (!effect) continue;
+    if (effect->TurnPassed() == 0 && effect->effectType == EffectType::Ice) melted.push_back(effect);
+  }
+  for (size_t i = 0; i < melted.size(); ++i) RemoveEffect(EffectType::Ice);
+  UpdateIceVisualEffects();
+}
+
+void Cell::UpdateIceVisualEffects() {
+  SpriteRenderer* ice = iceSprite.Get();
+  if (!ice) return;
+  ice->color = Color::White().WithAlpha(terrainType == TerrainType::Water ? 0.6f : 1.f);
+  for (const auto& e : activeEffects) {
+    Effect* effect = e.Get();
+    if (!effect || effect->effectType != EffectType::Ice) continue;
+    ice->SetSprite(effect->effectTurns == 1 ? ICE_CRACKED_SPRITE : ICE_SPRITE);
+  }
+}
+
+// ---------------------------------------------------------------- pickups
+
+void Cell::AddPowerTile() {
+  if (SimpleAnimator* anim = cellAnimator.Get()) {
+    anim->SetEnabled(true);
+    anim->loop = true;
+    anim->LoadNewAnim(isEdge ? "castle_powertile_edge_active" : "castle_powertile_active", false);
+  }
+  hasPowerTile = true;
+}
+
+void Cell::AddCandy(PowerType type) {
+  if (SimpleAnimator* anim = cellAnimator.Get()) {
+    anim->SetEnabled(true);
+    anim->loop = true;
+    anim->LoadNewAnim("candy_" + LowerName(type) + (isEdge ? "_edgetile_active_" : "_active_"), false);
+  }
+  candyType = type;
+}
+
+void Cell::PlayPickupFade(const std::string& animName) {
+  if (SimpleAnimator* anim = cellAnimator.Get()) {
+    anim->loop = false;
+    anim->LoadNewAnim(animName, false);
+  }
+}
+
+void Cell::TryPickupPowerTile() {
+  if (HasEffectType(EffectType::Ice) || !hasPowerTile) return;
+  hasPowerTile = false;
+  PlayPickupFade(isEdge ? "castle_powertile_edge_fading" : "castle_powertile_fading");
+  Play("OrbCollect");
+  BoardLinks::AdvanceCooldowns();
+}
+
+void Cell::TryPickupCandy() {
+  if (HasEffectType(EffectType::Ice) || candyType == PowerType::None || BoardLinks::HasCandy()) return;
+  BoardLinks::AddCandy(candyType);
+  Play("Pickup");
+  PlayPickupFade("candy_" + LowerName(candyType) + (isEdge ? "_edgetile_fading_" : "_fading_"));
+  candyType = PowerType::None;
+}
+
+// ---------------------------------------------------------------- fire
+
+void Cell::ShowCellAnim(const std::string& animName, int ticksPerFrame, int sortingOrder, Vec3 offset) {
+  Helpers::MakeAnimSpriteEffect(animName, object(), ticksPerFrame, EFFECT_ANIM_SCALE, false, sortingOrder, offset);
+}
+
+bool Cell::TryCookUnit(Actor* pushedActor, float delay) {
+  if (!pushedActor || pushedActor->type == ActorType::Welko || !HasEffectType(EffectType::Fire)) return false;
+
+  pushedActor->dying = true;
+  Ref<Actor> burnt(pushedActor);
+  bool wasCurseKid = pushedActor->type == ActorType::CurseKid;
+  MonoExtensions::CallActionDelayed(
+      this,
+      [burnt] {
+        if (Actor* a = burnt.Get())
+          if (auto& f = ActorServices::Get().destroyAndScore) f(*a);
+      },
+      delay);
+
+  RemoveEffect(EffectType::Fire);
+
+  MonoExtensions::CallActionDelayed(
+      this,
+      [this, wasCurseKid] {
+        if (wasCurseKid) {
+          // The kid's squid rises in this same moment; the embers it rose from take it.
+          MonoExtensions::CallActionDelayed(
+              this,
+              [this] {
+                for (Actor* a : GetActors())
+                  if (a->type == ActorType::Squid) {
+                    if (auto& f = ActorServices::Get().destroyAndScore) f(*a);
+                    break;
+                  }
+              },
+              CURSE_KID_SPAWN_DELAY);
+        }
+        Play("Blazing_On");
+        ShowCellAnim("effect_explosion", EXPLOSION_TICKS, EXPLOSION_ORDER, {0, EXPLOSION_LIFT, 0});
+      },
+      delay);
+  return true;
+}
+
+void Cell::TryCurseKidSpawn() {
+  bool burning = HasEffectType(EffectType::Fire);
+  auto& services = ActorServices::Get();
+  if (services.pauseEnemyTurn) services.pauseEnemyTurn();
+  MonoExtensions::CallActionDelayed(
+      this,
+      [this, burning] {
+        if (!isOccupied()) {
+          Actor* squid = SpawnActor(ActorType::Squid, false, -1);
+          Play("bat_summon");
+          if (squid && !TryCookUnit(squid, 0) && burning)
+            if (auto& f = ActorServices::Get().destroyAndScore) f(*squid);
+        }
+        if (auto& f = ActorServices::Get().unpauseEnemyTurn) f();
+      },
+      CURSE_KID_SPAWN_DELAY);
+}
+
+void Cell::WelkoWalkIntoFire() {
+  auto& services = ActorServices::Get();
+  if (Actor* welko = Board::Welko()) welko->AddStatus(StatusType::SmokeyFlavor, 2);
+  RemoveEffect(EffectType::Fire);
+  ShowCellAnim("effect_explosion", EXPLOSION_TICKS, EXPLOSION_ORDER, {});
+  if (services.damageWelko) services.damageWelko(1);
+  BoardLinks::DoFirebombPush(this);
+  if (services.unpauseEnemyTurn) services.unpauseEnemyTurn();
+}
+
+// ---------------------------------------------------------------- actors
+
+Actor* Cell::SpawnActor(ActorType type, bool /*wasKilled*/, int useId) {
+  if (type == ActorType::None) return nullptr;
+  if (!HasRoomForActor()) {
+    // Nobody plays the displaced actor's exit, so its object goes with it rather than linger.
+    Actor* displaced = GetFirstActor();
+    DestroyActor(displaced, DeathAnimation::Fly, HexPoint::Zero(), false);
+    Object::Destroy(displaced->object());
+  }
+  Actor* actor = Actor::CreateActor(type, useId);
+  if (!actor) return nullptr;
+  AddActor(actor, true, 0.3f);
+  if (Board* board = Board::GetPrivateInstance()) {
+    board->actorsOnBoard.emplace_back(actor);
+    board->UpdateFogOfWar();
+  }
+  return actor;
+}
+
+void Cell::AddActor(Actor* a, bool instant, float time) {
+  if (!a) return;
+  a->cell = this;
+  int terrain = TerrainSortingOrder();
+  if (SpriteRenderer* body = a->spriteRenderer.Get()) body->sortingOrder = terrain + actorSortOrder;
+  if (SpriteRenderer* shadow = a->shadowSprite.Get()) shadow->sortingOrder = terrain + shadowSortOrder;
+  if (SpriteRenderer* smoke = a->smokeyFlavorSprite.Get()) smoke->sortingOrder = terrain + smokeyFlavorSortOrder;
+  // The display restacks its actors from their remembered orders, 20 apart in arrival order.
+  a->CacheSortingOrders();
+  if (ObjectDisplay* d = actorDisplay.Get()) d->AddObject(a, instant, time);
+}
+
+void Cell::RemoveActor(Actor* a) {
+  ObjectDisplay* d = actorDisplay.Get();
+  if (a && d && d->Contains(a)) d->RemoveObject(a, RemoveAnim::None, 1, Vec3::Zero());
+}
+
+void Cell::DestroyActor(Actor* toDestroy, DeathAnimation deathAnimType, HexPoint /*direction*/, bool /*wasKilled*/) {
+  if (!toDestroy) return;
+  BoardLinks::TryRemoveEnemy(toDestroy);
+  if (Board* board = Board::GetPrivateInstance())
+    std::erase_if(board->actorsOnBoard, [toDestroy](const Ref<Actor>& r) { return r.Get() == toDestroy || !r; });
+  RemoveActor(toDestroy);
+  if (deathAnimType == DeathAnimation::None) Object::Destroy(toDestroy->object());
+}
+
+void Cell::DestroyAllActors(DeathAnimation deathAnimType, bool /*wasKilled*/) {
+  size_t n = GetActors().size();
+  for (size_t i = 0; i < n; ++i) DestroyActor(GetFirstActor(false), deathAnimType, HexPoint::Zero(), false);
+}
+
+// ---------------------------------------------------------------- fog
+
+void Cell::UpdateFoggedSprites() {
+  for (Actor* a : GetActors()) Helpers::SetSortingOrders(a, fogged ? FOGGED_ACTOR_ORDER : CLEAR_ACTOR_ORDER);
+}

@@ -1,0 +1,145 @@
+#pragma once
+// One hexagon of the board: its terrain, the effects lying on it, its pickups (a power tile, a
+// candy) and the actors standing on it, laid out by its actor display.
+#include <string>
+#include <vector>
+
+#include "actors/ActorType.h"
+#include "actors/DeathAnimation.h"
+#include "board/EffectType.h"
+#include "board/PowerType.h"
+#include "board/TerrainType.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/Tween.h"
+#include "platform/hex/HexPoint.h"
+
+class Actor;
+class Effect;
+class ObjectDisplay;
+class SimpleAnimator;
+class SpriteRenderer;
+class TextLabel;
+
+class Cell : public Component {
+ public:
+  // Drawing orders, relative to the cell's terrain order where noted.
+  static constexpr int TERRAIN_ORDER_TOP = 49;  // the terrain of row y draws at 49 - 2y
+  static constexpr int EDGE_REFLECTION_ORDER = 6;
+  static constexpr int shadowSortOrder = 97;
+  static constexpr int windSortOrder = 98;
+  static constexpr int fireSortOrder = 99;
+  static constexpr int actorSortOrder = 100;
+  static constexpr int smokeyFlavorSortOrder = 101;
+  static constexpr int EXIT_ANIM_ORDER = 120;
+  static constexpr int EXPLOSION_ORDER = 400;
+  // Lowest drawing order of an actor's parts under the fog and in the clear.
+  static constexpr int FOGGED_ACTOR_ORDER = 0;
+  static constexpr int CLEAR_ACTOR_ORDER = 30;
+
+  HexPoint point;
+  TerrainType terrainType = TerrainType::Floor;
+  std::vector<Ref<Effect>> activeEffects;
+  Ref<ObjectDisplay> actorDisplay;
+  Ref<ObjectDisplay> diceDisplay;
+  Ref<SpriteRenderer> backgroundSprite;
+  Ref<SpriteRenderer> terrainSprite;
+  Ref<SpriteRenderer> reflectionSprite;
+  Ref<SpriteRenderer> cellMiddleSprite;
+  Ref<SpriteRenderer> iceSprite;
+  Ref<SimpleAnimator> cellAnimator;
+  Ref<TextLabel> debugText;
+  int groundDistanceCache = -1;
+  bool isEdge = false;
+  // The base tint of the cell's sprites (white unless the scene sets another).
+  Color baseTint = Color::White();
+  Color startingColorCache = Color::White();
+  Vec3 finalPos;
+  bool fogged = false;
+  bool hasPowerTile = false;
+  PowerType candyType = PowerType::None;
+  // The actors that already left their trail during the current push.
+  static inline std::vector<Ref<Actor>> flyersPushed;
+
+  void Start() override;
+
+  // ---- Occupancy (none of these changes anything) ----
+  bool isOccupied() const;
+  bool HasLivingActor() const { return isOccupied(); }
+  std::vector<Actor*> GetActors() const;
+  Actor* GetFirstActor(bool onlyPlayerUnits = false) const;
+  Actor* GetRandomActor(bool onlyPlayerUnits = false) const { return GetFirstActor(onlyPlayerUnits); }
+  std::vector<Actor*> GetPlayerUnits() const;
+  std::vector<ActorType> GetActorTypes() const;
+  ActorType GetActorType() const;
+  bool HasActor(const Actor* a) const;
+  bool HasActorType(ActorType type) const;
+  bool HasEnemy() const;
+  bool HasPlayerUnit() const;
+  // Empty, or only a flattened slime underfoot.
+  bool HasRoomForActor() const;
+  bool IsTerrainWalkable() const;
+  bool IsGroundWalkable() const;
+  bool IsPlayerWalkable() const;
+  bool GoodSpawnSpot() const;
+  bool HasFlatSlime() const;
+  bool HasFlyingUnit() const;
+  bool HasSquashableActor() const;
+  bool HasValidBump() const;
+  int NumAdjacentEnemies() const;
+  bool HasAdjacentGround() const;
+  bool IsJumpOffCell(bool finalStep) const;
+  bool HasAdjacentJumpOffCells() const;
+  bool SpecialRotisserie() const;
+  int AirDistanceFromWelko() const;
+  bool HasEffectType(EffectType type) const;
+  Effect* GetEffect(EffectType type) const;
+  std::vector<Cell*> GetAdjacent() const;
+  // The drawing order of the terrain of this cell's row.
+  int TerrainSortingOrder() const { return TERRAIN_ORDER_TOP - 2 * point.y; }
+
+  // ---- Terrain ----
+  void Init();
+  void SetTerrainType(TerrainType type);
+  void SetToEdgeCell();
+  void UpdateTerrainOffset();
+  // Moves the cell to a local position (the board's build animation).
+  TweenPtr TweenToPosition(Vec3 localPos, float time);
+
+  // ---- Effects ----
+  void AddEffect(EffectType type);
+  void RemoveEffect(EffectType type);
+  void ProcessEffects();
+  void UpdateIceVisualEffects();
+
+  // ---- Pickups ----
+  void AddPowerTile();
+  void AddCandy(PowerType type);
+  void TryPickupPowerTile();
+  void TryPickupCandy();
+
+  // ---- Fire ----
+  bool TryCookUnit(Actor* pushedActor, float delay);
+  void TryCurseKidSpawn();
+  void WelkoWalkIntoFire();
+
+  // ---- Actors on the cell ----
+  Actor* SpawnActor(ActorType type, bool wasKilled = false, int useId = -1);
+  void AddActor(Actor* a, bool instant, float time);
+  void RemoveActor(Actor* a);
+  void DestroyActor(Actor* toDestroy, DeathAnimation deathAnimType, HexPoint direction, bool wasKilled);
+  void DestroyAllActors(DeathAnimation deathAnimType, bool wasKilled);
+
+  // ---- Fog of war ----
+  void UpdateFoggedSprites();
+
+  // ---- Push rules ----
+  // The push, vortex, trail, splash and firebomb rules of a cell live with the push rules
+  // (CellPush.cpp), which declare them here when they arrive.
+
+ private:
+  // Shows an animated one-shot effect on this cell.
+  void ShowCellAnim(const std::string& animName, int ticksPerFrame, int sortingOrder, Vec3 offset);
+  void PlayPickupFade(const std::string& animName);
+};
