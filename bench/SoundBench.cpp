@@ -27,3 +27,13 @@ static void BM_RegisterAll(benchmark::State& state) {
   AudioClips::Clear();
 }
 BENCHMARK(BM_RegisterAll)->Unit(benchmark::kMicrosecond);
+
+// The benchmark executable links no ready-made main; this one is weak so that a main defined
+// anywhere else in it takes precedence.
+__attribute__((weak)) int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
