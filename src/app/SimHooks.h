@@ -22,16 +22,18 @@ class SimHooks {
   // True when this part of the game is at rest; the reason it is not, when it is not.
   using RestCondition = std::function<bool(std::string& whyNot)>;
 
-  static void SetModeSetter(ModeSetter setter) { modeSetter = std::move(setter); }
-  static void SetCellCentre(CellCentre centre) { cellCentre = std::move(centre); }
+  // Hooks may be set from static initialisation in any file, so they live in function-local
+  // storage rather than in static members.
+  static void SetModeSetter(ModeSetter setter);
+  static const ModeSetter& GetModeSetter();
+  static void SetCellCentre(CellCentre centre);
+  static const CellCentre& GetCellCentre();
   static void AddClickResolver(ClickResolver resolver);
   // Conditions are named so that one can be replaced ("delays" is the engine's own: no delayed
   // call pending; the rules may replace it with a check of their own delayed calls).
   static void SetRestCondition(const std::string& name, RestCondition condition);
   static void RemoveRestCondition(const std::string& name);
 
-  static inline ModeSetter modeSetter;
-  static inline CellCentre cellCentre;
   static Object* ResolveClick(const std::string& name);
   // True when every condition holds; otherwise the first reason.
   static bool AtRest(std::string& whyNot);

@@ -754,6 +754,22 @@ std::vector<std::pair<std::string, SimHooks::RestCondition>>& RestConditions() {
 }
 }  // namespace
 
+namespace {
+SimHooks::ModeSetter& ModeSetterStore() {
+  static SimHooks::ModeSetter setter;
+  return setter;
+}
+SimHooks::CellCentre& CellCentreStore() {
+  static SimHooks::CellCentre centre;
+  return centre;
+}
+}  // namespace
+
+void SimHooks::SetModeSetter(ModeSetter setter) { ModeSetterStore() = std::move(setter); }
+const SimHooks::ModeSetter& SimHooks::GetModeSetter() { return ModeSetterStore(); }
+void SimHooks::SetCellCentre(CellCentre centre) { CellCentreStore() = std::move(centre); }
+const SimHooks::CellCentre& SimHooks::GetCellCentre() { return CellCentreStore(); }
+
 void SimHooks::AddClickResolver(ClickResolver resolver) { ClickResolvers().push_back(std::move(resolver)); }
 
 void SimHooks::SetRestCondition(const std::string& name, RestCondition condition) {
@@ -953,8 +969,9 @@ Vec2 ScreenOfWorld(Vec3 world, int layer) {
 }
 
 Vec2 CellScreenPoint(SimContext& ctx, int64_t x, int64_t y) {
-  if (!SimHooks::cellCentre) ctx.Fail("not built yet (needs the board's cell positions)");
-  auto world = SimHooks::cellCentre(int(x), int(y));
+  const SimHooks::CellCentre& centre = SimHooks::GetCellCentre();
+  if (!centre) ctx.Fail("not built yet (needs the board's cell positions)");
+  auto world = centre(int(x), int(y));
   if (!world) ctx.Fail("no cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
   return ScreenOfWorld(*world, Layers::Default);
 }
@@ -975,7 +992,7 @@ void SceneCommand(SimContext& ctx, const SimArgs& a) {
   const std::string& scene = a.Str(0);
   if (scene == "game") {
     ctx.mode = a.Has(1) && a.Str(1) == "placement" ? "Placement" : "Ranked";
-    if (SimHooks::modeSetter) SimHooks::modeSetter(ctx.mode);
+    if (const auto& setter = SimHooks::GetModeSetter()) setter(ctx.mode);
   }
   if (!Engine::HasScene(scene)) ctx.Fail("no scene named '" + scene + "'");
   ctx.engine().LoadSceneNow(scene);

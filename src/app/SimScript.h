@@ -1,6 +1,8 @@
 #pragma once
-// A harness script: parsed as a whole first (so a malformed line rejects the script before
-// anything runs), then run line by line against a SimContext.
+// A harness script. A script file is parsed as a whole first (so a malformed line rejects it
+// before anything runs), then run line by line against a SimContext; a script on standard input
+// runs each line as it arrives (a bot can drive the harness through a pipe), and a malformed
+// line stops it there.
 #include <iosfwd>
 #include <string>
 #include <vector>
