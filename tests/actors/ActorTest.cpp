@@ -1,0 +1,386 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "actors/Actor.h"
+#include "actors/ActorDef.h"
+#include "actors/ActorServices.h"
+#include "actors/ActorTemplates.h"
+#include "content/templates/EffectTemplates.h"
+#include "effects/SimpleAnimator.h"
+#include "effects/SpriteEffect.h"
+#include "foundation/Helpers.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Sprites.h"
+#include "platform/Tween.h"
+
+namespace {
+
+const Color kGrey = Color::FromBytes(0x8E, 0x8E, 0x8E);
+
+void AddStrip(const std::string& name, int frames) {
+  std::vector<std::string> names;
+  for (int i = 0; i < frames; ++i) {
+    names.push_back(name + "_" + std::to_string(i));
+    Sprites::AddImage(names.back(), Image(2, 2));
+  }
+  Sprites::AddStrip(name, names);
+}
+
+std::vector<Object*> ChildrenNamed(const Object* parent, const std::string& name) {
+  std::vector<Object*> out;
+  for (Transform* t : parent->transform.children())
+    if (t->object()->name == name && !t->object()->IsDestroyed()) out.push_back(t->object());
+  return out;
+}
+
+class ActorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Sprites::Clear();
+    Sprites::AddImage(Sprites::PLACEHOLDER, Image(2, 2));
+    for (const char* anim : {"rat", "kissyrat", "foxy", "trickster", "lordvargas", "lich", "cursekid", "cindersquid",
+                             "watersquid", "welko", "castle_pillar", "Slime_not_flat", "Slime_flat", "troggle",
+                             "troggleCharge"})
+      AddStrip(anim, 4);
+    // Long enough that every Z spawned in a test is still there at its end.
+    AddStrip("sleepyZs", 120);
+    AddStrip("stunneda", 4);
+    AddStrip("damage", 4);
+    for (const char* still : {ActorTemplates::SHADOW_SPRITE, ActorTemplates::SMOKEY_FLAVOR_SPRITE, "bat", "frozen_Bat",
+                            "frozen_Slime", "frozen_Welko", "frozen_Rat", "frozen_cracked_Rat", "exclamation", "floating_heart"})
+      Sprites::AddImage(still, Image(2, 2));
+    ActorTemplates::Register();
+    EffectTemplates::Register();
+    ActorServices::Reset();
+    auto& s = ActorServices::Get();
+    s.playSound = [this](const std::string& n) { sounds.push_back(n); };
+    s.damageWelko = [this](int d) { damage += d; };
+    s.pauseEnemyTurn = [this] { ++pauses; };
+    s.unpauseEnemyTurn = [this] { ++unpauses; };
+    s.welko = [this] { return welko; };
+  }
+  void TearDown() override { ActorServices::Reset(); }
+
+  void Step(double seconds) {
+    for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) engine.Step(1.0 / 60);
+  }
+  Actor* Make(ActorType type, int id = -1) {
+    Actor* a = Actor::CreateActor(type, id);
+    EXPECT_NE(a, nullptr);
+    return a;
+  }
+  static std::string BodySprite(const Actor* a) { return a->spriteRenderer->SpriteName(); }
+  bool HasSign(const std::string& sprite) const {
+    for (SpriteEffect* e : engine.FindObjectsOfType<SpriteEffect>())
+      if (e->spriteRenderer && e->spriteRenderer->SpriteName() == sprite) return true;
+    return false;
+  }
+
+  Engine engine;
+  std::vector<std::string> sounds;
+  int damage = 0;
+  int pauses = 0;
+  int unpauses = 0;
+  Actor* welko = nullptr;
+};
+
+TEST_F(ActorTest, CreatedMonstersSleepGreyWhileTheHeroAndPillarsAreAwake) {
+  Actor* rat = Make(ActorType::Rat);
+  EXPECT_EQ(rat->enemyState, EnemyState::Sleeping);
+  EXPECT_EQ(rat->spriteRenderer->color, kGrey);
+  EXPECT_TRUE(rat->simpleAnimator->paused);
+  EXPECT_EQ(rat->spriteRenderer->transform().localScale, (Vec3{8, 8, 8}));
+  EXPECT_FALSE(rat->shadowSprite->visible);
+
+  Actor* hero = Make(ActorType::Welko);
+  EXPECT_EQ(hero->enemyState, EnemyState::None);
+  EXPECT_EQ(hero->spriteRenderer->color, Color::White());
+  EXPECT_FALSE(hero->simpleAnimator->paused);
+  EXPECT_TRUE(hero->shadowSprite->visible);
+  EXPECT_EQ(Make(ActorType::Pillar)->enemyState, EnemyState::Following);
+}
+
+TEST_F(ActorTest, IdsCountFromOneAndSavedIdsDoNotAdvanceTheCounter) {
+  Actor::nextActorId = 1;
+  EXPECT_EQ(Make(ActorType::Rat)->actorId, 1);
+  Actor* restored = Make(ActorType::Brute, 40);
+  EXPECT_EQ(restored->actorId, 40);
+  EXPECT_EQ(restored->object()->name, "Brute 40");
+  EXPECT_EQ(Make(ActorType::Rat)->actorId, 2);
+}
+
+TEST_F(ActorTest, WakingUpFollowsOrRestsByKind) {
+  struct Case {
+    ActorType type;
+    EnemyState state;
+    int counter;
+    Color color;
+  };
+  const Case cases[] = {
+      {ActorType::Rat, EnemyState::Following, 0, Color::White()},
+      {ActorType::CurseKid, EnemyState::Following, 0, Color::White()},
+      {ActorType::Foxy, EnemyState::OnCooldown, 2, kGrey},
+      {ActorType::Trickster, EnemyState::OnCooldown, 2, kGrey},
+      {ActorType::LordVargas, EnemyState::OnCooldown, 2, kGrey},
+      {ActorType::Lich, EnemyState::OnCooldown, 2, kGrey},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ActorTypeName(c.type));
+    Actor* a = Make(c.type);
+    a->SetEnemyState(EnemyState::Following);
+    EXPECT_EQ(a->enemyState, c.state);
+    EXPECT_EQ(a->cooldownCounter, c.counter);
+    EXPECT_EQ(a->spriteRenderer->color, c.color);
+    EXPECT_FALSE(a->simpleAnimator->paused);
+  }
+  EXPECT_TRUE(HasSign("exclamation"));
+}
+
+TEST_F(ActorTest, GoingOnCooldownKeepsAPositiveCounterOrSetsItByKind) {
+  Actor* rat = Make(ActorType::Rat);
+  rat->SetEnemyState(EnemyState::Following);
+  rat->SetEnemyState(EnemyState::OnCooldown);
+  EXPECT_EQ(rat->cooldownCounter, 3);
+  EXPECT_EQ(rat->spriteRenderer->color, kGrey);
+
+  Actor* squid = Make(ActorType::WaterSquid);
+  squid->SetEnemyState(EnemyState::Following);
+  squid->SetEnemyState(EnemyState::OnCooldown);
+  EXPECT_EQ(squid->cooldownCounter, 1);
+
+  Actor* bat = Make(ActorType::Bat);
+  bat->SetEnemyState(EnemyState::Following);
+  bat->cooldownCounter = 2;
+  bat->SetEnemyState(EnemyState::OnCooldown);
+  EXPECT_EQ(bat->cooldownCounter, 2);
+}
+
+TEST_F(ActorTest, ZsRiseEveryZeroPointSevenSecondsOnlyWhileAsleep) {
+  Actor* rat = Make(ActorType::Rat);
+  Step(0.65);
+  EXPECT_TRUE(ChildrenNamed(rat->object(), "sleepyZs").empty());
+  Step(1.2);  // 1.85 s asleep: Zs at 0.7 and 1.4 s
+  auto zs = ChildrenNamed(rat->object(), "sleepyZs");
+  ASSERT_EQ(zs.size(), 2u);
+  EXPECT_EQ(zs[0]->transform.localPosition, (Vec3{-2, 1.5f, 0}));
+  EXPECT_EQ(zs[0]->transform.localEulerAngles, (Vec3{180, 180, 0}));
+
+  rat->SetEnemyState(EnemyState::Following);
+  Step(2);
+  EXPECT_EQ(ChildrenNamed(rat->object(), "sleepyZs").size(), 2u);
+
+  // Asleep again: the beat resumes.
+  rat->SetEnemyState(EnemyState::Sleeping);
+  EXPECT_EQ(rat->spriteRenderer->color, kGrey);
+  Step(0.8);
+  EXPECT_EQ(ChildrenNamed(rat->object(), "sleepyZs").size(), 3u);
+}
+
+TEST_F(ActorTest, TheHeroNeverShowsZs) {
+  Actor* hero = Make(ActorType::Welko);
+  Step(2);
+  EXPECT_TRUE(ChildrenNamed(hero->object(), "sleepyZs").empty());
+}
+
+TEST_F(ActorTest, AColourFlashTurnsWhiteAgainAfterItsDuration) {
+  Actor* hero = Make(ActorType::Welko);
+  const Color hit = Helpers::HexToColor("FF8D8D");
+  hero->SetColor(hit, 0.5f);
+  EXPECT_EQ(hero->spriteRenderer->color, hit);
+  Step(0.4);
+  EXPECT_EQ(hero->spriteRenderer->color, hit);
+  // A second flash restarts the reset.
+  hero->SetColor(hit, 0.5f);
+  Step(0.4);
+  EXPECT_EQ(hero->spriteRenderer->color, hit);
+  Step(0.2);
+  EXPECT_EQ(hero->spriteRenderer->color, Color::White());
+}
+
+TEST_F(ActorTest, AStatusAlreadyHeldKeepsTheLongerCount) {
+  struct Case {
+    int first, second, expected;
+  };
+  for (const Case& c : {Case{5, 2, 5}, Case{2, 6, 6}}) {
+    Actor* rat = Make(ActorType::Rat);
+    rat->AddStatus(StatusType::Frozen, c.first);
+    rat->AddStatus(StatusType::Frozen, c.second);
+    ASSERT_EQ(rat->activeStatuses.size(), 1u);
+    EXPECT_EQ(rat->activeStatuses[0].turnsRemaining, c.expected);
+  }
+  for (ActorType immune : {ActorType::WaterSquid, ActorType::Pillar}) {
+    Actor* a = Make(immune);
+    a->AddStatus(StatusType::Frozen, 3);
+    EXPECT_FALSE(a->HasActiveStatus(StatusType::Frozen));
+  }
+}
+
+TEST_F(ActorTest, FrozenBodyCracksOnItsLastTurnAndThawsBackToItsAnimation) {
+  Actor* rat = Make(ActorType::Rat);
+  rat->SetEnemyState(EnemyState::Following);
+  rat->AddStatus(StatusType::Frozen, 2);
+  EXPECT_TRUE(rat->IsHeavy());
+  EXPECT_TRUE(rat->simpleAnimator->paused);
+  EXPECT_EQ(BodySprite(rat), "frozen_Rat");
+  Step(0.5);
+  EXPECT_EQ(BodySprite(rat), "frozen_Rat");
+
+  rat->ProcessStatuses();
+  EXPECT_EQ(BodySprite(rat), "frozen_cracked_Rat");
+
+  rat->ProcessStatuses();
+  EXPECT_FALSE(rat->HasActiveStatus(StatusType::Frozen));
+  EXPECT_FALSE(rat->IsHeavy());
+  EXPECT_EQ(BodySprite(rat), "rat_0");
+  EXPECT_FALSE(rat->simpleAnimator->paused);
+}
+
+TEST_F(ActorTest, AThawingSleeperStaysStill) {
+  Actor* rat = Make(ActorType::Rat);
+  rat->AddStatus(StatusType::Frozen, 1);
+  EXPECT_EQ(BodySprite(rat), "frozen_cracked_Rat");
+  rat->ProcessStatuses();
+  EXPECT_TRUE(rat->activeStatuses.empty());
+  EXPECT_TRUE(rat->simpleAnimator->paused);
+}
+
+TEST_F(ActorTest, FrozenFlyersDoNotFly) {
+  Actor* bat = Make(ActorType::Bat);
+  EXPECT_TRUE(bat->IsFlying());
+  bat->AddStatus(StatusType::Frozen, 3);
+  EXPECT_FALSE(bat->IsFlying());
+}
+
+TEST_F(ActorTest, SmokeShowsExactlyWhileSmokeyFlavourLasts) {
+  Actor* hero = Make(ActorType::Welko);
+  EXPECT_FALSE(hero->smokeyFlavorSprite->visible);
+  hero->AddStatus(StatusType::SmokeyFlavor, 2);
+  EXPECT_TRUE(hero->smokeyFlavorSprite->visible);
+  hero->ProcessStatuses();
+  EXPECT_TRUE(hero->smokeyFlavorSprite->visible);
+  hero->ProcessStatuses();
+  EXPECT_FALSE(hero->smokeyFlavorSprite->visible);
+  hero->AddStatus(StatusType::SmokeyFlavor, 3);
+  hero->RemoveStatus(StatusType::SmokeyFlavor);
+  EXPECT_FALSE(hero->smokeyFlavorSprite->visible);
+}
+
+TEST_F(ActorTest, StatusesGivenDuringABounceWaitForTheLanding) {
+  Actor* rat = Make(ActorType::Rat);
+  rat->bouncing = true;
+  int landed = 0;
+  rat->bounceEndCallback = [&] { ++landed; };
+  rat->AddStatusAfterBouncing(StatusType::Frozen);
+  EXPECT_FALSE(rat->HasActiveStatus(StatusType::Frozen));
+
+  rat->BouncingDone();
+  EXPECT_FALSE(rat->bouncing);
+  ASSERT_TRUE(rat->HasActiveStatus(StatusType::Frozen));
+  EXPECT_EQ(rat->activeStatuses[0].turnsRemaining, 1);
+  EXPECT_EQ(unpauses, 1);
+  EXPECT_EQ(landed, 1);
+  // Frozen makes it heavy, so it lands heavily.
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "heavy_land"), 1);
+  // The callback belongs to one bounce only.
+  rat->BouncingDone();
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(unpauses, 2);
+}
+
+TEST_F(ActorTest, AStunnedMonsterShowsOneSetOfStars) {
+  Actor* rat = Make(ActorType::Rat);
+  rat->SetStunned();
+  rat->SetStunned();
+  EXPECT_TRUE(rat->stunned);
+  ASSERT_TRUE(rat->stunnedAnim);
+  EXPECT_EQ(ChildrenNamed(rat->object(), "stunneda").size(), 1u);
+  EXPECT_EQ(rat->stunnedAnim->object()->transform.localPosition, (Vec3{0, 2, 0}));
+  // Permanent: still there long after its animation ran once.
+  Step(2);
+  EXPECT_TRUE(rat->stunnedAnim);
+
+  for (ActorType immune : {ActorType::Welko, ActorType::Pillar}) {
+    Actor* a = Make(immune);
+    a->SetStunned();
+    EXPECT_FALSE(a->stunned);
+    EXPECT_FALSE(a->stunnedAnim);
+  }
+}
+
+TEST_F(ActorTest, AFlattenedSlimeThawsAndStandsUpStunnedAfterTwoTurnsFlat) {
+  Actor* slime = Make(ActorType::Slime);
+  slime->AddStatus(StatusType::Frozen, 4);
+  slime->SetSlimeFlat(true);
+  EXPECT_TRUE(slime->slimeFlat);
+  EXPECT_FALSE(slime->HasActiveStatus(StatusType::Frozen));
+  EXPECT_EQ(slime->simpleAnimator->animName, "Slime_flat");
+  EXPECT_EQ(slime->flatCounter, 0);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SlimeFlatten"), 1);
+
+  slime->flatCounter = 2;
+  slime->ProcessStatuses();
+  EXPECT_TRUE(slime->slimeFlat);
+
+  slime->flatCounter = 3;
+  slime->ProcessStatuses();
+  EXPECT_FALSE(slime->slimeFlat);
+  EXPECT_EQ(slime->simpleAnimator->animName, "Slime_not_flat");
+  EXPECT_TRUE(slime->stunned);
+}
+
+TEST_F(ActorTest, BitesByKind) {
+  welko = Make(ActorType::Welko);
+
+  Actor* kissy = Make(ActorType::KissyRat);
+  kissy->SetEnemyState(EnemyState::Following);
+  kissy->DoBasicAttack(nullptr);
+  EXPECT_EQ(damage, 0);
+  EXPECT_EQ(kissy->enemyState, EnemyState::OnCooldown);
+  EXPECT_TRUE(HasSign("floating_heart"));
+
+  Actor* rat = Make(ActorType::Rat);
+  rat->SetEnemyState(EnemyState::Following);
+  rat->DoBasicAttack(nullptr);
+  EXPECT_EQ(damage, 1);
+  EXPECT_EQ(rat->enemyState, EnemyState::OnCooldown);
+  EXPECT_EQ(rat->cooldownCounter, 3);
+  EXPECT_EQ(ChildrenNamed(welko->object(), "damage").size(), 1u);
+
+  Actor* kid = Make(ActorType::CurseKid);
+  kid->SetEnemyState(EnemyState::Following);
+  kid->DoBasicAttack(nullptr);
+  EXPECT_EQ(kid->enemyState, EnemyState::Following);
+  EXPECT_EQ(damage, 2);
+
+  Actor* troggle = Make(ActorType::Troggle);
+  troggle->SetEnemyState(EnemyState::TroggleCharge);
+  troggle->DoBasicAttack(nullptr);
+  EXPECT_EQ(troggle->enemyState, EnemyState::TroggleCharge);
+  EXPECT_EQ(troggle->simpleAnimator->animName, "troggleCharge");
+
+  // The frost would block the damage, never the smoke.
+  welko->AddStatus(StatusType::Frozen, 2);
+  Actor* cinder = Make(ActorType::CinderSquid);
+  cinder->SetEnemyState(EnemyState::Following);
+  cinder->DoBasicAttack(nullptr);
+  EXPECT_TRUE(welko->HasActiveStatus(StatusType::SmokeyFlavor));
+
+  EXPECT_EQ(sounds, (std::vector<std::string>{"Kiss", "Bite", "Bite", "troggleattack", "squidattack"}));
+}
+
+TEST_F(ActorTest, DestroyingAnActorStopsItsTweens) {
+  Actor* rat = Make(ActorType::Rat);
+  Tweens::Move(rat->transform(), Vec3{10, 0, 0}, 1);
+  EXPECT_TRUE(engine.tweens().IsTweening(&rat->transform()));
+  const void* target = &rat->transform();
+  Object::DestroyImmediate(rat->object());
+  EXPECT_FALSE(engine.tweens().IsTweening(target));
+}
+
+}  // namespace
