@@ -46,10 +46,14 @@ ErrorHandler* ErrorHandler::CreateInScene() {
 
 void ErrorHandler::Awake() {
   Singleton<ErrorHandler>::Awake();
-  Ref<ErrorHandler> self(this);
   token_ = Log::Subscribe([this](LogLevel level, const std::string& message, const std::string& stack) {
     LogCallback(message, stack, FromLevel(level));
   });
+}
+
+// An engine torn down without destruction steps still must not leave a listener behind.
+ErrorHandler::~ErrorHandler() {
+  if (token_) Log::Unsubscribe(token_);
 }
 
 void ErrorHandler::OnDestroy() {

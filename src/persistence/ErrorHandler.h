@@ -38,6 +38,7 @@ class ErrorHandler : public Singleton<ErrorHandler> {
   // Builds the handler with its label in the top-left corner of the interface.
   static ErrorHandler* CreateInScene();
 
+  ~ErrorHandler() override;
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
