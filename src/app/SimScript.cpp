@@ -1043,8 +1043,10 @@ void ClickCommand(SimContext& ctx, const SimArgs& a) {
   UiItem* item = target->GetComponent<UiItem>();
   if (!item || !item->isActiveAndEnabled()) ctx.Fail("'" + name + "' is not an active button");
   if (!item->interactable) ctx.Fail("'" + name + "' is not interactable");
-  Vec3 world = target->transform.position();
-  if (auto* col = target->GetComponent<Collider2D>()) world += Vec3(col->offset.x, col->offset.y, 0);
+  // The centre of the button's collider: its offset is in the object's own coordinates.
+  Vec2 offset;
+  if (auto* col = target->GetComponent<Collider2D>()) offset = col->offset;
+  Vec3 world = target->transform.TransformPoint({offset.x, offset.y, 0});
   Vec2 at = ScreenOfWorld(world, target->layer);
   // The click goes through the pointer, so something drawn over the button takes it instead.
   UiItem* top = ctx.engine().ui().ItemAt(at);
@@ -1066,6 +1068,9 @@ void ShotCommand([[maybe_unused]] SimContext& ctx, [[maybe_unused]] const SimArg
   ctx.Fail("needs a build with the SDL backend and its offscreen screenshot");
 #endif
 }
+
+// Longer waits are surely typing mistakes, and would overflow the frame count.
+constexpr double MAX_SECONDS = 1e6;
 
 void RegisterBuiltins() {
   auto& reg = Registry();
@@ -1093,13 +1098,13 @@ void RegisterBuiltins() {
   });
   add("wait", {"<num>"}, [](SimContext& ctx, const SimArgs& a) {
     double s = a.Num(0);
-    if (s < 0) ctx.Fail("the time must not be negative");
+    if (s < 0 || s > MAX_SECONDS) ctx.Fail("the time must be 0 … " + std::to_string(int64_t(MAX_SECONDS)) + " s");
     // Whole frames covering at least S seconds; 1e-6 keeps 0.5 from becoming 31 frames.
     ctx.StepFrames(int64_t(std::ceil(s / SimContext::FRAME - 1e-6)));
   });
   add("settle", {"[<num>]"}, [](SimContext& ctx, const SimArgs& a) {
     double s = a.Has(0) ? a.Num(0) : 60.0;
-    if (s < 0) ctx.Fail("the time must not be negative");
+    if (s < 0 || s > MAX_SECONDS) ctx.Fail("the time must be 0 … " + std::to_string(int64_t(MAX_SECONDS)) + " s");
     ctx.Settle(s);
   });
   add("tap", {"<int> <int>"}, [](SimContext& ctx, const SimArgs& a) {

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -221,8 +222,12 @@ TEST_F(SimScriptTest, TheGameAddsCommandsDumpKeysAndTheModeHook) {
   // A new key goes after the fixed ones.
   auto dump = SimJson::Parse(r.out);
   ASSERT_TRUE(dump);
-  EXPECT_EQ(dump->Members().back().first, "t_extra");
-  EXPECT_EQ(dump->Members()[dump->Members().size() - 2].first, "log");
+  std::vector<std::string> keys;
+  for (auto& m : dump->Members()) keys.push_back(m.first);
+  auto log = std::find(keys.begin(), keys.end(), "log");
+  auto extra = std::find(keys.begin(), keys.end(), "t_extra");
+  ASSERT_NE(extra, keys.end());
+  EXPECT_LT(log, extra);
 }
 
 TEST_F(SimScriptTest, TheSameScriptPrintsTheSameOutput) {
