@@ -104,7 +104,7 @@ TEST_F(ArtTest, ColoursComeOutStraightNotPremultiplied) {
   bool sawPartial = false;
   for (int y = 0; y < hex.height; ++y) {
     const uint8_t* px = hex.Pixel(hex.width / 4, y);
-    if (px[3] > 20 && px[3] < 235) {
+    if (px[3] > 0 && px[3] < 255) {
       sawPartial = true;
       EXPECT_GE(px[0], 250) << y;
     }

@@ -217,6 +217,15 @@ double Painter::TextWidth(const std::string& text, double size) {
   return e.x_advance;
 }
 
+void Painter::TextPath(const std::string& text, double cx, double cy, double size) {
+  SelectFont(mCr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(mCr, text.c_str(), &e);
+  cairo_new_path(mCr);
+  cairo_move_to(mCr, cx - e.x_bearing - e.width / 2, cy - e.y_bearing - e.height / 2);
+  cairo_text_path(mCr, text.c_str());
+}
+
 void Painter::Text(const std::string& text, double cx, double cy, double size, Color fill, Color outline,
                    double outlineWidth) {
   SelectFont(mCr, size);

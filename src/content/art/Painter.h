@@ -50,6 +50,8 @@ class Painter {
   // Text in DejaVu Sans Bold, centred on (cx, cy), filled and outlined.
   void Text(const std::string& text, double cx, double cy, double size, Color fill, Color outline,
             double outlineWidth);
+  // Builds the outline of a text centred on (cx, cy) as the current path.
+  void TextPath(const std::string& text, double cx, double cy, double size);
   // Width of a text at a size, in pixels.
   double TextWidth(const std::string& text, double size);
 

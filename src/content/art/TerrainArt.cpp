@@ -158,6 +158,29 @@ void TerrainArt::Add(ArtCatalog& c) {
     p.Fill(P::Hex(0xFFFFFF));
   });
 
+  // The visible stand-in for a missing name: loud magenta and black checks with a question mark.
+  c.AddSprite("tenvane", 64, 64, centre, G::PPU, [](Painter& p) {
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) {
+        cairo_rectangle(p.Cr(), x * 16, y * 16, 16, 16);
+        p.Fill((x + y) % 2 ? P::Hex(0x000000) : P::PLACEHOLDER);
+      }
+    p.Text("?", 32, 32, 40, P::Hex(0xFFFFFF), P::Hex(0x000000), 3);
+  });
+
+  // The reference marker's body: a cell-sized hex outline with a cross, shown at scale 8.
+  c.AddSprite("PointyHexRef", G::HEX_W, G::HEX_H, centre, G::ACTOR_PPU, [](Painter& p) {
+    p.HexPath(W / 2, H / 2, W - 4, H - 4);
+    p.Fill(P::Alpha(P::PLACEHOLDER, 0.15f));
+    p.HexPath(W / 2, H / 2, W - 4, H - 4);
+    p.Stroke(P::PLACEHOLDER, 4);
+    cairo_move_to(p.Cr(), W / 2 - 16, H / 2);
+    cairo_line_to(p.Cr(), W / 2 + 16, H / 2);
+    cairo_move_to(p.Cr(), W / 2, H / 2 - 16);
+    cairo_line_to(p.Cr(), W / 2, H / 2 + 16);
+    p.Stroke(P::PLACEHOLDER, 3);
+  });
+
   c.AddSprite("castle_floor", G::HEX_W, G::HEX_H, centre, G::PPU,
               [](Painter& p) { PaintFloorTop(p, W / 2, H / 2, 17); });
 
