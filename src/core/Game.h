@@ -1,0 +1,86 @@
+#pragma once
+// The match controller: starts a match in a fixed order, keeps the score against the goal, runs
+// the combo meter, shows score, combo bars, info line and tip pane, and ends the match.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "actors/ActorType.h"
+#include "core/GameMode.h"
+#include "foundation/Singleton.h"
+#include "platform/Tween.h"
+#include "progression/LeagueType.h"
+
+class Camera;
+class TextLabel;
+class SpriteRenderer;
+class HealthBar;
+class Cooldown;
+class TypeWriterEffect;
+struct Dialogue;
+
+class Game : public Singleton<Game> {
+ public:
+  static inline GameMode gameMode = GameMode::Ranked;
+  static inline bool quickPlay = false;
+  static inline std::vector<int> placementGoalsArray{10, 17, 25, 35, 40, 47, 54, 60, 75, 90, 100, 110, 130};
+
+  Ref<Camera> mainCamera;
+  Ref<Camera> uiCamera;
+  Ref<TextLabel> currentScoreText;
+  Ref<TextLabel> scoreGoalText;
+  int currentScore = 0;
+  int scoreGoal = 35;
+  std::vector<Ref<HealthBar>> comboBars;
+  int currentCombo = 20;
+  int comboMultiplier = -1;
+  int visibleBarIndex = 0;
+  Ref<SpriteRenderer> comboMultSprite;
+  Ref<Cooldown> pipUpdater;
+  LeagueType currentLeague = LeagueType::None;
+  Ref<SpriteRenderer> hudSprite;
+  Ref<SpriteRenderer> rivalSprite;
+  std::map<int, int> killValues;
+  Ref<Object> victoryScreen;
+  Ref<Object> defeatScreen;
+  Ref<TextLabel> infoText;
+  Ref<TypeWriterEffect> infoTextTypeWriterEffect;
+  Ref<Object> tipPane;
+  Ref<TextLabel> tipText;
+  std::vector<Ref<Object>> hotkeys;
+  std::string tap = "Tap";
+  std::string click = "Click";
+  std::string tapOrClick;
+  bool mGameOver = false;
+  bool playerWon = false;
+  TweenPtr scoreTextTween;
+  bool hasPlayedPointsLeftToGoMessageAlready = false;
+  TweenPtr hideTipText;
+
+  void Start() override;
+  void NewGame();
+  void AdjustScore(int amount, bool instant);
+  int KilledUnit(ActorType type);
+  void UpdateCombo(int newComboValue);
+  void DecreaseCombo();
+  void UpdateComboPips();
+  int CurrentPipNum() const;
+  void GameOver(bool won, float delay);
+  bool IsGameOver() const { return mGameOver; }
+  void ShowGameOver();
+  void ShowPlacementResult();
+  void EndFlash();
+  void LoadMainMenu();
+  void SetInfoText(const std::string& text, bool typeWriter);
+  void SetDialogue(const Dialogue& d);
+  void SetRivalSprite(LeagueType league);
+  void ShowTipText(const std::string& text);
+  void HideTipText();
+  void HideHotkeys();
+  static std::string GetStringFromInt(int number);
+  void PauseAnim(HealthBar* comboBar);
+  void UnpauseAnim(HealthBar* comboBar);
+  void CheckForAlmostWon();
+  // The new rank a placement match's final score gives.
+  static int PlacementRankForScore(int score);
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The turn controller: turns pointer, touch and key input into the hero's moves and bumps, and
+// drives the turn loop (hero action, enemy turn, combo drain, next turn).
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/InputState.h"
+#include "foundation/Singleton.h"
+#include "platform/Tween.h"
+#include "platform/hex/HexPoint.h"
+
+class Actor;
+class Cell;
+class CellVisual;
+class EnemyTurnModule;
+class HealthBar;
+class ScrollwheelHandler;
+class SpriteRenderer;
+class UiItem;
+
+class InputManager : public Singleton<InputManager> {
+ public:
+  InputManager();
+  ~InputManager() override;
+
+  InputState inputState = InputState::None;
+  Ref<ScrollwheelHandler> scrollwheelHandler;
+  std::unique_ptr<EnemyTurnModule> enemyTurn;
+  Ref<HealthBar> welkoHealthBar;
+  std::vector<std::string> hudHpSprites;
+  Ref<SpriteRenderer> hudHpNumSpriteRenderer;
+  int currentPowerStep = 0;
+  Ref<SpriteRenderer> helpFade;
+  Ref<Object> panicButton;
+  HexPoint welkoLastMoveDirection{0, 1};
+  Ref<Cell> lastSelectedCell;
+  std::vector<Ref<Component>> abilityTempVisuals;
+  std::map<Cell*, Ref<CellVisual>> mouseButtonDownVisuals;
+  Ref<Cell> jumpCell;
+  Ref<Actor> welkoRef;
+  TweenPtr checkGameOver;
+
+  void Init();
+  void Update() override;
+  void GoToState(InputState newState);
+  void GoToBaseState() { GoToState(InputState::Playing); }
+  void StartFirstTurn();
+  void StartTurn();
+  void StartTurnDecreseCombo();
+  void EndTurn();
+  void GameInput();
+  void ShowCellIfAdjacent(Cell* cell);
+  void HandleCellClicked(Cell* cell);
+  void TryMoveOrBump(Cell* destination);
+  void Bump(Cell* destination, HexPoint dir);
+  void DamageWelko(int damage);
+  void WelkoWarpAnim();
+  void RespawnWelko();
+  void ShowWelko();
+  bool IsWelkoFrozen() const;
+  void RecenterOnWelko(float duration);
+  void UpdateHealthNum();
+  void DelayedCheckGameOver();
+  void CheckGameOver();
+  void EnsureGameOverCheck();
+  void UpdatePanicButton();
+  void TryKeyboardHotkey();
+  void TryShowHelp(Cell* cell);
+  void HandleHelpClicked();
+  void HandlePanicButtonClicked();
+  void HandleOptionsClicked();
+  void Warp();
+  void Abandon();
+};
