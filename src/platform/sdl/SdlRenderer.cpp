@@ -1,0 +1,180 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/Log.h"
+#include "platform/Textures.h"
+
+namespace {
+uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+// Straight RGBA bytes to ARGB8888 words (the format every SDL renderer takes without converting
+// on each draw). Fully transparent pixels take the average colour of their visible neighbours:
+// filtering then blends an edge towards its own colour instead of towards black, so soft edges
+// keep their colour under straight-alpha blending.
+std::vector<uint32_t> ToArgbWithBleed(const Image& img) {
+  const int w = img.width, h = img.height;
+  std::vector<uint32_t> out(size_t(w) * size_t(h));
+  const uint8_t* px = img.rgba.data();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = px + (size_t(y) * w + x) * 4;
+      uint32_t r = p[0], g = p[1], b = p[2], a = p[3];
+      if (a == 0) {
+        uint32_t sr = 0, sg = 0, sb = 0, n = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+          int yy = y + dy;
+          if (yy < 0 || yy >= h) continue;
+          for (int dx = -1; dx <= 1; ++dx) {
+            int xx = x + dx;
+            if (xx < 0 || xx >= w || (dx == 0 && dy == 0)) continue;
+            const uint8_t* q = px + (size_t(yy) * w + xx) * 4;
+            if (q[3] == 0) continue;
+            sr += q[0];
+            sg += q[1];
+            sb += q[2];
+            ++n;
+          }
+        }
+        if (n) {
+          r = sr / n;
+          g = sg / n;
+          b = sb / n;
+        } else {
+          r = g = b = 0;
+        }
+      }
+      out[size_t(y) * w + x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+  return out;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(std::make_unique<SdlTextCache>(renderer)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+}
+
+SdlRenderer::~SdlRenderer() {
+  text_.reset();
+  ForgetTextures();
+}
+
+void SdlRenderer::ForgetTextures() {
+  for (auto& t : textures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  textures_.clear();
+}
+
+SDL_Texture* SdlRenderer::TextureFor(int id) {
+  const Image* img = Textures::Get(id);
+  if (!img || img->Empty() || img->rgba.size() < size_t(img->width) * size_t(img->height) * 4) return nullptr;
+  if (id >= int(textures_.size())) textures_.resize(size_t(id) + 1);
+  Uploaded& u = textures_[size_t(id)];
+  int version = Textures::Version(id);
+  // The pixel pointer catches an id reused after Textures::Clear (versions restart there).
+  bool current = u.version == version && u.pixels == img->rgba.data() && u.width == img->width && u.height == img->height;
+  if (current) return u.failed ? nullptr : u.texture;
+
+  std::vector<uint32_t> argb = ToArgbWithBleed(*img);
+  if (u.texture && (u.width != img->width || u.height != img->height)) {
+    SDL_DestroyTexture(u.texture);
+    u.texture = nullptr;
+  }
+  if (!u.texture) {
+    u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img->width, img->height);
+    if (u.texture) {
+      SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
+    }
+  }
+  u.version = version;
+  u.pixels = img->rgba.data();
+  u.width = img->width;
+  u.height = img->height;
+  u.failed = !u.texture || SDL_UpdateTexture(u.texture, nullptr, argb.data(), img->width * 4) != 0;
+  if (u.failed)
+    Log::Error("Couldn't upload texture " + std::to_string(id) + " (" + std::to_string(img->width) + "x" +
+               std::to_string(img->height) + "): " + SDL_GetError());
+  return u.failed ? nullptr : u.texture;
+}
+
+bool SdlRenderer::OffScreen(float minX, float minY, float maxX, float maxY) const {
+  return maxX <= 0 || maxY <= 0 || minX >= float(width_) || minY >= float(height_);
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+  if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) width_ = height_ = 0;
+  culled_ = drawn_ = 0;
+  SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& d) {
+  if (d.tint.a <= 0.001f || d.dest.w == 0 || d.dest.h == 0) return;
+  const float w = std::fabs(d.dest.w), h = std::fabs(d.dest.h);
+  if (d.angle == 0) {
+    if (OffScreen(d.dest.x, d.dest.y, d.dest.x + w, d.dest.y + h)) {
+      ++culled_;
+      return;
+    }
+  } else {
+    // Bounding square of every rotation about the pivot: cheap and never culls a visible quad.
+    const float cx = d.dest.x + d.pivot.x, cy = d.dest.y + d.pivot.y;
+    const float fx = std::max(std::fabs(d.pivot.x), std::fabs(w - d.pivot.x));
+    const float fy = std::max(std::fabs(d.pivot.y), std::fabs(h - d.pivot.y));
+    const float r = std::sqrt(fx * fx + fy * fy);
+    if (OffScreen(cx - r, cy - r, cx + r, cy + r)) {
+      ++culled_;
+      return;
+    }
+  }
+  SDL_Texture* tex = TextureFor(d.texture);
+  if (!tex) return;
+  SDL_SetTextureColorMod(tex, ToByte(d.tint.r), ToByte(d.tint.g), ToByte(d.tint.b));
+  SDL_SetTextureAlphaMod(tex, ToByte(d.tint.a));
+  SDL_Rect src{int(std::lround(d.source.x)), int(std::lround(d.source.y)), int(std::lround(d.source.w)),
+               int(std::lround(d.source.h))};
+  SDL_FRect dst{d.dest.x, d.dest.y, w, h};
+  // The plain copy is much cheaper than the rotating one in the software renderer.
+  if (d.angle == 0 && !d.flipX && !d.flipY) {
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  } else {
+    SDL_FPoint centre{d.pivot.x, d.pivot.y};
+    int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, double(d.angle), &centre, SDL_RendererFlip(flip));
+  }
+  ++drawn_;
+}
+
+void SdlRenderer::DrawText(const TextDraw& d) {
+  if (d.utf8.empty() || d.color.a <= 0.001f) return;
+  Vec2 size = text_->Measure(d.utf8, d.pixelSize, d.bold);
+  if (OffScreen(d.topLeft.x, d.topLeft.y, d.topLeft.x + size.x, d.topLeft.y + size.y)) {
+    ++culled_;
+    return;
+  }
+  text_->Draw(d.utf8, d.pixelSize, d.bold, d.topLeft, d.color);
+  ++drawn_;
+}
+
+Vec2 SdlRenderer::MeasureText(const std::string& utf8, float pixelSize, bool bold) {
+  return text_->Measure(utf8, pixelSize, bold);
+}
+
+void SdlRenderer::EndFrame() {
+  culledLast_ = culled_;
+  drawnLast_ = drawn_;
+  SDL_RenderFlush(renderer_);
+}
+
+bool SdlRenderer::ReadPixels(Image& out) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  Image img(w, h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), w * 4) != 0) return false;
+  out = std::move(img);
+  return true;
+}

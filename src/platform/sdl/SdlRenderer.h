@@ -1,0 +1,61 @@
+#pragma once
+// The drawing backend over an SDL_Renderer (a window's, or a software one drawing into a
+// surface). Textures come from Textures and are uploaded on first use and again when their
+// version changes; text goes through SdlTextCache. Draws that fall wholly outside the output are
+// skipped before they reach SDL.
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/RenderBackend.h"
+#include "platform/sdl/SdlTextCache.h"
+
+class SdlRenderer : public RenderBackend {
+ public:
+  // Does not take ownership of the SDL renderer; it must outlive this object.
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void BeginFrame(Color clear) override;
+  void DrawSprite(const SpriteDraw& d) override;
+  void DrawText(const TextDraw& d) override;
+  Vec2 MeasureText(const std::string& utf8, float pixelSize, bool bold) override;
+  void EndFrame() override;
+  bool ReadPixels(Image& out) override;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  // Output size in pixels, as of the last BeginFrame.
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Sprite and text draws skipped as off-screen, and those sent to SDL, in the last frame.
+  int culledLastFrame() const { return culledLast_; }
+  int drawnLastFrame() const { return drawnLast_; }
+  SdlTextCache& text() { return *text_; }
+  // Drops every uploaded texture (they are uploaded again on next use).
+  void ForgetTextures();
+
+ private:
+  struct Uploaded {
+    SDL_Texture* texture = nullptr;
+    int version = -1;
+    const void* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    bool failed = false;
+  };
+  SDL_Texture* TextureFor(int id);
+  bool OffScreen(float minX, float minY, float maxX, float maxY) const;
+
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlTextCache> text_;
+  std::vector<Uploaded> textures_;
+  int width_ = 0;
+  int height_ = 0;
+  int culled_ = 0;
+  int drawn_ = 0;
+  int culledLast_ = 0;
+  int drawnLast_ = 0;
+};

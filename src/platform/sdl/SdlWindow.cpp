@@ -1,0 +1,199 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/AudioBackend.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+constexpr double kMaxFrame = 1.0 / 15.0;
+constexpr double kFirstFrame = 1.0 / 60.0;
+}  // namespace
+
+struct SdlWindow::Impl {
+  Engine* engine = nullptr;
+  bool sdlStarted = false;
+  bool vsync = false;
+  int maxFps = 60;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdlRenderer = nullptr;
+  std::unique_ptr<SdlRenderer> renderer;
+  std::unique_ptr<AudioBackend> audio;
+  std::unique_ptr<SdlDisplay> display;
+  SdlInput input;
+
+  void UpdateScreenSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    engine->screenWidth = w;
+    engine->screenHeight = h;
+    input.SetDrawableSize(w, h);
+  }
+
+  void LoseFocus() {
+    // Keys and buttons held when the window lost focus would otherwise stay held.
+    input.ReleaseTouches(engine->input());
+    engine->input().ReleaseAll();
+    engine->SetFocus(false);
+  }
+
+  // Returns false when the window should close.
+  bool HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT: return false;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: engine->SetFocus(true); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
+          case SDL_WINDOWEVENT_CLOSE: return false;
+          default: break;
+        }
+        return true;
+      case SDL_APP_WILLENTERBACKGROUND: engine->SetPaused(true); return true;
+      case SDL_APP_DIDENTERFOREGROUND: engine->SetPaused(false); return true;
+      case SDL_KEYDOWN: {
+        SDL_Keycode k = e.key.keysym.sym;
+        bool altEnter = (k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+        if (k == SDLK_F11 || altEnter) {
+          if (!e.key.repeat) display->SetFullscreen(!display->IsFullscreen());
+          // Alt+Enter belongs to the window, not to the game's Return.
+          if (altEnter) return true;
+        }
+        break;
+      }
+      default: break;
+    }
+    input.Handle(e, engine->input());
+    return true;
+  }
+};
+
+SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
+
+SdlWindow::~SdlWindow() { Close(); }
+
+bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::string& error) {
+  Close();
+  Impl& m = *impl_;
+  SdlInput::SetHints();
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    SDL_Quit();
+    return false;
+  }
+  m.sdlStarted = true;
+  // With no display SDL falls back to its invisible drivers by itself; the game would then run
+  // unseen, so that counts as no display unless someone asked for such a driver.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  bool invisible = driver && (!SDL_strcmp(driver, "offscreen") || !SDL_strcmp(driver, "dummy"));
+  if (invisible && !(asked && *asked)) {
+    error = "no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
+    Close();
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    Log::Info(std::string("No game controller support: ") + SDL_GetError());
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(options.width, 320), std::max(options.height, 200), flags);
+  if (!m.window) {
+    error = SDL_GetError();
+    Close();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(m.window, 640, 360);
+  Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  m.sdlRenderer = SDL_CreateRenderer(m.window, -1, rflags);
+  if (!m.sdlRenderer) m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!m.sdlRenderer) {
+    error = SDL_GetError();
+    Close();
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(m.sdlRenderer, &info) == 0) {
+    m.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::Info(std::string("Renderer: ") + info.name + (m.vsync ? " (vsync)" : ""));
+  }
+  m.maxFps = options.maxFps;
+  m.renderer = std::make_unique<SdlRenderer>(m.sdlRenderer);
+  m.display = std::make_unique<SdlDisplay>(m.window);
+  m.audio = SdlAudio::Open();
+  m.input.SetWindow(m.window);
+
+  m.engine = &engine;
+  engine.renderer = m.renderer.get();
+  engine.audio = m.audio.get();
+  Display::Set(m.display.get());
+  m.UpdateScreenSize();
+  return true;
+}
+
+int SdlWindow::Run() {
+  Impl& m = *impl_;
+  if (!m.engine) return 1;
+  Engine& engine = *m.engine;
+  const double freq = double(SDL_GetPerformanceFrequency());
+  uint64_t last = 0;
+  bool running = true;
+  while (running) {
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (!m.HandleEvent(e)) running = false;
+    if (!running) break;
+    m.UpdateScreenSize();
+    const uint64_t now = SDL_GetPerformanceCounter();
+    double dt = last ? std::min(double(now - last) / freq, kMaxFrame) : kFirstFrame;
+    last = now;
+    engine.Step(dt);
+    if (engine.QuitRequested()) break;
+    engine.Render();
+    SDL_RenderPresent(m.sdlRenderer);
+    // Vsync normally paces the loop; when it does not (no vsync, a hidden window), sleep out the
+    // rest of the frame instead of spinning.
+    if (m.maxFps > 0) {
+      double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
+      double target = 1.0 / m.maxFps;
+      if (spent < target - 0.001) SDL_Delay(Uint32((target - spent) * 1000.0));
+    }
+  }
+  engine.Quit();
+  return 0;
+}
+
+void SdlWindow::Close() {
+  Impl& m = *impl_;
+  if (m.engine) {
+    if (m.engine->renderer == m.renderer.get()) m.engine->renderer = nullptr;
+    if (m.engine->audio == m.audio.get()) m.engine->audio = nullptr;
+    m.engine = nullptr;
+  }
+  if (m.display) Display::Set(nullptr);
+  m.input.CloseControllers();
+  m.input.SetWindow(nullptr);
+  m.renderer.reset();  // its textures belong to the SDL renderer
+  m.audio.reset();
+  m.display.reset();
+  if (m.sdlRenderer) SDL_DestroyRenderer(m.sdlRenderer);
+  m.sdlRenderer = nullptr;
+  if (m.window) SDL_DestroyWindow(m.window);
+  m.window = nullptr;
+  if (m.sdlStarted) SDL_Quit();
+  m.sdlStarted = false;
+}
