@@ -140,7 +140,7 @@ TEST_F(ArtTest, ActorBodiesAndTheirFrozenSpritesShareCanvasAndPivot) {
   }
 }
 
-// Writes the contact sheet; with WELKO_ART_SHEET set it goes there (WELKO_ART_NAMES, a comma
+// Writes the contact sheet and the board preview beside it; with WELKO_ART_SHEET set it goes there (WELKO_ART_NAMES, a comma
 // separated list, narrows it, and WELKO_ART_FRAMES=1 shows every frame of a strip).
 TEST_F(ArtTest, ContactSheetIsWritten) {
   const char* env = std::getenv("WELKO_ART_SHEET");
@@ -155,5 +155,11 @@ TEST_F(ArtTest, ContactSheetIsWritten) {
   const char* frames = std::getenv("WELKO_ART_FRAMES");
   ASSERT_TRUE(ArtContactSheet::Write(path, names, frames && std::string(frames) == "1"));
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
-  if (!env) std::filesystem::remove(path);
+  const std::string board = path.substr(0, path.size() - 4) + "-board.png";
+  ASSERT_TRUE(ArtContactSheet::WriteBoardPreview(board));
+  EXPECT_GT(std::filesystem::file_size(board), 1000u);
+  if (!env) {
+    std::filesystem::remove(path);
+    std::filesystem::remove(board);
+  }
 }

@@ -875,6 +875,8 @@ struct Kind {
   // The body's extent above its ground point (for the ice block), in pixels: x, y, w, h.
   double bx = -30, by = -80, bw = 60, bh = 80;
   std::function<void(Painter&, double t)> paint;
+  bool hasShadow = true;
+  double scale = 1;  // drawing scale about the ground point
 };
 
 constexpr double GROUND_MARGIN = 8;  // pixels kept under the ground point
@@ -889,6 +891,7 @@ Vec2 PivotOf(const Kind& k) {
 void PaintBody(Painter& p, const Kind& k, double t) {
   cairo_save(p.Cr());
   cairo_translate(p.Cr(), k.w / 2.0, k.h - GROUND_MARGIN);
+  cairo_scale(p.Cr(), k.scale, k.scale);
   k.paint(p, t);
   cairo_restore(p.Cr());
 }
@@ -908,7 +911,8 @@ void PaintFrozen(Painter& p, const Kind& k, bool cracked) {
   cairo_save(cr);
   cairo_translate(cr, k.w / 2.0, k.h - GROUND_MARGIN);
   const double pad = 7;
-  const double x0 = k.bx - pad, x1 = k.bx + k.bw + pad, y0 = k.by - pad, y1 = std::min(k.by + k.bh + 3, 3.0);
+  const double x0 = k.bx * k.scale - pad, x1 = (k.bx + k.bw) * k.scale + pad, y0 = k.by * k.scale - pad;
+  const double y1 = std::min((k.by + k.bh) * k.scale + 3, 3.0);
   const double cut = std::min(14.0, (x1 - x0) / 4);
   cairo_move_to(cr, x0 + cut, y0);
   cairo_line_to(cr, x1 - cut, y0);
@@ -995,9 +999,22 @@ std::vector<Kind> Kinds() {
        [](Painter& p, double t) { PaintWaterSquid(p, t); }});
   add({"castle_pillar", "Pillar", 4, 7, 80, 144, {0.0f, 0.39f}, {-0.036f, -0.216f}, -32, -128, 64, 128,
        [](Painter& p, double t) { PaintPillar(p, t); }});
+  // The two big heavies are drawn a little smaller so that they keep to about one tile.
+  for (Kind& kind : k)
+    if (kind.anim == "brute" || kind.anim == "troggle") kind.scale = 0.85;
+  // The small ground kinds, the slime, the water squid and the pillar cast no shadow of their own.
+  for (Kind& kind : k)
+    kind.hasShadow = !(kind.anim == "kissyrat" || kind.anim == "rat" || kind.anim == "Slime_not_flat" ||
+                       kind.anim == "watersquid" || kind.anim == "castle_pillar");
   return k;
 }
 }  // namespace
+
+std::vector<ActorArt::Layout> ActorArt::Layouts() {
+  std::vector<Layout> out;
+  for (const Kind& k : Kinds()) out.push_back({k.anim, k.offset, k.shadow, k.hasShadow});
+  return out;
+}
 
 void ActorArt::Add(ArtCatalog& c) {
   for (const Kind& k : Kinds()) {

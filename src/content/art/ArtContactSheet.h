@@ -10,4 +10,7 @@ class ArtContactSheet {
   // only its first. An empty list means the whole manifest. Returns false when writing failed.
   static bool Write(const std::string& path, const std::vector<std::string>& names = {},
                     bool allFrames = false, int columns = 8);
+  // A small island with every kind standing on a tile, laid out as the game places them (terrain
+  // offsets, sprite and shadow offsets, scale 8 bodies), to check that the pieces line up.
+  static bool WriteBoardPreview(const std::string& path);
 };

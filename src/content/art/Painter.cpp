@@ -1,7 +1,10 @@
 #include "content/art/Painter.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "content/art/ArtPalette.h"
 
@@ -205,7 +208,20 @@ void Painter::Glow(double cx, double cy, double r, Color c) {
   cairo_pattern_destroy(p);
 }
 
+namespace {
+// cairo's text goes through fontconfig, which keeps its caches until the process ends; leak
+// checkers then report them. Releasing them at exit keeps sanitizer runs clean. fontconfig is
+// already loaded as cairo's dependency, so it is looked up rather than linked.
+void ReleaseFontCaches() {
+  cairo_debug_reset_static_data();
+  using Fini = void (*)();
+  if (auto fini = reinterpret_cast<Fini>(dlsym(RTLD_DEFAULT, "FcFini"))) fini();
+}
+}  // namespace
+
 static void SelectFont(cairo_t* cr, double size) {
+  static const bool registered = std::atexit(ReleaseFontCaches) == 0;
+  (void)registered;
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, size);
 }
