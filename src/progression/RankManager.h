@@ -1,0 +1,101 @@
+#pragma once
+// The match scene's keeper of the ranked ladder: it mirrors the rank state of the save store,
+// records each ranked result the moment it is known, shows the one-time welcome popups of the
+// first ranks and the movement tip, and counts a match left by quitting the application as lost.
+#include <functional>
+#include <string>
+
+#include "core/GameMode.h"
+#include "foundation/Singleton.h"
+#include "progression/RankMath.h"
+
+class RankManager : public Singleton<RankManager> {
+ public:
+  static constexpr int INCREMENT_AMOUNT = RankMath::INCREMENT_AMOUNT;
+  static constexpr int MAX_CHANGE = RankMath::MAX_CHANGE;
+  static constexpr int WIN_ON_RANK_1_AMOUNT = RankMath::WIN_ON_RANK_1_AMOUNT;
+
+  static constexpr const char* WELCOME_TITLE = "Welcome!";
+  static constexpr const char* WELCOME_BUTTON = "OK";
+  static constexpr const char* WELCOME_TEMPLATE = "PopupButtons";
+  static constexpr int WELCOME_TICKS_PER_FRAME = 4;
+  // {0} is the match's score goal.
+  static constexpr const char* RANK_1_WELCOME =
+      "Welcome to the beginners league, Prince Welko.\nTo begin, bump enough monsters into the water to meet "
+      "your goal.\n\nScore {0} points to win!";
+  static constexpr const char* RANK_2_WELCOME =
+      "To learn more about monsters or spells, you can always use the eyeglass tool, and then use it on "
+      "something to find out more about it.";
+  static constexpr const char* MOVE_TIP = " a direction to move";
+
+  // A match has started and its result is not yet recorded. Outlives the scene.
+  static inline bool gameInProgress = false;
+
+  // ---- What the rank manager asks of the match scene ----
+  // Each slot is filled by the system that answers it; an empty slot gives the neutral answer.
+  // Whether the match controller exists and has decided its match (its game-over flag). It must
+  // not create a match controller. Empty: there is none, so nothing is decided.
+  static inline std::function<bool()> matchDecided;
+  // The match's score goal. Empty: the goal of the stored ranked rank.
+  static inline std::function<int()> scoreGoal;
+  // The tip pane of the match scene. Empty: no tip is shown.
+  static inline std::function<void(const std::string& text)> showTipText;
+  // The verb of the tips ("Tap" or "Click"). Empty: the one of this build.
+  static inline std::function<std::string()> tapOrClick;
+  // A popup of one button: title, text, button, button callback, template, animation, ticks.
+  using PopupOneButton = std::function<void(const std::string& title, const std::string& text,
+                                            const std::string& buttonText, std::function<void()> callback,
+                                            const std::string& templateName, const std::string& animName,
+                                            int ticksPerFrame)>;
+  // Empty: no popup can be shown, so the welcome is kept for a later match.
+  static inline PopupOneButton showPopupOneButton;
+  // Empties every slot (a new scene, or between tests).
+  static void ClearHooks();
+
+  // The creation step: the base's, then the state is loaded so that it always mirrors the store.
+  void Awake() override;
+  // The quit step: the base's, then Exit.
+  void OnApplicationQuit() override;
+
+  // LoadGame, then a match is in progress.
+  void Init();
+  void LoadGame();
+  // Writes the rank keys and hands them to the save store's files at once.
+  void SaveGame();
+  // Records a ranked result and writes it at once.
+  void ProcessResult(bool playerWon);
+  // The change of the rank value for this result, with the streak already counting it.
+  int AmountToChange(bool playerWon) const;
+  // The placement result: rank, value 0, no streak, last result won.
+  void SetRank(int newRank);
+
+  // The welcome popup of ranks 1 and 2, once per rank ever; the movement tip otherwise.
+  bool CurrentRankMessagePlayed() const;
+  void ShowCurrentRankPopup();
+  void ShowTipPane();
+  // Quitting during an undecided match counts as a loss.
+  void Exit();
+
+  const RankState& State() const { return mState; }
+  int CurrentRank() const { return mState.currentRank; }
+  int CurrentRankValue() const { return mState.currentRankValue; }
+  int StreakNum() const { return mState.streakNum; }
+  bool LastResultPlayerWon() const { return mState.lastResultPlayerWon; }
+  int NumWins() const { return mState.numWins; }
+  int NumLosses() const { return mState.numLosses; }
+
+  // ---- Read straight from the store, for the menus ----
+  // 0 for a placement match, else the stored ranked rank (1 when absent).
+  static int GetRank(GameMode mode);
+  static std::string GetRankPrefix(GameMode mode);
+  static int GetWins(GameMode mode);
+  static int GetLosses(GameMode mode);
+  static int GetGames(GameMode mode);
+  static float GetWinRate(GameMode mode);
+  static int GetCurrentRankValue(GameMode mode);
+  static int GetStreak(GameMode mode);
+  static int GetWinStreak(GameMode mode);
+
+ private:
+  RankState mState;
+};
