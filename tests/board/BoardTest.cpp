@@ -246,13 +246,14 @@ TEST_F(BoardTest, CellVisualsTakeANameOnlyWhenItIsLongerThanOneLetter) {
   CellVisual* marked = board->CreateCellVisual(At(6, 6), red, "", true, 1);
   EXPECT_EQ(marked->sprite->color, red);
   EXPECT_EQ(board->GetCellVisual(At(6, 6)), marked);
+  Ref<CellVisual> markedRef(marked);
   bool tempCleared = false;
   BoardLinks::removeAbilityTempVisuals = [&] { tempCleared = true; };
   board->RemoveCellVisuals();
   Step(1.0 / 60);
   EXPECT_TRUE(tempCleared);
   EXPECT_TRUE(board->cellVisuals.empty());
-  EXPECT_FALSE(Ref<CellVisual>(marked));
+  EXPECT_FALSE(markedRef);
 }
 
 class BoardPointerTest : public BoardFixture {

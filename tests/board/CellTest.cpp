@@ -361,7 +361,7 @@ TEST_F(CellTest, FireCooksMonstersButNotTheHero) {
   Step(0.15);
   EXPECT_TRUE(Saw("destroy Rat"));
   EXPECT_TRUE(Saw("sound Blazing_On"));
-  EXPECT_FALSE(cell->TryCookUnit(rat, 0));  // no fire left
+  EXPECT_FALSE(cell->TryCookUnit(Spawn(5, 7, ActorType::Rat), 0));  // no fire left
 }
 
 TEST_F(CellTest, ABurntCurseKidsSquidRisesAndBurnsInTheSameMoment) {
