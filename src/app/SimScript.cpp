@@ -1058,12 +1058,9 @@ void ClickCommand(SimContext& ctx, const SimArgs& a) {
 
 void ShotCommand([[maybe_unused]] SimContext& ctx, [[maybe_unused]] const SimArgs& a) {
 #ifdef WELKO_SIM_CAN_SHOOT
-  using Result = decltype(SdlScreenshot::Capture(ctx.engine(), a.Str(0), 1280, 720));
-  if constexpr (std::is_same_v<Result, bool>) {
-    if (!SdlScreenshot::Capture(ctx.engine(), a.Str(0), 1280, 720)) ctx.Fail("could not write '" + a.Str(0) + "'");
-  } else {
-    SdlScreenshot::Capture(ctx.engine(), a.Str(0), 1280, 720);
-  }
+  std::string why;
+  if (!SdlScreenshot::Capture(ctx.engine(), a.Str(0), 1280, 720, &why))
+    ctx.Fail(why.empty() ? "could not write '" + a.Str(0) + "'" : why);
 #else
   ctx.Fail("needs a build with the SDL backend and its offscreen screenshot");
 #endif
@@ -1391,6 +1388,9 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
     SaveManager::OnQuit();
     engine.renderer = nullptr;
     engine.audio = nullptr;
+#ifdef WELKO_SIM_CAN_SHOOT
+    SdlScreenshot::Release();
+#endif
   }
   Log::SetEchoLevel(LogLevel::Warning);
   return status;
