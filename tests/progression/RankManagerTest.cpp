@@ -1,0 +1,211 @@
+#include "progression/RankManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../persistence/SaveStoreFixture.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+
+namespace {
+
+struct Popup {
+  std::string title, text, button, templateName, animName;
+  int ticks = 0;
+  std::function<void()> callback;
+};
+
+class RankManagerTest : public SaveStoreFixture {
+ protected:
+  void SetUp() override {
+    SaveStoreFixture::SetUp();
+    Engine::RegisterScene("rank-game", [] {});
+    engine = std::make_unique<Engine>();
+    engine->LoadSceneNow("rank-game");
+    RankManager::SetInstance(nullptr);
+    RankManager::ClearHooks();
+    RankManager::gameInProgress = false;
+    RankManager::showPopupOneButton = [this](const std::string& title, const std::string& text,
+                                             const std::string& button, std::function<void()> cb,
+                                             const std::string& templateName, const std::string& animName, int ticks) {
+      popups.push_back({title, text, button, templateName, animName, ticks, std::move(cb)});
+    };
+    RankManager::showTipText = [this](const std::string& text) { tips.push_back(text); };
+  }
+  void TearDown() override {
+    RankManager::gameInProgress = false;
+    RankManager::ClearHooks();
+    RankManager::SetInstance(nullptr);
+    engine.reset();
+    SaveStoreFixture::TearDown();
+  }
+
+  static void Store(int rank, int value, int streak, bool lastWon, int wins, int losses) {
+    RankMath::SaveState({rank, value, streak, lastWon, wins, losses});
+  }
+  // What a fresh start of the application would read back from the files.
+  static RankState StateOnDisk() {
+    SaveManager::Reload();
+    return RankMath::LoadState();
+  }
+
+  std::unique_ptr<Engine> engine;
+  std::vector<Popup> popups;
+  std::vector<std::string> tips;
+};
+
+TEST_F(RankManagerTest, CreationMirrorsTheStoreAndInitStartsAMatch) {
+  Store(7, 12, 2, true, 9, 4);
+  RankManager& rm = RankManager::Instance();
+  EXPECT_EQ(rm.CurrentRank(), 7);
+  EXPECT_EQ(rm.CurrentRankValue(), 12);
+  EXPECT_EQ(rm.StreakNum(), 2);
+  EXPECT_EQ(rm.NumWins(), 9);
+  EXPECT_FALSE(RankManager::gameInProgress);
+
+  // A change made by the menus between matches is picked up by the next match start.
+  Store(8, 0, 0, false, 9, 5);
+  rm.Init();
+  EXPECT_EQ(rm.CurrentRank(), 8);
+  EXPECT_TRUE(RankManager::gameInProgress);
+}
+
+TEST_F(RankManagerTest, AResultIsRecordedAndWrittenAtOnce) {
+  Store(3, 24, 2, true, 2, 0);
+  RankManager& rm = RankManager::Instance();
+  rm.Init();
+  // Asked before the result, the query counts the streak as it stands.
+  EXPECT_EQ(rm.AmountToChange(true), 15);
+  rm.ProcessResult(true);
+  EXPECT_FALSE(RankManager::gameInProgress);
+  EXPECT_EQ(rm.CurrentRank(), 3);
+  EXPECT_EQ(rm.CurrentRankValue(), 45);
+  EXPECT_EQ(SaveManager::GetInt("playerWonPreviousValue", -1), 24);
+  EXPECT_EQ(SaveManager::GetInt("changedAmount", -1), 21);
+
+  // The fourth win promotes; no frame runs, yet the files already hold it.
+  rm.Init();
+  rm.ProcessResult(true);
+  EXPECT_EQ(rm.CurrentRank(), 4);
+  if constexpr (!SaveManager::IsMobileBuild()) {
+    RankState disk = StateOnDisk();
+    EXPECT_EQ(disk.currentRank, 4);
+    EXPECT_EQ(disk.currentRankValue, 0);
+    EXPECT_EQ(disk.streakNum, 4);
+    EXPECT_EQ(disk.numWins, 4);
+    EXPECT_TRUE(SaveManager::GetBool("NewRankReached"));
+  }
+}
+
+struct QuitCase {
+  const char* name;
+  bool matchStarted;
+  std::function<bool()> matchDecided;
+  bool lossRecorded;
+};
+
+TEST_F(RankManagerTest, QuittingDuringAnUndecidedMatchRecordsALoss) {
+  const QuitCase cases[] = {
+      {"no match controller", true, nullptr, true},
+      {"match still running", true, [] { return false; }, true},
+      {"match already decided", true, [] { return true; }, false},
+      {"no match in progress", false, nullptr, false},
+  };
+  for (const QuitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A fresh application each time: a new engine, a store read from the files.
+    RankManager::SetInstance(nullptr);
+    engine.reset();
+    SaveManager::Reload();
+    engine = std::make_unique<Engine>();
+    engine->LoadSceneNow("rank-game");
+    RankManager::gameInProgress = false;
+    Store(5, 20, 3, true, 3, 0);
+
+    RankManager::matchDecided = c.matchDecided;
+    RankManager& rm = RankManager::Instance();
+    if (c.matchStarted) rm.Init();
+    engine->Quit();
+
+    RankState after = SaveManager::IsMobileBuild() ? RankMath::LoadState() : StateOnDisk();
+    if (c.lossRecorded) {
+      EXPECT_EQ(after.numLosses, 1);
+      EXPECT_EQ(after.streakNum, 1);
+      EXPECT_FALSE(after.lastResultPlayerWon);
+      EXPECT_EQ(after.currentRankValue, 11);
+      EXPECT_FALSE(RankManager::gameInProgress);
+    } else {
+      EXPECT_EQ(after.numLosses, 0);
+      EXPECT_EQ(after.currentRankValue, 20);
+    }
+  }
+}
+
+TEST_F(RankManagerTest, PlacementSetsTheRankDirectly) {
+  Store(9, -30, 4, false, 2, 6);
+  RankManager& rm = RankManager::Instance();
+  rm.Init();
+  rm.SetRank(5);
+  EXPECT_EQ(RankManager::GetRank(GameMode::Ranked), 5);
+  EXPECT_EQ(RankManager::GetRank(GameMode::Placement), 0);
+  EXPECT_EQ(RankManager::GetCurrentRankValue(GameMode::Ranked), 0);
+  EXPECT_EQ(RankManager::GetStreak(GameMode::Ranked), 0);
+  // Last result won with no streak: the menus show a win streak of 0.
+  EXPECT_EQ(RankManager::GetWinStreak(GameMode::Ranked), 0);
+  EXPECT_EQ(RankManager::GetGames(GameMode::Placement), 8);
+  if constexpr (!SaveManager::IsMobileBuild()) {
+    EXPECT_EQ(StateOnDisk().currentRank, 5);
+  }
+}
+
+TEST_F(RankManagerTest, RankOneWelcomeIsShownOnceAndLeadsToTheMoveTip) {
+  RankManager::scoreGoal = [] { return 15; };
+  RankManager& rm = RankManager::Instance();
+  rm.Init();
+  ASSERT_FALSE(rm.CurrentRankMessagePlayed());
+  rm.ShowCurrentRankPopup();
+  ASSERT_EQ(popups.size(), 1u);
+  const Popup& p = popups[0];
+  EXPECT_EQ(p.title, "Welcome!");
+  EXPECT_EQ(p.text,
+            "Welcome to the beginners league, Prince Welko.\nTo begin, bump enough monsters into the water to meet "
+            "your goal.\n\nScore 15 points to win!");
+  EXPECT_EQ(p.button, "OK");
+  EXPECT_EQ(p.templateName, "PopupButtons");
+  EXPECT_EQ(p.animName, "");
+  EXPECT_EQ(p.ticks, 4);
+  EXPECT_TRUE(rm.CurrentRankMessagePlayed());
+  EXPECT_TRUE(SaveManager::GetBool("rankMessagePlayedAlready_1"));
+  EXPECT_TRUE(tips.empty());
+
+  p.callback();
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_EQ(tips[0], std::string(SaveManager::IsMobileBuild() ? "Tap" : "Click") + " a direction to move");
+
+  // OK pressed after the scene went: nothing to reach, nothing happens.
+  std::function<void()> late = p.callback;
+  RankManager::Unload(true);
+  late();
+  EXPECT_EQ(tips.size(), 1u);
+}
+
+TEST_F(RankManagerTest, OnlyTheFirstTwoRanksHaveAWelcome) {
+  Store(2, 0, 1, true, 1, 0);
+  RankManager& rm = RankManager::Instance();
+  rm.ShowCurrentRankPopup();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_NE(popups[0].text.find("eyeglass tool"), std::string::npos);
+  popups[0].callback();
+  EXPECT_TRUE(tips.empty());  // the movement tip is for rank 1 only
+
+  Store(3, 0, 1, true, 2, 0);
+  rm.ShowCurrentRankPopup();
+  EXPECT_EQ(popups.size(), 1u);
+  EXPECT_FALSE(SaveManager::HasKey("rankMessagePlayedAlready_3"));
+}
+
+}  // namespace
