@@ -39,6 +39,10 @@
 #include "platform/sdl/SdlScreenshot.h"
 #define WELKO_SIM_CAN_SHOOT 1
 #endif
+#if __has_include("content/art/ArtContactSheet.h")
+#include "content/art/ArtContactSheet.h"
+#define WELKO_SIM_HAVE_SHEET 1
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // SimJson
@@ -1066,6 +1070,12 @@ void ShotCommand([[maybe_unused]] SimContext& ctx, [[maybe_unused]] const SimArg
 #endif
 }
 
+#ifdef WELKO_SIM_HAVE_SHEET
+void SheetCommand(SimContext& ctx, const SimArgs& a) {
+  if (!ArtContactSheet::Write(a.Str(0))) ctx.Fail("could not write '" + a.Str(0) + "'");
+}
+#endif
+
 // Longer waits are surely typing mistakes, and would overflow the frame count.
 constexpr double MAX_SECONDS = 1e6;
 
@@ -1142,7 +1152,11 @@ void RegisterBuiltins() {
   later("score", {"<int>"}, "the match");
   later("barrier", {"<int>"}, "the turn controller");
   later("bot", {"<int>"}, "the turn controller");
+#ifdef WELKO_SIM_HAVE_SHEET
+  add("sheet", {"<word>"}, SheetCommand);
+#else
   later("sheet", {"<word>"}, "the art manifest");
+#endif
 }
 }  // namespace
 
