@@ -904,7 +904,7 @@ void PaintFrozen(Painter& p, const Kind& k, bool cracked) {
   cairo_pattern_t* body = cairo_pop_group(cr);
   cairo_set_source(cr, body);
   cairo_paint(cr);
-  p.SetColor(ArtHex(0x7FD4FF, 0.55f));
+  p.SetColor(ArtHex(0x7FD4FF, 0.45f));
   cairo_mask(cr, body);
   cairo_pattern_destroy(body);
 
@@ -923,7 +923,7 @@ void PaintFrozen(Painter& p, const Kind& k, bool cracked) {
   cairo_line_to(cr, x0, y1 - cut * 0.5);
   cairo_line_to(cr, x0, y0 + cut);
   cairo_close_path(cr);
-  p.FillVertical(ArtHex(0xE8FAFF, 0.55f), ArtHex(0x9BDDF5, 0.4f), y0, y1);
+  p.FillVertical(ArtHex(0xE8FAFF, 0.34f), ArtHex(0x9BDDF5, 0.24f), y0, y1);
   p.SoftStroke(ArtHex(0x2F7FB0, 0.9f), 2.5);
   // Facet lines and glints.
   cairo_move_to(cr, x0 + cut, y0);
@@ -1050,20 +1050,14 @@ void ActorArt::Add(ArtCatalog& c) {
 
   // The ground shadow under every actor that has one, shown at scale 1.
   c.AddSprite("actor_shadow", 96, 40, {0.5f, 0.5f}, G::PPU, [](Painter& p) { p.SoftShadow(48, 20, 44, 16, 1.2f); });
-  // Smokey flavour: savoury wisps curling up round the actor, shown at scale 1.
+  // Smokey flavour: savoury puffs curling up round the actor, shown at scale 1.
   c.AddSprite("smokey_flavor", 96, 112, {0.5f, 0.3f}, G::PPU, [](Painter& p) {
-    cairo_t* cr = p.Cr();
-    for (int i = 0; i < 3; ++i) {
-      const double x = 22 + i * 26;
-      cairo_move_to(cr, x, 100);
-      cairo_curve_to(cr, x - 14, 80, x + 14, 60, x, 40 - i * 6);
-      cairo_curve_to(cr, x - 10, 28, x + 6, 18, x + 2, 10);
-      p.SetColor(ArtHex(0x5A4A40, 0.35f));
-      cairo_set_line_width(cr, 11);
-      cairo_stroke_preserve(cr);
-      p.SetColor(ArtHex(0xC9BBAA, 0.75f));
-      cairo_set_line_width(cr, 6);
-      cairo_stroke(cr);
+    for (int i = 0; i < 7; ++i) {
+      const double x = 48 + std::sin(i * 1.7) * 22, y = 98 - i * 13;
+      const double r = 8 + (i % 3) * 3 - i * 0.4;
+      p.EllipsePath(x, y, r, r * 0.9);
+      p.FillRadial(x - r * 0.3, y - r * 0.4, r * 1.4, ArtHex(0xEDE4D8, 0.85f), ArtHex(0xA89888, 0.7f));
+      p.SoftStroke(ArtHex(0x5A4A40, 0.45f), 1.8);
     }
   });
 }
