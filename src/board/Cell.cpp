@@ -200,6 +200,13 @@ std::vector<Cell*> Cell::GetAdjacent() const {
   return board->GetAdjacent(const_cast<Cell*>(this));
 }
 
+std::string Cell::ShownTileSprite() const {
+  if (SpriteRenderer* ice = iceSprite.Get(); ice && ice->visible && HasEffectType(EffectType::Ice))
+    return ice->SpriteName();
+  SpriteRenderer* t = terrainSprite.Get();
+  return t && t->visible ? t->SpriteName() : std::string();
+}
+
 // ---------------------------------------------------------------- terrain
 
 void Cell::Init() {
@@ -348,7 +355,13 @@ void Cell::RemoveEffect(EffectType type) {
 
   if (type != EffectType::Ice) return;
   if (SpriteRenderer* ice = iceSprite.Get()) ice->visible = false;
-  if (SpriteRenderer* t = terrainSprite.Get()) t->color = Color::White();
+  if (SpriteRenderer* t = terrainSprite.Get()) {
+    t->color = Color::White();
+    // Ground laid under the floe was never given its picture: give it now.
+    if (!t->sprite && TerrainDef::HasTerrainSprite(terrainType))
+      t->SetSprite(isEdge && terrainType == TerrainType::Floor ? TerrainDef::EDGE_SPRITE
+                                                               : TerrainDef::GetTerrainSpriteString(terrainType));
+  }
   if (HasPlayerUnit()) {
     TryPickupCandy();
     TryPickupPowerTile();

@@ -96,6 +96,9 @@ class Cell : public Component {
   bool HasEffectType(EffectType type) const;
   Effect* GetEffect(EffectType type) const;
   std::vector<Cell*> GetAdjacent() const;
+  // The name of the tile picture the cell shows: the ice floe while there is ice, otherwise its
+  // floor, edge or score tile (empty for open water).
+  std::string ShownTileSprite() const;
   // The drawing order of the terrain of this cell's row.
   int TerrainSortingOrder() const { return TERRAIN_ORDER_TOP - 2 * point.y; }
 

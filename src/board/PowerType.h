@@ -1,7 +1,9 @@
 #pragma once
 // Kinds of spell. A candy lying on a cell is one of these; the numbers are stored in quick-saves.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 enum class PowerType : int32_t {
   None = 0,
@@ -31,4 +33,13 @@ inline std::string PowerTypeName(PowerType type) {
     case PowerType::Abomination: return "Abomination";
   }
   return std::to_string(static_cast<int32_t>(type));
+}
+
+// The spell of an enumeration name, exactly as spelt; nothing for an unknown name.
+inline std::optional<PowerType> PowerTypeFromName(std::string_view name) {
+  for (PowerType t : {PowerType::None, PowerType::Jump, PowerType::Dash, PowerType::Snowball, PowerType::Floe,
+                      PowerType::Firebomb, PowerType::Rotisserie, PowerType::Blast, PowerType::Gale,
+                      PowerType::Abomination})
+    if (PowerTypeName(t) == name) return t;
+  return std::nullopt;
 }

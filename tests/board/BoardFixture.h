@@ -19,6 +19,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 
 class BoardFixture : public ::testing::Test {

@@ -103,6 +103,29 @@ TEST_F(CellTest, TerrainSetsSpritesAndTheOrderOfItsRow) {
   EXPECT_EQ(cell->reflectionSprite->SpriteName(), "");
 }
 
+TEST_F(CellTest, TheShownTileIsTheFloeWhileThereIsIce) {
+  EXPECT_EQ(cell->ShownTileSprite(), "castle_floor");
+  cell->SetTerrainType(TerrainType::Water);
+  EXPECT_EQ(cell->ShownTileSprite(), "");
+  cell->AddEffect(EffectType::Ice);
+  EXPECT_EQ(cell->ShownTileSprite(), "icefloe_edgetile_notcracked");
+  // New terrain under the floe keeps the floe on show.
+  cell->SetTerrainType(TerrainType::Floor);
+  EXPECT_EQ(cell->ShownTileSprite(), "icefloe_edgetile_notcracked");
+  cell->RemoveEffect(EffectType::Ice);
+  EXPECT_EQ(cell->ShownTileSprite(), "castle_floor");
+}
+
+TEST(CellEnums, NamesRoundTrip) {
+  for (TerrainType t : {TerrainType::None, TerrainType::Floor, TerrainType::Water, TerrainType::Hole})
+    EXPECT_EQ(TerrainTypeFromName(TerrainTypeName(t)), t);
+  for (EffectType t : {EffectType::None, EffectType::Vortex, EffectType::Fire, EffectType::Ice})
+    EXPECT_EQ(EffectTypeFromName(EffectTypeName(t)), t);
+  EXPECT_EQ(PowerTypeFromName("Abomination"), PowerType::Abomination);
+  EXPECT_EQ(TerrainTypeFromName("water"), std::nullopt);
+  EXPECT_EQ(TerrainTypeName(TerrainType(7)), "7");
+}
+
 TEST_F(CellTest, FireOnWaterOrAHoleOnlyHisses) {
   for (TerrainType t : {TerrainType::Water, TerrainType::Hole}) {
     events.clear();
