@@ -10,59 +10,29 @@
 namespace {
 uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
-// Straight RGBA bytes to ARGB8888 words (the format every SDL renderer takes without converting
-// on each draw). Fully transparent pixels take the average colour of their visible neighbours:
-// filtering then blends an edge towards its own colour instead of towards black, so soft edges
-// keep their colour under straight-alpha blending.
-std::vector<uint32_t> ToArgbWithBleed(const Image& img) {
-  const int w = img.width, h = img.height;
-  std::vector<uint32_t> out(size_t(w) * size_t(h));
-  const uint8_t* px = img.rgba.data();
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const uint8_t* p = px + (size_t(y) * w + x) * 4;
-      uint32_t r = p[0], g = p[1], b = p[2], a = p[3];
-      if (a == 0) {
-        uint32_t sr = 0, sg = 0, sb = 0, n = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-          int yy = y + dy;
-          if (yy < 0 || yy >= h) continue;
-          for (int dx = -1; dx <= 1; ++dx) {
-            int xx = x + dx;
-            if (xx < 0 || xx >= w || (dx == 0 && dy == 0)) continue;
-            const uint8_t* q = px + (size_t(yy) * w + xx) * 4;
-            if (q[3] == 0) continue;
-            sr += q[0];
-            sg += q[1];
-            sb += q[2];
-            ++n;
-          }
-        }
-        if (n) {
-          r = sr / n;
-          g = sg / n;
-          b = sb / n;
-        } else {
-          r = g = b = 0;
-        }
-      }
-      out[size_t(y) * w + x] = (a << 24) | (r << 16) | (g << 8) | b;
-    }
-  }
-  return out;
-}
+const uint8_t kWhite[4] = {255, 255, 255, 255};
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(std::make_unique<SdlTextCache>(renderer)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SetSpriteCacheEnabled(true);
+}
+
+void SdlRenderer::SetSpriteCacheEnabled(bool on) {
+  if (on && software_ && !spriteCache_) spriteCache_ = std::make_unique<SdlSpriteCache>(renderer_);
+  if (!on) spriteCache_.reset();
 }
 
 SdlRenderer::~SdlRenderer() {
   text_.reset();
+  spriteCache_.reset();
   ForgetTextures();
 }
 
 void SdlRenderer::ForgetTextures() {
+  if (spriteCache_) spriteCache_->Clear();
   for (auto& t : textures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   textures_.clear();
@@ -78,7 +48,7 @@ SDL_Texture* SdlRenderer::TextureFor(int id) {
   bool current = u.version == version && u.pixels == img->rgba.data() && u.width == img->width && u.height == img->height;
   if (current) return u.failed ? nullptr : u.texture;
 
-  std::vector<uint32_t> argb = ToArgbWithBleed(*img);
+  std::vector<uint32_t> argb = SdlSpriteCache::ToArgb(*img, 0, 0, img->width, img->height, kWhite);
   if (u.texture && (u.width != img->width || u.height != img->height)) {
     SDL_DestroyTexture(u.texture);
     u.texture = nullptr;
@@ -133,11 +103,21 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   }
   SDL_Texture* tex = TextureFor(d.texture);
   if (!tex) return;
-  SDL_SetTextureColorMod(tex, ToByte(d.tint.r), ToByte(d.tint.g), ToByte(d.tint.b));
-  SDL_SetTextureAlphaMod(tex, ToByte(d.tint.a));
   SDL_Rect src{int(std::lround(d.source.x)), int(std::lround(d.source.y)), int(std::lround(d.source.w)),
                int(std::lround(d.source.h))};
   SDL_FRect dst{d.dest.x, d.dest.y, w, h};
+  const bool white = ToByte(d.tint.r) == 255 && ToByte(d.tint.g) == 255 && ToByte(d.tint.b) == 255 && ToByte(d.tint.a) == 255;
+  const bool unscaled = int(std::lround(w)) == src.w && int(std::lround(h)) == src.h;
+  if (spriteCache_ && !(white && unscaled && d.angle == 0 && !d.flipX && !d.flipY)) {
+    SDL_FRect where;
+    if (SDL_Texture* variant = spriteCache_->Get(d, *Textures::Get(d.texture), Textures::Version(d.texture), where)) {
+      SDL_RenderCopyF(renderer_, variant, nullptr, &where);
+      ++drawn_;
+      return;
+    }
+  }
+  SDL_SetTextureColorMod(tex, ToByte(d.tint.r), ToByte(d.tint.g), ToByte(d.tint.b));
+  SDL_SetTextureAlphaMod(tex, ToByte(d.tint.a));
   // The plain copy is much cheaper than the rotating one in the software renderer.
   if (d.angle == 0 && !d.flipX && !d.flipY) {
     SDL_RenderCopyF(renderer_, tex, &src, &dst);

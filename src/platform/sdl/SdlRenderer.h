@@ -2,13 +2,15 @@
 // The drawing backend over an SDL_Renderer (a window's, or a software one drawing into a
 // surface). Textures come from Textures and are uploaded on first use and again when their
 // version changes; text goes through SdlTextCache. Draws that fall wholly outside the output are
-// skipped before they reach SDL.
+// skipped before they reach SDL. On the software renderer, tinted, scaled, flipped or rotated
+// sprites are drawn from SdlSpriteCache.
 #include <SDL.h>
 
 #include <memory>
 #include <vector>
 
 #include "platform/RenderBackend.h"
+#include "platform/sdl/SdlSpriteCache.h"
 #include "platform/sdl/SdlTextCache.h"
 
 class SdlRenderer : public RenderBackend {
@@ -36,6 +38,10 @@ class SdlRenderer : public RenderBackend {
   SdlTextCache& text() { return *text_; }
   // Drops every uploaded texture (they are uploaded again on next use).
   void ForgetTextures();
+  bool software() const { return software_; }
+  // Null on hardware renderers, or when turned off.
+  SdlSpriteCache* spriteCache() { return spriteCache_.get(); }
+  void SetSpriteCacheEnabled(bool on);
 
  private:
   struct Uploaded {
@@ -51,6 +57,8 @@ class SdlRenderer : public RenderBackend {
 
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlTextCache> text_;
+  std::unique_ptr<SdlSpriteCache> spriteCache_;
+  bool software_ = false;
   std::vector<Uploaded> textures_;
   int width_ = 0;
   int height_ = 0;
