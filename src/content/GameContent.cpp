@@ -17,7 +17,7 @@ void GameContent::RegisterAll() {
   if (done) return;
   done = true;
 #ifdef WELKO_HAVE_ART
-  ArtLibrary::RegisterAll();
+  ArtLibrary::InstallLazy();
 #endif
 #ifdef WELKO_HAVE_SOUND
   SoundLibrary::RegisterAll();
