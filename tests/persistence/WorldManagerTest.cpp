@@ -1,0 +1,330 @@
+#include "persistence/WorldManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "actors/Actor.h"
+#include "actors/ActorServices.h"
+#include "actors/ActorTemplates.h"
+#include "board/Board.h"
+#include "board/BoardLinks.h"
+#include "board/BoardTemplates.h"
+#include "board/Cell.h"
+#include "board/Effect.h"
+#include "content/templates/EffectTemplates.h"
+#include "foundation/Helpers.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Transform.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Sprites.h"
+
+namespace {
+
+// ---------------------------------------------------------------- one record
+
+TEST(WorldCell, PiecesOfTheWorkedExample) {
+  WorldCell hero, water, pair;
+  hero.AddActor(7, ActorType::Welko, true);
+  hero.SetTerrainType(TerrainType::Floor);
+  water.SetTerrainType(TerrainType::Water);
+  pair.AddActor(12, ActorType::Rat, false);
+  pair.AddActor(15, ActorType::Slime, true);
+  pair.SetTerrainType(TerrainType::Floor);
+  EXPECT_EQ(hero.Serialize(), "7:1001:1_1_");
+  EXPECT_EQ(water.Serialize(), "_2_");
+  EXPECT_EQ(pair.Serialize(), "12:2:0-15:5:1_1_");
+
+  // An id added again is overwritten in its place.
+  pair.AddActor(12, ActorType::Brute, true);
+  EXPECT_EQ(pair.Serialize(), "12:3:1-15:5:1_1_");
+}
+
+TEST(WorldCell, ReaderIsLenientAboutEntries) {
+  struct Case {
+    const char* piece;
+    std::string expected;  // the record written back
+  };
+  const Case cases[] = {
+      {"5:3:1-9:3:0_1_", "5:3:1-9:3:0_1_"},  // two brutes, ready and not
+      {"_2_", "_2_"},
+      {"_0_", "_0_"},                 // terrain 0 leaves a new record at None
+      {"1:2_1_", "_1_"},              // short entry skipped
+      {"x:2:1-4:y:1_100_", "0:2:1-4:0:1_100_"},  // non-numbers read as 0
+      {"3:2:7_1_", "3:2:0_1_"},       // only 1 is ready
+      {"3:2:1", "3:2:1_0_"},          // no terrain part: terrain stays
+      {"99999999999:2:1_1_", "0:2:1_1_"},  // out of range reads as 0
+      {"", "_0_"},
+  };
+  for (const Case& c : cases) {
+    WorldCell record;
+    record.Deserialize(c.piece);
+    EXPECT_EQ(record.Serialize(), c.expected) << c.piece;
+  }
+  WorldCell brutes;
+  brutes.Deserialize("5:3:1-9:3:0_1_");
+  ASSERT_EQ(brutes.actorTypes.size(), 2u);
+  EXPECT_EQ(brutes.actorTypes[0], std::make_pair(5, ActorType::Brute));
+  EXPECT_EQ(brutes.actorTypes[1], std::make_pair(9, ActorType::Brute));
+  EXPECT_TRUE(brutes.IsReady(5));
+  EXPECT_FALSE(brutes.IsReady(9));
+  EXPECT_EQ(brutes.terrainType, TerrainType::Floor);
+}
+
+// ---------------------------------------------------------------- the world and the board
+
+class WorldManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Sprites::Clear();
+    Sprites::SetProvider([](const std::string& name) { Sprites::AddImage(name, Image(2, 2)); });
+    Log::SetEchoLevel(LogLevel::Error);
+    BoardTemplates::Register();
+    ActorTemplates::Register();
+    EffectTemplates::Register();
+    ActorServices::Reset();
+    BoardLinks::Clear();
+    Helpers::rng.seed(11);
+    Board::SetInstance(nullptr);
+    WorldManager::SetInstance(nullptr);
+    WorldManager::onHeroSpawned = nullptr;
+    board = Object::Create("Board")->AddComponent<Board>();
+    board->playBoardAnimation = false;
+    world = &WorldManager::Instance();
+    token = Log::Subscribe([this](LogLevel level, const std::string& message, const std::string&) {
+      if (level == LogLevel::Error) errors.push_back(message);
+    });
+  }
+  void TearDown() override {
+    Log::Unsubscribe(token);
+    WorldManager::onHeroSpawned = nullptr;
+    ActorServices::Reset();
+    BoardLinks::Clear();
+    Sprites::SetProvider(nullptr);
+    Log::SetEchoLevel(LogLevel::Warning);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
+  }
+  Cell* CellAt(size_t index) const { return board->GetCell(board->GetGridPoints()[index]); }
+
+  // Terrain, and every actor as (id, kind, ready), of every cell in grid order.
+  using ActorRow = std::tuple<int, ActorType, bool>;
+  struct CellRow {
+    TerrainType terrain;
+    bool active;
+    std::vector<ActorRow> actors;
+    bool operator==(const CellRow&) const = default;
+  };
+  std::vector<CellRow> Snapshot() const {
+    std::vector<CellRow> rows;
+    for (Cell* c : board->AllCells()) {
+      CellRow row{c->terrainType, c->object()->activeSelf(), {}};
+      for (Actor* a : c->GetActors()) row.actors.emplace_back(a->actorId, a->type, a->isReady);
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  // A board of a match under way: every terrain, effects, pickups, every actor kind with both
+  // ready flags, and the hero standing on a flattened slime.
+  Actor* FillBoard() {
+    world->BuildNewWorld();
+    const TerrainType terrains[] = {TerrainType::Floor, TerrainType::Water, TerrainType::Hole, TerrainType::None};
+    for (size_t i = 0; i < board->GetGridPoints().size(); ++i) CellAt(i)->SetTerrainType(terrains[i % 4]);
+    size_t at = 0;
+    bool ready = false;
+    for (int32_t v = 1; v < 3000; ++v) {
+      if (!IsNamedActorType(v) || v == int32_t(ActorType::Welko)) continue;
+      Actor* a = CellAt(at)->SpawnActor(static_cast<ActorType>(v), false, -1);
+      a->isReady = ready;
+      ready = !ready;
+      at += 4;  // always a floor cell
+    }
+    Cell* heroCell = CellAt(at + 8);
+    Actor* slime = heroCell->SpawnActor(ActorType::Slime, false, -1);
+    slime->SetSlimeFlat(true);
+    Actor* hero = heroCell->SpawnActor(ActorType::Welko, false, -1);
+    EXPECT_EQ(heroCell->GetActors().size(), 2u);
+
+    CellAt(at + 12)->AddEffect(EffectType::Fire);
+    CellAt(at + 16)->AddEffect(EffectType::Vortex);
+    CellAt(at + 21)->AddEffect(EffectType::Ice);  // over water
+    CellAt(at + 21)->SpawnActor(ActorType::Rat, false, -1);
+    CellAt(at + 24)->AddPowerTile();
+    CellAt(at + 28)->AddCandy(PowerType::Jump);
+    return hero;
+  }
+
+  Engine engine;
+  Board* board = nullptr;
+  WorldManager* world = nullptr;
+  std::vector<std::string> errors;
+  int token = 0;
+};
+
+TEST_F(WorldManagerTest, NewWorldLeavesEveryCellActiveOnFloorAndEmpty) {
+  FillBoard();
+  board->GetCell({3, 3})->object()->SetActive(false);
+  world->BuildNewWorld();
+  EXPECT_EQ(world->worldCells.Size(), 689u);
+  EXPECT_EQ(world->WorldCellCount(), 689);
+  EXPECT_TRUE(board->actorsOnBoard.empty());
+  for (Cell* c : board->AllCells()) {
+    EXPECT_TRUE(c->object()->activeSelf());
+    EXPECT_EQ(c->terrainType, TerrainType::Floor);
+    EXPECT_TRUE(c->GetActors().empty());
+  }
+  std::string s = world->Serialize();
+  EXPECT_EQ(s.size(), 689u * 4 - 1);  // "_1_" a cell, joined by ","
+  EXPECT_EQ(s.substr(s.size() - 4), ",_1_");
+}
+
+TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
+  FillBoard();
+  std::vector<CellRow> before = Snapshot();
+  world->SaveCellsToWorldCells();
+  const std::string saved = world->Serialize();
+  EXPECT_GT(saved.size(), 2755u);
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), ','), 688);
+  EXPECT_NE(saved.find(":1001:1_"), std::string::npos);
+
+  // Another match is started and played a little before the save is restored.
+  world->BuildNewWorld();
+  board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
+  // As after a fresh start of the application, ids count from 1 again.
+  Actor::nextActorId = 1;
+  ASSERT_TRUE(world->Deserialize(saved));
+  world->LoadWorldCellsToCells();
+  Frames(1);
+
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_TRUE(errors.empty());
+  // Effects and pickups are not part of a quick-save: the board comes back without them.
+  for (Cell* c : board->AllCells()) {
+    EXPECT_TRUE(c->activeEffects.empty());
+    EXPECT_FALSE(c->hasPowerTile);
+    EXPECT_EQ(c->candyType, PowerType::None);
+  }
+  // The hero still stands on his flattened slime.
+  Actor* hero = world->loadedHero.Get();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_EQ(hero->cell->GetActors().size(), 2u);
+  EXPECT_TRUE(hero->cell->GetFirstActor()->slimeFlat);
+  // And the board writes the very same string again.
+  world->SaveCellsToWorldCells();
+  EXPECT_EQ(world->Serialize(), saved);
+  // A monster arriving after the load takes an id of its own.
+  int highest = 0;
+  for (const auto& r : board->actorsOnBoard) highest = std::max(highest, r->actorId);
+  EXPECT_GT(board->GetCell({0, 0})->SpawnActor(ActorType::Rat, false, -1)->actorId, highest);
+}
+
+TEST_F(WorldManagerTest, LoadHandsTheNewHeroToWhoeverHoldsTheHero) {
+  Ref<Actor> oldHero = FillBoard();
+  const int heroId = oldHero->actorId;
+  world->SaveCellsToWorldCells();
+  const std::string saved = world->Serialize();
+
+  // The turn controller keeps its hero in a reference of its own.
+  Ref<Actor> welkoRef = oldHero;
+  int told = 0;
+  WorldManager::onHeroSpawned = [&](Actor* hero) {
+    welkoRef = hero;
+    ++told;
+  };
+  ASSERT_TRUE(world->Deserialize(saved));
+  Actor* returned = world->LoadWorldCellsToCells();
+  Frames(1);
+
+  EXPECT_FALSE(oldHero);  // went with the old board
+  ASSERT_TRUE(welkoRef);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(welkoRef.Get(), returned);
+  EXPECT_EQ(welkoRef.Get(), world->loadedHero.Get());
+  EXPECT_EQ(welkoRef->type, ActorType::Welko);
+  EXPECT_EQ(welkoRef->actorId, heroId);
+  EXPECT_TRUE(welkoRef->cell->HasActor(welkoRef.Get()));
+  EXPECT_EQ(Board::Welko(), welkoRef.Get());
+
+  // A fresh world has no hero, and nobody is told of one.
+  world->BuildNewWorld();
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(world->loadedHero);
+}
+
+TEST_F(WorldManagerTest, MalformedWorldStringsAreRefusedWhole) {
+  FillBoard();
+  world->SaveCellsToWorldCells();
+  const std::string good = world->Serialize();
+  // Swap the second piece for `piece`.
+  auto withPiece = [&](const std::string& piece) {
+    size_t a = good.find(',');
+    size_t b = good.find(',', a + 1);
+    return good.substr(0, a + 1) + piece + good.substr(b);
+  };
+  const std::string cases[] = {
+      "",
+      "garbage",
+      good.substr(0, good.rfind(',')),  // a cell short
+      good + ",_1_",                    // a cell too many
+      good + ",",                       // trailing separator
+      withPiece("_7_"),                 // unknown terrain
+      withPiece("_-1_"),
+      withPiece("1:99:1_1_"),           // unknown kind
+      withPiece("1:0:1_1_"),            // no kind
+      withPiece("1:2:2_1_"),            // ready flag neither 0 nor 1
+      withPiece("99999999999:2:1_1_"),  // id out of range
+      withPiece("1:2:1_1"),             // piece not closed
+      withPiece("1:2:1_1_x"),
+      withPiece("1:2:1-_1_"),           // empty entry
+      withPiece("1:2_1_"),              // short entry
+      withPiece("1:2:1:4_1_"),
+      withPiece("a:2:1_1_"),
+      withPiece("1:2:1__1_"),
+      std::string(5000, ','),
+  };
+  for (const std::string& bad : cases) {
+    errors.clear();
+    EXPECT_FALSE(world->Deserialize(bad)) << bad.substr(0, 40);
+    EXPECT_EQ(world->Serialize(), good) << bad.substr(0, 40);
+    EXPECT_EQ(errors.size(), 1u);
+  }
+  EXPECT_TRUE(world->Deserialize(good));
+}
+
+TEST_F(WorldManagerTest, MovingTheWorldShiftsTheBoardAndSlidesTheCamera) {
+  Camera* cam = Object::Create("Main Camera")->AddComponent<Camera>();
+  cam->isMain = true;
+  cam->transform().SetPosition({0, 0, -10});
+  WorldManager::Unload(true);
+  world = &WorldManager::Instance();
+  EXPECT_EQ(world->defaultCamPos, (Vec3{0, 0, -10}));
+  world->BuildNewWorld();
+  board->GetCell({5, 5})->SpawnActor(ActorType::Rat, false, 40);
+  board->GetCell({5, 5})->SetTerrainType(TerrainType::Water);
+
+  world->MoveWorld({1, 0});
+  // Board point p now shows world point p + (1, 0).
+  EXPECT_EQ(board->GetCell({4, 5})->GetActorType(), ActorType::Rat);
+  EXPECT_EQ(board->GetCell({4, 5})->terrainType, TerrainType::Water);
+  EXPECT_TRUE(board->GetCell({5, 5})->GetActors().empty());
+  int inactive = 0;
+  for (Cell* c : board->AllCells()) inactive += c->object()->activeSelf() ? 0 : 1;
+  EXPECT_GT(inactive, 0);  // the column that left the world
+  EXPECT_EQ(cam->transform().position().x, -board->GetCellWidth());
+  Frames(30);
+  EXPECT_EQ(cam->transform().position(), (Vec3{0, 0, -10}));
+
+  world->MoveWorld({-1, 0});
+  EXPECT_EQ(board->GetCell({5, 5})->GetActorType(), ActorType::Rat);
+  for (Cell* c : board->AllCells()) EXPECT_TRUE(c->object()->activeSelf());
+}
+
+}  // namespace
