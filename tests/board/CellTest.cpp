@@ -335,6 +335,13 @@ TEST_F(CellTest, ActorsDrawAboveTheirRowsTerrain) {
   EXPECT_EQ(rat->spriteRenderer->sortingOrder, 49 - 6 + 100);
   EXPECT_FALSE(cell->isOccupied());
   EXPECT_EQ(rat->cell.Get(), At(5, 3));
+  // Actors sharing a cell stack 20 orders apart in arrival order, over their row's terrain.
+  Actor* slime = Spawn(5, 7, ActorType::Slime);
+  slime->slimeFlat = true;
+  Actor* hero = Spawn(5, 7, ActorType::Welko);
+  EXPECT_EQ(slime->spriteRenderer->sortingOrder, terrain + 100);
+  EXPECT_EQ(hero->spriteRenderer->sortingOrder, terrain + 120);
+  EXPECT_EQ(hero->shadowSprite->sortingOrder, terrain + 117);
 }
 
 TEST_F(CellTest, SpawningOnATakenCellReplacesItsOccupant) {
