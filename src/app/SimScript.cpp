@@ -1198,7 +1198,9 @@ bool RunLine(const SimScript::Line& line, SimContext& ctx) {
   const SimCommands::Command* command = SimCommands::Find(line.command);
   try {
     if (!command || !command->handler) throw SimFailure("no longer registered");
-    command->handler(ctx, line.args);
+    // A copy, so that a handler may re-register its own command while it runs.
+    SimCommands::Handler handler = command->handler;
+    handler(ctx, line.args);
     return true;
   } catch (const SimFailure& f) {
     ctx.err() << "line " << line.number << ": " << line.command << ": " << f.what() << '\n' << std::flush;
