@@ -114,6 +114,14 @@ class Board : public Singleton<Board> {
   // ---- Fog of war ----
   void UpdateFogOfWar();
 
+  // ---- Generation and spawning (BoardGeneration.cpp) ----
+  void SetupBoard();
+  void TryMonsterSpawn();
+  Cell* NextSetupCell();
+  void RemoveCloseSetupCells();
+  int NumEnemiesOnBoard() const;
+  std::vector<Cell*> GetWaterBorder() const;
+
  private:
   void TrackHover();
   // The grid point under a screen position, through the main camera; false without a camera.

@@ -1,0 +1,59 @@
+#pragma once
+// The fixed values of the island's generation and of the monsters' arrival, and the match's
+// inputs to them: its rank and league, the spells a candy may hold, and who to tell about the
+// hero. The generation itself is the board's (Board::SetupBoard, Board::TryMonsterSpawn).
+//
+// The inputs are slots that the match fills when it starts; an empty slot falls back to the
+// stored ranked rank, its league and the basic spells, so that a bare board still generates.
+#include <functional>
+#include <vector>
+
+#include "board/PowerType.h"
+#include "platform/hex/HexPoint.h"
+#include "progression/LeagueType.h"
+
+class Actor;
+
+class BoardGeneration {
+ public:
+  // Distances from the centre of the island.
+  static constexpr int OPEN_WATER_DISTANCE = 8;
+  static constexpr int LAKE_RADIUS = 2;
+  static constexpr int NUM_PONDS = 10;
+  // Nothing but the first two monsters stands this close to the start at set-up.
+  static constexpr int START_CLEARING = 3;
+  static constexpr int NUM_FIRST_MONSTERS = 2;
+  static constexpr int CANDY_SPACING = 4;
+  static constexpr int NUM_CANDIES = 5;
+  static constexpr int PILLAR_SPACING = 3;
+  static constexpr int NUM_PILLARS = 5;
+  static constexpr int PILLAR_HERO_DISTANCE = 5;
+  // Power tiles are laid on this share of the grid, leaving the start's close ring free.
+  static constexpr float POWER_TILE_SHARE = 0.4f;
+  static constexpr int POWER_TILE_START_CLEARING = 2;
+  // Monsters arrive while the board holds at most this many enemies...
+  static constexpr int MAX_ENEMIES_FOR_SPAWN = 14;
+  // ...never this close to the hero, this many tries a turn.
+  static constexpr int SPAWN_HERO_CLEARING = 5;
+  static constexpr int SPAWN_ATTEMPTS = 3;
+  // A new monster's cell gets a power tile while the board holds at most this many.
+  static constexpr int MAX_POWER_TILES_FOR_SPAWN = 44;
+
+  // The rank of this match (the rank manager's rank of the match's mode).
+  static inline std::function<int()> rankSource;
+  // The league of this match (the match controller's current league).
+  static inline std::function<LeagueType()> leagueSource;
+  // The kinds a candy may hold (the spells' basic list).
+  static inline std::function<std::vector<PowerType>()> basicPowersSource;
+  // Told of the hero once the set-up has placed him (the turn controller's hero reference).
+  static inline std::function<void(Actor*)> welkoPlaced;
+
+  static int MatchRank();
+  static LeagueType MatchLeague();
+  static std::vector<PowerType> BasicPowers();
+  // The stored ranked rank (1 when none is stored).
+  static int StoredRankedRank();
+
+  // Empties every slot (a new scene, or between tests).
+  static void Clear();
+};
