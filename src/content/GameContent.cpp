@@ -1,6 +1,10 @@
 #include "content/GameContent.h"
 
+#include "actors/ActorTemplates.h"
+#include "board/BoardTemplates.h"
 #include "content/SceneSetup.h"
+#include "content/templates/EffectTemplates.h"
+#include "persistence/ErrorHandler.h"
 #include "platform/Engine.h"
 
 #if __has_include("content/art/ArtLibrary.h")
@@ -26,15 +30,22 @@ void GameContent::RegisterAll() {
   RegisterScenes();
 }
 
-void GameContent::RegisterTemplates() {}
+void GameContent::RegisterTemplates() {
+  // Effects first: the cells' and actors' templates use them.
+  EffectTemplates::Register();
+  BoardTemplates::Register();
+  ActorTemplates::Register();
+}
 
 void GameContent::RegisterScenes() {
   Engine::RegisterScene("mainmenu", [] {
     SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
     SceneSetup::MakeInterfaceCamera();
+    ErrorHandler::CreateInScene();
   });
   Engine::RegisterScene("game", [] {
     SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
     SceneSetup::MakeInterfaceCamera();
+    ErrorHandler::CreateInScene();
   });
 }
