@@ -37,7 +37,7 @@ struct Frame {
   std::unique_ptr<Engine> engine = std::make_unique<Engine>();
   std::unique_ptr<SdlOffscreen> off = std::make_unique<SdlOffscreen>(1280, 720);
 
-  Frame(int sprites, int labels, bool rotate, bool spriteCache = true) {
+  Frame(int sprites, int labels, bool rotate, bool spriteCache = true, bool seeThroughTints = true) {
     off->renderer()->SetSpriteCacheEnabled(spriteCache);
     engine->screenWidth = 1280;
     engine->screenHeight = 720;
@@ -60,7 +60,7 @@ struct Frame {
       auto* sr = o->AddComponent<SpriteRenderer>();
       sr->SetSprite(kinds[i % 4]);
       sr->sortingOrder = i % 7;
-      if (i % 3 == 0) sr->color = Color{unit(rng), unit(rng), unit(rng), 0.6f + 0.4f * unit(rng)};
+      if (i % 3 == 0) sr->color = Color{unit(rng), unit(rng), unit(rng), seeThroughTints ? 0.6f + 0.4f * unit(rng) : 1.f};
       renderers.push_back(sr);
     }
     const char* words[] = {"Score", "Combo x3", "Ranked match", "Level 12", "Ice", "Fire!"};
@@ -92,6 +92,14 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Args({2000, 50})->Unit(benchmark::kMillisecond);
 
+// The same frame with opaque tints: only the soft rims are blended.
+void BM_RenderFrameOpaqueTints(benchmark::State& state) {
+  Frame f(2000, 50, true, true, false);
+  for (auto _ : state) f.engine->Render();
+  Report(state, f);
+}
+BENCHMARK(BM_RenderFrameOpaqueTints)->Unit(benchmark::kMillisecond);
+
 // The same frame drawn straight through SDL's tinting, scaling and rotating copies.
 void BM_RenderFrameWithoutSpriteCache(benchmark::State& state) {
   Frame f(2000, 50, true, false);
@@ -106,12 +114,13 @@ void BM_RenderFrameWithFades(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     ++frame;
-    for (size_t i = 0; i < f.renderers.size(); i += 10) f.renderers[i]->color.a = 0.2f + 0.8f * float((frame + i) % 60) / 60.f;
+    // Steps of one alpha level, so no variant repeats within the run.
+    for (size_t i = 0; i < f.renderers.size(); i += 10) f.renderers[i]->color.a = float((frame + i) % 256) / 255.f;
     f.engine->Render();
   }
   Report(state, f);
 }
-BENCHMARK(BM_RenderFrameWithFades)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameWithFades)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // The parts alone, to see where the time goes.
 void BM_RenderSpritesOnly(benchmark::State& state) {

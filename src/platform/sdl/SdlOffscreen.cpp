@@ -18,6 +18,7 @@ SdlOffscreen::SdlOffscreen(int width, int height) : width_(width), height_(heigh
     return;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+  renderer_->SetTargetSurface(surface_);
 }
 
 SdlOffscreen::~SdlOffscreen() {

@@ -21,8 +21,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(st
 }
 
 void SdlRenderer::SetSpriteCacheEnabled(bool on) {
-  if (on && software_ && !spriteCache_) spriteCache_ = std::make_unique<SdlSpriteCache>(renderer_);
-  if (!on) spriteCache_.reset();
+  cacheWanted_ = on;
+  spriteCache_.reset();
+  if (on && software_) spriteCache_ = std::make_unique<SdlSpriteCache>(renderer_, target_ != nullptr);
+}
+
+void SdlRenderer::SetTargetSurface(SDL_Surface* surface) {
+  target_ = software_ ? surface : nullptr;
+  SetSpriteCacheEnabled(cacheWanted_);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -80,6 +86,7 @@ void SdlRenderer::BeginFrame(Color clear) {
   culled_ = drawn_ = 0;
   SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
   SDL_RenderClear(renderer_);
+  queued_ = true;
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& d) {
@@ -108,6 +115,18 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   SDL_FRect dst{d.dest.x, d.dest.y, w, h};
   const bool white = ToByte(d.tint.r) == 255 && ToByte(d.tint.g) == 255 && ToByte(d.tint.b) == 255 && ToByte(d.tint.a) == 255;
   const bool unscaled = int(std::lround(w)) == src.w && int(std::lround(h)) == src.h;
+  if (spriteCache_ && target_) {
+    SDL_FRect where;
+    if (SDL_Surface* variant = spriteCache_->GetSurface(d, *Textures::Get(d.texture), Textures::Version(d.texture), where)) {
+      if (queued_) SDL_RenderFlush(renderer_);
+      queued_ = false;
+      SDL_Rect at{int(std::floor(where.x)), int(std::floor(where.y)), variant->w, variant->h};
+      SDL_BlitSurface(variant, nullptr, target_, &at);
+      ++drawn_;
+      return;
+    }
+  }
+  queued_ = true;
   if (spriteCache_ && !(white && unscaled && d.angle == 0 && !d.flipX && !d.flipY)) {
     SDL_FRect where;
     if (SDL_Texture* variant = spriteCache_->Get(d, *Textures::Get(d.texture), Textures::Version(d.texture), where)) {
@@ -137,6 +156,7 @@ void SdlRenderer::DrawText(const TextDraw& d) {
     return;
   }
   text_->Draw(d.utf8, d.pixelSize, d.bold, d.topLeft, d.color);
+  queued_ = true;
   ++drawn_;
 }
 
@@ -148,6 +168,7 @@ void SdlRenderer::EndFrame() {
   culledLast_ = culled_;
   drawnLast_ = drawn_;
   SDL_RenderFlush(renderer_);
+  queued_ = false;
 }
 
 bool SdlRenderer::ReadPixels(Image& out) {

@@ -42,6 +42,9 @@ class SdlRenderer : public RenderBackend {
   // Null on hardware renderers, or when turned off.
   SdlSpriteCache* spriteCache() { return spriteCache_.get(); }
   void SetSpriteCacheEnabled(bool on);
+  // For a software renderer drawing into a surface of ours: sprites are then blitted straight
+  // into it from run-length encoded variants, bypassing the slower texture copies.
+  void SetTargetSurface(SDL_Surface* surface);
 
  private:
   struct Uploaded {
@@ -59,6 +62,9 @@ class SdlRenderer : public RenderBackend {
   std::unique_ptr<SdlTextCache> text_;
   std::unique_ptr<SdlSpriteCache> spriteCache_;
   bool software_ = false;
+  bool cacheWanted_ = true;
+  SDL_Surface* target_ = nullptr;
+  bool queued_ = false;  // renderer commands not yet run (they must land before a direct blit)
   std::vector<Uploaded> textures_;
   int width_ = 0;
   int height_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
@@ -65,13 +66,16 @@ std::vector<uint32_t> SdlSpriteCache::ToArgb(const Image& img, int x0, int y0, i
   return out;
 }
 
-SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, size_t maxBytes) : renderer_(renderer), maxBytes_(maxBytes) {}
+SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, bool surfaces, size_t maxBytes)
+    : renderer_(renderer), surfaces_(surfaces), maxBytes_(maxBytes) {}
 
 SdlSpriteCache::~SdlSpriteCache() { Clear(); }
 
 void SdlSpriteCache::Clear() {
-  for (auto& e : entries_)
+  for (auto& e : entries_) {
     if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.surface) SDL_FreeSurface(e.surface);
+  }
   entries_.clear();
   index_.clear();
   bytes_ = 0;
@@ -82,12 +86,27 @@ void SdlSpriteCache::Evict() {
     Entry& old = entries_.back();
     bytes_ -= size_t(old.width) * size_t(old.height) * 4;
     if (old.texture) SDL_DestroyTexture(old.texture);
+    if (old.surface) SDL_FreeSurface(old.surface);
     index_.erase(old.key);
     entries_.pop_back();
   }
 }
 
 SDL_Texture* SdlSpriteCache::Get(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where) {
+  const Entry* e = Find(d, image, version);
+  if (!e) return nullptr;
+  where = {d.dest.x + e->offsetX, d.dest.y + e->offsetY, float(e->width), float(e->height)};
+  return e->texture;
+}
+
+SDL_Surface* SdlSpriteCache::GetSurface(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where) {
+  const Entry* e = Find(d, image, version);
+  if (!e) return nullptr;
+  where = {d.dest.x + e->offsetX, d.dest.y + e->offsetY, float(e->width), float(e->height)};
+  return e->surface;
+}
+
+const SdlSpriteCache::Entry* SdlSpriteCache::Find(const SpriteDraw& d, const Image& image, int version) {
   Key k;
   k.pixels = image.rgba.data();
   k.texture = d.texture;
@@ -124,18 +143,48 @@ SDL_Texture* SdlSpriteCache::Get(const SpriteDraw& d, const Image& image, int ve
   } else if (it->second != entries_.begin()) {
     entries_.splice(entries_.begin(), entries_, it->second);
   }
-  const Entry& e = *it->second;
-  where = {d.dest.x + e.offsetX, d.dest.y + e.offsetY, float(e.width), float(e.height)};
-  return e.texture;
+  return &*it->second;
+}
+
+bool SdlSpriteCache::ToSurface(Entry& e, const std::vector<uint32_t>* pixels) {
+  e.surface = SDL_CreateRGBSurfaceWithFormat(0, e.width, e.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!e.surface) return false;
+  bool ok = true;
+  if (pixels) {
+    for (int y = 0; y < e.height; ++y)
+      std::memcpy(static_cast<uint8_t*>(e.surface->pixels) + size_t(y) * e.surface->pitch, pixels->data() + size_t(y) * e.width,
+                  size_t(e.width) * 4);
+  } else {
+    // The variant was drawn into e.texture, a render target: read it back.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, e.texture);
+    ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, e.surface->pixels, e.surface->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+  }
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  e.texture = nullptr;
+  SDL_SetSurfaceBlendMode(e.surface, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceRLE(e.surface, 1);
+  if (!ok) {
+    SDL_FreeSurface(e.surface);
+    e.surface = nullptr;
+  }
+  return ok;
 }
 
 bool SdlSpriteCache::Make(const SpriteDraw& d, const Image& image, const Key& k, Entry& e) {
   const uint8_t tint[4] = {uint8_t(k.tint >> 24), uint8_t(k.tint >> 16), uint8_t(k.tint >> 8), uint8_t(k.tint)};
   std::vector<uint32_t> argb = ToArgb(image, k.sx, k.sy, k.sw, k.sh, tint);
+  const bool plain = k.angle == 0 && k.flips == 0 && k.dw == k.sw && k.dh == k.sh;
+  if (plain && surfaces_) {
+    e.width = k.sw;
+    e.height = k.sh;
+    return ToSurface(e, &argb);
+  }
   SDL_Texture* src = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.sw, k.sh);
   if (!src) return false;
   SDL_UpdateTexture(src, nullptr, argb.data(), k.sw * 4);
-  if (k.angle == 0 && k.flips == 0 && k.dw == k.sw && k.dh == k.sh) {
+  if (plain) {
     SDL_SetTextureBlendMode(src, SDL_BLENDMODE_BLEND);
     e.texture = src;
     e.width = k.sw;
@@ -182,5 +231,5 @@ bool SdlSpriteCache::Make(const SpriteDraw& d, const Image& image, const Key& k,
   SDL_DestroyTexture(src);
   SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
   e.texture = target;
-  return true;
+  return surfaces_ ? ToSurface(e, nullptr) : true;
 }

@@ -5,6 +5,9 @@
 // frame to frame, so each such variant is made once (tinted on the CPU, then scaled, flipped and
 // rotated by SDL into a texture of its own) and drawn afterwards as a plain copy. Variants are
 // dropped least recently used first when the cache is over its byte budget.
+// In surface mode every variant (plain ones too) is kept as a run-length encoded surface, which
+// SDL blits about twice as fast as a texture copy: transparent runs are skipped and opaque runs
+// copied without blending.
 #include <SDL.h>
 
 #include <cstdint>
@@ -18,13 +21,15 @@
 
 class SdlSpriteCache {
  public:
-  explicit SdlSpriteCache(SDL_Renderer* renderer, size_t maxBytes = size_t(64) << 20);
+  explicit SdlSpriteCache(SDL_Renderer* renderer, bool surfaces = false, size_t maxBytes = size_t(64) << 20);
   ~SdlSpriteCache();
   SdlSpriteCache(const SdlSpriteCache&) = delete;
   SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
 
-  // The draw as one texture to copy unscaled to `where`, or null when it could not be made.
+  // The draw as one texture (or, in surface mode, one surface) to copy unscaled to `where`, or
+  // null when it could not be made.
   SDL_Texture* Get(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where);
+  SDL_Surface* GetSurface(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where);
   void Clear();
   size_t bytes() const { return bytes_; }
   size_t entries() const { return entries_.size(); }
@@ -55,15 +60,19 @@ class SdlSpriteCache {
   struct Entry {
     Key key;
     SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
     float offsetX = 0, offsetY = 0;  // texture's top left relative to the draw's dest top left
     int width = 0, height = 0;
   };
   using List = std::list<Entry>;
 
+  const Entry* Find(const SpriteDraw& d, const Image& image, int version);
   bool Make(const SpriteDraw& d, const Image& image, const Key& key, Entry& e);
+  bool ToSurface(Entry& e, const std::vector<uint32_t>* pixels);
   void Evict();
 
   SDL_Renderer* renderer_ = nullptr;
+  bool surfaces_ = false;
   size_t maxBytes_ = 0;
   size_t bytes_ = 0;
   uint64_t made_ = 0;
