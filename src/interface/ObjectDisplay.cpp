@@ -45,7 +45,8 @@ bool ObjectDisplay::Contains(const Component* mono) const {
 void ObjectDisplay::AddObject(Component* go, bool updateFast, float time) {
   if (!go) return;
   moveTweens.try_emplace(Key(go), nullptr);
-  displayObjects.emplace_back(go);
+  // Listed twice, one object would hold two places and leave a ghost behind when removed.
+  if (!Contains(go)) displayObjects.emplace_back(go);
   UpdateObjectPositions(updateFast, time);
 }
 

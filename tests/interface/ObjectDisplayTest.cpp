@@ -255,6 +255,9 @@ TEST_F(ObjectDisplayTest, RemovingAnUnlistedObjectDoesNothing) {
   EXPECT_EQ(d->Count(), 2);
   EXPECT_FALSE(stranger->IsDestroyed());
   EXPECT_EQ(d->GetMoveTween(pieces[0]), nullptr);
+  // Adding a listed object again only lays out again.
+  d->AddObject(pieces[0], true, 0);
+  EXPECT_EQ(d->Count(), 2);
 }
 
 TEST_F(ObjectDisplayTest, DestroyedObjectsLeaveTheLayout) {
