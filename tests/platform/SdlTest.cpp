@@ -120,6 +120,8 @@ TEST_F(SdlScreenshotTest, SpritesAndTextLandWhereTheSceneSaysAndTheRestIsBackgro
   EXPECT_TRUE(Near(At(img, Px(4), Py(-2)), {230, 20, 20}));
   // The rotated square reaches further along the diagonal's axis than the plain one would.
   EXPECT_TRUE(Near(At(img, Px(4) + 16, Py(-2)), {230, 20, 20}));
+  // Its bounding box's corners stay background: the turned picture brings no opaque frame along.
+  EXPECT_TRUE(Near(At(img, Px(4) + 12, Py(-2) - 12), bg));
   for (auto [x, y] : {std::pair{2, 2}, {W - 3, 2}, {2, H - 3}, {W - 3, H - 3}, {W / 2, H / 2}})
     EXPECT_TRUE(Near(At(img, x, y), bg)) << x << "," << y;
 
