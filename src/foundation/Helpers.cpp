@@ -243,20 +243,31 @@ void Helpers::UpdateSortingOrderObject(Component* item, int index) {
 
 // ---- Layers and cameras ----
 
-Camera* Helpers::uiCamera() {
-  if (Camera* c = cachedUiCamera.Get()) return c;
-  Camera* c = uiCameraSource ? uiCameraSource() : nullptr;
-  if (!c) c = Camera::ForLayer(Layers::UI);
-  cachedUiCamera = c;
+namespace {
+// The manager's camera when it has one; otherwise the engine's, until the manager comes.
+Camera* CachedCamera(Ref<Camera>& cache, bool& fromEngine, const std::function<Camera*()>& source,
+                     Camera* (*engineCamera)()) {
+  Camera* c = cache.Get();
+  if (c && !(fromEngine && source)) return c;
+  if (Camera* s = source ? source() : nullptr) {
+    cache = s;
+    fromEngine = false;
+    return s;
+  }
+  if (c) return c;
+  c = engineCamera();
+  cache = c;
+  fromEngine = true;
   return c;
 }
+Camera* EngineUiCamera() { return Camera::ForLayer(Layers::UI); }
+Camera* EngineMainCamera() { return Camera::Main(); }
+}  // namespace
+
+Camera* Helpers::uiCamera() { return CachedCamera(cachedUiCamera, uiCameraFromEngine, uiCameraSource, EngineUiCamera); }
 
 Camera* Helpers::mainCamera() {
-  if (Camera* c = cachedMainCamera.Get()) return c;
-  Camera* c = mainCameraSource ? mainCameraSource() : nullptr;
-  if (!c) c = Camera::Main();
-  cachedMainCamera = c;
-  return c;
+  return CachedCamera(cachedMainCamera, mainCameraFromEngine, mainCameraSource, EngineMainCamera);
 }
 
 Camera* Helpers::CameraForGameLayer(GameLayer layer) { return layer == GameLayer::UI ? uiCamera() : mainCamera(); }

@@ -250,4 +250,6 @@ class Helpers {
 
   static inline Ref<Camera> cachedUiCamera;
   static inline Ref<Camera> cachedMainCamera;
+  static inline bool uiCameraFromEngine = false;
+  static inline bool mainCameraFromEngine = false;
 };
