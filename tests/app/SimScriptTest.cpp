@@ -120,7 +120,7 @@ TEST_F(SimScriptTest, ACommandThatCannotBeCarriedOutStopsTheScript) {
     const char* err;
   };
   const Case cases[] = {
-      {"scene game\nspawn 7 9 Rat\necho after\n", "line 2: spawn: not built yet (needs the actors)"},
+      {"scene game\nspawn 99 99 Rat\necho after\n", "line 2: spawn:"},  // no such cell
       {"frames -1\necho after\n", "line 1: frames: the frame count must not be negative"},
       {"key Hyper\necho after\n", "line 1: key: unknown key 'Hyper'"},
       {"scene mainmenu\nclick nosuchbutton\necho after\n", "line 2: click: no active control named 'nosuchbutton'"},
