@@ -25,7 +25,8 @@ void EffectTemplates::Register() {
     auto* r = o->AddComponent<SpriteRenderer>();
     auto* anim = o->AddComponent<SimpleAnimator>();
     anim->spriteRenderer = r;
-    anim->loop = false;
+    // Loops: a permanent effect (a stun) keeps playing; a one-shot one is gone after one run.
+    anim->loop = true;
     o->SetActive(true);
     return o;
   });
