@@ -29,6 +29,15 @@ class EnemyTurnModule {
   void UnpauseEnemyTurn();
   void EnemyTurnOver();
   void TryRemoveEnemy(Actor* toDestroy);
-  // Whether a turn is running (its sequence is alive and not finished).
+  // Whether a turn is running (its sequence is alive and not finished, or steps are held).
   bool IsRunning() const;
+  // Kills the sequence and forgets the held steps (the owner is going away).
+  void Stop();
+
+  // Steps whose beat ran out while the turn was held; they run in order at the unpause.
+  std::vector<std::function<void()>> heldSteps;
+
+ private:
+  void RunStep(std::function<void()> step);
+  void MoveStep(const Ref<Actor>& actor);
 };

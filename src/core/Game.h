@@ -57,6 +57,9 @@ class Game : public Singleton<Game> {
   bool hasPlayedPointsLeftToGoMessageAlready = false;
   TweenPtr hideTipText;
 
+  // Fills the slots through which the board, the actors and the rank manager reach the match.
+  void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void NewGame();
   void AdjustScore(int amount, bool instant);
@@ -83,4 +86,12 @@ class Game : public Singleton<Game> {
   void CheckForAlmostWon();
   // The new rank a placement match's final score gives.
   static int PlacementRankForScore(int score);
+  // Points per kill at a combo value: above 20 → 5, 17–20 → 4, 9–16 → 3, else 1.
+  static int MultiplierFor(int combo);
+  // Shows the multiplier label of the visible bar.
+  void UpdateComboMultSprite();
+
+ private:
+  // This match plays sounds itself because the scene has no sound player yet.
+  bool ownsSoundStandIn = false;
 };

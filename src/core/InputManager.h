@@ -3,6 +3,7 @@
 // drives the turn loop (hero action, enemy turn, combo drain, next turn).
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/InputState.h"
@@ -41,6 +42,9 @@ class InputManager : public Singleton<InputManager> {
   Ref<Actor> welkoRef;
   TweenPtr checkGameOver;
 
+  // Fills the slots through which the actors, the board and the world reach the hero and the turn.
+  void Awake() override;
+  void OnDestroy() override;
   void Init();
   void Update() override;
   void GoToState(InputState newState);
@@ -72,4 +76,12 @@ class InputManager : public Singleton<InputManager> {
   void HandleOptionsClicked();
   void Warp();
   void Abandon();
+
+  // The hero's barrier pips (0 without a barrier display).
+  int Barrier() const;
+  bool GameOverCheckPending() const;
+  // The neighbour that a direction button under the pointer stands for, if any.
+  Cell* CellFromDirectionButton() const;
+  // The hero's step onto a neighbouring tile.
+  void MoveHero(Cell* destination);
 };

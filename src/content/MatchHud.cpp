@@ -1,0 +1,442 @@
+#include "content/MatchHud.h"
+
+#include <algorithm>
+
+#include "board/Board.h"
+#include "content/MatchScene.h"
+#include "content/SceneSetup.h"
+#include "core/Game.h"
+#include "core/InputManager.h"
+#include "core/MatchLinks.h"
+#include "effects/HealthBar.h"
+#include "effects/HealthBarPip.h"
+#include "effects/SimpleAnimator.h"
+#include "effects/TypeWriterEffect.h"
+#include "foundation/Helpers.h"
+#include "foundation/Temporary.h"
+#include "interface/ObjectDisplay.h"
+#include "persistence/SaveManager.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Sprites.h"
+#include "platform/Templates.h"
+#include "platform/TextLabel.h"
+#include "platform/Tween.h"
+#include "platform/UiItem.h"
+
+namespace {
+constexpr Color INK{0.08f, 0.12f, 0.22f, 1};
+constexpr Color PANEL{0.10f, 0.16f, 0.30f, 0.88f};
+constexpr float COMBO_PIP_SPACING = 26;
+constexpr float BARRIER_PIP_SPACING = 27;
+constexpr int POPUP_ORDER = 600;
+
+Ref<StandInPopup> standIn;
+
+Object* Make(const std::string& name, Object* parent, Vec3 local = {}) {
+  Object* o = Object::Create(name, parent);
+  o->layer = Layers::UI;
+  o->transform.localPosition = local;
+  return o;
+}
+
+SpriteRenderer* AddSprite(Object* o, const std::string& sprite, int order, Color color = Color::White()) {
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->SetSprite(sprite);
+  r->sortingOrder = order;
+  r->color = color;
+  return r;
+}
+
+TextLabel* AddLabel(Object* o, const std::string& text, float size, TextAlign align, int order,
+                    Color color = Color::White(), float wrap = 0) {
+  auto* l = o->AddComponent<TextLabel>();
+  l->text = text;
+  l->fontSize = size;
+  l->alignment = align;
+  l->sortingOrder = order;
+  l->color = color;
+  l->wrapWidth = wrap;
+  return l;
+}
+
+// A flat panel: the white square stretched to size and tinted.
+SpriteRenderer* AddPanel(Object* o, Vec2 size, Color color, int order) {
+  Object* back = Make("Back", o);
+  back->transform.localScale = {size.x / 16.f, size.y / 16.f, 1};
+  return AddSprite(back, "ui_white", order, color);
+}
+
+Object* MakeButton(const std::string& name, Object* parent, const std::string& sprite, const std::string& label,
+                   Vec2 size, std::function<void()> action, int order, float labelSize = 24) {
+  Object* o = Make(name, parent);
+  if (!sprite.empty()) {
+    SpriteRenderer* r = AddSprite(o, sprite, order);
+    if (const Sprite* s = r->sprite) {
+      float w = s->WidthUnits(), h = s->HeightUnits();
+      if (w > 0 && h > 0) o->transform.localScale = {size.x / w, size.y / h, 1};
+    }
+  } else {
+    AddPanel(o, size, PANEL, order);
+  }
+  auto* box = o->AddComponent<BoxCollider2D>();
+  Vec3 scale = o->transform.localScale;
+  box->size = {size.x / scale.x, size.y / scale.y, 1};
+  auto* item = o->AddComponent<UiItem>();
+  if (action) item->AddClick(std::move(action));
+  if (!label.empty()) {
+    Object* text = Make("Label", o);
+    // The label keeps its own size whatever the button's picture is stretched to.
+    text->transform.localScale = {1 / scale.x, 1 / scale.y, 1};
+    TextLabel* l = AddLabel(text, label, labelSize, TextAlign::Center, order + 1);
+    l->bold = true;
+  }
+  return o;
+}
+
+// A combo pip or a barrier pip: the empty picture below, the fill (animated for the combo) above.
+// The bar scales the pip; the pictures undo it so that a pip shows at its drawn size.
+Object* BuildPip(Object* parent, const char* name, const std::string& sprite, bool animated, Vec3 barScale) {
+  Object* root = Make(name, parent);
+  root->SetActive(false);
+  auto* pip = root->AddComponent<HealthBarPip>();
+  Vec3 undo{barScale.x != 0 ? 1 / barScale.x : 1, barScale.y != 0 ? 1 / barScale.y : 1, 1};
+  Object* empty = Make("Empty", root);
+  empty->transform.localScale = undo;
+  AddSprite(empty, sprite + "_empty", MatchHud::HUD_ORDER + 2);
+  Object* fill = Make("Fill", root);
+  fill->transform.localScale = undo;
+  SpriteRenderer* r = AddSprite(fill, animated ? sprite + "_0" : sprite, MatchHud::HUD_ORDER + 3);
+  if (animated) {
+    auto* anim = fill->AddComponent<SimpleAnimator>();
+    anim->spriteRenderer = r;
+    anim->animName = sprite;
+    anim->ticksPerFrame = 6;
+  }
+  pip->healthBarFill = fill;
+  root->SetActive(true);
+  return root;
+}
+
+HealthBar* MakeBar(const std::string& name, Object* parent, Vec3 local, float spacing, int cols) {
+  Object* o = Make(name, parent, local);
+  auto* bar = o->AddComponent<HealthBar>();
+  Object* pips = Make("Pips", o);
+  auto* display = pips->AddComponent<ObjectDisplay>();
+  display->displayType = DisplayAllignment::Grid;
+  display->cols = cols;
+  display->xOffset = spacing;
+  display->yOffset = spacing;
+  display->updateSortOrders = false;
+  bar->pipDisplay = display;
+  return bar;
+}
+
+void HotkeyHint(Game& game, Object* parent, const std::string& text, Vec3 local) {
+  Object* o = Make("Hotkey " + text, parent, local);
+  TextLabel* l = AddLabel(o, text, 18, TextAlign::Center, MatchHud::HUD_ORDER + 6, Color{1, 1, 1, 0.85f});
+  l->bold = true;
+  game.hotkeys.emplace_back(o);
+}
+
+Object* PlainEndScreen(Object* parent, const std::string& name, const std::string& titleSprite,
+                       const std::string& text) {
+  Object* o = Make(name, parent);
+  AddPanel(o, {760, 300}, PANEL, POPUP_ORDER - 20);
+  Object* title = Make("Title", o, {0, 50, 0});
+  AddSprite(title, titleSprite, POPUP_ORDER - 19);
+  Object* line = Make("Text", o, {0, -90, 0});
+  AddLabel(line, text, 30, TextAlign::Center, POPUP_ORDER - 19);
+  o->SetActive(false);
+  return o;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ templates
+
+void MatchHud::RegisterTemplates() {
+  const std::pair<const char*, const char*> combo[] = {
+      {"TwoXPip", "pip_twox"}, {"ThreeXPip", "pip_threex"}, {"FourXPip", "pip_fourx"}, {"FiveXPip", "pip_fivex"}};
+  for (auto& [name, sprite] : combo) {
+    if (Templates::Has(name)) continue;
+    std::string n = name, s = sprite;
+    Templates::Register(n, [n, s](Object* parent) { return BuildPip(parent, n.c_str(), s, true, {10, 10, 10}); });
+  }
+  if (!Templates::Has("HealthBarWelkoPip"))
+    Templates::Register("HealthBarWelkoPip", [](Object* parent) {
+      return BuildPip(parent, "HealthBarWelkoPip", "pip_barrier", false, {0.034f, 0.0215f, 0});
+    });
+  if (!Templates::Has("EndFlash"))
+    Templates::Register("EndFlash", [](Object* parent) {
+      Object* o = Make("EndFlash", parent);
+      float hw = HalfWidth();
+      o->transform.localScale = {2 * hw / 256.f * 1.4f, 2 * HALF_HEIGHT / 256.f * 1.4f, 1};
+      SpriteRenderer* r = AddSprite(o, "effect_endflash", 900, Color{1, 1, 1, 0.9f});
+      Ref<SpriteRenderer> ref(r);
+      Tweens::Value(0.9f, 0, 0.8f, [ref](float a) {
+        if (SpriteRenderer* s = ref.Get()) s->color.a = a;
+      })->SetLink(o);
+      o->AddComponent<Temporary>()->SetLifespan(0.8f);
+      return o;
+    });
+}
+
+// ------------------------------------------------------------------ the scene
+
+void MatchHud::BuildScene() {
+  SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
+  SceneSetup::MakeInterfaceCamera();
+  MatchScene::BuildBoard();
+  Build();
+}
+
+void MatchHud::Build() {
+  RegisterTemplates();
+  Object* root = Make("MatchHud", nullptr);
+  auto* hud = root->AddComponent<MatchHud>();
+
+  Object* gameObject = Object::Create("Game");
+  Game* game = gameObject->AddComponent<Game>();
+  Game::SetInstance(game);
+  Object* inputObject = Object::Create("InputManager");
+  InputManager* input = inputObject->AddComponent<InputManager>();
+  InputManager::SetInstance(input);
+  game->mainCamera = Camera::Main();
+  game->uiCamera = Camera::ForLayer(Layers::UI);
+
+  // Top left: the league's frame with the speaker's portrait and the info line.
+  Object* frame = Make("HudFrame", root);
+  game->hudSprite = AddSprite(frame, "hudfront_pc_none", HUD_ORDER);
+  hud->Anchor(frame, {-1, 1}, {288, -78});
+  Object* portrait = Make("Portrait", frame, {-196, 0, 0});
+  portrait->transform.localScale = {0.82f, 0.82f, 1};
+  game->rivalSprite = AddSprite(portrait, "portrait_quillsh", HUD_ORDER + 1);
+  Object* info = Make("InfoText", frame, {-122, 0, 0});
+  TextLabel* infoLabel = AddLabel(info, "", 21, TextAlign::Left, HUD_ORDER + 2, Color::White(), 370);
+  game->infoText = infoLabel;
+  auto* writer = info->AddComponent<TypeWriterEffect>();
+  writer->textLabel = infoLabel;
+  game->infoTextTypeWriterEffect = writer;
+
+  // Top right: score over goal, then the combo bar with its multiplier.
+  Object* score = Make("Score", root);
+  hud->Anchor(score, {1, 1}, {-190, -52});
+  AddPanel(score, {340, 76}, PANEL, HUD_ORDER - 1);
+  Object* current = Make("CurrentScore", score, {18, 0, 0});
+  game->currentScoreText = AddLabel(current, "", 46, TextAlign::Right, HUD_ORDER + 1);
+  Object* goal = Make("ScoreGoal", score, {18, 0, 0});
+  game->scoreGoalText = AddLabel(goal, "", 46, TextAlign::Left, HUD_ORDER + 1);
+
+  Object* combo = Make("Combo", root);
+  hud->Anchor(combo, {1, 1}, {-190, -126});
+  AddPanel(combo, {340, 56}, PANEL, HUD_ORDER - 1);
+  Object* mult = Make("ComboMultiplier", combo, {-122, 0, 0});
+  game->comboMultSprite = AddSprite(mult, "pip_number_0", HUD_ORDER + 1);
+  const char* barNames[] = {"ComboBar1x", "ComboBar3x", "ComboBar4x", "ComboBar5x"};
+  for (int i = 0; i < 4; ++i) {
+    int pips = i <= 1 ? 8 : 4;
+    HealthBar* bar = MakeBar(barNames[i], combo, {-70, 0, 0}, COMBO_PIP_SPACING, pips);
+    game->comboBars.emplace_back(bar);
+  }
+
+  // Bottom left: the barrier and its number.
+  Object* barrier = Make("Barrier", root);
+  hud->Anchor(barrier, {-1, -1}, {150, 48});
+  AddPanel(barrier, {270, 60}, PANEL, HUD_ORDER - 1);
+  Object* hp = Make("BarrierNumber", barrier, {-108, 0, 0});
+  input->hudHpNumSpriteRenderer = AddSprite(hp, "hud_hp_7", HUD_ORDER + 1);
+  for (const Sprite* s : Sprites::GetStrip("hud_hp")) input->hudHpSprites.push_back(s->name);
+  input->welkoHealthBar = MakeBar("BarrierBar", barrier, {-70, 0, 0}, BARRIER_PIP_SPACING, 7);
+
+  // Controls: help and options at the top right corner, panic above the barrier.
+  Ref<InputManager> inputRef(input);
+  Object* controls = Make("Controls", root);
+  hud->Anchor(controls, {1, 1}, {-40, -210});
+  Object* help = MakeButton("help", controls, "question", "", {56, 56}, [inputRef] {
+    if (inputRef) inputRef->HandleHelpClicked();
+  }, HUD_ORDER + 4);
+  help->transform.localPosition = {0, 0, 0};
+  Object* options = MakeButton("options", controls, "", "\u2630", {56, 56}, [inputRef] {
+    if (inputRef) inputRef->HandleOptionsClicked();
+  }, HUD_ORDER + 4, 30);
+  options->transform.localPosition = {-66, 0, 0};
+  Object* panic = MakeButton("panic", root, "hud_defaultbutton", "No moves!", {220, 64}, [inputRef] {
+    if (inputRef) inputRef->HandlePanicButtonClicked();
+  }, HUD_ORDER + 4);
+  hud->Anchor(panic, {-1, -1}, {150, 130});
+  input->panicButton = panic;
+
+  // Keyboard hints (dropped on touch builds by the match controller).
+  HotkeyHint(*game, controls, "Esc", {-66, -40, 0});
+  Object* spellKeys = Make("SpellKeys", root);
+  hud->Anchor(spellKeys, {0, -1}, {0, 16});
+  HotkeyHint(*game, spellKeys, "Q   W   E   R   T", {0, 0, 0});
+
+  // The tip pane, low in the middle above the spells.
+  Object* tip = Make("TipPane", root);
+  hud->Anchor(tip, {0, -1}, {0, 170});
+  AddPanel(tip, {640, 70}, PANEL, HUD_ORDER + 6);
+  Object* tipText = Make("TipText", tip);
+  game->tipText = AddLabel(tipText, "", 24, TextAlign::Center, HUD_ORDER + 7, Color::White(), 600);
+  game->tipPane = tip;
+
+  // The help dimmer, over the board and under the HUD.
+  Object* fade = Make("HelpFade", root);
+  SpriteRenderer* fadeSprite = AddSprite(fade, "ui_white", HUD_ORDER - 5, Color{0, 0, 0.1f, 0.35f});
+  hud->fullScreen.emplace_back(fadeSprite);
+  input->helpFade = fadeSprite;
+  fade->SetActive(false);
+
+  game->victoryScreen = PlainEndScreen(root, "VictoryScreen", "title_victory", "You won the match!");
+  game->defeatScreen = PlainEndScreen(root, "DefeatScreen", "title_defeat", "You lost the match.");
+
+  // The popup stand-in.
+  Object* popup = Make("StandInPopup", root);
+  auto* stand = popup->AddComponent<StandInPopup>();
+  Object* panel = Make("Panel", popup);
+  AddPanel(panel, {620, 300}, Color{0.06f, 0.10f, 0.22f, 0.96f}, POPUP_ORDER);
+  Object* title = Make("Title", panel, {0, 110, 0});
+  stand->titleLabel = AddLabel(title, "", 32, TextAlign::Center, POPUP_ORDER + 1);
+  stand->titleLabel->bold = true;
+  Object* text = Make("Text", panel, {0, 30, 0});
+  stand->textLabel = AddLabel(text, "", 22, TextAlign::Center, POPUP_ORDER + 1, Color::White(), 560);
+  stand->buttonRow = Make("Buttons", panel, {0, -100, 0});
+  stand->panel = panel;
+  panel->SetActive(false);
+
+  root->SetLayerRecursively(Layers::UI);
+  hud->LateUpdate();
+}
+
+// ------------------------------------------------------------------ layout
+
+float MatchHud::HalfWidth() {
+  Engine* e = Engine::Current();
+  if (!e || e->screenHeight <= 0) return HALF_HEIGHT * 16.f / 9.f;
+  return HALF_HEIGHT * float(e->screenWidth) / float(e->screenHeight);
+}
+
+void MatchHud::Anchor(Object* o, Vec2 anchor, Vec2 offset) {
+  anchors.push_back(HudAnchor{o, anchor, offset});
+}
+
+void MatchHud::LateUpdate() {
+  float hw = HalfWidth();
+  // Narrower than 4:3 the corner pieces would meet; keep them apart by the 4:3 width.
+  float layoutHw = std::max(hw, HALF_HEIGHT * 4.f / 3.f);
+  for (const HudAnchor& a : anchors)
+    if (Object* o = a.object.Get())
+      o->transform.localPosition = {a.anchor.x * layoutHw + a.offset.x, a.anchor.y * HALF_HEIGHT + a.offset.y, 0};
+  if (hw == lastHalfWidth) return;
+  lastHalfWidth = hw;
+  for (const auto& r : fullScreen)
+    if (SpriteRenderer* s = r.Get()) s->transform().localScale = {2 * hw / 16.f, 2 * HALF_HEIGHT / 16.f, 1};
+}
+
+// ------------------------------------------------------------------ popup stand-in
+
+StandInPopup* StandInPopup::Current() { return standIn.Get(); }
+
+void StandInPopup::Awake() {
+  standIn = this;
+  if (MatchLinks::showPopupOneButton) return;
+  ownsSlots_ = true;
+  Ref<StandInPopup> self(this);
+  MatchLinks::showPopupOneButton = [self](const std::string& title, const std::string& text, const std::string& button,
+                                          std::function<void()> callback, const std::string& templateName,
+                                          const std::string&, int) {
+    if (self) self->Show(Request{templateName, title, text, {Button{button, std::move(callback)}}});
+  };
+  MatchLinks::showPopupTwoButtons = [self](const std::string& title, const std::string& text, const std::string& b1,
+                                           std::function<void()> c1, const std::string& b2, std::function<void()> c2,
+                                           const std::string& templateName) {
+    if (self) self->Show(Request{templateName, title, text, {Button{b1, std::move(c1)}, Button{b2, std::move(c2)}}});
+  };
+  MatchLinks::isShowingPopup = [self] { return self && self->IsShowing(); };
+  MatchLinks::clearPopupQueue = [self] {
+    if (self) self->ClearQueue();
+  };
+  MatchLinks::dismissPopup = [self] {
+    if (self) self->Dismiss();
+  };
+  if (!Helpers::gameActionsBlockedSource) Helpers::gameActionsBlockedSource = [self] { return self && self->IsShowing(); };
+}
+
+void StandInPopup::OnDestroy() {
+  if (standIn.Get() == this) standIn.Reset();
+  if (!ownsSlots_) return;
+  MatchLinks::showPopupOneButton = nullptr;
+  MatchLinks::showPopupTwoButtons = nullptr;
+  MatchLinks::isShowingPopup = nullptr;
+  MatchLinks::clearPopupQueue = nullptr;
+  MatchLinks::dismissPopup = nullptr;
+  Helpers::gameActionsBlockedSource = nullptr;
+}
+
+void StandInPopup::Show(Request request) {
+  if (showing) {
+    queue.push_back(std::move(request));
+    return;
+  }
+  Present(request);
+}
+
+void StandInPopup::Present(const Request& request) {
+  current = request;
+  showing = true;
+  if (TextLabel* t = titleLabel.Get()) t->text = request.title;
+  // The options popup has no words of its own; say what it is.
+  std::string text = request.text;
+  if (text.empty() && request.templateName == "PopupOptions") text = "Options";
+  if (TextLabel* t = textLabel.Get()) t->text = text;
+  Object* row = buttonRow.Get();
+  if (row) {
+    // The old buttons go at the end of the frame (one of them may be running its click now).
+    std::vector<Object*> old;
+    for (Transform* child : row->transform.children()) old.push_back(child->object());
+    for (Object* o : old) {
+      o->name = "Old popup button";
+      o->SetActive(false);
+      Object::Destroy(o);
+    }
+    float spacing = 230;
+    float x0 = -spacing * float(request.buttons.size() - 1) / 2;
+    Ref<StandInPopup> self(this);
+    for (size_t i = 0; i < request.buttons.size(); ++i) {
+      Object* b = MakeButton("PopupButton " + request.buttons[i].label, row, "hud_defaultbutton",
+                             request.buttons[i].label, {200, 64}, [self, i] {
+                               if (self) self->Pressed(i);
+                             }, POPUP_ORDER + 2);
+      b->transform.localPosition = {x0 + spacing * float(i), 0, 0};
+      b->SetLayerRecursively(Layers::UI);
+    }
+  }
+  if (Object* p = panel.Get()) p->SetActive(true);
+}
+
+void StandInPopup::Pressed(size_t index) {
+  std::function<void()> callback;
+  if (index < current.buttons.size()) callback = current.buttons[index].callback;
+  Dismiss();
+  if (callback) callback();
+}
+
+void StandInPopup::Dismiss() {
+  if (!showing) return;
+  showing = false;
+  if (Object* p = panel.Get()) p->SetActive(false);
+  if (!queue.empty()) {
+    Request next = std::move(queue.front());
+    queue.erase(queue.begin());
+    Present(next);
+  }
+}
+
+Object* StandInPopup::FindButton(const std::string& label) const {
+  if (!showing) return nullptr;
+  Object* row = buttonRow.Get();
+  return row ? row->FindChild("PopupButton " + label) : nullptr;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The interface of the match scene: score and goal, the four combo bars with the multiplier
+// label, the barrier pips with their number, the info line with the speaker's portrait, the tip
+// pane, the help, options and panic controls, keyboard hints, the help dimmer, plain victory and
+// defeat screens and a plain popup that stands in until the scene has a popup manager.
+//
+// Interface units are pixels of a 720-pixel-high screen centred on the interface camera; every
+// frame the HUD re-anchors its pieces to the screen's edges so it fits 16:9, 4:3 and any window.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+
+class Object;
+class TextLabel;
+class SpriteRenderer;
+
+// A piece of the HUD kept at a fixed offset from a point of the screen's edge: anchor (−1, 1) is
+// the top-left corner, (0, 0) the centre.
+struct HudAnchor {
+  Ref<Object> object;
+  Vec2 anchor;
+  Vec2 offset;
+};
+
+class MatchHud : public Component {
+ public:
+  static constexpr float HALF_HEIGHT = 360.f;
+  static constexpr int HUD_ORDER = 10;
+
+  std::vector<HudAnchor> anchors;
+  // Stretched over the whole screen every frame.
+  std::vector<Ref<SpriteRenderer>> fullScreen;
+  float lastHalfWidth = 0;
+
+  // The match scene: cameras, board, match controller, turn controller and this HUD.
+  static void BuildScene();
+  // The match controller, the turn controller and the HUD wired to them (the scene's cameras and
+  // board must exist).
+  static void Build();
+  // The pip templates of the combo bars and the barrier, the end flash and the popup stand-in's
+  // pieces; registers only what is missing.
+  static void RegisterTemplates();
+
+  // Half the screen's width in interface units.
+  static float HalfWidth();
+  void Anchor(Object* o, Vec2 anchor, Vec2 offset);
+  void LateUpdate() override;
+  void Start() override { LateUpdate(); }
+};
+
+// A one-at-a-time popup with a title, a text and buttons; further requests queue. It fills the
+// match's popup slots only while no popup manager has.
+class StandInPopup : public Component {
+ public:
+  struct Button {
+    std::string label;
+    std::function<void()> callback;
+  };
+  struct Request {
+    std::string templateName;
+    std::string title;
+    std::string text;
+    std::vector<Button> buttons;
+  };
+
+  Ref<TextLabel> titleLabel;
+  Ref<TextLabel> textLabel;
+  Ref<Object> panel;
+  Ref<Object> buttonRow;
+  std::vector<Request> queue;
+  bool showing = false;
+  Request current;
+
+  static StandInPopup* Current();
+  void Awake() override;
+  void OnDestroy() override;
+  void Show(Request request);
+  void Dismiss();
+  void ClearQueue() { queue.clear(); }
+  bool IsShowing() const { return showing; }
+  // The object of the shown popup's button with that label, or none.
+  Object* FindButton(const std::string& label) const;
+
+ private:
+  void Present(const Request& request);
+  void Pressed(size_t index);
+  bool ownsSlots_ = false;
+};

@@ -1,0 +1,441 @@
+#include "core/Game.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "actors/ActorServices.h"
+#include "board/Board.h"
+#include "board/BoardGeneration.h"
+#include "core/Constants.h"
+#include "core/InputManager.h"
+#include "core/MatchLinks.h"
+#include "effects/HealthBar.h"
+#include "effects/SimpleAnimator.h"
+#include "effects/TypeWriterEffect.h"
+#include "foundation/Cooldown.h"
+#include "foundation/Helpers.h"
+#include "foundation/MonoExtensions.h"
+#include "interface/DragDisplay.h"
+#include "interface/ThemeManager.h"
+#include "persistence/SaveManager.h"
+#include "persistence/WorldManager.h"
+#include "platform/AudioBackend.h"
+#include "platform/AudioClips.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Sprites.h"
+#include "platform/TextLabel.h"
+#include "progression/Dialogue.h"
+#include "progression/GenerationValues.h"
+#include "progression/LeagueDef.h"
+#include "progression/RankManager.h"
+
+namespace {
+constexpr Vec3 COMBO_PIP_SCALE{10, 10, 10};
+constexpr int START_COMBO = 20;
+constexpr int MIN_COMBO = 1;
+constexpr int MAX_COMBO = 24;
+constexpr float PIP_STEP_SECONDS = 0.3f;
+constexpr float SCORE_COUNT_SECONDS = 1.f;
+constexpr float COMBO_BEEP_FIRST = 0.3f;
+constexpr float COMBO_BEEP_STEP = 0.15f;
+constexpr float TIP_SECONDS = 10.f;
+constexpr int MAX_PLACEMENT_RANK = 14;
+constexpr const char* SLASH = "<sprite=\"scorenumbers\" name=\"slash\">";
+constexpr const char* PLACEMENT_WELCOME =
+    "Let's see where you are in your studies, Welko. Kill monsters efficiently (in as few turns as possible) to "
+    "get more points. After this match, we'll place you in a rank that's good for you!\nGood luck!\n\n- Quillsh";
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Stands in for the sound player of the scene until one exists: plays the clip at the stored
+// sound volume, or logs that it is missing.
+void PlayClipDirectly(const std::string& name) {
+  const AudioClip* clip = AudioClips::Find(name);
+  if (!clip) {
+    Log::Warning("Couldn't find sound: '" + name + "'");
+    return;
+  }
+  Engine* engine = Engine::Current();
+  if (!engine || !engine->audio) return;
+  float volume = float(SaveManager::GetInt("soundVolume", 70)) / 100.f;
+  engine->audio->Play(*clip, volume, false);
+}
+
+void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& button,
+                        std::function<void()> callback, const std::string& templateName, const std::string& anim,
+                        int ticks) {
+  if (MatchLinks::showPopupOneButton)
+    MatchLinks::showPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
+  else
+    Log::Warning("No popup manager to show '" + title + "'");
+}
+}  // namespace
+
+// ------------------------------------------------------------------ lifecycle
+
+void Game::Awake() {
+  Singleton<Game>::Awake();
+  Ref<Game> self(this);
+  ActorServices& services = ActorServices::Get();
+  services.killedUnit = [self](ActorType type) { return self ? self->KilledUnit(type) : 0; };
+  services.isGameOver = [self] { return self && self->IsGameOver(); };
+  if (!services.playSound) {
+    services.playSound = PlayClipDirectly;
+    ownsSoundStandIn = true;
+  }
+  RankManager::matchDecided = [self] { return self && self->IsGameOver(); };
+  RankManager::scoreGoal = [self] { return self ? self->scoreGoal : GenerationValues::ScoreGoal(RankManager::GetRank(gameMode)); };
+  RankManager::showTipText = [self](const std::string& text) {
+    if (self) self->ShowTipText(text);
+  };
+  RankManager::tapOrClick = [self] { return self ? self->tapOrClick : std::string(); };
+  RankManager::showPopupOneButton = ShowPopupOneButton;
+  BoardGeneration::rankSource = [] { return RankManager::GetRank(gameMode); };
+  BoardGeneration::leagueSource = [self] { return self ? self->currentLeague : LeagueType::None; };
+  Helpers::uiCameraSource = [self] { return self ? self->uiCamera.Get() : nullptr; };
+  Helpers::mainCameraSource = [self] { return self ? self->mainCamera.Get() : nullptr; };
+}
+
+void Game::OnDestroy() {
+  ActorServices& services = ActorServices::Get();
+  services.killedUnit = nullptr;
+  services.isGameOver = nullptr;
+  if (ownsSoundStandIn) services.playSound = nullptr;
+  RankManager::matchDecided = nullptr;
+  RankManager::scoreGoal = nullptr;
+  RankManager::showTipText = nullptr;
+  RankManager::tapOrClick = nullptr;
+  RankManager::showPopupOneButton = nullptr;
+  BoardGeneration::rankSource = nullptr;
+  BoardGeneration::leagueSource = nullptr;
+  Helpers::uiCameraSource = nullptr;
+  Helpers::mainCameraSource = nullptr;
+  if (scoreTextTween) scoreTextTween->Kill();
+  if (hideTipText) hideTipText->Kill();
+}
+
+void Game::Start() {
+  // The two lowest bars keep their pips still until the display has something to climb to.
+  const char* pipResources[] = {"TwoXPip", "ThreeXPip", "FourXPip", "FiveXPip"};
+  const int pipCounts[] = {8, 8, 4, 4};
+  for (size_t i = 0; i < comboBars.size() && i < 4; ++i) {
+    HealthBar* bar = comboBars[i].Get();
+    if (!bar) continue;
+    bar->Init(pipCounts[i], pipResources[i], COMBO_PIP_SCALE);
+    if (i <= 1) PauseAnim(bar);
+  }
+  NewGame();
+  quickPlay = SaveManager::GetBool("quickPlayOn", false);
+}
+
+// ------------------------------------------------------------------ start of a match
+
+void Game::NewGame() {
+  Helpers::LoadSoundValues();
+  killValues.clear();
+  currentScore = 0;
+  mGameOver = false;
+  RankManager::Instance().Init();
+  scoreGoal = GenerationValues::ScoreGoal(RankManager::GetRank(gameMode));
+  // The league follows the stored ranked rank, in a placement match too.
+  currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
+  if (SpriteRenderer* hud = hudSprite.Get()) hud->SetSprite("hudfront_pc_" + Lower(LeagueDef::GetLeagueName(currentLeague)));
+  SetRivalSprite(currentLeague);
+  MatchLinks::Call(MatchLinks::resourceInit);
+  Board::Instance().Init();
+  WorldManager::Instance().BuildNewWorld();
+  InputManager::Instance().Init();
+  DragDisplay::ResetDisplays();
+  ThemeManager::Instance().Init();
+  Board::Instance().UpdateFogOfWar();
+  Board::Instance().SetupBoard();
+  MatchLinks::Call(MatchLinks::powerInit);
+  MatchLinks::Call(MatchLinks::playNextClip);
+
+  for (auto& r : comboBars)
+    if (HealthBar* bar = r.Get()) bar->object()->SetActive(false);
+  UpdateCombo(START_COMBO);
+  visibleBarIndex = 2;
+  if (Helpers::HasIndex(comboBars, comboMultiplier - 2))
+    if (HealthBar* bar = comboBars[size_t(comboMultiplier - 2)].Get()) bar->object()->SetActive(true);
+  if (Helpers::HasIndex(comboBars, 3))
+    if (HealthBar* bar = comboBars[3].Get()) bar->SetHp(0);
+  UpdateComboMultSprite();
+
+  if (Cooldown* old = pipUpdater.Get()) Object::Destroy(old->object());
+  Cooldown* updater = Helpers::MakeCooldown(PIP_STEP_SECONDS, object(), true);
+  Ref<Game> self(this);
+  updater->timerEndCallback = [self] {
+    if (self) self->UpdateComboPips();
+  };
+  pipUpdater = updater;
+
+  currentScore = 0;
+  AdjustScore(0, true);
+  SetInfoText("", false);
+  if (gameMode == GameMode::Placement)
+    ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
+  MatchLinks::Call(MatchLinks::playRandomIntroDialogue);
+  hasPlayedPointsLeftToGoMessageAlready = false;
+  HideTipText();
+  if (SaveManager::IsMobileBuild()) {
+    HideHotkeys();
+    tapOrClick = tap;
+  } else {
+    tapOrClick = click;
+  }
+}
+
+// ------------------------------------------------------------------ score
+
+void Game::AdjustScore(int amount, bool instant) {
+  if (amount >= 4) MatchLinks::Call(MatchLinks::playRandomScoreConversation);
+  int old = currentScore;
+  currentScore += amount;
+  Log::Info("Scored " + std::to_string(amount) + ", Old Score: " + std::to_string(old) + ", New Score " +
+            std::to_string(currentScore));
+  if (scoreTextTween) scoreTextTween->Kill();
+  scoreTextTween.reset();
+  if (instant) {
+    if (TextLabel* label = currentScoreText.Get()) label->text = GetStringFromInt(currentScore) + SLASH;
+  } else {
+    Ref<TextLabel> label = currentScoreText;
+    scoreTextTween = Tweens::Value(float(old), float(currentScore), SCORE_COUNT_SECONDS, [label](float v) {
+      if (TextLabel* l = label.Get()) l->text = GetStringFromInt(int(v)) + SLASH;
+    });
+    scoreTextTween->SetLink(object());
+  }
+  if (TextLabel* goal = scoreGoalText.Get()) goal->text = GetStringFromInt(scoreGoal);
+  CheckForAlmostWon();
+  if (gameMode != GameMode::Placement && currentScore >= scoreGoal) GameOver(true, 1.f);
+}
+
+std::string Game::GetStringFromInt(int number) {
+  std::string out;
+  for (char digit : std::to_string(number)) {
+    // A negative number keeps its sign as plain text; the set has digits only.
+    if (digit < '0' || digit > '9') {
+      out += digit;
+      continue;
+    }
+    out += "<sprite=\"scorenumbers\" name=\"";
+    out += digit;
+    out += "\">";
+  }
+  return out;
+}
+
+void Game::CheckForAlmostWon() {
+  int ptsLeft = scoreGoal - currentScore;
+  if (ptsLeft >= 1 && ptsLeft <= 10 && !hasPlayedPointsLeftToGoMessageAlready) {
+    hasPlayedPointsLeftToGoMessageAlready = true;
+    MatchLinks::Call(MatchLinks::playPointsLeftToGoDialogue, ptsLeft);
+  }
+}
+
+// ------------------------------------------------------------------ combo
+
+void Game::UpdateCombo(int newComboValue) {
+  currentCombo = std::clamp(newComboValue, MIN_COMBO, MAX_COMBO);
+  comboMultiplier = MultiplierFor(currentCombo);
+  if (comboMultiplier <= 2) MatchLinks::Call(MatchLinks::playComboDownConversation);
+}
+
+int Game::MultiplierFor(int combo) {
+  if (combo > 20) return 5;
+  if (combo > 16) return 4;
+  if (combo > 8) return 3;
+  return 1;
+}
+
+void Game::DecreaseCombo() {
+  // The high levels drain faster, so a 4× combo must be fed to last.
+  UpdateCombo(currentCombo - (comboMultiplier >= 4 ? 2 : 1));
+}
+
+int Game::KilledUnit(ActorType type) {
+  int m = comboMultiplier;
+  if (type != ActorType::Pillar) UpdateCombo(currentCombo + LeagueDef::GetComboPipsPerKill(currentLeague));
+  bool worthless = type == ActorType::Squid || type == ActorType::CinderSquid || type == ActorType::WaterSquid ||
+                   type == ActorType::Pillar;
+  int points = worthless ? 0 : m;
+  if (points == 0) return 0;
+  killValues[points] += 1;
+  AdjustScore(points, false);
+  for (int i = 0; i < points; ++i)
+    MonoExtensions::CallActionDelayed(this, [] { MatchLinks::PlaySound("combobeep"); },
+                                      COMBO_BEEP_FIRST + COMBO_BEEP_STEP * float(i));
+  return points;
+}
+
+int Game::CurrentPipNum() const {
+  int n = 0;
+  for (const auto& r : comboBars)
+    if (const HealthBar* bar = r.Get()) n += bar->currentHp;
+  return n;
+}
+
+void Game::UpdateComboPips() {
+  if (comboBars.size() < 4) return;
+  auto bar = [this](int i) { return comboBars[size_t(std::clamp(i, 0, 3))].Get(); };
+  if (visibleBarIndex <= 1 && CurrentPipNum() == currentCombo) PauseAnim(bar(visibleBarIndex));
+  if (Cooldown* updater = pipUpdater.Get()) updater->Reset();
+  int p = CurrentPipNum();
+  if (currentCombo < p) {
+    if (HealthBar* b = bar(visibleBarIndex)) {
+      b->SetHp(b->currentHp - 1);
+      if (b->currentHp <= 0 && visibleBarIndex > 0) visibleBarIndex -= 1;
+    }
+  }
+  if (p < currentCombo) {
+    HealthBar* b = bar(visibleBarIndex);
+    if (b && b->IsMax() && visibleBarIndex <= 2) visibleBarIndex += 1;
+    if (HealthBar* shown = bar(visibleBarIndex)) {
+      shown->SetHp(shown->currentHp + 1);
+      UnpauseAnim(shown);
+    }
+  }
+  for (auto& r : comboBars)
+    if (HealthBar* b = r.Get()) b->object()->SetActive(false);
+  if (HealthBar* shown = bar(visibleBarIndex)) shown->object()->SetActive(true);
+  UpdateComboMultSprite();
+}
+
+void Game::UpdateComboMultSprite() {
+  SpriteRenderer* label = comboMultSprite.Get();
+  if (!label) return;
+  int index = visibleBarIndex + 2 == Constants::COMBO_OVERRIDE ? 0 : 2 * (visibleBarIndex + 1);
+  auto sprites = Sprites::GetStrip("pip_number");
+  if (Helpers::HasIndex(sprites, index)) label->SetSprite(sprites[size_t(index)]);
+}
+
+void Game::PauseAnim(HealthBar* comboBar) {
+  if (!comboBar) return;
+  for (HealthBarPip* pip : comboBar->Pips())
+    for (SimpleAnimator* anim : pip->object()->GetComponentsInChildren<SimpleAnimator>(true)) anim->Pause(0);
+}
+
+void Game::UnpauseAnim(HealthBar* comboBar) {
+  if (!comboBar) return;
+  for (HealthBarPip* pip : comboBar->Pips())
+    for (SimpleAnimator* anim : pip->object()->GetComponentsInChildren<SimpleAnimator>(true)) anim->Unpause();
+}
+
+// ------------------------------------------------------------------ end of a match
+
+void Game::GameOver(bool won, float delay) {
+  if (mGameOver) return;
+  EndFlash();
+  mGameOver = true;
+  // Straight to the terminal state: none of the state change's own steps apply any more.
+  if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
+  if (gameMode != GameMode::Placement) MatchLinks::Call(MatchLinks::pauseMusic);
+  MatchLinks::Call(MatchLinks::clearPopupQueue);
+  MatchLinks::Call(MatchLinks::dismissPopup);
+  if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
+  playerWon = won;
+  MonoExtensions::CallActionDelayed(this, [this] { ShowGameOver(); }, delay);
+}
+
+void Game::EndFlash() {
+  MatchLinks::PlaySound("levelend");
+  Helpers::Create("EndFlash");
+}
+
+void Game::ShowGameOver() {
+  if (gameMode == GameMode::Placement) {
+    ShowPlacementResult();
+    return;
+  }
+  MatchLinks::Call(playerWon ? MatchLinks::playRandomWinConversation : MatchLinks::playRandomLossConversation);
+  Object* screen = (playerWon ? victoryScreen : defeatScreen).Get();
+  if (screen) screen->SetActive(true);
+  if (SpriteRenderer* hud = hudSprite.Get()) hud->color = Color{0.5f, 0.5f, 0.5f, 1};
+  bool won = playerWon;
+  MonoExtensions::CallActionDelayed(
+      this, [won] { MatchLinks::Call(won ? MatchLinks::victorySequence : MatchLinks::defeatSequence); },
+      Constants::delayAfterWin);
+  RankManager::Instance().ProcessResult(playerWon);
+}
+
+int Game::PlacementRankForScore(int score) {
+  int rank = 2;
+  for (int threshold : placementGoalsArray) {
+    if (score < threshold) break;
+    ++rank;
+  }
+  return std::min(rank, MAX_PLACEMENT_RANK);
+}
+
+void Game::ShowPlacementResult() {
+  int newRank = PlacementRankForScore(currentScore);
+  RankManager::Instance().SetRank(newRank);
+  Ref<Game> self(this);
+  ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",
+                     [self] {
+                       if (self) self->LoadMainMenu();
+                     },
+                     "PopupButtons", "", 4);
+}
+
+void Game::LoadMainMenu() {
+  RankManager::gameInProgress = false;
+  Engine::Get().LoadScene("mainmenu");
+}
+
+// ------------------------------------------------------------------ info line, dialogue, tips
+
+void Game::SetInfoText(const std::string& text, bool typeWriter) {
+  TextLabel* label = infoText.Get();
+  if (!label) return;
+  label->text = text;
+  TypeWriterEffect* writer = infoTextTypeWriterEffect.Get();
+  if (typeWriter && writer) {
+    writer->PlayText();
+    return;
+  }
+  if (writer && writer->sequence) writer->sequence->Kill();
+  label->maxVisibleCharacters = -1;
+}
+
+void Game::SetDialogue(const Dialogue& d) {
+  SetRivalSprite(static_cast<LeagueType>(d.character - 1));
+  SetInfoText(d.text, true);
+}
+
+void Game::SetRivalSprite(LeagueType league) {
+  SpriteRenderer* portrait = rivalSprite.Get();
+  if (!portrait) return;
+  if (league == LeagueType::None) portrait->SetSprite("portrait_quillsh");
+  else portrait->SetSprite("portrait_" + Lower(LeagueDef::GetLeagueRival(league)));
+}
+
+void Game::ShowTipText(const std::string& text) {
+  if (Object* pane = tipPane.Get()) pane->SetActive(true);
+  if (TextLabel* label = tipText.Get()) label->text = text;
+  if (hideTipText) hideTipText->Kill();
+  Ref<Game> self(this);
+  // Real time: a tip stays up for its ten seconds whatever the game's speed.
+  hideTipText = Tweens::DelayedCall(TIP_SECONDS, [self] {
+    if (self) self->HideTipText();
+  }, true);
+  hideTipText->SetLink(object());
+}
+
+void Game::HideTipText() {
+  if (hideTipText) hideTipText->Kill();
+  hideTipText.reset();
+  if (Object* pane = tipPane.Get()) pane->SetActive(false);
+}
+
+void Game::HideHotkeys() {
+  for (auto& r : hotkeys)
+    if (Object* o = r.Get()) o->SetActive(false);
+}

@@ -1,0 +1,540 @@
+#include "core/InputManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "actors/Actor.h"
+#include "actors/ActorDef.h"
+#include "actors/ActorServices.h"
+#include "board/Board.h"
+#include "board/BoardGeneration.h"
+#include "board/BoardLinks.h"
+#include "board/Cell.h"
+#include "board/CellVisual.h"
+#include "board/GridHelpers.h"
+#include "core/Constants.h"
+#include "core/DirectionButton.h"
+#include "core/EnemyTurnModule.h"
+#include "core/Game.h"
+#include "core/MatchLinks.h"
+#include "effects/HealthBar.h"
+#include "effects/ScrollwheelHandler.h"
+#include "effects/SimpleAnimator.h"
+#include "foundation/Helpers.h"
+#include "foundation/MonoExtensions.h"
+#include "persistence/WorldManager.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/UiSystem.h"
+#include "progression/RankManager.h"
+
+namespace {
+constexpr const char* WELKO_PIP = "HealthBarWelkoPip";
+constexpr Vec3 WELKO_PIP_SCALE{0.034f, 0.0215f, 0};
+constexpr const char* DAMAGE_TINT = "FF8D8D";
+constexpr float DAMAGE_TINT_SECONDS = 0.5f;
+constexpr float RESPAWN_SECONDS = 0.3f;
+constexpr float BARRIER_CHECK_SECONDS = 1.f;
+constexpr float TURN_CAMERA_SECONDS = 0.3f;
+constexpr int EFFECT_TICKS = 4;
+constexpr float EFFECT_SCALE = 8;
+constexpr int ATTACK_ORDER = 400;
+constexpr int DAMAGE_ORDER = 120;
+constexpr int TELEPORT_TICKS = 6;
+constexpr int TELEPORT_ORDER = 400;
+constexpr const char* POWER_TILE_HELP =
+    "Stepping on a Power Tile will decrease the cooldown on all of your spells by 1. Stepping on a power tile also "
+    "drains its energy, so you can only use each tile once.";
+
+Cell* HeroCell(const Ref<Actor>& hero) {
+  Actor* a = hero.Get();
+  return a ? a->cell.Get() : nullptr;
+}
+
+bool IsHighlighted(const Cell* c) {
+  Board* board = Board::GetPrivateInstance();
+  return c && board && board->GetCellVisual(c) != nullptr;
+}
+
+bool MatchDecided() { return Game::HasPrivateInstance() && Game::Instance().IsGameOver(); }
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& anim, int ticks,
+                        const std::string& templateName = "PopupButtons", const std::string& button = "OK") {
+  if (MatchLinks::showPopupOneButton)
+    MatchLinks::showPopupOneButton(title, text, button, nullptr, templateName, anim, ticks);
+  else
+    Log::Warning("No popup manager to show '" + title + "'");
+}
+}  // namespace
+
+InputManager::InputManager() { welkoLastMoveDirection = GridHelpers::GetHexPointFromDirection(Direction::UpRight); }
+
+InputManager::~InputManager() = default;
+
+// ------------------------------------------------------------------ lifecycle
+
+void InputManager::Awake() {
+  Singleton<InputManager>::Awake();
+  Ref<InputManager> self(this);
+  ActorServices& services = ActorServices::Get();
+  services.welko = [self]() -> Actor* {
+    if (!self) return nullptr;
+    if (Actor* hero = self->welkoRef.Get()) return hero;
+    // Before the board has told us of him (a board rebuilt by hand), the first hero on it.
+    if (Board* board = Board::GetPrivateInstance())
+      for (const auto& r : board->actorsOnBoard)
+        if (Actor* a = r.Get(); a && a->type == ActorType::Welko) return a;
+    return nullptr;
+  };
+  services.damageWelko = [self](int damage) {
+    if (self) self->DamageWelko(damage);
+  };
+  services.recenterOnWelko = [self](float duration) {
+    if (self) self->RecenterOnWelko(duration);
+  };
+  services.pauseEnemyTurn = [self] {
+    if (self && self->enemyTurn) self->enemyTurn->PauseEnemyTurn();
+  };
+  services.unpauseEnemyTurn = [self] {
+    if (self && self->enemyTurn) self->enemyTurn->UnpauseEnemyTurn();
+  };
+  BoardLinks::tryRemoveEnemy = [self](Actor* a) {
+    if (self && self->enemyTurn) self->enemyTurn->TryRemoveEnemy(a);
+  };
+  BoardGeneration::welkoPlaced = [self](Actor* hero) {
+    if (self) self->welkoRef = hero;
+  };
+  WorldManager::onHeroSpawned = [self](Actor* hero) {
+    if (self) self->welkoRef = hero;
+  };
+}
+
+void InputManager::OnDestroy() {
+  ActorServices& services = ActorServices::Get();
+  services.welko = nullptr;
+  services.damageWelko = nullptr;
+  services.recenterOnWelko = nullptr;
+  services.pauseEnemyTurn = nullptr;
+  services.unpauseEnemyTurn = nullptr;
+  BoardLinks::tryRemoveEnemy = nullptr;
+  BoardGeneration::welkoPlaced = nullptr;
+  WorldManager::onHeroSpawned = nullptr;
+  if (enemyTurn) enemyTurn->Stop();
+  if (checkGameOver) checkGameOver->Kill();
+}
+
+void InputManager::Init() {
+  if (!scrollwheelHandler) scrollwheelHandler = Helpers::MakeScrollWheelHandler(object(), [] {}, [] {});
+  inputState = InputState::None;
+  GoToState(InputState::Playing);
+  if (Object* panic = panicButton.Get()) panic->SetActive(false);
+  if (enemyTurn) enemyTurn->Stop();
+  enemyTurn = std::make_unique<EnemyTurnModule>([this] { StartTurnDecreseCombo(); });
+  if (HealthBar* bar = welkoHealthBar.Get()) bar->Init(Constants::WELKO_HEALTH, WELKO_PIP, WELKO_PIP_SCALE);
+  UpdateHealthNum();
+  StartFirstTurn();
+}
+
+void InputManager::Update() {
+  GameInput();
+  EnsureGameOverCheck();
+  UpdatePanicButton();
+}
+
+// ------------------------------------------------------------------ states and turns
+
+void InputManager::GoToState(InputState newState) {
+  if (inputState == InputState::GameOver) return;
+  if (newState == InputState::UsingPower) {
+    currentPowerStep = 1;
+    MatchLinks::Call(MatchLinks::showPowerTargets, MatchLinks::CurrentPowerType(), HeroCell(welkoRef));
+  }
+  inputState = newState;
+  Log::Info(InputStateName(inputState));
+  if (SpriteRenderer* fade = helpFade.Get()) fade->object()->SetActive(inputState == InputState::Help);
+  if (newState == InputState::Playing)
+    if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
+}
+
+void InputManager::StartFirstTurn() {
+  RankManager& ranks = RankManager::Instance();
+  if (!ranks.CurrentRankMessagePlayed()) ranks.ShowCurrentRankPopup();
+  StartTurn();
+}
+
+void InputManager::StartTurn() {
+  DelayedCheckGameOver();
+  GoToState(InputState::Playing);
+  Board* board = Board::GetPrivateInstance();
+  if (!board) return;
+  for (Cell* c : board->AllCells()) c->ProcessEffects();
+  if (Actor* hero = welkoRef.Get()) hero->ProcessStatuses();
+  for (Actor* monster : board->GetEnemyUnits()) monster->ProcessStatuses();
+}
+
+void InputManager::StartTurnDecreseCombo() {
+  if (Game::HasPrivateInstance()) Game::Instance().DecreaseCombo();
+  StartTurn();
+}
+
+void InputManager::EndTurn() {
+  if (Board* board = Board::GetPrivateInstance()) {
+    board->TryMonsterSpawn();
+    board->CalculateGroundDistances();
+    board->RemoveCellVisuals();
+    if (Cell* c = HeroCell(welkoRef)) board->CenterCameraOnPoint(c->point, TURN_CAMERA_SECONDS);
+  }
+  if (enemyTurn) enemyTurn->TriggerEnemyTurn();
+}
+
+// ------------------------------------------------------------------ pointer and keys
+
+void InputManager::GameInput() {
+  Engine& engine = Engine::Get();
+  const Input& in = engine.input();
+  if (in.GetKeyUp(Key::Escape)) HandleOptionsClicked();
+  if (inputState == InputState::GameOver) return;
+  TryKeyboardHotkey();
+  Board* board = Board::GetPrivateInstance();
+  if (in.GetMouseButtonUp(1) && board) board->TryRightClick();
+
+  Cell* cell = board ? board->HoveredCell() : nullptr;
+  Cell* heroCell = HeroCell(welkoRef);
+  if ((inputState == InputState::Playing || inputState == InputState::UsingPower) && MatchLinks::UsePieInput() &&
+      heroCell && cell != heroCell) {
+    auto adjacent = heroCell->GetAdjacent();
+    if (std::find(adjacent.begin(), adjacent.end(), cell) == adjacent.end())
+      if (Cell* pointed = CellFromDirectionButton()) cell = pointed;
+  }
+  // A press or release on an interface control belongs to that control, not to the tile under it.
+  bool overInterface = engine.ui().PointerOverInterface();
+
+  if (in.GetMouseButtonDown(0) && inputState != InputState::UsingPower && cell && !overInterface)
+    ShowCellIfAdjacent(cell);
+
+  if (in.GetMouseButtonUp(0)) {
+    if (!Helpers::GameActionsBlocked() && !MatchLinks::IsShowingPopup() && !Helpers::HeldUiItem() && !overInterface &&
+        cell)
+      HandleCellClicked(cell);
+    if (inputState != InputState::UsingPower && board) board->RemoveCellVisuals();
+    if (MatchLinks::CurrentPowerType() == PowerType::Floe) MatchLinks::Call(MatchLinks::finishFloePower);
+    for (auto& [c, visual] : mouseButtonDownVisuals)
+      if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
+    mouseButtonDownVisuals.clear();
+  }
+
+  if (in.GetMouseButton(0) && cell && !overInterface) {
+    if (inputState == InputState::UsingPower && MatchLinks::CurrentPowerType() == PowerType::Floe) {
+      if (cell == heroCell) {
+        for (auto& [c, visual] : mouseButtonDownVisuals)
+          if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
+        mouseButtonDownVisuals.clear();
+        if (board) mouseButtonDownVisuals[cell] = board->CreateCellVisual(cell, Color::White(), "", false, 1);
+      } else if (IsHighlighted(cell) && !mouseButtonDownVisuals.count(cell)) {
+        MatchLinks::Call(MatchLinks::showFloePattern, cell);
+      }
+    } else if (inputState == InputState::Playing && !IsHighlighted(cell)) {
+      ShowCellIfAdjacent(cell);
+    }
+  }
+}
+
+Cell* InputManager::CellFromDirectionButton() const {
+  Camera* ui = Helpers::uiCamera();
+  Cell* heroCell = HeroCell(welkoRef);
+  if (!ui || !heroCell) return nullptr;
+  Vec2 mouse = Engine::Get().input().mousePosition();
+  Vec3 world = ui->ScreenToWorldPoint({mouse.x, mouse.y, 0});
+  for (Collider2D* c : Physics2D::OverlapPointAll(world.XY(), ui->cullingMask)) {
+    if (auto* button = c->object()->GetComponent<DirectionButton>()) {
+      Board* board = Board::GetPrivateInstance();
+      HexPoint p = heroCell->point + GridHelpers::GetHexPointFromDirection(button->direction);
+      return board ? board->GetCell(p) : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+void InputManager::TryKeyboardHotkey() {
+  const Input& in = Engine::Get().input();
+  Key released = Key::None;
+  for (Key k : {Key::Q, Key::W, Key::E, Key::R, Key::T})
+    if (in.GetKeyUp(k)) released = k;
+  if (released != Key::None) MatchLinks::Call(MatchLinks::tryKeyCode, released);
+}
+
+void InputManager::ShowCellIfAdjacent(Cell* cell) {
+  Actor* hero = welkoRef.Get();
+  Board* board = Board::GetPrivateInstance();
+  if (!hero || !cell || !board) return;
+  auto adjacent = hero->GetAdjacent(true);
+  if (std::find(adjacent.begin(), adjacent.end(), cell) == adjacent.end()) return;
+  board->RemoveCellVisuals();
+  board->CreateCellVisual(cell, Color{0, 0, 0, 0}, "", true, 1);
+}
+
+void InputManager::HandleCellClicked(Cell* cell) {
+  if (!cell) return;
+  if (inputState == InputState::Help) {
+    TryShowHelp(cell);
+    return;
+  }
+  if (IsHighlighted(cell)) lastSelectedCell = cell;
+  if ((inputState == InputState::Playing || inputState == InputState::UsingPower) && IsWelkoFrozen()) {
+    // A frozen hero can only pass.
+    EndTurn();
+    return;
+  }
+  if (inputState == InputState::UsingPower) {
+    MatchLinks::Call(MatchLinks::powerCellClicked, MatchLinks::CurrentPowerType(), cell);
+    return;
+  }
+  Board* board = Board::GetPrivateInstance();
+  if (inputState == InputState::Playing && board && !board->cellVisuals.empty())
+    if (Cell* target = board->cellVisuals.front().first.Get()) TryMoveOrBump(target);
+}
+
+// ------------------------------------------------------------------ hero actions
+
+void InputManager::TryMoveOrBump(Cell* destination) {
+  Actor* hero = welkoRef.Get();
+  Cell* heroCell = HeroCell(welkoRef);
+  if (!hero || !heroCell || !destination) return;
+  HexPoint dir = destination->point - heroCell->point;
+  if (destination == heroCell) return;
+  if (!destination->isOccupied() || destination->IsGroundWalkable()) {
+    if (!destination->IsPlayerWalkable()) return;
+    welkoLastMoveDirection = dir;
+    MoveHero(destination);
+    EndTurn();
+    return;
+  }
+  Ref<Actor> first(destination->GetFirstActor());
+  Bump(destination, dir);
+  Actor* still = first.Get();
+  bool changedNothing = still && destination->HasActor(still) && !still->dying && !still->slimeFlat;
+  if (!changedNothing) EndTurn();
+}
+
+void InputManager::MoveHero(Cell* destination) {
+  Actor* hero = welkoRef.Get();
+  if (!hero || !destination) return;
+  if (ActorServices::Get().move) {
+    hero->Move(destination->point);
+    return;
+  }
+  // Without the push rules' walk, a plain step: off the old tile, onto the new one, and the
+  // new tile's pickups and fire.
+  if (Cell* from = hero->cell.Get()) from->RemoveActor(hero);
+  destination->AddActor(hero, false, 0.3f);
+  hero->CheckWelkoEnteredCell();
+}
+
+void InputManager::Bump(Cell* destination, HexPoint dir) {
+  MatchLinks::PlaySound("Bump");
+  Helpers::MakeAnimSpriteEffect("attack", destination->object(), EFFECT_TICKS, EFFECT_SCALE, false, ATTACK_ORDER, {});
+  Ref<Actor> first(destination->GetFirstActor());
+  if (auto& push = ActorServices::Get().push) push(*destination, dir, false, true, false, false, false);
+  Actor* pushed = first.Get();
+  if (pushed && !destination->HasActor(pushed)) pushed->SetStunned();
+}
+
+bool InputManager::IsWelkoFrozen() const {
+  Actor* hero = welkoRef.Get();
+  return hero && hero->HasActiveStatus(StatusType::Frozen);
+}
+
+void InputManager::RecenterOnWelko(float duration) {
+  Cell* c = HeroCell(welkoRef);
+  Board* board = Board::GetPrivateInstance();
+  if (c && board) board->CenterCameraOnPoint(c->point, duration);
+}
+
+// ------------------------------------------------------------------ barrier, damage and respawn
+
+int InputManager::Barrier() const {
+  HealthBar* bar = welkoHealthBar.Get();
+  return bar ? bar->currentHp : 0;
+}
+
+void InputManager::UpdateHealthNum() {
+  SpriteRenderer* number = hudHpNumSpriteRenderer.Get();
+  int hp = Barrier();
+  if (number && Helpers::HasIndex(hudHpSprites, hp)) number->SetSprite(hudHpSprites[size_t(hp)]);
+}
+
+void InputManager::DamageWelko(int damage) {
+  Log::Info("Damage Welko");
+  Actor* hero = welkoRef.Get();
+  if (hero && hero->bouncing) return;
+  if (hero) hero->SetColor(DAMAGE_TINT, DAMAGE_TINT_SECONDS);
+  if (hero && hero->HasActiveStatus(StatusType::Frozen)) {
+    MatchLinks::PlaySound("abomination_nodamage");
+  } else {
+    MatchLinks::PlaySound("Attack");
+    if (HealthBar* bar = welkoHealthBar.Get()) bar->SetHp(bar->currentHp - damage);
+    if (hero)
+      if (SimpleAnimator* anim = Helpers::MakeAnimSpriteEffect("damage", nullptr, EFFECT_TICKS, EFFECT_SCALE, false,
+                                                               DAMAGE_ORDER, {}))
+        anim->object()->transform.SetPosition(hero->transform().position());
+  }
+  UpdateHealthNum();
+  int hp = Barrier();
+  if (hp <= 0) {
+    GoToState(InputState::GameOver);
+    WelkoWarpAnim();
+    if (hero) hero->object()->SetActive(false);
+  } else if (hp <= 2) {
+    MatchLinks::Call(MatchLinks::playRandomDamageDialogue);
+  }
+}
+
+void InputManager::WelkoWarpAnim() {
+  Actor* hero = welkoRef.Get();
+  if (!hero) return;
+  SimpleAnimator* anim =
+      Helpers::MakeAnimSpriteEffect("Teleport", hero->object(), TELEPORT_TICKS, 1, false, TELEPORT_ORDER, {});
+  // Kept under the tile so that it stays in sight while the hero is hidden.
+  if (anim)
+    if (Cell* c = hero->cell.Get()) anim->object()->transform.SetParent(&c->object()->transform, true);
+}
+
+void InputManager::RespawnWelko() {
+  Actor* hero = welkoRef.Get();
+  Board* board = Board::GetPrivateInstance();
+  if (!hero || !board) return;
+  for (Cell* c : board->AllCells())
+    if (c->HasActorType(hero->type)) c->RemoveActor(hero);
+  hero->object()->SetActive(false);
+
+  Cell* c = board->GetStartCell();
+  if (!c) return;
+  int d = 1;
+  Helpers::StartWhileLoopCounter();
+  while (!c->GoodSpawnSpot() && Helpers::WhileLoopTick()) {
+    for (HexPoint p : board->PointsAtDistance(c->point, d, nullptr)) {
+      Cell* ring = board->GetCell(p);
+      // The last good cell of the ring wins.
+      if (ring && ring->GoodSpawnSpot()) c = ring;
+    }
+    ++d;
+  }
+  if (c->isOccupied())
+    if (Actor* occupant = c->GetFirstActor()) occupant->DestroyAndScore();
+  c->AddActor(hero, true, RESPAWN_SECONDS);
+  hero->CheckWelkoEnteredCell();
+  RecenterOnWelko(RESPAWN_SECONDS);
+  DamageWelko(1);
+  if (enemyTurn) enemyTurn->PauseEnemyTurn();
+  MonoExtensions::CallActionDelayed(this, [this] { ShowWelko(); }, RESPAWN_SECONDS);
+}
+
+void InputManager::ShowWelko() {
+  Actor* hero = welkoRef.Get();
+  if (Barrier() <= 0) {
+    DelayedCheckGameOver();
+    // The respawn's pause is released all the same: the match is lost, and a held count would
+    // keep a triggered turn waiting forever.
+    if (enemyTurn) enemyTurn->UnpauseEnemyTurn();
+    return;
+  }
+  if (hero) hero->object()->SetActive(true);
+  if (enemyTurn) enemyTurn->UnpauseEnemyTurn();
+  if (hero) hero->dying = false;
+}
+
+void InputManager::DelayedCheckGameOver() {
+  if (checkGameOver) checkGameOver->Kill();
+  Ref<InputManager> self(this);
+  checkGameOver = Tweens::DelayedCall(BARRIER_CHECK_SECONDS, [self] {
+    if (self) self->CheckGameOver();
+  }, true);
+  checkGameOver->SetLink(object());
+}
+
+bool InputManager::GameOverCheckPending() const {
+  return checkGameOver && checkGameOver->IsActive() && !checkGameOver->IsComplete();
+}
+
+void InputManager::CheckGameOver() {
+  if (Barrier() <= 0 && Game::HasPrivateInstance()) Game::Instance().GameOver(false, 0);
+}
+
+void InputManager::EnsureGameOverCheck() {
+  if (!MatchDecided() && inputState == InputState::GameOver && !GameOverCheckPending()) DelayedCheckGameOver();
+}
+
+// ------------------------------------------------------------------ panic, help and options
+
+void InputManager::UpdatePanicButton() {
+  if (MatchDecided() || inputState != InputState::Playing) return;
+  Object* panic = panicButton.Get();
+  Cell* heroCell = HeroCell(welkoRef);
+  if (!panic || !heroCell) return;
+  bool stuck = true;
+  for (Cell* c : heroCell->GetAdjacent())
+    if (c->IsGroundWalkable() || c->HasValidBump()) stuck = false;
+  if (panic->activeSelf() != stuck) panic->SetActive(stuck);
+}
+
+void InputManager::HandlePanicButtonClicked() {
+  if (MatchDecided() || MatchLinks::IsShowingPopup()) return;
+  if (!MatchLinks::showPopupTwoButtons) {
+    Log::Warning("No popup manager to show 'No moves!'");
+    return;
+  }
+  Ref<InputManager> self(this);
+  MatchLinks::showPopupTwoButtons("No moves!", "Would you like to take 1 damage and warp back to start?", "Warp",
+                                  [self] {
+                                    if (self) self->Warp();
+                                  },
+                                  "Cancel", nullptr, "PopupButtons");
+}
+
+void InputManager::HandleHelpClicked() {
+  Game* game = Game::GetPrivateInstance();
+  if (inputState == InputState::Help) {
+    GoToState(InputState::Playing);
+    if (game) game->SetInfoText("Help mode deactivated.", false);
+  } else if (inputState == InputState::Playing) {
+    GoToState(InputState::Help);
+    if (game) game->SetInfoText("Help mode activated. Click a monster, spell or HUD element for more info.", false);
+  }
+}
+
+void InputManager::TryShowHelp(Cell* cell) {
+  if (!cell) return;
+  if (Actor* a = cell->GetFirstActor()) {
+    ShowPopupOneButton(ActorDef::GetActorName(a->type), "\n" + ActorDef::GetActorDesc(a->type),
+                       ActorDef::GetDefaultActorAnimName(a->type), ActorDef::GetAnimTicksPerFrame(a->type));
+  } else if (cell->hasPowerTile) {
+    ShowPopupOneButton("Power Tile", POWER_TILE_HELP, "castle_powertile_active", 8);
+  } else if (cell->candyType != PowerType::None) {
+    PowerType s = cell->candyType;
+    std::string name = MatchLinks::powerName ? MatchLinks::powerName(s) : PowerTypeName(s);
+    std::string desc = MatchLinks::powerDesc ? MatchLinks::powerDesc(s) : std::string();
+    std::string sprite = MatchLinks::candySprite ? MatchLinks::candySprite(s) : "candy_" + Lower(PowerTypeName(s));
+    ShowPopupOneButton(name + " Rune", "Pick up Runes for a one-time-use power\n\n" + desc, sprite, 4);
+  }
+}
+
+void InputManager::HandleOptionsClicked() {
+  if (MatchDecided() || MatchLinks::IsShowingPopup()) return;
+  ShowPopupOneButton("", "", "", 4, "PopupOptions", "Back");
+}
+
+void InputManager::Warp() { RespawnWelko(); }
+
+void InputManager::Abandon() {
+  RankManager::Instance().ProcessResult(false);
+  Engine::Get().LoadScene("mainmenu");
+}
