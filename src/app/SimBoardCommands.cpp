@@ -13,15 +13,18 @@
 #include "actors/StatusType.h"
 #include "app/SimApi.h"
 #include "board/Board.h"
+#include "board/BoardGeneration.h"
 #include "board/Cell.h"
 #include "board/Effect.h"
 #include "board/EffectType.h"
 #include "board/PowerType.h"
 #include "board/TerrainType.h"
-#include "content/MatchScene.h"
-#include "persistence/SaveManager.h"
+#include "core/Game.h"
+#include "persistence/WorldManager.h"
 #include "platform/SpriteRenderer.h"
 #include "progression/LeagueDef.h"
+#include "progression/RankManager.h"
+#include "progression/RankMath.h"
 
 namespace {
 template <class E>
@@ -202,21 +205,29 @@ Board* DumpBoard(const SimContext& ctx) {
   return ctx.SceneName() == "game" ? Board::GetPrivateInstance() : nullptr;
 }
 
-// The rank state as the rank manager loads it from the store.
-SimJson StoredRank() {
+SimJson RankJson(const RankState& state) {
   SimJson j = SimJson::Object();
-  bool has = SaveManager::HasKey("currentRank");
-  j.Set("rank", has ? std::max(SaveManager::GetInt("currentRank", -1), 1) : 1);
-  j.Set("value", has ? SaveManager::GetInt("currentRankValue", -1) : 0);
-  j.Set("streak", has ? SaveManager::GetInt("streakNum", -1) : 0);
-  j.Set("lastWon", has && SaveManager::GetInt("lastResultPlayerWon", -1) == 1);
-  bool hasWins = SaveManager::HasKey("numWins");
-  j.Set("wins", hasWins ? SaveManager::GetInt("numWins", -1) : 0);
-  j.Set("losses", hasWins ? SaveManager::GetInt("numLosses", -1) : 0);
+  j.Set("rank", state.currentRank);
+  j.Set("value", state.currentRankValue);
+  j.Set("streak", state.streakNum);
+  j.Set("lastWon", state.lastResultPlayerWon);
+  j.Set("wins", state.numWins);
+  j.Set("losses", state.numLosses);
   return j;
 }
 
+// The quick-save loader: the whole board from a world string; the hero it holds takes over.
+void LoadWorld(SimContext& ctx, const SimArgs& a) {
+  NeedBoard(ctx);
+  WorldManager& world = WorldManager::Instance();
+  std::string problem = world.CheckWorldString(a.Str(0));
+  if (!problem.empty()) ctx.Fail("the world string is refused: " + problem);
+  if (!world.Deserialize(a.Str(0))) ctx.Fail("the world string is refused");
+  world.LoadWorldCellsToCells();
+}
+
 void RegisterAll() {
+  SimCommands::Register("board", {"<text>"}, LoadWorld);
   SimCommands::Register("terrain", {"<int> <int> <word>"}, Terrain);
   SimCommands::Register("effect", {"<int> <int> Vortex|Fire|Ice"}, AddEffect);
   SimCommands::Register("powertile", {"<int> <int>"}, PowerTile);
@@ -255,21 +266,23 @@ void RegisterAll() {
     for (const Cell* c : board->AllCells()) list.Push(CellJson(*c));
     return list;
   });
-  SimDump::RegisterKey("rank", [](const SimContext&) -> SimJson { return StoredRank(); });
+  // The rank manager's state in the match scene; in the menu, the store read the same way.
+  SimDump::RegisterKey("rank", [](const SimContext&) -> SimJson {
+    if (RankManager* ranks = RankManager::GetPrivateInstance()) return RankJson(ranks->State());
+    return RankJson(RankMath::LoadState());
+  });
   SimDump::RegisterKey("league", [](const SimContext& ctx) -> SimJson {
-    MatchBootstrap* match = MatchBootstrap::Current();
-    if (!DumpBoard(ctx) || !match) return nullptr;
-    return LeagueDef::GetLeagueName(match->currentLeague);
+    if (!DumpBoard(ctx) || !BoardGeneration::leagueSource) return nullptr;
+    return LeagueDef::GetLeagueName(BoardGeneration::MatchLeague());
   });
   SimDump::RegisterKey("scoreGoal", [](const SimContext& ctx) -> SimJson {
-    MatchBootstrap* match = MatchBootstrap::Current();
-    if (!DumpBoard(ctx) || !match) return nullptr;
-    return match->scoreGoal;
+    if (!DumpBoard(ctx) || !RankManager::scoreGoal) return nullptr;
+    return RankManager::scoreGoal();
   });
 
-  // Until the match controller owns the mode, the board's stand-in takes it.
   if (!SimHooks::GetModeSetter())
-    SimHooks::SetModeSetter([](const std::string& mode) { MatchScene::placementMode = mode == "Placement"; });
+    SimHooks::SetModeSetter(
+        [](const std::string& mode) { Game::gameMode = mode == "Placement" ? GameMode::Placement : GameMode::Ranked; });
 }
 
 SimRegistrar registrar(RegisterAll);

@@ -10,13 +10,13 @@
 #include "board/Cell.h"
 #include "board/GridHelpers.h"
 #include "foundation/Helpers.h"
-#include "persistence/SaveManager.h"
 #include "platform/SpriteRenderer.h"
 #include "progression/LeagueDef.h"
+#include "progression/RankMath.h"
 
 // ---------------------------------------------------------------- the match's inputs
 
-int BoardGeneration::StoredRankedRank() { return SaveManager::GetInt("currentRank", 1); }
+int BoardGeneration::StoredRankedRank() { return RankMath::StoredRank(); }
 
 int BoardGeneration::MatchRank() { return rankSource ? rankSource() : StoredRankedRank(); }
 

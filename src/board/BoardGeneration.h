@@ -51,7 +51,7 @@ class BoardGeneration {
   static int MatchRank();
   static LeagueType MatchLeague();
   static std::vector<PowerType> BasicPowers();
-  // The stored ranked rank (1 when none is stored).
+  // The stored ranked rank (at least 1).
   static int StoredRankedRank();
 
   // Empties every slot (a new scene, or between tests).

@@ -5,30 +5,29 @@
 #include "board/BoardGeneration.h"
 #include "board/BoardTemplates.h"
 #include "content/templates/EffectTemplates.h"
+#include "core/Game.h"
+#include "persistence/WorldManager.h"
 #include "platform/Handle.h"
 #include "platform/Object.h"
 #include "platform/Templates.h"
 #include "progression/GenerationValues.h"
 #include "progression/LeagueDef.h"
-
-#if __has_include("persistence/WorldManager.h")
-#include "persistence/WorldManager.h"
-#define WELKO_HAVE_WORLD_MANAGER 1
-#endif
+#include "progression/RankManager.h"
 
 namespace {
 Ref<MatchBootstrap> current;
 }  // namespace
 
 void MatchScene::RegisterTemplates() {
+  // Effects first: the cells' and actors' templates use them.
+  if (!Templates::Has("TempAnim")) EffectTemplates::Register();
   if (!Templates::Has("Cell") || !Templates::Has("Effect") || !Templates::Has("CellVisual")) BoardTemplates::Register();
   if (!Templates::Has("Actor")) ActorTemplates::Register();
-  if (!Templates::Has("TempAnim")) EffectTemplates::Register();
 }
 
 void MatchScene::BuildBoard() {
   RegisterTemplates();
-  Object::Create("Board")->AddComponent<Board>();
+  if (!Board::HasPrivateInstance()) Object::Create("Board")->AddComponent<Board>();
 }
 
 void MatchScene::Build() {
@@ -39,9 +38,7 @@ void MatchScene::Build() {
 void MatchScene::StartMatchBoard() {
   Board& board = Board::Instance();
   board.Init();
-#ifdef WELKO_HAVE_WORLD_MANAGER
   WorldManager::Instance().BuildNewWorld();
-#endif
   board.UpdateFogOfWar();
   board.SetupBoard();
 }
@@ -49,23 +46,26 @@ void MatchScene::StartMatchBoard() {
 MatchBootstrap* MatchBootstrap::Current() { return current.Get(); }
 
 void MatchBootstrap::Start() {
+  if (BoardGeneration::rankSource) return;
   current = this;
-  // A placement match plays the rank-0 monsters with the league of the stored ranked rank.
-  rank = MatchScene::placementMode ? 0 : BoardGeneration::StoredRankedRank();
-  scoreGoal = GenerationValues::ScoreGoal(rank, MatchScene::placementMode);
-  currentLeague = LeagueDef::GetLeagueForRank(BoardGeneration::StoredRankedRank());
+  ranSetup = true;
+  rank = RankManager::GetRank(Game::gameMode);
+  scoreGoal = GenerationValues::ScoreGoal(rank);
+  // The league follows the stored ranked rank, in a placement match too.
+  currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
   Ref<MatchBootstrap> self(this);
-  BoardGeneration::rankSource = [self] { return self ? self->rank : BoardGeneration::StoredRankedRank(); };
+  BoardGeneration::rankSource = [self] { return self ? self->rank : RankManager::GetRank(Game::gameMode); };
   BoardGeneration::leagueSource = [self] {
-    return self ? self->currentLeague : LeagueDef::GetLeagueForRank(BoardGeneration::StoredRankedRank());
+    return self ? self->currentLeague : LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
   };
+  RankManager::scoreGoal = [self] { return self ? self->scoreGoal : 0; };
   MatchScene::StartMatchBoard();
 }
 
 void MatchBootstrap::OnDestroy() {
-  if (current.Get() == this) {
-    current.Reset();
-    BoardGeneration::rankSource = nullptr;
-    BoardGeneration::leagueSource = nullptr;
-  }
+  if (current.Get() != this) return;
+  current.Reset();
+  BoardGeneration::rankSource = nullptr;
+  BoardGeneration::leagueSource = nullptr;
+  RankManager::scoreGoal = nullptr;
 }
