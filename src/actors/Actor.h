@@ -144,6 +144,32 @@ class Actor : public Component, public SortingOrderObject {
   void MoveAndSplash(HexPoint splashPoint, float delay);
   void DestroyAndScore();
 
+  // ---- The monsters' turn: move choice (EnemyMoves.cpp) and each kind's rule (Behaviours.cpp) ----
+  // Rebuilds validMoves: the neighbours a monster could step to, and the hero's cell.
+  void CacheEnemyMoves();
+  // One monster's whole move of the enemy turn.
+  void DoEnemyMove();
+  // Approach (Following, TroggleCharge) or retreat (any other state) over walkable ground.
+  Cell* GetGroundMove(EnemyState moveType);
+  // Approach (Following) or retreat (any other state) through the air.
+  Cell* GetAirMove(EnemyState moveType);
+  // Keeps and orders the moves that go where the hero is heading.
+  std::vector<Ref<Cell>> TryToMakeSimilarToWelko(std::vector<Ref<Cell>> moves) const;
+  void DoRatMove();
+  void DoBruteMove();
+  void DoFoxyMove();
+  void DoSlimeMove();
+  void DoTricksterMove();
+  void DoTroggleMove();
+  void DoCurseKidMove();
+  void DoVargasMove();
+  // One step of a bat's two; the enemy turn stays paused until the bat's move ends.
+  void DoBatMove();
+  void DoLichMove();
+  void DoSquidMove();
+  void DoWaterSquidMove();
+  // ---- end of the monsters' turn ----
+
   // ---- Drawing order ----
   void CacheSortingOrders() override;
   void ResetSortingOrders() override;
