@@ -22,6 +22,8 @@ struct ActorServices {
   // Barrier damage to the hero (the controller ignores it while he is frozen or bouncing).
   std::function<void(int damage)> damageWelko;
   std::function<void(float duration)> recenterOnWelko;
+  // Brings a drowned hero back on the island.
+  std::function<void()> respawnWelko;
   // Whether the match is over (false when unset).
   std::function<bool()> isGameOver;
 

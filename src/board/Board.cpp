@@ -35,6 +35,8 @@ void Board::Awake() {
   };
   BoardBuildGrid();
   Init();
+  // Whatever the board's cells shove goes by the push rules.
+  Cell::InstallPushRules();
 }
 
 void Board::OnDestroy() {

@@ -140,6 +140,21 @@ class Cell : public Component {
   // ---- Push rules ----
   // The push, vortex, trail, splash and firebomb rules of a cell live with the push rules
   // (CellPush.cpp), which declare them here when they arrive.
+  // Shoves whatever stands here one step along dir, and on for as long as the rules say.
+  void Push(HexPoint dir, bool slipperyFeet, bool initialPush, bool terrainSliding, bool flyOverWater,
+            bool pushesHeavies, PowerType pushPower);
+  // A vortex here flings a ground actor two cells on and swallows a flyer; false without one.
+  bool TryVortex(Actor* pushedActor, HexPoint dir, float delay);
+  // The first time an actor moves during a push, a flyer leaves a vortex (a cinder squid fire)
+  // on the cell it left.
+  void TryTrailEffect(bool initialPush, Actor* pushedActor);
+  void DoSplashEffect();
+  // A burning blast: every neighbour is pushed away from this cell and stunned.
+  void DoFirebombPush();
+  // A flattened slime here pops up stunned; the hero landing here picks up what lies here.
+  void TryUnflattenSlime(ActorType moved);
+  // Hands the push rules to the actors and the board (ActorServices, BoardLinks).
+  static void InstallPushRules();
 
  private:
   // Shows an animated one-shot effect on this cell.

@@ -1,0 +1,349 @@
+#include "actors/ActorPush.h"
+
+#include <string>
+
+#include "actors/Actor.h"
+#include "actors/ActorServices.h"
+#include "board/Board.h"
+#include "board/Cell.h"
+#include "board/TerrainDef.h"
+#include "core/Constants.h"
+#include "effects/SimpleAnimator.h"
+#include "foundation/Helpers.h"
+#include "foundation/MonoExtensions.h"
+#include "foundation/Temporary.h"
+#include "interface/ObjectDisplay.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+
+namespace {
+
+ActorServices& Services() { return ActorServices::Get(); }
+
+void PlaySound(const std::string& name) {
+  if (auto& f = Services().playSound) f(name);
+}
+
+void PauseEnemyTurn() {
+  if (auto& f = Services().pauseEnemyTurn) f();
+}
+
+void DamageWelko(int damage) {
+  if (auto& f = Services().damageWelko) f(damage);
+}
+
+int KilledUnit(ActorType type) {
+  auto& f = Services().killedUnit;
+  return f ? f(type) : 0;
+}
+
+void LogActor(const Actor& a, const std::string& what) { Log::Info(ActorTypeName(a.type) + what); }
+
+Board* TheBoard() { return Board::GetPrivateInstance(); }
+
+// The world position of a grid point, on the grid or beyond it.
+Vec3 WorldOf(HexPoint p) {
+  Board* board = TheBoard();
+  if (!board) return Vec3{};
+  if (Cell* c = board->GetCell(p)) return c->transform().position();
+  return board->GridToWorld(p);
+}
+
+bool IsHero(const Actor& a) { return a.type == ActorType::Welko; }
+
+bool HoldsFlatSlime(const Cell* c) {
+  Actor* first = c ? c->GetFirstActor(false) : nullptr;
+  return first && first->type == ActorType::Slime && first->slimeFlat;
+}
+
+void KillTweens(Actor& a) {
+  if (Engine* engine = Engine::Current()) engine->tweens().KillTarget(&a.transform());
+}
+
+void MoveTo(Actor& a, Vec3 world, float time) {
+  if (time <= 0) {
+    a.transform().SetPosition(world);
+    return;
+  }
+  Tweens::Move(a.transform(), world, time);
+}
+
+// The rising score left where a monster died; the chime, if asked for, plays as it ends.
+void ShowFloatingScore(int points, Vec3 at, bool chime) {
+  SimpleAnimator* score = Helpers::MakeAnimSpriteEffect("float_" + std::to_string(points), nullptr,
+                                                        ActorPush::SCORE_TICKS, ActorPush::SCORE_SCALE, false,
+                                                        ActorPush::SCORE_ORDER, at);
+  if (!score) return;
+  Tweens::Move(score->transform(), at + Vec3{0, ActorPush::SCORE_RISE, 0}, ActorPush::SCORE_RISE_TIME)
+      ->SetEase(Ease::Linear);
+  float life = score->GetTotalAnimTime();
+  // A kill worth nothing still shows its zero for a moment.
+  if (points == 0) {
+    life = 1;
+    if (auto* temp = score->object()->GetComponent<Temporary>()) temp->SetLifespan(life);
+  }
+  if (chime && points >= 1)
+    if (Board* board = TheBoard())
+      MonoExtensions::CallActionDelayed(board, [] { PlaySound("chime"); }, life);
+}
+
+// The score tile a kill leaves on the floor of its cell.
+void LayScoreTile(Cell& c, int points) {
+  if (SpriteRenderer* t = c.terrainSprite.Get()) {
+    t->SetSprite(TerrainDef::GetScoreTile(points));
+    t->transform().localPosition = TerrainDef::GetTerrainOffset(true);
+  }
+}
+
+}  // namespace
+
+void ActorPush::Install() {
+  auto& s = Services();
+  s.move = [](Actor& a, HexPoint p) { Move(a, p); };
+  s.startBounce = [](Actor& a, Cell* start, HexPoint dir, float delay, int numCells) {
+    StartBounce(a, start, dir, delay, numCells);
+  };
+  s.moveAndSplash = [](Actor& a, HexPoint p, float delay) { MoveAndSplash(a, p, delay); };
+  s.destroyAndScore = [](Actor& a) { DestroyAndScore(a); };
+}
+
+// ---------------------------------------------------------------- moving
+
+void ActorPush::Move(Actor& a, HexPoint newPoint) {
+  Board* board = TheBoard();
+  Cell* target = board ? board->GetCellIfAvailable(newPoint) : nullptr;
+  if (!target) return;
+  Move(a, a.cell.Get(), target);
+}
+
+void ActorPush::Move(Actor& a, Cell* oldCell, Cell* newCell) {
+  if (!newCell || oldCell == newCell) return;
+  // Stepping onto a flattened slime springs the actor on, two cells further the same way.
+  if (HoldsFlatSlime(newCell)) {
+    HexPoint dir = oldCell ? newCell->point - oldCell->point : HexPoint::Zero();
+    StartBounce(a, newCell, dir, 0.3f, 2);
+    return;
+  }
+  if (IsHero(a)) PlaySound("Walk");
+  if (!newCell->HasRoomForActor()) return;
+
+  float time = MOVE_TIME;
+  if (oldCell) {
+    if (ObjectDisplay* d = oldCell->actorDisplay.Get())
+      if (TweenPtr running = d->GetMoveTween(&a)) time = running->Duration() + MOVE_TIME;
+    oldCell->RemoveActor(&a);
+  }
+  a.smokeyFlavorTrailCell = oldCell;
+  newCell->AddActor(&a, false, time);
+  a.HandleActorMoved();
+}
+
+// ---------------------------------------------------------------- bouncing
+
+void ActorPush::StartBounce(Actor& a, Cell* startCell, HexPoint dir, float delay, int numCells) {
+  if (a.type == ActorType::WaterSquid || !startCell) return;
+  if (Cell* recorded = a.cell.Get()) recorded->RemoveActor(&a);
+  LogActor(a, " start bounce");
+
+  a.bouncing = true;
+  // Released by BouncingDone, however many times the actor bounces on.
+  PauseEnemyTurn();
+
+  if (Actor* under = startCell->GetFirstActor(false); under && under != &a)
+    Helpers::SetSortingOrders(&a, under->BodySortingOrder() + 1);
+
+  MoveTo(a, startCell->transform().position(), delay);
+
+  if (!a.object()->activeInHierarchy()) return;
+  Ref<Actor> self(&a);
+  Ref<Cell> start(startCell);
+  MonoExtensions::CallActionDelayed(
+      &a,
+      [self, start, dir, numCells] {
+        Actor* actor = self.Get();
+        Cell* origin = start.Get();
+        if (!actor || !origin) return;
+        origin->TryUnflattenSlime(actor->type);
+        ExecuteBounce(*actor, origin, dir, numCells);
+      },
+      delay);
+}
+
+void ActorPush::ExecuteBounce(Actor& a, Cell* origin, HexPoint dir, int numCells) {
+  if (!origin) return;
+  HexPoint dest = numCells <= 0 ? origin->point : origin->point + dir * numCells;
+  BounceAnim(a, dest, Constants::BOUNCE_DURATION);
+  Ref<Actor> self(&a);
+  MonoExtensions::CallActionDelayed(
+      &a,
+      [self, dest, dir] {
+        if (Actor* actor = self.Get()) Land(*actor, dest, dir);
+      },
+      Constants::BOUNCE_DURATION);
+}
+
+void ActorPush::BounceAnim(Actor& a, HexPoint dest, float duration) {
+  KillTweens(a);
+  Vec3 p0 = a.transform().position();
+  Vec3 p2 = WorldOf(dest);
+  Vec3 p1 = (p0 + p2) * 0.5f + Vec3{0, BOUNCE_ARC_HEIGHT, 0};
+  Tweens::Path(a.transform(), {p1, p2}, duration)->SetEase(Ease::Linear);
+  if (IsHero(a))
+    if (Board* board = TheBoard()) board->CenterCameraOnPoint(dest, BOUNCE_CAMERA_TIME);
+}
+
+void ActorPush::Land(Actor& a, HexPoint dest, HexPoint dir) {
+  Board* board = TheBoard();
+  Cell* target = board ? board->GetCell(dest) : nullptr;
+
+  // A smoking actor sets fire to the cell it left.
+  a.TrailFlame(a.cell.Get(), false);
+
+  if (target && target->HasEffectType(EffectType::Fire) && !IsHero(a)) {
+    LogActor(a, " bounced into fire");
+    Move(a, dest);
+    a.BouncingDone();
+    if (Cell* c = a.cell.Get()) c->TryCookUnit(&a, 0);
+    return;
+  }
+
+  if (!target || (!target->isOccupied() && !target->HasEffectType(EffectType::Vortex))) {
+    // Beyond the grid there is no cell to hover over: a flyer is lost there like a ground actor.
+    if ((a.IsFlying() && target) || (target && target->IsTerrainWalkable() && target->HasRoomForActor())) {
+      LogActor(a, " bounced onto safe tile");
+      // Coming down where it took off, the actor must still be added to the cell again.
+      if (Cell* recorded = a.cell.Get(); recorded && recorded->point == dest) a.cell.Reset();
+      Move(a, dest);
+      a.BouncingDone();
+      if (Cell* c = a.cell.Get()) c->TryCookUnit(&a, 0);
+    } else {
+      LogActor(a, " bounced into splash zone");
+      MoveAndSplash(a, dest, 0.1f);
+      a.BouncingDone();
+    }
+    return;
+  }
+
+  Actor* standing = target->GetFirstActor(false);
+  if ((target->HasFlyingUnit() && !target->IsTerrainWalkable()) || (a.IsHeavy() && target->HasSquashableActor())) {
+    target->DoSplashEffect();
+    if (standing) DestroyAndScore(*standing);
+    LogActor(a, " squashed existing unit");
+  }
+
+  if (a.IsFlying() && target->HasEffectType(EffectType::Vortex)) {
+    target->TryVortex(&a, dir, 0);
+    Log::Info("flier bounced into a vortex");
+  }
+
+  // A flyer the vortex has taken does not bounce on: its death ends the flight below.
+  if (!a.dying && (target->HasEffectType(EffectType::Vortex) || target->isOccupied())) {
+    if (target->HasEffectType(EffectType::Vortex) && !target->isOccupied()) target->RemoveEffect(EffectType::Vortex);
+    if (IsHero(a)) {
+      target->TryPickupCandy();
+      target->TryPickupPowerTile();
+    }
+    if (target->HasActorType(ActorType::WaterSquid)) dir = -dir;
+    a.TrailFlame(target, true);
+    ExecuteBounce(a, target, dir, 2);
+    if (Actor* first = target->GetFirstActor(false); first && IsHero(*first) && a.IsHeavy()) DamageWelko(1);
+    if (HoldsFlatSlime(target)) target->GetFirstActor(false)->SetSlimeFlat(false);
+    PlaySound("SlimeLaunch");
+    LogActor(a, " bounced off vortex or unit");
+    return;
+  }
+
+  if (a.IsFlying() || (target->IsTerrainWalkable() && target->HasRoomForActor())) {
+    Move(a, dest);
+    a.BouncingDone();
+    LogActor(a, " finished bouncing");
+  } else {
+    LogActor(a, " bounced into splash zone");
+    MoveAndSplash(a, dest, 0.1f);
+    a.BouncingDone();
+  }
+}
+
+// ---------------------------------------------------------------- deaths
+
+void ActorPush::MoveAndSplash(Actor& a, HexPoint splashPoint, float delay) {
+  if (a.dying) return;
+  a.dying = true;
+  const bool hero = IsHero(a);
+  const ActorType type = a.type;
+
+  Vec3 splashPos = WorldOf(splashPoint);
+  KillTweens(a);
+  Tweens::Move(a.transform(), splashPos, SPLASH_SLIDE_TIME);
+
+  Board* board = TheBoard();
+  Cell* own = a.cell.Get();
+  Cell* splashCell = board ? board->GetCell(splashPoint) : nullptr;
+  int points = 0;
+  if (hero) {
+    if (own) {
+      MonoExtensions::CallActionDelayed(
+          own,
+          [] {
+            if (auto& f = Services().respawnWelko) f();
+          },
+          RESPAWN_DELAY);
+      own->RemoveActor(&a);
+    }
+  } else {
+    if (own) own->DestroyActor(&a, DeathAnimation::OnlyRemove, HexPoint::Zero(), true);
+    points = KilledUnit(type);
+    // Nothing else may drown here before the splash lays the floor.
+    if (splashCell) splashCell->terrainType = TerrainType::Floor;
+  }
+
+  Log::Info("Splashed " + ActorTypeName(type) + " for " + std::to_string(points) + " points");
+
+  Component* host = own ? static_cast<Component*>(own) : static_cast<Component*>(board);
+  if (!host) host = &a;
+  Ref<Actor> self(&a);
+  Ref<Cell> splashRef(splashCell);
+  MonoExtensions::CallActionDelayed(
+      host,
+      [self, splashRef, splashPos, hero, points, type] {
+        PlaySound("effect_splash");
+        Helpers::MakeAnimSpriteEffect("splash", nullptr, SPLASH_TICKS, EFFECT_SCALE, false, SPLASH_ORDER,
+                                      splashPos + Vec3{0, SPLASH_LIFT, 0});
+        // The hero lives on: the respawn moves him.
+        if (hero) return;
+        ShowFloatingScore(points, splashPos, false);
+        if (Cell* s = splashRef.Get()) {
+          s->SetTerrainType(TerrainType::Floor);
+          LayScoreTile(*s, points);
+          if (type == ActorType::CurseKid) s->TryCurseKidSpawn();
+        }
+        if (Actor* actor = self.Get()) Object::Destroy(actor->object());
+      },
+      delay);
+}
+
+void ActorPush::DestroyAndScore(Actor& a) {
+  const ActorType type = a.type;
+  int points = KilledUnit(type);
+  Cell* own = a.cell.Get();
+  Vec3 at = own ? own->transform().position() : a.transform().position();
+  ShowFloatingScore(points, at, true);
+
+  if (own) {
+    if (type != ActorType::WaterSquid) {
+      own->SetTerrainType(TerrainType::Floor);
+      LayScoreTile(*own, points);
+    }
+    own->DestroyActor(&a, DeathAnimation::OnlyRemove, HexPoint::Zero(), true);
+    if (type == ActorType::CurseKid) own->TryCurseKidSpawn();
+  } else if (Board* board = TheBoard()) {
+    // Caught in the air: it has no cell to leave, only the board's list.
+    std::erase_if(board->actorsOnBoard, [&a](const Ref<Actor>& r) { return !r || r.Get() == &a; });
+  }
+
+  Log::Info("Destroyed " + ActorTypeName(type) + " for " + std::to_string(points) + " points");
+  Object::Destroy(a.object());
+}

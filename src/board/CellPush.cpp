@@ -1,0 +1,214 @@
+// The push rules of a cell: what a shove does to the actors standing on it and in front of it.
+#include <algorithm>
+
+#include "actors/Actor.h"
+#include "actors/ActorPush.h"
+#include "actors/ActorServices.h"
+#include "board/Board.h"
+#include "board/BoardLinks.h"
+#include "board/Cell.h"
+#include "foundation/Helpers.h"
+#include "foundation/MonoExtensions.h"
+#include "interface/ObjectDisplay.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Tween.h"
+
+namespace {
+constexpr float SLIDE_KILL_DELAY = 0.2f;
+constexpr float LAUNCH_DELAY = 0.3f;
+constexpr float DROWN_DELAY = 0.35f;
+constexpr int BOUNCE_CELLS = 2;
+constexpr float EFFECT_SCALE = 8;
+constexpr int SPLASH_TICKS = 3;
+
+void Play(const std::string& sound) {
+  if (auto& f = ActorServices::Get().playSound) f(sound);
+}
+
+bool WasTrailed(const Actor* a) {
+  return std::any_of(Cell::flyersPushed.begin(), Cell::flyersPushed.end(),
+                     [a](const Ref<Actor>& r) { return r.Get() == a; });
+}
+
+bool IsHeroNeighbour(const Cell* c) {
+  Actor* welko = Board::Welko();
+  Cell* heroCell = welko ? welko->cell.Get() : nullptr;
+  if (!heroCell) return false;
+  for (Cell* n : heroCell->GetAdjacent())
+    if (n == c) return true;
+  return false;
+}
+
+// Where a lone actor stands on the cell.
+Vec3 ActorPosition(const Cell& c) {
+  if (ObjectDisplay* d = c.actorDisplay.Get()) return d->Container()->transform.position();
+  return c.transform().position();
+}
+}  // namespace
+
+void Cell::InstallPushRules() {
+  auto& s = ActorServices::Get();
+  s.push = [](Cell& c, HexPoint dir, bool slipperyFeet, bool initialPush, bool terrainSliding, bool flyOverWater,
+              bool pushesHeavies) {
+    c.Push(dir, slipperyFeet, initialPush, terrainSliding, flyOverWater, pushesHeavies, PowerType::None);
+  };
+  ActorPush::Install();
+  BoardLinks::doFirebombPush = [](Cell* c) {
+    if (c) c->DoFirebombPush();
+  };
+}
+
+void Cell::Push(HexPoint dir, bool slipperyFeet, bool initialPush, bool terrainSliding, bool flyOverWater,
+                bool pushesHeavies, PowerType pushPower) {
+  Board* board = Board::GetPrivateInstance();
+  if (!board) return;
+  Cell* current = this;
+  // Every round moves an actor a cell on or clears a squid away, so a long slide across the
+  // whole grid ends well inside this bound.
+  for (int round = 0; round < Helpers::WHILE_LOOP_INSANITY; ++round) {
+    if (initialPush) flyersPushed.clear();
+
+    Actor* a = current->GetFirstActor(false);
+    if (!a) return;
+    if (a->slimeFlat && !current->HasEffectType(EffectType::Ice)) return;
+    if (a->type == ActorType::WaterSquid) return;
+
+    if (pushPower != PowerType::Rotisserie && a->type == ActorType::Slime) a->SetSlimeFlat(true);
+
+    if (current->TryVortex(a, dir, 0)) return;
+    Cell* own = a->cell.Get();
+    // A heavy actor does not budge on plain ground.
+    if (initialPush && !pushesHeavies && a->IsHeavy() && !(own && own->HasEffectType(EffectType::Ice))) return;
+
+    HexPoint next = current->point + dir;
+    Helpers::SetSortingOrders(a, CLEAR_ACTOR_ORDER);
+    Cell* target = board->GetCell(next);
+    if (!target) return;
+    // A charging troggle tramples whatever stands in its way, the hero excepted.
+    if (a->enemyState == EnemyState::TroggleCharge)
+      if (Actor* victim = target->GetFirstActor(false); victim && victim->type != ActorType::Welko)
+        victim->DestroyAndScore();
+    const bool trailedBefore = WasTrailed(a);
+
+    if (Actor* blocker = target->GetFirstActor(false)) {
+      if (target->HasFlatSlime()) {
+        Play("SlimeLaunch");
+        current->TryTrailEffect(false, a);
+        a->StartBounce(target, dir, LAUNCH_DELAY, BOUNCE_CELLS);
+        return;
+      }
+      if (blocker->type == ActorType::WaterSquid) {
+        current->TryTrailEffect(false, a);
+        if (a->IsHeavy()) {
+          // The squid is crushed without a score and the push begins again.
+          target->DestroyAllActors(DeathAnimation::None, true);
+          pushPower = PowerType::None;
+          continue;
+        }
+        a->StartBounce(target, -dir, LAUNCH_DELAY, BOUNCE_CELLS);
+        return;
+      }
+      if (!target->HasEffectType(EffectType::Ice)) return;
+      if (pushPower == PowerType::Rotisserie && IsHeroNeighbour(target)) return;
+      if (!slipperyFeet && !terrainSliding) target->Push(dir, false, false, false, false, false, PowerType::None);
+      if (target->isOccupied()) return;
+    }
+
+    current->TryTrailEffect(false, a);
+    a->Move(next);
+    if (target->TryCookUnit(a, SLIDE_KILL_DELAY) || target->TryVortex(a, dir, SLIDE_KILL_DELAY)) return;
+
+    const bool flyer = a->IsFlying();
+    if (flyer && !trailedBefore && !a->IsHeavy()) {
+      // A flyer's first step carries it on one more cell, whatever lies below.
+      slipperyFeet = initialPush = terrainSliding = flyOverWater = pushesHeavies = false;
+      pushPower = PowerType::None;
+      current = target;
+      continue;
+    }
+    if (slipperyFeet || target->HasEffectType(EffectType::Ice)) {
+      if (flyer) return;
+      terrainSliding = target->HasEffectType(EffectType::Ice);
+      initialPush = flyOverWater = pushesHeavies = false;
+      pushPower = PowerType::None;
+      current = target;
+      continue;
+    }
+    if (flyer) return;
+    if (target->IsTerrainWalkable() || flyOverWater) return;
+    a->MoveAndSplash(next, DROWN_DELAY);
+    return;
+  }
+  Log::Error("Push of " + point.ToString() + " did not come to rest");
+}
+
+bool Cell::TryVortex(Actor* pushedActor, HexPoint dir, float delay) {
+  if (!pushedActor || !HasEffectType(EffectType::Vortex)) return false;
+  if (!pushedActor->IsFlying()) {
+    RemoveActor(pushedActor);
+    pushedActor->StartBounce(this, dir, delay, BOUNCE_CELLS);
+  } else {
+    RemoveActor(pushedActor);
+    Play("current_walk");
+    pushedActor->dying = true;
+    Vec3 to = ActorPosition(*this);
+    float glide = delay - 0.01f;
+    if (glide > 0)
+      Tweens::Move(pushedActor->transform(), to, glide);
+    else
+      pushedActor->transform().SetPosition(to);
+    // Only the value: the floor's picture comes with the score. A flyer caught in mid-bounce
+    // still has its take-off cell recorded, whose water must stay water.
+    if (Cell* recorded = pushedActor->cell.Get(); recorded == this && recorded->terrainType == TerrainType::Water)
+      recorded->terrainType = TerrainType::Floor;
+    Ref<Actor> victim(pushedActor);
+    MonoExtensions::CallActionDelayed(
+        this,
+        [victim] {
+          if (Actor* a = victim.Get()) a->DestroyAndScore();
+        },
+        delay);
+  }
+  RemoveEffect(EffectType::Vortex);
+  return true;
+}
+
+void Cell::TryTrailEffect(bool /*initialPush*/, Actor* pushedActor) {
+  if (!pushedActor || WasTrailed(pushedActor)) return;
+  flyersPushed.emplace_back(pushedActor);
+  Cell* left = pushedActor->cell.Get();
+  if (!left) return;
+  if (pushedActor->type == ActorType::CinderSquid)
+    left->AddEffect(EffectType::Fire);
+  else if (pushedActor->IsFlying())
+    left->AddEffect(EffectType::Vortex);
+}
+
+void Cell::DoSplashEffect() {
+  if (terrainType != TerrainType::Water) return;
+  Helpers::MakeAnimSpriteEffect("splash", object(), SPLASH_TICKS, EFFECT_SCALE, false, EXIT_ANIM_ORDER, {});
+  Play("effect_splash");
+}
+
+void Cell::DoFirebombPush() {
+  Play("Bomb");
+  for (Cell* n : GetAdjacent()) {
+    Ref<Actor> struck(n->GetFirstActor(false));
+    n->Push(n->point - point, false, true, false, false, true, PowerType::None);
+    if (Actor* a = struck.Get()) a->SetStunned();
+  }
+}
+
+void Cell::TryUnflattenSlime(ActorType moved) {
+  for (Actor* a : GetActors())
+    if (a->type == ActorType::Slime && a->slimeFlat) {
+      a->SetStunned();
+      a->SetSlimeFlat(false);
+      break;
+    }
+  if (moved == ActorType::Welko) {
+    TryPickupCandy();
+    TryPickupPowerTile();
+  }
+}
