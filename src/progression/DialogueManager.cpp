@@ -1,0 +1,99 @@
+#include "progression/DialogueManager.h"
+
+#include "core/Game.h"
+#include "core/MatchLinks.h"
+#include "foundation/Helpers.h"
+#include "progression/TextConversations.h"
+
+void DialogueManager::Awake() {
+  Singleton<DialogueManager>::Awake();
+  Ref<DialogueManager> self(this);
+  linkOwner = GetHandle();
+  MatchLinks::playRandomIntroDialogue = [self] {
+    if (self) self->PlayRandomIntroDialogue();
+  };
+  MatchLinks::playRandomScoreConversation = [self] {
+    if (self) self->PlayRandomScoreConversation();
+  };
+  MatchLinks::playComboDownConversation = [self] {
+    if (self) self->PlayComboDownConversation();
+  };
+  MatchLinks::playRandomWinConversation = [self] {
+    if (self) self->PlayRandomWinConversation();
+  };
+  MatchLinks::playRandomLossConversation = [self] {
+    if (self) self->PlayRandomLossConversation();
+  };
+  MatchLinks::playPointsLeftToGoDialogue = [self](int ptsLeft) {
+    if (self) self->PlayPointsLeftToGoDialogue(ptsLeft);
+  };
+  MatchLinks::playRandomDamageDialogue = [self] {
+    if (self) self->PlayRandomDamageDialogue();
+  };
+}
+
+void DialogueManager::OnDestroy() {
+  if (!(linkOwner == GetHandle())) return;
+  linkOwner = {};
+  MatchLinks::playRandomIntroDialogue = nullptr;
+  MatchLinks::playRandomScoreConversation = nullptr;
+  MatchLinks::playComboDownConversation = nullptr;
+  MatchLinks::playRandomWinConversation = nullptr;
+  MatchLinks::playRandomLossConversation = nullptr;
+  MatchLinks::playPointsLeftToGoDialogue = nullptr;
+  MatchLinks::playRandomDamageDialogue = nullptr;
+}
+
+LeagueType DialogueManager::CurrentLeague() const { return Game::Instance().currentLeague; }
+
+void DialogueManager::PlayRandomIntroDialogue() {
+  options = TextConversations::MatchStartLines(CurrentLeague());
+  PlayRandomOption();
+}
+
+void DialogueManager::PlayRandomWinConversation() {
+  options = TextConversations::WinQuips(CurrentLeague());
+  PlayRandomOption();
+}
+
+void DialogueManager::PlayRandomLossConversation() {
+  options = TextConversations::LoseQuips(CurrentLeague());
+  PlayRandomOption();
+}
+
+void DialogueManager::PlayRandomScoreConversation() {
+  options = TextConversations::PointQuips(CurrentLeague());
+  PlayRandomOption();
+}
+
+void DialogueManager::PlayComboDownConversation() {
+  options.clear();
+  // The upper leagues are left to find out about the combo on their own.
+  LeagueType league = CurrentLeague();
+  if (league == LeagueType::Gold || league == LeagueType::Platinum) return;
+  float r = Helpers::RandomFloatFromRangeInclusive(0, 1);
+  if (r > COMBO_SCOLD_ABOVE) options = TextConversations::ComboScoldLines();
+  PlayRandomOption();
+}
+
+void DialogueManager::PlayRandomDamageDialogue() {
+  options.clear();
+  float r = Helpers::RandomFloatFromRangeInclusive(0, 1);
+  if (r <= DAMAGE_SILENT_UP_TO) return;
+  if (r <= DAMAGE_TEACHER_UP_TO) options = TextConversations::LowHealthLines();
+  else options = TextConversations::DamageQuips(CurrentLeague());
+  PlayRandomOption();
+}
+
+void DialogueManager::PlayPointsLeftToGoDialogue(int ptsLeft) {
+  options.clear();
+  PlayDialogue(TextConversations::PointsLeftToGo(ptsLeft));
+}
+
+void DialogueManager::PlayDialogue(const Dialogue& d) { Game::Instance().SetDialogue(d); }
+
+void DialogueManager::PlayRandomOption() {
+  if (options.empty()) return;
+  int i = Helpers::RandomIntFromRange(0, int(options.size()));
+  PlayDialogue(options[size_t(i)]);
+}
