@@ -282,19 +282,23 @@ void ActorPush::MoveAndSplash(Actor& a, HexPoint splashPoint, float delay) {
   Board* board = TheBoard();
   Cell* own = a.cell.Get();
   Cell* splashCell = board ? board->GetCell(splashPoint) : nullptr;
+  // The drowning's later steps wait on the actor's cell; an actor caught in no cell leans on the board.
+  Component* host = own ? static_cast<Component*>(own) : static_cast<Component*>(board);
+  if (!host) host = &a;
   int points = 0;
   if (hero) {
-    if (own) {
-      MonoExtensions::CallActionDelayed(
-          own,
-          [] {
-            if (auto& f = Services().respawnWelko) f();
-          },
-          RESPAWN_DELAY);
-      own->RemoveActor(&a);
-    }
+    MonoExtensions::CallActionDelayed(
+        host,
+        [] {
+          if (auto& f = Services().respawnWelko) f();
+        },
+        RESPAWN_DELAY);
+    if (own) own->RemoveActor(&a);
   } else {
-    if (own) own->DestroyActor(&a, DeathAnimation::OnlyRemove, HexPoint::Zero(), true);
+    if (own)
+      own->DestroyActor(&a, DeathAnimation::OnlyRemove, HexPoint::Zero(), true);
+    else if (board)
+      std::erase_if(board->actorsOnBoard, [&a](const Ref<Actor>& r) { return !r || r.Get() == &a; });
     points = KilledUnit(type);
     // Nothing else may drown here before the splash lays the floor.
     if (splashCell) splashCell->terrainType = TerrainType::Floor;
@@ -302,8 +306,6 @@ void ActorPush::MoveAndSplash(Actor& a, HexPoint splashPoint, float delay) {
 
   Log::Info("Splashed " + ActorTypeName(type) + " for " + std::to_string(points) + " points");
 
-  Component* host = own ? static_cast<Component*>(own) : static_cast<Component*>(board);
-  if (!host) host = &a;
   Ref<Actor> self(&a);
   Ref<Cell> splashRef(splashCell);
   MonoExtensions::CallActionDelayed(

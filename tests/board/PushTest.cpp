@@ -417,6 +417,48 @@ TEST_F(PushTest, AFirebombBlastsEveryNeighbourAwayAndStunsIt) {
   EXPECT_TRUE(left->stunned);
 }
 
+TEST_F(PushTest, ADrownedCurseKidLeavesASquidOnItsScoreTile) {
+  Spawn(6, 12, ActorType::CurseKid);
+  At(7, 12)->SetTerrainType(TerrainType::Water);
+  Bump(6, 12, RIGHT);
+  Step(0.4);
+  EXPECT_FALSE(At(7, 12)->HasActorType(ActorType::Squid));
+  Step(0.15);
+  EXPECT_TRUE(At(7, 12)->HasActorType(ActorType::Squid));
+  EXPECT_TRUE(Saw("sound bat_summon"));
+  ExpectTurnReleased();
+}
+
+TEST_F(PushTest, WalkingOntoAFlattenedSlimeSpringsTheWalkerOn) {
+  Ref<Actor> slime(Spawn(7, 12, ActorType::Slime));
+  slime->SetSlimeFlat(true);
+  Ref<Actor> rat(Spawn(6, 12, ActorType::Rat));
+  rat->Move(HexPoint(7, 12));
+  EXPECT_TRUE(rat->bouncing);
+  Step(0.9);
+  EXPECT_EQ(Where(rat), HexPoint(9, 12));
+  EXPECT_EQ(Where(slime), HexPoint(7, 12));
+  EXPECT_TRUE(slime->stunned);
+  ExpectTurnReleased();
+}
+
+TEST_F(PushTest, ARotisseriePushNeitherFlattensASlimeNorShovesBesideTheHero) {
+  Ref<Actor> hero(Spawn(9, 11, ActorType::Welko));
+  Ref<Actor> slime(Spawn(6, 12, ActorType::Slime));
+  At(6, 12)->Push(RIGHT, false, true, false, false, true, PowerType::Rotisserie);
+  EXPECT_FALSE(slime->slimeFlat);
+  EXPECT_EQ(Where(slime), HexPoint(7, 12));
+
+  // The one in front stands on ice beside the hero: it is left there, and so is the pushed one
+  // (any other push would send both on).
+  Ref<Actor> rat(Spawn(8, 12, ActorType::Rat));
+  Ref<Actor> front(Spawn(9, 12, ActorType::Rat));
+  At(9, 12)->AddEffect(EffectType::Ice);
+  At(8, 12)->Push(RIGHT, false, true, false, false, true, PowerType::Rotisserie);
+  EXPECT_EQ(Where(rat), HexPoint(8, 12));
+  EXPECT_EQ(Where(front), HexPoint(9, 12));
+}
+
 TEST_F(PushTest, APushTowardTheGridsEndDoesNothing) {
   // Find a cell on the grid's rim: one whose step to the left leaves the grid.
   Cell* rim = nullptr;
