@@ -115,10 +115,12 @@ void BM_RenderFrameWithFades(benchmark::State& state) {
   for (auto _ : state) {
     ++frame;
     // Steps of one alpha level, so no variant repeats within the run.
-    for (size_t i = 0; i < f.renderers.size(); i += 10) f.renderers[i]->color.a = float((frame + i) % 256) / 255.f;
+    for (size_t i = 5; i < f.renderers.size(); i += 10) f.renderers[i]->color.a = float((frame + i) % 256) / 255.f;
     f.engine->Render();
   }
   Report(state, f);
+  if (SdlSpriteCache* cache = f.off->renderer()->spriteCache())
+    state.counters["made"] = benchmark::Counter(double(cache->made()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RenderFrameWithFades)->Unit(benchmark::kMillisecond)->Iterations(200);
 

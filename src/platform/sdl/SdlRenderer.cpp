@@ -27,7 +27,9 @@ void SdlRenderer::SetSpriteCacheEnabled(bool on) {
 }
 
 void SdlRenderer::SetTargetSurface(SDL_Surface* surface) {
-  target_ = software_ ? surface : nullptr;
+  // Our blending writes the pixels directly, so it needs plain ARGB8888 memory.
+  bool usable = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface);
+  target_ = software_ && usable ? surface : nullptr;
   SetSpriteCacheEnabled(cacheWanted_);
 }
 
@@ -117,11 +119,13 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   const bool unscaled = int(std::lround(w)) == src.w && int(std::lround(h)) == src.h;
   if (spriteCache_ && target_) {
     SDL_FRect where;
-    if (SDL_Surface* variant = spriteCache_->GetSurface(d, *Textures::Get(d.texture), Textures::Version(d.texture), where)) {
+    if (const SoftwareSprite* variant =
+            spriteCache_->GetSoftware(d, *Textures::Get(d.texture), Textures::Version(d.texture), where)) {
       if (queued_) SDL_RenderFlush(renderer_);
       queued_ = false;
-      SDL_Rect at{int(std::floor(where.x)), int(std::floor(where.y)), variant->w, variant->h};
-      SDL_BlitSurface(variant, nullptr, target_, &at);
+      const uint8_t tint[4] = {ToByte(d.tint.r), ToByte(d.tint.g), ToByte(d.tint.b), ToByte(d.tint.a)};
+      variant->BlendInto(static_cast<uint32_t*>(target_->pixels), target_->pitch, target_->w, target_->h,
+                         int(std::floor(where.x)), int(std::floor(where.y)), tint);
       ++drawn_;
       return;
     }

@@ -42,8 +42,8 @@ class SdlRenderer : public RenderBackend {
   // Null on hardware renderers, or when turned off.
   SdlSpriteCache* spriteCache() { return spriteCache_.get(); }
   void SetSpriteCacheEnabled(bool on);
-  // For a software renderer drawing into a surface of ours: sprites are then blitted straight
-  // into it from run-length encoded variants, bypassing the slower texture copies.
+  // For a software renderer drawing into an ARGB8888 surface of ours: sprites are then blended
+  // straight into it from SoftwareSprite variants, bypassing SDL's slower texture copies.
   void SetTargetSurface(SDL_Surface* surface);
 
  private:

@@ -66,15 +66,14 @@ std::vector<uint32_t> SdlSpriteCache::ToArgb(const Image& img, int x0, int y0, i
   return out;
 }
 
-SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, bool surfaces, size_t maxBytes)
-    : renderer_(renderer), surfaces_(surfaces), maxBytes_(maxBytes) {}
+SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, bool software, size_t maxBytes)
+    : renderer_(renderer), software_(software), maxBytes_(maxBytes) {}
 
 SdlSpriteCache::~SdlSpriteCache() { Clear(); }
 
 void SdlSpriteCache::Clear() {
   for (auto& e : entries_) {
     if (e.texture) SDL_DestroyTexture(e.texture);
-    if (e.surface) SDL_FreeSurface(e.surface);
   }
   entries_.clear();
   index_.clear();
@@ -86,7 +85,6 @@ void SdlSpriteCache::Evict() {
     Entry& old = entries_.back();
     bytes_ -= size_t(old.width) * size_t(old.height) * 4;
     if (old.texture) SDL_DestroyTexture(old.texture);
-    if (old.surface) SDL_FreeSurface(old.surface);
     index_.erase(old.key);
     entries_.pop_back();
   }
@@ -99,11 +97,11 @@ SDL_Texture* SdlSpriteCache::Get(const SpriteDraw& d, const Image& image, int ve
   return e->texture;
 }
 
-SDL_Surface* SdlSpriteCache::GetSurface(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where) {
+const SoftwareSprite* SdlSpriteCache::GetSoftware(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where) {
   const Entry* e = Find(d, image, version);
   if (!e) return nullptr;
   where = {d.dest.x + e->offsetX, d.dest.y + e->offsetY, float(e->width), float(e->height)};
-  return e->surface;
+  return e->soft.get();
 }
 
 const SdlSpriteCache::Entry* SdlSpriteCache::Find(const SpriteDraw& d, const Image& image, int version) {
@@ -126,8 +124,10 @@ const SdlSpriteCache::Entry* SdlSpriteCache::Find(const SpriteDraw& d, const Ima
     k.px = int(std::lround(d.pivot.x * 16));
     k.py = int(std::lround(d.pivot.y * 16));
   }
-  k.tint = uint32_t(ToByte(d.tint.r)) << 24 | uint32_t(ToByte(d.tint.g)) << 16 | uint32_t(ToByte(d.tint.b)) << 8 |
-           ToByte(d.tint.a);
+  // Software sprites take their tint as they are blended, so one picture serves every tint.
+  k.tint = software_ ? 0xffffffffu
+                     : uint32_t(ToByte(d.tint.r)) << 24 | uint32_t(ToByte(d.tint.g)) << 16 |
+                           uint32_t(ToByte(d.tint.b)) << 8 | ToByte(d.tint.a);
   k.flips = uint8_t((d.flipX ? 1 : 0) | (d.flipY ? 2 : 0));
 
   auto it = index_.find(k);
@@ -137,7 +137,7 @@ const SdlSpriteCache::Entry* SdlSpriteCache::Find(const SpriteDraw& d, const Ima
     if (!Make(d, image, k, e)) return nullptr;
     ++made_;
     bytes_ += size_t(e.width) * size_t(e.height) * 4;
-    entries_.push_front(e);
+    entries_.push_front(std::move(e));
     it = index_.emplace(k, entries_.begin()).first;
     Evict();
   } else if (it->second != entries_.begin()) {
@@ -146,29 +146,21 @@ const SdlSpriteCache::Entry* SdlSpriteCache::Find(const SpriteDraw& d, const Ima
   return &*it->second;
 }
 
-bool SdlSpriteCache::ToSurface(Entry& e, const std::vector<uint32_t>* pixels) {
-  e.surface = SDL_CreateRGBSurfaceWithFormat(0, e.width, e.height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!e.surface) return false;
+bool SdlSpriteCache::ToSoftware(Entry& e, const std::vector<uint32_t>* pixels) {
   bool ok = true;
   if (pixels) {
-    for (int y = 0; y < e.height; ++y)
-      std::memcpy(static_cast<uint8_t*>(e.surface->pixels) + size_t(y) * e.surface->pitch, pixels->data() + size_t(y) * e.width,
-                  size_t(e.width) * 4);
+    e.soft = std::make_shared<SoftwareSprite>(pixels->data(), e.width, e.height);
   } else {
     // The variant was drawn into e.texture, a render target: read it back.
+    std::vector<uint32_t> argb(size_t(e.width) * size_t(e.height));
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, e.texture);
-    ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, e.surface->pixels, e.surface->pitch) == 0;
+    ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), e.width * 4) == 0;
     SDL_SetRenderTarget(renderer_, previous);
+    if (ok) e.soft = std::make_shared<SoftwareSprite>(argb.data(), e.width, e.height);
   }
   if (e.texture) SDL_DestroyTexture(e.texture);
   e.texture = nullptr;
-  SDL_SetSurfaceBlendMode(e.surface, SDL_BLENDMODE_BLEND);
-  SDL_SetSurfaceRLE(e.surface, 1);
-  if (!ok) {
-    SDL_FreeSurface(e.surface);
-    e.surface = nullptr;
-  }
   return ok;
 }
 
@@ -176,10 +168,10 @@ bool SdlSpriteCache::Make(const SpriteDraw& d, const Image& image, const Key& k,
   const uint8_t tint[4] = {uint8_t(k.tint >> 24), uint8_t(k.tint >> 16), uint8_t(k.tint >> 8), uint8_t(k.tint)};
   std::vector<uint32_t> argb = ToArgb(image, k.sx, k.sy, k.sw, k.sh, tint);
   const bool plain = k.angle == 0 && k.flips == 0 && k.dw == k.sw && k.dh == k.sh;
-  if (plain && surfaces_) {
+  if (plain && software_) {
     e.width = k.sw;
     e.height = k.sh;
-    return ToSurface(e, &argb);
+    return ToSoftware(e, &argb);
   }
   SDL_Texture* src = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k.sw, k.sh);
   if (!src) return false;
@@ -231,5 +223,5 @@ bool SdlSpriteCache::Make(const SpriteDraw& d, const Image& image, const Key& k,
   SDL_DestroyTexture(src);
   SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
   e.texture = target;
-  return surfaces_ ? ToSurface(e, nullptr) : true;
+  return software_ ? ToSoftware(e, nullptr) : true;
 }

@@ -5,31 +5,32 @@
 // frame to frame, so each such variant is made once (tinted on the CPU, then scaled, flipped and
 // rotated by SDL into a texture of its own) and drawn afterwards as a plain copy. Variants are
 // dropped least recently used first when the cache is over its byte budget.
-// In surface mode every variant (plain ones too) is kept as a run-length encoded surface, which
-// SDL blits about twice as fast as a texture copy: transparent runs are skipped and opaque runs
-// copied without blending.
+// In software mode every variant (plain ones too) is kept as a SoftwareSprite, blended into the
+// target surface by our own code, several times faster than SDL's texture copies.
 #include <SDL.h>
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/Image.h"
 #include "platform/Math.h"
 #include "platform/RenderBackend.h"
+#include "platform/sdl/SoftwareSprite.h"
 
 class SdlSpriteCache {
  public:
-  explicit SdlSpriteCache(SDL_Renderer* renderer, bool surfaces = false, size_t maxBytes = size_t(64) << 20);
+  explicit SdlSpriteCache(SDL_Renderer* renderer, bool software = false, size_t maxBytes = size_t(64) << 20);
   ~SdlSpriteCache();
   SdlSpriteCache(const SdlSpriteCache&) = delete;
   SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
 
-  // The draw as one texture (or, in surface mode, one surface) to copy unscaled to `where`, or
-  // null when it could not be made.
+  // The draw as one texture (or, in software mode, one SoftwareSprite) to copy unscaled to
+  // `where`, or null when it could not be made.
   SDL_Texture* Get(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where);
-  SDL_Surface* GetSurface(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where);
+  const SoftwareSprite* GetSoftware(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where);
   void Clear();
   size_t bytes() const { return bytes_; }
   size_t entries() const { return entries_.size(); }
@@ -60,7 +61,7 @@ class SdlSpriteCache {
   struct Entry {
     Key key;
     SDL_Texture* texture = nullptr;
-    SDL_Surface* surface = nullptr;
+    std::shared_ptr<SoftwareSprite> soft;
     float offsetX = 0, offsetY = 0;  // texture's top left relative to the draw's dest top left
     int width = 0, height = 0;
   };
@@ -68,11 +69,11 @@ class SdlSpriteCache {
 
   const Entry* Find(const SpriteDraw& d, const Image& image, int version);
   bool Make(const SpriteDraw& d, const Image& image, const Key& key, Entry& e);
-  bool ToSurface(Entry& e, const std::vector<uint32_t>* pixels);
+  bool ToSoftware(Entry& e, const std::vector<uint32_t>* pixels);
   void Evict();
 
   SDL_Renderer* renderer_ = nullptr;
-  bool surfaces_ = false;
+  bool software_ = false;
   size_t maxBytes_ = 0;
   size_t bytes_ = 0;
   uint64_t made_ = 0;
