@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -59,6 +60,11 @@ bool Near(Rgb a, Rgb b, int tol = 6) {
 int Px(float wx) { return int(W / 2 + wx * 18); }
 int Py(float wy) { return int(H / 2 - wy * 18); }
 
+// The three ways the backend can draw a sprite: blended by us into the offscreen surface,
+// prepared as a texture variant (a software renderer with a window), and SDL's own tinting,
+// scaling and rotating copies (the way of hardware renderers).
+enum class DrawPath { Direct, TextureVariants, SdlCopies };
+
 class SdlScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,14 +87,34 @@ class SdlScreenshotTest : public ::testing::Test {
     return sr;
   }
 
+  // An offscreen target set up to draw the way `path` says.
+  std::unique_ptr<SdlOffscreen> Target() {
+    auto off = std::make_unique<SdlOffscreen>(W, H);
+    EXPECT_TRUE(off->ok()) << off->error();
+    if (path != DrawPath::Direct) off->renderer()->SetTargetSurface(nullptr);
+    if (path == DrawPath::SdlCopies) off->renderer()->SetSpriteCacheEnabled(false);
+    return off;
+  }
+
   Image Capture() {
     Image img;
-    std::string error;
-    EXPECT_TRUE(SdlScreenshot::CaptureImage(engine, img, W, H, &error)) << error;
+    if (path == DrawPath::Direct) {
+      std::string error;
+      EXPECT_TRUE(SdlScreenshot::CaptureImage(engine, img, W, H, &error)) << error;
+    } else {
+      if (!offscreen) offscreen = Target();
+      engine.renderer = offscreen->renderer();
+      engine.Render();
+      engine.renderer = nullptr;
+      EXPECT_TRUE(offscreen->renderer()->ReadPixels(img));
+    }
     EXPECT_EQ(img.width, W);
     EXPECT_EQ(img.height, H);
     return img;
   }
+
+  DrawPath path = DrawPath::Direct;
+  std::unique_ptr<SdlOffscreen> offscreen;
 
   Engine engine;
   Camera* camera = nullptr;
@@ -96,9 +122,23 @@ class SdlScreenshotTest : public ::testing::Test {
   const Sprite* white = nullptr;
   const Rgb bg{20, 40, 200};
 };
+class SdlDrawPathTest : public SdlScreenshotTest, public ::testing::WithParamInterface<DrawPath> {
+ protected:
+  void SetUp() override {
+    SdlScreenshotTest::SetUp();
+    path = GetParam();
+  }
+};
 }  // namespace
 
-TEST_F(SdlScreenshotTest, SpritesAndTextLandWhereTheSceneSaysAndTheRestIsBackground) {
+INSTANTIATE_TEST_SUITE_P(Paths, SdlDrawPathTest,
+                         ::testing::Values(DrawPath::Direct, DrawPath::TextureVariants, DrawPath::SdlCopies),
+                         [](const ::testing::TestParamInfo<DrawPath>& i) {
+                           return i.param == DrawPath::Direct ? "Direct"
+                                  : i.param == DrawPath::TextureVariants ? "TextureVariants" : "SdlCopies";
+                         });
+
+TEST_P(SdlDrawPathTest, SpritesAndTextLandWhereTheSceneSaysAndTheRestIsBackground) {
   AddSprite(red, {-4, 0, 0}, Color::White(), 2);                   // 36 px square around (88, 90)
   AddSprite(white, {4, 2, 0}, Color::FromBytes(30, 220, 40));       // tinted green, 18 px around (232, 54)
   SpriteRenderer* turned = AddSprite(red, {4, -2, 0}, Color::White(), 1.5f);  // rotated a quarter turn
@@ -141,7 +181,7 @@ TEST_F(SdlScreenshotTest, SpritesAndTextLandWhereTheSceneSaysAndTheRestIsBackgro
   EXPECT_GT(maxX - minX, 50);
 }
 
-TEST_F(SdlScreenshotTest, SoftEdgesBlendTowardsTheSpriteColourNotBlack) {
+TEST_P(SdlDrawPathTest, SoftEdgesBlendTowardsTheSpriteColourNotBlack) {
   Sprites::AddImage("sdltest_disc", SoftDisc(16, 255, 0, 0), {0.5f, 0.5f}, 16);
   camera->backgroundColor = Color::FromBytes(0, 0, 255);
   AddSprite(Sprites::Find("sdltest_disc"), {0, 0, 0}, Color::White(), 5);  // 90 px, linear filtering
@@ -160,7 +200,7 @@ TEST_F(SdlScreenshotTest, SoftEdgesBlendTowardsTheSpriteColourNotBlack) {
   EXPECT_TRUE(Near(At(img, W / 2, H / 2), {255, 0, 0}));
 }
 
-TEST_F(SdlScreenshotTest, ReplacedTextureIsUploadedAgain) {
+TEST_P(SdlDrawPathTest, ReplacedTextureIsUploadedAgain) {
   const Sprite* s = Sprites::AddImage("sdltest_swap", Solid(8, 8, 230, 20, 20), {0.5f, 0.5f}, 8);
   AddSprite(s, {0, 0, 0});
   engine.screenWidth = W;
@@ -170,22 +210,21 @@ TEST_F(SdlScreenshotTest, ReplacedTextureIsUploadedAgain) {
   EXPECT_TRUE(Near(At(Capture(), W / 2, H / 2), {30, 220, 40}));
 }
 
-TEST_F(SdlScreenshotTest, OffScreenSpritesAreSkippedButPartlyVisibleOnesDrawn) {
+TEST_P(SdlDrawPathTest, OffScreenSpritesAreSkippedButPartlyVisibleOnesDrawn) {
   AddSprite(red, {40, 0, 0});                       // far right
   AddSprite(red, {-40, 30, 0});                     // far up left
   SpriteRenderer* corner = AddSprite(red, {-8.9f - 0.6f, 5.5f, 0}, Color::White(), 2);  // pokes into the top left
   corner->object()->transform.localEulerAngles.z = 30;
   engine.screenWidth = W;
   engine.screenHeight = H;
-  SdlOffscreen off(W, H);
-  ASSERT_TRUE(off.ok()) << off.error();
-  engine.renderer = off.renderer();
+  auto off = Target();
+  engine.renderer = off->renderer();
   engine.Render();
   engine.renderer = nullptr;
-  EXPECT_EQ(off.renderer()->culledLastFrame(), 2);
-  EXPECT_EQ(off.renderer()->drawnLastFrame(), 1);
+  EXPECT_EQ(off->renderer()->culledLastFrame(), 2);
+  EXPECT_EQ(off->renderer()->drawnLastFrame(), 1);
   Image img;
-  ASSERT_TRUE(off.renderer()->ReadPixels(img));
+  ASSERT_TRUE(off->renderer()->ReadPixels(img));
   EXPECT_TRUE(Near(At(img, 0, 0), {230, 20, 20}));
 }
 
