@@ -1,0 +1,71 @@
+// welko-sim's view of the popups: the popup on screen and the number waiting behind it, and
+// `click popup:LABEL` for a button of the popup manager's popup. Until a scene has a popup
+// manager, the match's stand-in popup answers instead.
+#include <string>
+
+#include "app/SimApi.h"
+#include "content/MatchHud.h"
+#include "interface/PopupButton.h"
+#include "interface/PopupButtons.h"
+#include "interface/PopupManager.h"
+#include "platform/Object.h"
+#include "platform/TextLabel.h"
+
+namespace {
+PopupManager* Manager() {
+  PopupManager* m = PopupManager::GetPrivateInstance();
+  return m && !m->object()->IsDestroyed() ? m : nullptr;
+}
+
+SimJson PopupJson(const SimContext& ctx) {
+  if (PopupManager* m = Manager()) {
+    PopupButtons* popup = m->CurrentPopup();
+    if (!popup) return nullptr;
+    SimJson j = SimJson::Object();
+    j.Set("template", popup->templateName);
+    j.Set("title", popup->titleText ? popup->titleText->text : std::string());
+    j.Set("text", popup->mainText ? popup->mainText->text : std::string());
+    SimJson buttons = SimJson::Array();
+    for (PopupButton* b : popup->Buttons()) buttons.Push(b->Label());
+    j.Set("buttons", buttons);
+    return j;
+  }
+  StandInPopup* stand = ctx.SceneName() == "game" ? StandInPopup::Current() : nullptr;
+  if (!stand || !stand->IsShowing()) return nullptr;
+  SimJson j = SimJson::Object();
+  j.Set("template", stand->current.templateName);
+  j.Set("title", stand->current.title);
+  j.Set("text", stand->current.text);
+  SimJson buttons = SimJson::Array();
+  for (const auto& b : stand->current.buttons) buttons.Push(b.label);
+  j.Set("buttons", buttons);
+  return j;
+}
+
+SimJson QueueJson(const SimContext& ctx) {
+  if (PopupManager* m = Manager()) return m->QueuedCount();
+  StandInPopup* stand = ctx.SceneName() == "game" ? StandInPopup::Current() : nullptr;
+  if (!stand) return nullptr;
+  return int(stand->queue.size());
+}
+
+Object* PopupButtonByLabel(const std::string& name) {
+  const std::string prefix = "popup:";
+  if (name.rfind(prefix, 0) != 0) return nullptr;
+  PopupManager* m = Manager();
+  PopupButtons* popup = m ? m->CurrentPopup() : nullptr;
+  if (!popup) return nullptr;
+  const std::string label = name.substr(prefix.size());
+  for (PopupButton* b : popup->Buttons())
+    if (b->Label() == label) return b->object();
+  return nullptr;
+}
+
+void RegisterAll() {
+  SimDump::RegisterKey("popup", PopupJson);
+  SimDump::RegisterKey("popupQueue", QueueJson);
+  SimHooks::AddClickResolver(PopupButtonByLabel);
+}
+
+SimRegistrar registrar(RegisterAll);
+}  // namespace

@@ -1,0 +1,251 @@
+#include "content/InterfaceTemplates.h"
+
+#include <string>
+
+#include "content/audio/SoundLibrary.h"
+#include "effects/SimpleAnimator.h"
+#include "foundation/Temporary.h"
+#include "interface/GainedResourceObject.h"
+#include "interface/MusicManager.h"
+#include "interface/ObjectDisplay.h"
+#include "interface/PopupButton.h"
+#include "interface/PopupButtons.h"
+#include "interface/PopupManager.h"
+#include "interface/PopupOptions.h"
+#include "interface/SoundManager.h"
+#include "interface/TooltipObject.h"
+#include "platform/AudioSource.h"
+#include "platform/Collider2D.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+#include "platform/TextLabel.h"
+#include "platform/UiItem.h"
+
+namespace {
+using T = InterfaceTemplates;
+constexpr Color PANEL{0.07f, 0.11f, 0.24f, 0.97f};
+constexpr Color PANEL_EDGE{0.93f, 0.80f, 0.42f, 1};
+constexpr Color DIM{0.f, 0.f, 0.06f, 0.45f};
+constexpr Color TOOLTIP{0.05f, 0.07f, 0.14f, 0.94f};
+constexpr Vec2 POPUP_SIZE{920, 400};
+constexpr Vec2 BUTTON_SIZE{200, 64};
+// Picking depths: a button is picked over its panel, a panel over the blocker.
+constexpr float BLOCKER_DEPTH = 1, PANEL_DEPTH = 2, BUTTON_DEPTH = 3;
+
+// Built inactive so that every component sees its settings when it first wakes.
+Object* Make(const std::string& name, Object* parent, Vec3 local = {}) {
+  Object* o = Object::Create(name, parent);
+  o->layer = Layers::UI;
+  o->transform.localPosition = local;
+  return o;
+}
+
+SpriteRenderer* AddSprite(Object* o, const std::string& sprite, int order, Color color = Color::White()) {
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->SetSprite(sprite);
+  r->sortingOrder = order;
+  r->color = color;
+  return r;
+}
+
+TextLabel* AddLabel(Object* o, const std::string& text, float size, int order, float wrap = 0) {
+  auto* l = o->AddComponent<TextLabel>();
+  l->text = text;
+  l->fontSize = size;
+  l->sortingOrder = order;
+  l->wrapWidth = wrap;
+  return l;
+}
+
+// A flat rectangle: the white square stretched to size and tinted.
+SpriteRenderer* AddRect(Object* parent, const std::string& name, Vec2 size, Color color, int order, Vec3 local = {}) {
+  Object* o = Make(name, parent, local);
+  o->transform.localScale = {size.x / 16.f, size.y / 16.f, 1};
+  return AddSprite(o, "ui_white", order, color);
+}
+
+UiItem* AddClickArea(Object* o, Vec2 size, float depth) {
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = {size.x, size.y, depth};
+  return o->AddComponent<UiItem>();
+}
+
+// A plain labelled button of the options popup.
+UiItem* MakeTextButton(Object* parent, const std::string& name, const std::string& label, Vec3 local, int order) {
+  Object* o = Make(name, parent, local);
+  AddSprite(o, "hud_defaultbutton", order);
+  UiItem* item = AddClickArea(o, BUTTON_SIZE, BUTTON_DEPTH);
+  Object* text = Make("Label", o);
+  AddLabel(text, label, 24, order + 1)->bold = true;
+  return item;
+}
+
+// The panel, title, text and button row every popup of buttons has.
+PopupButtons* BuildPopupButtons(const std::string& name, Object* parent, Object*& root) {
+  root = Make(name, parent);
+  root->SetActive(false);
+  auto* popup = root->AddComponent<PopupButtons>();
+  Object* panel = Make("Panel", root);
+  AddRect(panel, "Edge", {POPUP_SIZE.x + 8, POPUP_SIZE.y + 8}, PANEL_EDGE, T::POPUP_ORDER);
+  AddRect(panel, "Back", POPUP_SIZE, PANEL, T::POPUP_ORDER + 1);
+  UiItem* panelItem = AddClickArea(panel, POPUP_SIZE, PANEL_DEPTH);
+  popup->blockingCollider = panel->GetComponent<BoxCollider2D>();
+  popup->dragUiItem = panelItem;
+  Object* title = Make("Title", root, {0, 150, 0});
+  popup->titleText = AddLabel(title, "", 34, T::POPUP_ORDER + 2);
+  popup->titleText->bold = true;
+  Object* text = Make("Text", root, {0, 40, 0});
+  popup->mainText = AddLabel(text, "", 24, T::POPUP_ORDER + 2, POPUP_SIZE.x - 80);
+  Object* row = Make("Buttons", root, {0, -130, 0});
+  row->transform.localScale = {T::BUTTON_ROW_UNIT, T::BUTTON_ROW_UNIT, 1};
+  auto* display = row->AddComponent<ObjectDisplay>();
+  display->displayType = DisplayAllignment::CenteredRowAndBelow;
+  display->cols = 4;
+  display->xOffset = T::BUTTON_ROW_SPACING;
+  display->yOffset = 3;
+  popup->buttonContainer = display;
+  return popup;
+}
+
+void RegisterPopups() {
+  if (!Templates::Has("PopupButton"))
+    Templates::Register("PopupButton", [](Object* parent) {
+      Object* o = Make("PopupButton", parent);
+      o->SetActive(false);
+      auto* button = o->AddComponent<PopupButton>();
+      button->uiItem = AddClickArea(o, BUTTON_SIZE, BUTTON_DEPTH);
+      const int order = T::POPUP_ORDER + 3;
+      button->up = AddSprite(Make("Up", o), "hud_defaultbutton", order);
+      button->down = AddSprite(Make("Down", o), "hud_defaultbutton_depressed", order);
+      button->hover = AddSprite(Make("Hover", o), "hud_defaultbutton", order);
+      button->down->visible = false;
+      button->hover->visible = false;
+      TextLabel* label = AddLabel(Make("Label", o), "", 24, order + 1);
+      label->bold = true;
+      button->text = label;
+      o->SetActive(true);
+      return o;
+    });
+
+  if (!Templates::Has("PopupButtons"))
+    Templates::Register("PopupButtons", [](Object* parent) {
+      Object* root = nullptr;
+      BuildPopupButtons("PopupButtons", parent, root);
+      root->SetActive(true);
+      return root;
+    });
+
+  // The help popup: the picture of a monster, a tile or a spell beside its text.
+  if (!Templates::Has("PopupHelp"))
+    Templates::Register("PopupHelp", [](Object* parent) {
+      Object* root = nullptr;
+      PopupButtons* popup = BuildPopupButtons("PopupHelp", parent, root);
+      Object* picture = Make("Picture", root, {-330, 40, 0});
+      picture->transform.localScale = {4, 4, 1};
+      auto* anim = picture->AddComponent<SimpleAnimator>();
+      anim->spriteRenderer = AddSprite(picture, "", T::POPUP_ORDER + 2);
+      if (TextLabel* t = popup->mainText.Get()) {
+        t->object()->transform.localPosition = {90, 40, 0};
+        t->wrapWidth = POPUP_SIZE.x - 300;
+      }
+      root->SetActive(true);
+      return root;
+    });
+
+  if (!Templates::Has("PopupOptions"))
+    Templates::Register("PopupOptions", [](Object* parent) {
+      Object* root = nullptr;
+      PopupButtons* popup = BuildPopupButtons("PopupOptions", parent, root);
+      if (TextLabel* t = popup->titleText.Get()) t->SetText("Options");
+      auto* options = root->AddComponent<PopupOptions>();
+      const int order = T::POPUP_ORDER + 3;
+      options->quickPlayButton = MakeTextButton(root, "OptionsQuickPlay", "Quick Play", {-240, 50, 0}, order);
+      Object* check = Make("QuickPlayOn", options->quickPlayButton->object(), {80, 0, 0});
+      AddRect(check, "Mark", {22, 22}, PANEL_EDGE, order + 2);
+      options->quickPlayObject = check;
+      options->restartButton = MakeTextButton(root, "OptionsRestart", "Restart", {0, 50, 0}, order);
+      options->resignButton = MakeTextButton(root, "OptionsResign", "Resign", {240, 50, 0}, order);
+
+      // The confirmation covers the popup's own buttons while it is up.
+      Object* confirm = Make("ConfirmDialog", root, {0, -20, 0});
+      const int cOrder = T::POPUP_ORDER + 10;
+      AddRect(confirm, "Back", {700, 300}, PANEL, cOrder);
+      AddClickArea(confirm, {700, 300}, BUTTON_DEPTH + 1);
+      AddLabel(Make("Text", confirm, {0, 70, 0}), "Are you sure? Leaving a ranked match counts as a loss.", 24,
+               cOrder + 1, 620);
+      options->okButton = MakeTextButton(confirm, "OptionsConfirmOK", "Yes", {-120, -70, 0}, cOrder + 2);
+      options->backButton = MakeTextButton(confirm, "OptionsConfirmBack", "No", {120, -70, 0}, cOrder + 2);
+      for (UiItem* b : {options->okButton.Get(), options->backButton.Get()})
+        b->object()->GetComponent<BoxCollider2D>()->size.z = BUTTON_DEPTH + 2;
+      options->confirmDialog = confirm;
+      root->SetActive(true);
+      return root;
+    });
+
+  if (!Templates::Has("TooltipObject"))
+    Templates::Register("TooltipObject", [](Object* parent) {
+      Object* o = Make("TooltipObject", parent);
+      o->SetActive(false);
+      const Vec2 size{280, 70};
+      auto* tooltip = o->AddComponent<TooltipObject>();
+      AddRect(o, "Back", size, TOOLTIP, T::POPUP_ORDER + 20);
+      tooltip->uiItem = AddClickArea(o, size, BUTTON_DEPTH + 5);
+      tooltip->tooltipText = AddLabel(Make("Text", o), "", 20, T::POPUP_ORDER + 21, size.x - 20);
+      o->SetActive(true);
+      return o;
+    });
+}
+
+void RegisterSoundAndResources() {
+  if (!Templates::Has("Sound"))
+    Templates::Register("Sound", [](Object* parent) {
+      Object* o = Object::Create("Sound", parent);
+      o->SetActive(false);
+      auto* sound = o->AddComponent<Sound>();
+      sound->audioSource = o->AddComponent<AudioSource>();
+      o->SetActive(true);
+      return o;
+    });
+
+  if (!Templates::Has("GainedResourceObject"))
+    Templates::Register("GainedResourceObject", [](Object* parent) {
+      Object* o = Make("GainedResourceObject", parent);
+      o->SetActive(false);
+      auto* token = o->AddComponent<GainedResourceObject>();
+      token->sprite = AddSprite(o, "question", 200);
+      token->temporary = o->AddComponent<Temporary>();
+      o->SetActive(true);
+      return o;
+    });
+}
+}  // namespace
+
+void InterfaceTemplates::Register() {
+  RegisterPopups();
+  RegisterSoundAndResources();
+}
+
+PopupManager* InterfaceTemplates::BuildPopupManager() {
+  Register();
+  Object* o = Make("PopupManager", nullptr);
+  o->SetActive(false);
+  auto* manager = o->AddComponent<PopupManager>();
+  // The blocker dims the screen and takes every click that misses the popup.
+  Object* blocker = Make("PopupBlocker", o);
+  AddRect(blocker, "Dim", {6000, 6000}, DIM, POPUP_ORDER - 1);
+  AddClickArea(blocker, {6000, 6000}, BLOCKER_DEPTH);
+  manager->popupBlocker = blocker;
+  o->SetActive(true);
+  return manager;
+}
+
+void InterfaceTemplates::BuildManagers(bool matchScene) {
+  BuildPopupManager();
+  Object::Create("SoundManager")->AddComponent<SoundManager>();
+  Object* music = Object::Create("MusicManager");
+  music->SetActive(false);
+  auto* manager = music->AddComponent<MusicManager>();
+  manager->theClips = matchScene ? SoundLibrary::MatchMusic() : SoundLibrary::MenuMusic();
+  music->SetActive(true);
+}

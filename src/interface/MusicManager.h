@@ -1,0 +1,47 @@
+#pragma once
+// The one music player of a scene: whenever nothing plays it starts a random clip of the scene's
+// music, until the match's end, when only the end screen's clip plays on. The music volume is
+// class-wide.
+#include <string>
+#include <vector>
+
+#include "foundation/Singleton.h"
+
+class AudioSource;
+struct AudioClip;
+
+class MusicManager : public Singleton<MusicManager> {
+ public:
+  static inline float musicVolume = 0.2f;
+
+  // The scene's music by clip name: a clip is only rendered when it is first played.
+  std::vector<std::string> theClips;
+  int matchSong = -1;
+  Ref<AudioSource> audioSource;
+  std::vector<std::string> upNextClips;
+  bool isPaused = false;
+
+  void PlayNextClip() { PlayClipForMatch(-1); }
+  void PlayClipForMatch(int clip);
+  void PlayClip(const std::string& clipName);
+  void PlayAudioClip(const AudioClip* clip);
+  // Empty when the scene has no music.
+  std::string GetNextClip();
+  void Pause();
+  std::string CurrentClipName() const;
+  static void SetMusicVolume(float value);
+  void UpdateVolume();
+
+  void Awake() override;
+  void OnEnable() override { UpdateVolume(); }
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void SetPausedByApplication(bool paused);
+  // Whether this manager paused the player for the application (and so may resume it).
+  bool pausedForApplication_ = false;
+};

@@ -1,0 +1,137 @@
+#include "interface/PopupManager.h"
+
+#include "actors/ActorServices.h"
+#include "core/Game.h"
+#include "core/InputManager.h"
+#include "core/MatchLinks.h"
+#include "effects/SimpleAnimator.h"
+#include "foundation/MonoExtensions.h"
+#include "interface/PopupButtons.h"
+#include "platform/Engine.h"
+
+void PopupManager::Awake() {
+  Singleton<PopupManager>::Awake();
+  SetInstance(this);
+  Ref<PopupManager> self(this);
+  SingletonSupport::PopupBlockerQuery() = [self] { return self && bool(self->popupBlocker); };
+  Helpers::gameActionsBlockedSource = [self] { return self && self->BlockGameActions(); };
+  // The match reaches the popups through its links; this manager takes them over from any stand-in.
+  MatchLinks::showPopupOneButton = [self](const std::string& title, const std::string& text, const std::string& button,
+                                          std::function<void()> callback, const std::string& templateName,
+                                          const std::string& animName, int ticks) {
+    if (self) self->ShowPopupOneButton(title, text, button, std::move(callback), templateName, animName, ticks);
+  };
+  MatchLinks::showPopupTwoButtons = [self](const std::string& title, const std::string& text, const std::string& b1,
+                                           std::function<void()> c1, const std::string& b2, std::function<void()> c2,
+                                           const std::string& templateName) {
+    if (self) self->ShowPopupTwoButtons(title, text, b1, std::move(c1), b2, std::move(c2), templateName);
+  };
+  MatchLinks::isShowingPopup = [self] { return self && self->IsShowingPopup(); };
+  MatchLinks::clearPopupQueue = [self] {
+    if (self) self->ClearQueue();
+  };
+  MatchLinks::dismissPopup = [self] {
+    if (self) self->DismissPopup();
+  };
+}
+
+void PopupManager::Start() {
+  if (Object* blocker = popupBlocker.Get()) blocker->SetActive(false);
+}
+
+void PopupManager::OnDestroy() {
+  ClearQueue();
+  SingletonSupport::PopupBlockerQuery() = nullptr;
+  Helpers::gameActionsBlockedSource = nullptr;
+  MatchLinks::showPopupOneButton = nullptr;
+  MatchLinks::showPopupTwoButtons = nullptr;
+  MatchLinks::isShowingPopup = nullptr;
+  MatchLinks::clearPopupQueue = nullptr;
+  MatchLinks::dismissPopup = nullptr;
+}
+
+void PopupManager::ShowPopupOneButton(const std::string& titleString, const std::string& mainString,
+                                      const std::string& buttonOneText, Callback buttonOneCallback,
+                                      const std::string& templateName, const std::string& animName, int ticksPerFrame) {
+  Ref<PopupManager> self(this);
+  std::vector<std::string> texts{buttonOneText};
+  std::vector<Callback> callbacks{std::move(buttonOneCallback)};
+  ShowOrQueue([self, titleString, mainString, texts, callbacks, templateName, animName, ticksPerFrame] {
+    if (self) self->Show(titleString, mainString, texts, callbacks, templateName, animName, ticksPerFrame);
+  });
+}
+
+void PopupManager::ShowPopupTwoButtons(const std::string& title, const std::string& mainString,
+                                       const std::string& buttonOneText, Callback buttonOneCallback,
+                                       const std::string& buttonTwoText, Callback buttonTwoCallback,
+                                       const std::string& templateName) {
+  ShowPopupButtons(title, mainString, {buttonOneText, buttonTwoText},
+                   {std::move(buttonOneCallback), std::move(buttonTwoCallback)}, templateName);
+}
+
+void PopupManager::ShowPopupThreeButtons(const std::string& titleString, const std::string& mainString,
+                                         const std::string& buttonOneText, Callback buttonOneCallback,
+                                         const std::string& buttonTwoText, Callback buttonTwoCallback,
+                                         const std::string& buttonThreeText, Callback buttonThreeCallback,
+                                         const std::string& templateName) {
+  ShowPopupButtons(titleString, mainString, {buttonOneText, buttonTwoText, buttonThreeText},
+                   {std::move(buttonOneCallback), std::move(buttonTwoCallback), std::move(buttonThreeCallback)},
+                   templateName);
+}
+
+void PopupManager::ShowPopupButtons(const std::string& titleString, const std::string& mainString,
+                                    const std::vector<std::string>& buttonTextList,
+                                    const std::vector<Callback>& buttonCallbackList, const std::string& templateName) {
+  Ref<PopupManager> self(this);
+  ShowOrQueue([self, titleString, mainString, buttonTextList, buttonCallbackList, templateName] {
+    if (self) self->Show(titleString, mainString, buttonTextList, buttonCallbackList, templateName, "", 0);
+  });
+}
+
+void PopupManager::ShowOrQueue(ShowAction showPopup) {
+  if (!IsShowingPopup())
+    showPopup();
+  else
+    mPopupsQueue.push_back(std::move(showPopup));
+}
+
+void PopupManager::Show(const std::string& titleString, const std::string& mainString,
+                        const std::vector<std::string>& buttonTexts, const std::vector<Callback>& callbacks,
+                        const std::string& templateName, const std::string& animName, int ticksPerFrame) {
+  auto* popup = Helpers::CreateInstance<PopupButtons>(templateName, object());
+  if (!popup) return;
+  popup->templateName = templateName;
+  popup->Init(titleString, mainString, buttonTexts, callbacks);
+  mCurrentPopup = popup;
+  mCurrentPopupType = PopupType::None;
+  // A help popup shows its subject's picture.
+  if (!animName.empty())
+    if (auto* anim = popup->object()->GetComponentInChildren<SimpleAnimator>(true)) {
+      anim->ticksPerFrame = ticksPerFrame;
+      anim->LoadNewAnim(animName);
+    }
+}
+
+void PopupManager::DismissPopup() {
+  mCurrentPopupType = PopupType::None;
+  if (Engine::Get().SceneLoadPending()) return;
+  if (Object* blocker = popupBlocker.Get()) blocker->SetActive(false);
+  if (PopupButtons* popup = mCurrentPopup.Get()) {
+    Object::Destroy(popup->object());
+    MatchLinks::PlaySound(DISMISS_SOUND);
+  }
+  mCurrentPopup.Reset();
+  if (!mPopupsQueue.empty()) {
+    ShowAction next = std::move(mPopupsQueue.front());
+    mPopupsQueue.pop_front();
+    MonoExtensions::CallAction(this, next);
+  }
+}
+
+bool PopupManager::BlockGameActions() const {
+  if (Game* game = Game::GetPrivateInstance(); game && game->IsGameOver()) return true;
+  if (InputManager* input = InputManager::GetPrivateInstance(); input && input->inputState == InputState::GameOver)
+    return true;
+  if (Object* blocker = popupBlocker.Get(); blocker && blocker->activeSelf()) return true;
+  return IsShowingPopup();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Shows one popup at a time; requests made while one is up wait in a queue and come in their
+// order as each popup is dismissed. While a popup is up the blocker swallows clicks and the
+// match refuses game actions.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "interface/PopupButtons.h"
+
+
+class PopupManager : public Singleton<PopupManager> {
+ public:
+  using Callback = std::function<void()>;
+  using ShowAction = std::function<void()>;
+  static constexpr const char* DEFAULT_TEMPLATE = "PopupButtons";
+  static constexpr const char* DISMISS_SOUND = "Click";
+  static constexpr int DEFAULT_TICKS_PER_FRAME = 4;
+
+  Ref<PopupButtons> mCurrentPopup;
+  PopupType mCurrentPopupType = PopupType::None;
+  std::deque<ShowAction> mPopupsQueue;
+  Ref<Object> popupBlocker;
+
+  void ShowPopupOneButton(const std::string& titleString, const std::string& mainString,
+                          const std::string& buttonOneText, Callback buttonOneCallback = nullptr,
+                          const std::string& templateName = DEFAULT_TEMPLATE, const std::string& animName = "",
+                          int ticksPerFrame = DEFAULT_TICKS_PER_FRAME);
+  void ShowPopupTwoButtons(const std::string& title, const std::string& mainString, const std::string& buttonOneText,
+                           Callback buttonOneCallback, const std::string& buttonTwoText, Callback buttonTwoCallback,
+                           const std::string& templateName = DEFAULT_TEMPLATE);
+  void ShowPopupThreeButtons(const std::string& titleString, const std::string& mainString,
+                             const std::string& buttonOneText, Callback buttonOneCallback,
+                             const std::string& buttonTwoText, Callback buttonTwoCallback,
+                             const std::string& buttonThreeText, Callback buttonThreeCallback,
+                             const std::string& templateName = DEFAULT_TEMPLATE);
+  void ShowPopupButtons(const std::string& titleString, const std::string& mainString,
+                        const std::vector<std::string>& buttonTextList, const std::vector<Callback>& buttonCallbackList,
+                        const std::string& templateName = DEFAULT_TEMPLATE);
+  // Now when no popup is up, else after the ones before it.
+  void ShowOrQueue(ShowAction showPopup);
+  void DismissPopup();
+  void ClearQueue() { mPopupsQueue.clear(); }
+  bool IsShowingPopup() const { return bool(mCurrentPopup); }
+  bool BlockGameActions() const;
+  bool DismissablePopup() const { return mCurrentPopupType == PopupType::UseOrSettle; }
+  PopupButtons* CurrentPopup() const { return mCurrentPopup.Get(); }
+  int QueuedCount() const { return int(mPopupsQueue.size()); }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Show(const std::string& titleString, const std::string& mainString, const std::vector<std::string>& buttonTexts,
+            const std::vector<Callback>& callbacks, const std::string& templateName, const std::string& animName,
+            int ticksPerFrame);
+};

@@ -1,0 +1,61 @@
+#include "interface/PopupOptions.h"
+
+#include <functional>
+
+#include "core/Game.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/UiItem.h"
+#include "progression/RankManager.h"
+
+void PopupOptions::Awake() {
+  if (Object* o = confirmDialog.Get()) o->SetActive(false);
+  UpdateQuickPlayObject();
+  if (Game::gameMode == GameMode::Placement)
+    if (UiItem* b = restartButton.Get()) b->object()->SetActive(false);
+  if (bound_) return;
+  bound_ = true;
+  // Bound once; the handlers act only while the popup is up.
+  Ref<PopupOptions> self(this);
+  auto bind = [self](const Ref<UiItem>& button, void (PopupOptions::*handler)()) {
+    if (UiItem* b = button.Get())
+      b->AddClick([self, handler] {
+        if (self && self->isActiveAndEnabled()) (self.Get()->*handler)();
+      });
+  };
+  bind(quickPlayButton, &PopupOptions::HandleQuickPlayClicked);
+  bind(restartButton, &PopupOptions::HandleRestartClicked);
+  bind(resignButton, &PopupOptions::HandleResignClicked);
+  bind(okButton, &PopupOptions::HandleOKButtonClicked);
+  bind(backButton, &PopupOptions::HandleBackButtonClicked);
+}
+
+void PopupOptions::UpdateQuickPlayObject() {
+  if (Object* o = quickPlayObject.Get()) o->SetActive(Game::quickPlay);
+}
+
+void PopupOptions::HandleQuickPlayClicked() {
+  Game::quickPlay = !Game::quickPlay;
+  UpdateQuickPlayObject();
+  SaveManager::SetBool(QUICK_PLAY_KEY, Game::quickPlay);
+}
+
+void PopupOptions::HandleRestartClicked() {
+  restart = true;
+  if (Object* o = confirmDialog.Get()) o->SetActive(true);
+}
+
+void PopupOptions::HandleResignClicked() {
+  restart = false;
+  if (Object* o = confirmDialog.Get()) o->SetActive(true);
+}
+
+void PopupOptions::HandleBackButtonClicked() {
+  if (Object* o = confirmDialog.Get()) o->SetActive(false);
+}
+
+void PopupOptions::HandleOKButtonClicked() {
+  if (Game::gameMode != GameMode::Placement) RankManager::Instance().ProcessResult(false);
+  Engine::Get().LoadScene(restart ? "game" : "mainmenu");
+}

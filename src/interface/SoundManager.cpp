@@ -1,0 +1,106 @@
+#include "interface/SoundManager.h"
+
+#include <algorithm>
+
+#include "actors/ActorServices.h"
+#include "foundation/MonoExtensions.h"
+#include "foundation/Temporary.h"
+#include "platform/AudioClips.h"
+#include "platform/AudioSource.h"
+#include "platform/Log.h"
+
+namespace {
+void LogMissing(const std::string& name) { Log::Warning("Couldn't find sound: '" + name + "'"); }
+}  // namespace
+
+void SoundManager::Awake() {
+  Singleton<SoundManager>::Awake();
+  SetInstance(this);
+  // The volume setter works with or without a manager, so it stays set.
+  Helpers::setSoundVolume = &SoundManager::SetSoundVolume;
+  Ref<SoundManager> self(this);
+  auto play = [self](const std::string& name) {
+    if (self) self->PlaySound(name);
+  };
+  ActorServices::Get().playSound = play;
+  Temporary::soundPlayer = play;
+  ownsPlayer_ = true;
+}
+
+void SoundManager::OnDestroy() {
+  if (!ownsPlayer_) return;
+  ActorServices::Get().playSound = nullptr;
+  Temporary::soundPlayer = nullptr;
+}
+
+void SoundManager::PlaySound(const std::string& soundName) {
+  const AudioClip* clip = AudioClips::Find(soundName);
+  if (!clip) {
+    LogMissing(soundName);
+    return;
+  }
+  Sound* sound = MakeSound(*clip, soundName + " Sound");
+  if (!sound) return;
+  Ref<Sound> ref(sound);
+  // Started on the next frame, like every sound of this frame.
+  MonoExtensions::CallActionDelayed(sound, [ref] {
+    if (Sound* s = ref.Get())
+      if (AudioSource* source = s->audioSource.Get()) source->Play();
+  });
+  MonoExtensions::DestroySelf(sound->object(), std::max(clip->Length(), MIN_SOUND_SECONDS));
+}
+
+void SoundManager::PlaySound(const AudioClip* clip) {
+  if (clip) PlaySound(clip->name);
+}
+
+void SoundManager::PlayLoopSound(const std::string& soundName) {
+  const AudioClip* clip = AudioClips::Find(soundName);
+  for (const Ref<Sound>& r : loopingSounds)
+    if (Sound* s = r.Get())
+      if (AudioSource* source = s->audioSource.Get(); source && source->ClipName() == soundName) return;
+  if (!clip) {
+    LogMissing(soundName);
+    return;
+  }
+  Sound* sound = MakeSound(*clip, soundName + " Sound");
+  if (!sound) return;
+  if (AudioSource* source = sound->audioSource.Get()) {
+    source->loop = true;
+    source->Play();
+  }
+  loopingSounds.emplace_back(sound);
+}
+
+void SoundManager::StopLoopSound(const std::string& soundName) {
+  for (auto it = loopingSounds.begin(); it != loopingSounds.end(); ++it) {
+    Sound* s = it->Get();
+    AudioSource* source = s ? s->audioSource.Get() : nullptr;
+    if (source && source->ClipName() == soundName) {
+      Object::Destroy(s->object());
+      loopingSounds.erase(it);
+      return;
+    }
+  }
+}
+
+void SoundManager::SetSoundVolume(float value) {
+  soundVolume = value;
+  if (HasPrivateInstance()) Instance().UpdateSoundVolumes();
+}
+
+void SoundManager::UpdateSoundVolumes() {
+  for (const Ref<AudioSource>& r : audioSources)
+    if (AudioSource* source = r.Get()) source->SetVolume(soundVolume);
+}
+
+Sound* SoundManager::MakeSound(const AudioClip& clip, const std::string& objectName) {
+  auto* sound = Helpers::CreateInstance<Sound>(SOUND_TEMPLATE, object());
+  if (!sound) return nullptr;
+  sound->object()->name = objectName;
+  if (AudioSource* source = sound->audioSource.Get()) {
+    source->clip = &clip;
+    source->volume = soundVolume;
+  }
+  return sound;
+}
