@@ -107,7 +107,12 @@ void Game::OnDestroy() {
   ActorServices& services = ActorServices::Get();
   services.killedUnit = nullptr;
   services.isGameOver = nullptr;
-  if (ownsSoundStandIn) services.playSound = nullptr;
+  // Only our own stand-in: a sound player that came since keeps its entry.
+  using Player = void (*)(const std::string&);
+  if (ownsSoundStandIn) {
+    const Player* player = services.playSound.target<Player>();
+    if (player && *player == &PlayClipDirectly) services.playSound = nullptr;
+  }
   RankManager::matchDecided = nullptr;
   RankManager::scoreGoal = nullptr;
   RankManager::showTipText = nullptr;

@@ -1,0 +1,165 @@
+// The match controller's tables and the enemy turn's pacing, in a running match scene.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "actors/Actor.h"
+#include "actors/ActorType.h"
+#include "app/AppCommon.h"
+#include "board/Board.h"
+#include "board/Cell.h"
+#include "content/MatchHud.h"
+#include "core/EnemyTurnModule.h"
+#include "core/Game.h"
+#include "core/InputManager.h"
+#include "core/MatchLinks.h"
+#include "foundation/MonoExtensions.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+TEST(GameTables, PlacementScoreGivesRank) {
+  const std::vector<std::pair<int, int>> cases = {{0, 2},   {9, 2},   {10, 3},  {16, 3},  {17, 4},  {24, 4},
+                                                  {25, 5},  {34, 5},  {35, 6},  {39, 6},  {40, 7},  {46, 7},
+                                                  {47, 8},  {53, 8},  {54, 9},  {59, 9},  {60, 10}, {74, 10},
+                                                  {75, 11}, {89, 11}, {90, 12}, {99, 12}, {100, 13}, {109, 13},
+                                                  {110, 14}, {129, 14}, {130, 14}, {150, 14}};
+  for (auto [score, rank] : cases) EXPECT_EQ(Game::PlacementRankForScore(score), rank) << "score " << score;
+}
+
+TEST(GameTables, MultiplierFollowsComboValue) {
+  const std::vector<std::pair<int, int>> cases = {{1, 1},  {8, 1},  {9, 3},  {16, 3},
+                                                  {17, 4}, {20, 4}, {21, 5}, {24, 5}};
+  for (auto [combo, mult] : cases) EXPECT_EQ(Game::MultiplierFor(combo), mult) << "combo " << combo;
+}
+
+TEST(GameTables, ScoreDigitsAreInlineSprites) {
+  EXPECT_EQ(Game::GetStringFromInt(0), "<sprite=\"scorenumbers\" name=\"0\">");
+  EXPECT_EQ(Game::GetStringFromInt(105),
+            "<sprite=\"scorenumbers\" name=\"1\"><sprite=\"scorenumbers\" name=\"0\">"
+            "<sprite=\"scorenumbers\" name=\"5\">");
+}
+
+namespace {
+class MatchFixture : public ::testing::Test {
+ protected:
+  static constexpr double FRAME = 1.0 / 60;
+
+  void SetUp() override {
+    App::RegisterContent();
+    SaveManager::DeleteAll();
+    // The welcome popups of the first ranks are not what these tests look at.
+    SaveManager::SetInt("currentRank", 5);
+    Game::gameMode = GameMode::Ranked;
+    token = Log::Subscribe([this](LogLevel, const std::string& message, const std::string&) { logged.push_back(message); });
+    savedEnemyMove = MatchLinks::doEnemyMove;
+    Engine::RegisterScene("match-test", MatchHud::BuildScene);
+    engine.LoadSceneNow("match-test");
+    Frames(1);
+  }
+  void TearDown() override {
+    MatchLinks::doEnemyMove = savedEnemyMove;
+    Log::Unsubscribe(token);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Step(FRAME);
+  }
+  bool Logged(const std::string& m) const {
+    for (auto& l : logged)
+      if (l == m) return true;
+    return false;
+  }
+  // Empties the board of monsters, then puts monsters of the given kind at these points.
+  std::vector<Actor*> OnlyMonsters(ActorType type, const std::vector<HexPoint>& points) {
+    Board& board = Board::Instance();
+    for (Actor* a : board.GetEnemyUnits())
+      if (Cell* c = a->cell.Get()) c->DestroyActor(a, DeathAnimation::None, {}, false);
+    Frames(1);
+    std::vector<Actor*> out;
+    for (HexPoint p : points) out.push_back(board.GetCell(p)->SpawnActor(type));
+    return out;
+  }
+
+  Engine engine;
+  std::vector<std::string> logged;
+  int token = 0;
+  std::function<void(Actor&)> savedEnemyMove;
+};
+}  // namespace
+
+TEST_F(MatchFixture, FarMonstersInOneFrameStillActOneAfterAnother) {
+  InputManager& input = InputManager::Instance();
+  ASSERT_TRUE(input.welkoRef);
+  // Two monsters six tiles out: their beats are far shorter than one frame.
+  HexPoint hero = input.welkoRef->cell->point;
+  auto monsters = OnlyMonsters(ActorType::Rat, {hero + HexPoint{6, 0}, hero + HexPoint{0, -6}});
+  ASSERT_EQ(monsters.size(), 2u);
+  std::vector<int> order;
+  // The first one's move animates for half a second and holds the turn meanwhile.
+  MatchLinks::doEnemyMove = [&](Actor& a) {
+    order.push_back(a.actorId);
+    if (order.size() == 1) {
+      input.enemyTurn->PauseEnemyTurn();
+      MonoExtensions::CallActionDelayed(&input, [&] { input.enemyTurn->UnpauseEnemyTurn(); }, 0.5f);
+    }
+  };
+  // The enemy turn alone: no monster arrives to join the ones placed here.
+  input.enemyTurn->TriggerEnemyTurn();
+  Frames(2);
+  ASSERT_EQ(order.size(), 1u);
+  EXPECT_EQ(input.inputState, InputState::EnemyTurn);
+  Frames(20);
+  EXPECT_EQ(order.size(), 1u) << "the second monster moved while the first still held the turn";
+  Frames(20);
+  EXPECT_EQ(order.size(), 2u);
+  Frames(2);
+  EXPECT_EQ(input.inputState, InputState::Playing);
+  EXPECT_FALSE(input.enemyTurn->IsRunning());
+  EXPECT_EQ(input.enemyTurn->paused, 0);
+}
+
+TEST_F(MatchFixture, TurnTriggeredWhileHeldStartsAtTheUnpause) {
+  InputManager& input = InputManager::Instance();
+  OnlyMonsters(ActorType::Rat, {});
+  int combo = Game::Instance().currentCombo;
+  input.enemyTurn->PauseEnemyTurn();
+  // The enemy turn alone: no monster arrives to join the ones placed here.
+  input.enemyTurn->TriggerEnemyTurn();
+  Frames(3);
+  EXPECT_TRUE(input.enemyTurn->enemyTurnTriggered);
+  EXPECT_EQ(input.inputState, InputState::Playing);
+  EXPECT_EQ(Game::Instance().currentCombo, combo);
+  input.enemyTurn->UnpauseEnemyTurn();
+  EXPECT_TRUE(Logged("Delay start enemy turn"));
+  Frames(2);
+  EXPECT_FALSE(input.enemyTurn->enemyTurnTriggered);
+  EXPECT_EQ(input.inputState, InputState::Playing);
+  // The turn ran through: the drain came once.
+  EXPECT_EQ(Game::Instance().currentCombo, combo - 2);
+}
+
+TEST_F(MatchFixture, MonsterBeyondSixTilesSitsTheTurnOut) {
+  InputManager& input = InputManager::Instance();
+  HexPoint hero = input.welkoRef->cell->point;
+  auto monsters = OnlyMonsters(ActorType::Rat, {hero + HexPoint{7, 0}, hero + HexPoint{0, 6}});
+  std::vector<int> moved;
+  MatchLinks::doEnemyMove = [&](Actor& a) { moved.push_back(a.actorId); };
+  // The enemy turn alone: no monster arrives to join the ones placed here.
+  input.enemyTurn->TriggerEnemyTurn();
+  Frames(30);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0], monsters[1]->actorId);
+}
+
+TEST_F(MatchFixture, TipStaysTenSecondsAfterTheLastOne) {
+  Game& game = Game::Instance();
+  game.ShowTipText("first");
+  Frames(6 * 60);
+  game.ShowTipText("second");
+  Frames(9 * 60);
+  EXPECT_TRUE(game.tipPane->activeSelf());
+  Frames(61);
+  EXPECT_FALSE(game.tipPane->activeSelf());
+}
