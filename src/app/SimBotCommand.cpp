@@ -1,0 +1,150 @@
+// welko-sim's `bot N`: plays N hero turns, each a uniformly random legal move or bump of the current
+// position drawn from the rules' generator, through the same pointer path as `tap`, settling after
+// each. After every settled turn it checks that the match is in a sound state and fails, naming
+// the first thing wrong, when it is not.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "actors/Actor.h"
+#include "app/SimApi.h"
+#include "board/Board.h"
+#include "board/Cell.h"
+#include "core/Constants.h"
+#include "core/EnemyTurnModule.h"
+#include "core/Game.h"
+#include "core/InputManager.h"
+#include "core/InputState.h"
+#include "core/MatchLinks.h"
+#include "effects/HealthBar.h"
+#include "foundation/Helpers.h"
+#include "platform/Object.h"
+
+namespace {
+
+// The combo meter runs from 1 to 24 pips.
+constexpr int MIN_COMBO = 1;
+constexpr int MAX_COMBO = 24;
+
+bool MatchDecided() {
+  Game* game = Game::GetPrivateInstance();
+  return game && game->IsGameOver();
+}
+
+void RunCommand(SimContext& ctx, const std::string& name, std::vector<std::string> tokens) {
+  const SimCommands::Command* command = SimCommands::Find(name);
+  if (!command || !command->handler || command->placeholder) ctx.Fail("needs the harness's '" + name + "' command");
+  SimArgs args;
+  args.tokens = std::move(tokens);
+  SimCommands::Handler handler = command->handler;
+  handler(ctx, args);
+}
+
+// The neighbours of the hero that a tap would act on: a free tile to walk to, or a monster that
+// a bump can move. A frozen hero can only pass, and any neighbour does that.
+std::vector<Cell*> LegalTargets(Board& board, Actor& hero) {
+  std::vector<Cell*> out;
+  Cell* heroCell = hero.cell.Get();
+  if (!heroCell) return out;
+  const bool frozen = hero.HasActiveStatus(StatusType::Frozen);
+  for (Cell* n : board.GetAdjacent(heroCell)) {
+    if (!n) continue;
+    if (frozen) {
+      out.push_back(n);
+      continue;
+    }
+    bool walk = (!n->isOccupied() || n->IsGroundWalkable()) && n->IsPlayerWalkable();
+    bool bump = n->isOccupied() && !n->IsGroundWalkable() && n->HasValidBump();
+    if (walk || bump) out.push_back(n);
+  }
+  return out;
+}
+
+bool EnemyTurnRunning(const EnemyTurnModule& turn) {
+  return !turn.heldSteps.empty() || (turn.enemyTurn && turn.enemyTurn->IsActive() && !turn.enemyTurn->IsComplete());
+}
+
+// The first broken invariant of a settled match, or the empty text.
+std::string BrokenInvariant(Board& board) {
+  InputManager* input = InputManager::GetPrivateInstance();
+  if (!input) return "no turn controller";
+  if (EnemyTurnModule* turn = input->enemyTurn.get()) {
+    if (turn->paused != 0) return "the enemy turn's pause count is " + std::to_string(turn->paused);
+    if (turn->enemyTurnTriggered) return "an enemy turn is still triggered";
+    if (EnemyTurnRunning(*turn)) return "an enemy turn is still running";
+  }
+
+  std::map<const Actor*, int> seen;
+  for (Cell* c : board.AllCells())
+    for (Actor* a : c->GetActors()) {
+      seen[a] += 1;
+      if (a->cell.Get() != c)
+        return a->object()->name + " stands in cell (" + std::to_string(c->point.x) + ", " +
+               std::to_string(c->point.y) + ") but believes it is elsewhere";
+    }
+  for (const Ref<Actor>& r : board.actorsOnBoard) {
+    Actor* a = r.Get();
+    if (!a) return "a destroyed actor is still on the board's list";
+    int n = seen.count(a) ? seen[a] : 0;
+    if (n != 1) return a->object()->name + " stands in " + std::to_string(n) + " cells";
+  }
+  for (const auto& [a, n] : seen) {
+    bool listed = false;
+    for (const Ref<Actor>& r : board.actorsOnBoard) listed = listed || r.Get() == a;
+    if (!listed) return a->object()->name + " stands in a cell but is not on the board's list";
+  }
+
+  if (Game* game = Game::GetPrivateInstance())
+    if (game->currentCombo < MIN_COMBO || game->currentCombo > MAX_COMBO)
+      return "the combo is " + std::to_string(game->currentCombo);
+  if (HealthBar* barrier = input->welkoHealthBar.Get())
+    if (barrier->CurrentHp() < 0 || barrier->CurrentHp() > Constants::WELKO_HEALTH)
+      return "the barrier is " + std::to_string(barrier->CurrentHp());
+  if (!MatchDecided() && input->inputState != InputState::Playing)
+    return "the match is undecided and the input state is " + std::to_string(int(input->inputState));
+  return "";
+}
+
+void Bot(SimContext& ctx, const SimArgs& a) {
+  const int64_t wanted = a.Int(0);
+  if (wanted < 0) ctx.Fail("the turn count must not be negative");
+  Board* board = Board::GetPrivateInstance();
+  if (!board || ctx.SceneName() != "game") ctx.Fail("no board (load the match scene first)");
+
+  int64_t turns = 0;
+  while (turns < wanted && !MatchDecided()) {
+    InputManager* input = InputManager::GetPrivateInstance();
+    Actor* hero = Board::Welko();
+    if (!input || !hero) ctx.Fail("no hero to play");
+    if (Helpers::GameActionsBlocked()) ctx.Fail("a popup blocks the board after " + std::to_string(turns) + " turns");
+
+    std::vector<Cell*> targets = LegalTargets(*board, *hero);
+    if (targets.empty()) {
+      // Boxed in: the panic button is the hero's only way out.
+      RunCommand(ctx, "click", {"panic"});
+    } else {
+      Cell* pick = targets[Helpers::RandomIntFromRange(0, int(targets.size()))];
+      RunCommand(ctx, "tap", {std::to_string(pick->point.x), std::to_string(pick->point.y)});
+    }
+    ++turns;
+    ctx.Settle(60);
+    std::string broken = BrokenInvariant(*board);
+    if (!broken.empty()) ctx.Fail("after turn " + std::to_string(turns) + ": " + broken);
+  }
+
+  SimJson result = SimJson::Object();
+  result.Set("turns", turns);
+  result.Set("decided", MatchDecided());
+  SimJson out = SimJson::Object();
+  out.Set("bot", std::move(result));
+  ctx.Print(out.Write());
+}
+
+SimRegistrar botCommand([] {
+  SimCommands::Register("bot", {"<int>"}, Bot);
+  // The enemy turn reaches each monster's move through its slot (also filled by the monsters' own
+  // file; referring to the move here keeps that file in the harness).
+  if (!MatchLinks::doEnemyMove) MatchLinks::doEnemyMove = [](Actor& actor) { actor.DoEnemyMove(); };
+});
+
+}  // namespace

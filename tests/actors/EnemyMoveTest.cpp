@@ -1,0 +1,194 @@
+// How a monster picks its one step: approach and retreat over ground and through the air, the
+// tie-breaks toward where the hero is heading, and the sleep, stun and cooldown bookkeeping.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "EnemyMoveFixture.h"
+#include "effects/SimpleAnimator.h"
+
+namespace {
+
+std::vector<HexPoint> Points(const std::vector<Ref<Cell>>& cells) {
+  std::vector<HexPoint> out;
+  for (const auto& c : cells) out.push_back(c->point);
+  return out;
+}
+
+}  // namespace
+
+class EnemyMoveTest : public EnemyMoveFixture {};
+
+// Hero at (9, 12) whose last step was (0, 1): he is expected next at (9, 13).
+TEST_F(EnemyMoveTest, TiesGoToThePredictedCellThenTheHerosDirectionThenTheNearestToThePrediction) {
+  struct Case {
+    const char* what;
+    HexPoint monster;
+    std::vector<HexPoint> moves;
+    HexPoint expectedFirst;
+    size_t expectedCount;
+  };
+  const std::vector<Case> cases = {
+      {"the predicted cell beats every other", {10, 13}, {{10, 12}, {9, 13}}, {9, 13}, 1},
+      {"a step in the hero's direction beats a nearer one", {12, 10}, {{11, 11}, {12, 11}}, {12, 11}, 1},
+      {"otherwise the nearest to the predicted cell comes first", {12, 10}, {{13, 10}, {11, 10}}, {11, 10}, 2},
+  };
+  ASSERT_EQ(LastStep(), (HexPoint{0, 1}));
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Actor* rat = SpawnAt(k.monster, ActorType::Rat, EnemyState::Following);
+    std::vector<Ref<Cell>> moves;
+    for (HexPoint p : k.moves) moves.emplace_back(At(p.x, p.y));
+    std::vector<Ref<Cell>> out = rat->TryToMakeSimilarToWelko(moves);
+    ASSERT_EQ(out.size(), k.expectedCount);
+    EXPECT_EQ(out.front()->point, k.expectedFirst);
+    At(k.monster.x, k.monster.y)->DestroyActor(rat, DeathAnimation::None, HexPoint::Zero(), false);
+  }
+}
+
+TEST_F(EnemyMoveTest, OfTwoEquallyGoodApproachCellsTheMonsterTakesTheOneTheHeroWouldEnter) {
+  Actor* rat = SpawnAt({10, 13}, ActorType::Rat, EnemyState::Following);
+  rat->DoEnemyMove();
+  EXPECT_EQ(PointOf(rat), (HexPoint{9, 13}));
+  EXPECT_FALSE(Saw("sound Bite"));
+}
+
+TEST_F(EnemyMoveTest, AMonsterNextToTheHeroChoosesHisCellWhateverThePathDistances) {
+  Actor* rat = SpawnAt({10, 12}, ActorType::Rat, EnemyState::Following);
+  // The hero's cell is the only one with a walking distance of 0, but the rule does not need it:
+  // it is kept because it holds him.
+  rat->CacheEnemyMoves();
+  Cell* c = rat->GetGroundMove(EnemyState::Following);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->point, heroAt);
+  EXPECT_EQ(rat->validMoves.size(), 1u);
+}
+
+// A rat boxed in next to the hero cannot run, so every move of its cycle shows in the bites.
+TEST_F(EnemyMoveTest, ARatThatBitRestsThreeMovesAndBitesOnTheFourth) {
+  FloodAllBut({heroAt, {10, 12}});
+  Actor* rat = SpawnAt({10, 12}, ActorType::Rat, EnemyState::Following);
+  struct Expect {
+    int damage;
+    EnemyState startedIn;
+    EnemyState endsIn;
+    int counter;
+  };
+  const std::vector<Expect> moves = {
+      {1, EnemyState::Following, EnemyState::OnCooldown, 3},  {0, EnemyState::OnCooldown, EnemyState::OnCooldown, 2},
+      {0, EnemyState::OnCooldown, EnemyState::OnCooldown, 1}, {0, EnemyState::OnCooldown, EnemyState::Following, 0},
+      {1, EnemyState::Following, EnemyState::OnCooldown, 3},
+  };
+  for (size_t i = 0; i < moves.size(); ++i) {
+    SCOPED_TRACE("move " + std::to_string(i + 1));
+    int before = Count("damage 1");
+    rat->DoEnemyMove();
+    EXPECT_EQ(Count("damage 1") - before, moves[i].damage);
+    EXPECT_EQ(rat->startOfTurnState, moves[i].startedIn);
+    EXPECT_EQ(rat->enemyState, moves[i].endsIn);
+    EXPECT_EQ(rat->cooldownCounter, moves[i].counter);
+    EXPECT_EQ(PointOf(rat), (HexPoint{10, 12}));
+  }
+}
+
+TEST_F(EnemyMoveTest, ARestingRatRunsTwoMovesThenComesBack) {
+  Actor* rat = SpawnAt({10, 12}, ActorType::Rat, EnemyState::Following);
+  rat->DoEnemyMove();
+  ASSERT_EQ(rat->enemyState, EnemyState::OnCooldown);
+  std::vector<int> distances;
+  for (int i = 0; i < 3; ++i) {
+    rat->DoEnemyMove();
+    distances.push_back(rat->AirDistanceFromWelko());
+  }
+  EXPECT_EQ(distances, (std::vector<int>{2, 3, 2}));
+  EXPECT_EQ(Count("damage 1"), 1);
+}
+
+TEST_F(EnemyMoveTest, ARetreatingWalkerNeverKeepsItsDistanceButAFlyerMay) {
+  // Every cell one step farther from the hero is walled off.
+  for (HexPoint p : {HexPoint{11, 12}, HexPoint{10, 13}, HexPoint{11, 11}}) Spawn(p.x, p.y, ActorType::Pillar);
+  Actor* rat = SpawnAt({10, 12}, ActorType::Rat, EnemyState::OnCooldown);
+  rat->CacheEnemyMoves();
+  EXPECT_EQ(rat->GetGroundMove(EnemyState::OnCooldown), nullptr);
+
+  At(10, 12)->DestroyActor(rat, DeathAnimation::None, HexPoint::Zero(), false);
+  Actor* bat = SpawnAt({10, 12}, ActorType::Bat, EnemyState::OnCooldown);
+  bat->CacheEnemyMoves();
+  Cell* c = bat->GetAirMove(EnemyState::OnCooldown);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->AirDistanceFromWelko(), 1);
+  EXPECT_NE(c->point, heroAt);
+}
+
+TEST_F(EnemyMoveTest, AMonsterWhoseNeighboursAllBurnHasNoMove) {
+  Actor* rat = SpawnAt({12, 12}, ActorType::Rat, EnemyState::Following);
+  for (Cell* n : board->GetAdjacent(At(12, 12))) n->AddEffect(EffectType::Fire);
+  rat->DoEnemyMove();
+  EXPECT_EQ(PointOf(rat), (HexPoint{12, 12}));
+  rat->CacheEnemyMoves();
+  EXPECT_EQ(rat->GetGroundMove(EnemyState::OnCooldown), nullptr);
+  rat->CacheEnemyMoves();
+  EXPECT_EQ(rat->GetGroundMove(EnemyState::Following), nullptr);
+}
+
+TEST_F(EnemyMoveTest, ASleeperWakesAtThreeAndDoesNothingElseThatMove) {
+  struct Case {
+    ActorType type;
+    HexPoint at;
+    EnemyState after;
+    int counter;
+  };
+  const std::vector<Case> cases = {
+      {ActorType::Rat, {13, 12}, EnemyState::Sleeping, 0},   {ActorType::Rat, {12, 12}, EnemyState::Following, 0},
+      {ActorType::Foxy, {12, 12}, EnemyState::OnCooldown, 2}, {ActorType::Lich, {12, 12}, EnemyState::OnCooldown, 2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(ActorTypeName(k.type) + " at distance " +
+                 std::to_string(HexPoint::Distance(k.at, heroAt)));
+    Actor* a = Spawn(k.at.x, k.at.y, k.type);
+    ASSERT_EQ(a->enemyState, EnemyState::Sleeping);
+    a->DoEnemyMove();
+    EXPECT_EQ(a->enemyState, k.after);
+    EXPECT_EQ(a->cooldownCounter, k.counter);
+    EXPECT_EQ(PointOf(a), k.at);
+    At(k.at.x, k.at.y)->DestroyActor(a, DeathAnimation::None, HexPoint::Zero(), false);
+  }
+  EXPECT_EQ(Count("damage 1"), 0);
+}
+
+TEST_F(EnemyMoveTest, AStunnedMonsterLosesExactlyOneMoveAndItsCooldownWaits) {
+  Actor* rat = SpawnAt({12, 12}, ActorType::Rat, EnemyState::Following);
+  rat->cooldownCounter = 2;
+  rat->SetEnemyState(EnemyState::OnCooldown);
+  rat->SetStunned();
+  ASSERT_TRUE(rat->stunnedAnim);
+
+  rat->DoEnemyMove();
+  EXPECT_FALSE(rat->stunned);
+  EXPECT_FALSE(rat->stunnedAnim);
+  EXPECT_EQ(rat->cooldownCounter, 2);
+  EXPECT_EQ(PointOf(rat), (HexPoint{12, 12}));
+
+  rat->DoEnemyMove();
+  EXPECT_EQ(rat->cooldownCounter, 1);
+  EXPECT_EQ(rat->AirDistanceFromWelko(), 4);
+}
+
+TEST_F(EnemyMoveTest, AFrozenFlyerKeepsToGroundLikeAWalker) {
+  At(11, 12)->SetTerrainType(TerrainType::Water);
+  Actor* bat = SpawnAt({12, 12}, ActorType::Bat, EnemyState::Following);
+  auto has = [&](HexPoint p) {
+    std::vector<HexPoint> pts = Points(bat->validMoves);
+    return std::find(pts.begin(), pts.end(), p) != pts.end();
+  };
+  bat->CacheEnemyMoves();
+  EXPECT_TRUE(has({11, 12}));
+  bat->AddStatus(StatusType::Frozen, 3);
+  bat->CacheEnemyMoves();
+  EXPECT_FALSE(has({11, 12}));
+  EXPECT_EQ(bat->validMoves.size(), 5u);
+  // And frozen it does not move at all.
+  bat->DoEnemyMove();
+  EXPECT_EQ(PointOf(bat), (HexPoint{12, 12}));
+}
