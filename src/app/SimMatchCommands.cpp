@@ -48,26 +48,6 @@ void SetMode(const std::string& mode) {
   Game::gameMode = mode == "Placement" ? GameMode::Placement : GameMode::Ranked;
   // The match scene as the game builds it: board, match and turn controllers and their HUD.
   Engine::RegisterScene("game", MatchHud::BuildScene);
-  // Until the scene has a popup manager, its stand-in shows the popups.
-  {
-    SimDump::RegisterKey("popup", [](const SimContext& ctx) -> SimJson {
-      StandInPopup* popup = InMatch(ctx) ? StandInPopup::Current() : nullptr;
-      if (!popup || !popup->IsShowing()) return nullptr;
-      SimJson j = SimJson::Object();
-      j.Set("template", popup->current.templateName);
-      j.Set("title", popup->current.title);
-      j.Set("text", popup->current.text);
-      SimJson buttons = SimJson::Array();
-      for (const auto& b : popup->current.buttons) buttons.Push(b.label);
-      j.Set("buttons", buttons);
-      return j;
-    });
-    SimDump::RegisterKey("popupQueue", [](const SimContext& ctx) -> SimJson {
-      StandInPopup* popup = InMatch(ctx) ? StandInPopup::Current() : nullptr;
-      if (!popup) return nullptr;
-      return int(popup->queue.size());
-    });
-  }
 }
 
 bool MatchAtRest(std::string& whyNot) {

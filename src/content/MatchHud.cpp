@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Board.h"
+#include "content/InterfaceTemplates.h"
 #include "content/MatchScene.h"
 #include "content/SceneSetup.h"
 #include "core/Game.h"
@@ -15,6 +16,9 @@
 #include "foundation/Helpers.h"
 #include "foundation/Temporary.h"
 #include "interface/ObjectDisplay.h"
+#include "interface/PopupManager.h"
+#include "interface/ResourceManager.h"
+#include "persistence/ErrorHandler.h"
 #include "persistence/SaveManager.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
@@ -26,6 +30,7 @@
 #include "platform/TextLabel.h"
 #include "platform/Tween.h"
 #include "platform/UiItem.h"
+#include "progression/DialogueManager.h"
 
 namespace {
 constexpr Color INK{0.08f, 0.12f, 0.22f, 1};
@@ -189,12 +194,20 @@ void MatchHud::RegisterTemplates() {
 void MatchHud::BuildScene() {
   SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
   SceneSetup::MakeInterfaceCamera();
+  ErrorHandler::CreateInScene();
   MatchScene::BuildBoard();
   Build();
 }
 
 void MatchHud::Build() {
   RegisterTemplates();
+  // The scene's managers first: they fill the match's links (popups, sound, music, lines,
+  // resource counters) as they are made, before the match starts.
+  InterfaceTemplates::Register();
+  if (!PopupManager::HasPrivateInstance()) InterfaceTemplates::BuildManagers(true);
+  ResourceManager::EnsureExists(nullptr);
+  DialogueManager::EnsureExists(nullptr);
+
   Object* root = Make("MatchHud", nullptr);
   auto* hud = root->AddComponent<MatchHud>();
 
@@ -293,7 +306,23 @@ void MatchHud::Build() {
   game->victoryScreen = PlainEndScreen(root, "VictoryScreen", "title_victory", "You won the match!");
   game->defeatScreen = PlainEndScreen(root, "DefeatScreen", "title_defeat", "You lost the match.");
 
-  // The popup stand-in.
+  // The resource counters' row, top middle (the match counts no resources yet, so it stays empty).
+  Object* resources = Make("Resources", root);
+  hud->Anchor(resources, {0, 1}, {0, -40});
+  auto* resourceRow = resources->AddComponent<ObjectDisplay>();
+  resourceRow->displayType = DisplayAllignment::FixedWidth;
+  resourceRow->xOffset = 300;
+  resourceRow->cols = 4;
+  ResourceManager::Instance().objectDisplay = resourceRow;
+
+  // The popup stand-in, for a scene without a popup manager.
+  if (!MatchLinks::showPopupOneButton) BuildStandInPopup(root);
+
+  root->SetLayerRecursively(Layers::UI);
+  hud->LateUpdate();
+}
+
+void MatchHud::BuildStandInPopup(Object* root) {
   Object* popup = Make("StandInPopup", root);
   auto* stand = popup->AddComponent<StandInPopup>();
   Object* panel = Make("Panel", popup);
@@ -306,9 +335,6 @@ void MatchHud::Build() {
   stand->buttonRow = Make("Buttons", panel, {0, -100, 0});
   stand->panel = panel;
   panel->SetActive(false);
-
-  root->SetLayerRecursively(Layers::UI);
-  hud->LateUpdate();
 }
 
 // ------------------------------------------------------------------ layout

@@ -44,6 +44,8 @@ class MatchHud : public Component {
   // The pip templates of the combo bars and the barrier, the end flash and the popup stand-in's
   // pieces; registers only what is missing.
   static void RegisterTemplates();
+  // A plain popup under the HUD's root that serves the match's popup links.
+  static void BuildStandInPopup(Object* root);
 
   // Half the screen's width in interface units.
   static float HalfWidth();
