@@ -86,6 +86,14 @@ bool SdlRenderer::OffScreen(float minX, float minY, float maxX, float maxY) cons
 void SdlRenderer::BeginFrame(Color clear) {
   if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) width_ = height_ = 0;
   culled_ = drawn_ = 0;
+  if (target_) {
+    // Everything of the frame may be drawn by our own blending: clear the memory directly too.
+    pending_.clear();
+    if (queued_) SDL_RenderFlush(renderer_);
+    queued_ = false;
+    SDL_FillRect(target_, nullptr, SDL_MapRGBA(target_->format, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)));
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
   SDL_RenderClear(renderer_);
   queued_ = true;
@@ -119,17 +127,13 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   const bool unscaled = int(std::lround(w)) == src.w && int(std::lround(h)) == src.h;
   if (spriteCache_ && target_) {
     SDL_FRect where;
-    if (const SoftwareSprite* variant =
-            spriteCache_->GetSoftware(d, *Textures::Get(d.texture), Textures::Version(d.texture), where)) {
-      if (queued_) SDL_RenderFlush(renderer_);
-      queued_ = false;
-      const uint8_t tint[4] = {ToByte(d.tint.r), ToByte(d.tint.g), ToByte(d.tint.b), ToByte(d.tint.a)};
-      variant->BlendInto(static_cast<uint32_t*>(target_->pixels), target_->pitch, target_->w, target_->h,
-                         int(std::floor(where.x)), int(std::floor(where.y)), tint);
+    if (auto variant = spriteCache_->GetSoftware(d, *Textures::Get(d.texture), Textures::Version(d.texture), where)) {
+      QueueBlend(std::move(variant), int(std::floor(where.x)), int(std::floor(where.y)), d.tint);
       ++drawn_;
       return;
     }
   }
+  BeforeSdlDraw();
   queued_ = true;
   if (spriteCache_ && !(white && unscaled && d.angle == 0 && !d.flipX && !d.flipY)) {
     SDL_FRect where;
@@ -159,6 +163,14 @@ void SdlRenderer::DrawText(const TextDraw& d) {
     ++culled_;
     return;
   }
+  if (target_) {
+    if (auto soft = text_->Software(d.utf8, d.pixelSize, d.bold)) {
+      QueueBlend(std::move(soft), int(std::floor(d.topLeft.x)), int(std::floor(d.topLeft.y)), d.color);
+      ++drawn_;
+      return;
+    }
+  }
+  BeforeSdlDraw();
   text_->Draw(d.utf8, d.pixelSize, d.bold, d.topLeft, d.color);
   queued_ = true;
   ++drawn_;
@@ -168,14 +180,43 @@ Vec2 SdlRenderer::MeasureText(const std::string& utf8, float pixelSize, bool bol
   return text_->Measure(utf8, pixelSize, bold);
 }
 
+void SdlRenderer::QueueBlend(std::shared_ptr<const SoftwareSprite> sprite, int x, int y, Color tint) {
+  if (queued_) SDL_RenderFlush(renderer_);
+  queued_ = false;
+  PendingBlend b;
+  b.sprite = std::move(sprite);
+  b.x = x;
+  b.y = y;
+  b.tint[0] = ToByte(tint.r), b.tint[1] = ToByte(tint.g), b.tint[2] = ToByte(tint.b), b.tint[3] = ToByte(tint.a);
+  pending_.push_back(std::move(b));
+}
+
+void SdlRenderer::RunBlends() {
+  if (pending_.empty() || !target_) return;
+  // 48 rows of a 1280-pixel target are 240 KB: a band stays in the core's own cache.
+  const int band = std::max(16, (240 << 10) / std::max(target_->pitch, 1));
+  auto* pixels = static_cast<uint32_t*>(target_->pixels);
+  for (int top = 0; top < target_->h; top += band) {
+    const int bottom = top + band;
+    for (const PendingBlend& b : pending_)
+      if (b.y < bottom && b.y + b.sprite->height() > top)
+        b.sprite->BlendInto(pixels, target_->pitch, target_->w, target_->h, b.x, b.y, b.tint, top, bottom);
+  }
+  pending_.clear();
+}
+
+void SdlRenderer::BeforeSdlDraw() { RunBlends(); }
+
 void SdlRenderer::EndFrame() {
   culledLast_ = culled_;
   drawnLast_ = drawn_;
+  RunBlends();
   SDL_RenderFlush(renderer_);
   queued_ = false;
 }
 
 bool SdlRenderer::ReadPixels(Image& out) {
+  RunBlends();
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   Image img(w, h);

@@ -56,6 +56,14 @@ class SdlRenderer : public RenderBackend {
     bool failed = false;
   };
   SDL_Texture* TextureFor(int id);
+  // Our own blends wait in `pending_` and run band by band of rows: a frame's sprites are spread
+  // over the whole target, and blending them in drawing order would fetch its rows from memory
+  // again and again. Order within each band is drawing order, so the picture is the same.
+  void QueueBlend(std::shared_ptr<const SoftwareSprite> sprite, int x, int y, Color tint);
+  void RunBlends();
+  // Before anything SDL draws into the target: our queued blends must land first, and SDL's
+  // queued commands before our next blend.
+  void BeforeSdlDraw();
   bool OffScreen(float minX, float minY, float maxX, float maxY) const;
 
   SDL_Renderer* renderer_ = nullptr;
@@ -64,7 +72,13 @@ class SdlRenderer : public RenderBackend {
   bool software_ = false;
   bool cacheWanted_ = true;
   SDL_Surface* target_ = nullptr;
-  bool queued_ = false;  // renderer commands not yet run (they must land before a direct blit)
+  bool queued_ = false;  // renderer commands not yet run (they must land before a direct blend)
+  struct PendingBlend {
+    std::shared_ptr<const SoftwareSprite> sprite;
+    int x = 0, y = 0;
+    uint8_t tint[4] = {255, 255, 255, 255};
+  };
+  std::vector<PendingBlend> pending_;
   std::vector<Uploaded> textures_;
   int width_ = 0;
   int height_ = 0;

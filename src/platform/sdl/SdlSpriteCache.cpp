@@ -97,11 +97,11 @@ SDL_Texture* SdlSpriteCache::Get(const SpriteDraw& d, const Image& image, int ve
   return e->texture;
 }
 
-const SoftwareSprite* SdlSpriteCache::GetSoftware(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where) {
+std::shared_ptr<const SoftwareSprite> SdlSpriteCache::GetSoftware(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where) {
   const Entry* e = Find(d, image, version);
   if (!e) return nullptr;
   where = {d.dest.x + e->offsetX, d.dest.y + e->offsetY, float(e->width), float(e->height)};
-  return e->soft.get();
+  return e->soft;
 }
 
 const SdlSpriteCache::Entry* SdlSpriteCache::Find(const SpriteDraw& d, const Image& image, int version) {

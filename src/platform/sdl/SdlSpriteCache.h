@@ -30,7 +30,7 @@ class SdlSpriteCache {
   // The draw as one texture (or, in software mode, one SoftwareSprite) to copy unscaled to
   // `where`, or null when it could not be made.
   SDL_Texture* Get(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where);
-  const SoftwareSprite* GetSoftware(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where);
+  std::shared_ptr<const SoftwareSprite> GetSoftware(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where);
   void Clear();
   size_t bytes() const { return bytes_; }
   size_t entries() const { return entries_.size(); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -126,4 +128,28 @@ void SdlTextCache::Draw(const std::string& utf8, float pixelSize, bool bold, Vec
   SDL_SetTextureAlphaMod(e->texture, ToByte(color.a));
   SDL_FRect dst{topLeft.x, topLeft.y, float(e->width), float(e->height)};
   SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+}
+
+std::shared_ptr<const SoftwareSprite> SdlTextCache::Software(const std::string& utf8, float pixelSize, bool bold) {
+  if (utf8.empty()) return nullptr;
+  Entry* e = Find(utf8, pixelSize, bold);
+  if (!e || e->width <= 0) return nullptr;
+  if (!e->soft) {
+    TTF_Font* font = Font(PointSizeFor(pixelSize, bold), bold);
+    SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (argb) {
+      std::vector<uint32_t> pixels(size_t(argb->w) * size_t(argb->h));
+      for (int y = 0; y < argb->h; ++y)
+        std::memcpy(pixels.data() + size_t(y) * argb->w, static_cast<uint8_t*>(argb->pixels) + size_t(y) * argb->pitch,
+                    size_t(argb->w) * 4);
+      e->soft = std::make_shared<SoftwareSprite>(pixels.data(), argb->w, argb->h);
+      e->width = argb->w;
+      e->height = argb->h;
+    }
+    if (argb) SDL_FreeSurface(argb);
+    if (s) SDL_FreeSurface(s);
+    if (!e->soft) e->width = 0;  // do not try again every frame
+  }
+  return e->soft;
 }

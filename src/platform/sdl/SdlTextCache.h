@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "platform/Math.h"
+#include "platform/sdl/SoftwareSprite.h"
 
 class SdlTextCache {
  public:
@@ -26,6 +28,9 @@ class SdlTextCache {
   // Size of the string as Draw draws it (the texture's size); zero when no font could be opened.
   Vec2 Measure(const std::string& utf8, float pixelSize, bool bold);
   void Draw(const std::string& utf8, float pixelSize, bool bold, Vec2 topLeft, Color color);
+  // The white string prepared for our own blending into a surface (see SoftwareSprite); null
+  // for empty strings or when no font could be opened.
+  std::shared_ptr<const SoftwareSprite> Software(const std::string& utf8, float pixelSize, bool bold);
 
   size_t EntryCount() const { return entries_.size(); }
   bool HasFont() const { return fontOk_; }
@@ -36,6 +41,7 @@ class SdlTextCache {
     int width = 0;
     int height = 0;
     SDL_Texture* texture = nullptr;
+    std::shared_ptr<SoftwareSprite> soft;
     bool rendered = false;  // measured only until first drawn
   };
   using EntryList = std::list<Entry>;

@@ -10,25 +10,56 @@
 
 SoftwareSprite::SoftwareSprite(const uint32_t* argb, int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(size_t(width_) * size_t(height_)) {
+  // Each row becomes at most three runs: soft edges blended, the longest opaque stretch copied.
+  // Blended runs are widened to whole groups of four where the row allows (blending a clear
+  // pixel leaves the target as it was; blending an opaque one is a copy), so that the four-wide
+  // loop does nearly all the work; short opaque stretches are not worth a run of their own.
+  constexpr int kMinCopy = 16;
   rowFirst_.reserve(size_t(height_) + 1);
   for (int y = 0; y < height_; ++y) {
     rowFirst_.push_back(int32_t(runs_.size()));
-    int x = 0;
-    while (x < width_) {
-      uint32_t a = argb[size_t(y) * width_ + x] >> 24;
-      if (a == 0) {
+    const uint32_t* row = argb + size_t(y) * width_;
+    int left = 0, right = width_;
+    while (left < right && (row[left] >> 24) == 0) ++left;
+    while (right > left && (row[right - 1] >> 24) == 0) --right;
+    if (left == right) continue;
+    int bestStart = 0, bestLength = 0;
+    for (int x = left; x < right;) {
+      if ((row[x] >> 24) != 255) {
         ++x;
         continue;
       }
-      bool opaque = a == 255;
       int start = x;
-      while (x < width_) {
-        uint32_t b = argb[size_t(y) * width_ + x] >> 24;
-        if (b == 0 || (b == 255) != opaque) break;
-        ++x;
-      }
-      runs_.push_back(Run{start, x - start, opaque});
+      while (x < right && (row[x] >> 24) == 255) ++x;
+      if (x - start > bestLength) bestStart = start, bestLength = x - start;
     }
+    auto widen = [&](int& a, int& b, bool leftFirst) {
+      // Grow [a, b) to a multiple of four, into clear pixels of the row.
+      while ((b - a) % 4 && leftFirst && a > 0) --a;
+      while ((b - a) % 4 && b < width_) ++b;
+      while ((b - a) % 4 && a > 0) --a;
+    };
+    if (bestLength < kMinCopy) {
+      int a = left, b = right;
+      widen(a, b, false);
+      runs_.push_back(Run{a, b - a, false});
+      continue;
+    }
+    int copyA = bestStart, copyB = bestStart + bestLength;
+    if (copyA > left) {
+      int a = left;
+      while ((copyA - a) % 4 && a > 0) --a;
+      // Not enough clear pixels on the left: take the rest from the opaque stretch.
+      while ((copyA - a) % 4) ++copyA;
+      runs_.push_back(Run{a, copyA - a, false});
+    }
+    int b = right;
+    if (copyB < right) {
+      while ((b - copyB) % 4 && b < width_) ++b;
+      while ((b - copyB) % 4) --copyB;
+    }
+    runs_.push_back(Run{copyA, copyB - copyA, true});
+    if (copyB < right) runs_.push_back(Run{copyB, b - copyB, false});
   }
   rowFirst_.push_back(int32_t(runs_.size()));
   for (size_t i = 0; i < pixels_.size(); ++i) {
@@ -116,8 +147,10 @@ void BlendSpan(const uint32_t* src, uint32_t* dst, int n, const uint32_t* mod) {
 }  // namespace
 
 void SoftwareSprite::BlendInto(uint32_t* target, int pitch, int targetW, int targetH, int x, int y,
-                               const uint8_t tint[4]) const {
-  if (x >= targetW || y >= targetH || x + width_ <= 0 || y + height_ <= 0) return;
+                               const uint8_t tint[4], int rowBegin, int rowEnd) const {
+  rowBegin = std::max(rowBegin, 0);
+  rowEnd = std::min(rowEnd, targetH);
+  if (x >= targetW || y >= rowEnd || x + width_ <= 0 || y + height_ <= rowBegin) return;
   // A premultiplied pixel tinted by (r, g, b, a) is its colour times r·a, g·a, b·a and its alpha
   // times a.
   uint32_t modStore[4] = {255, 255, 255, 255};
@@ -133,7 +166,7 @@ void SoftwareSprite::BlendInto(uint32_t* target, int pitch, int targetW, int tar
   }
   // With a see-through tint even the opaque runs must be blended.
   const bool copyOpaque = !mod || tint[3] == 255;
-  const int y0 = std::max(0, -y), y1 = std::min(height_, targetH - y);
+  const int y0 = std::max(0, rowBegin - y), y1 = std::min(height_, rowEnd - y);
   const int clipL = std::max(0, -x), clipR = std::min(width_, targetW - x);
   constexpr int kAhead = 3;
   auto rowStart = [&](int row) {

@@ -21,8 +21,10 @@ class SoftwareSprite {
   // targetW × targetH with `pitch` bytes a row, clipped to the target:
   // dst = src + dst × (1 − src alpha), alpha included. The tint (straight RGBA bytes) multiplies
   // the picture as it is drawn, so a fade or a colour flash needs no picture of its own.
+  // Only the target rows in [rowBegin, rowEnd) are touched, so that a frame can be blended one
+  // band of rows at a time while the band stays in cache.
   void BlendInto(uint32_t* target, int pitch, int targetW, int targetH, int x, int y,
-                 const uint8_t tint[4] = nullptr) const;
+                 const uint8_t tint[4] = nullptr, int rowBegin = 0, int rowEnd = 1 << 30) const;
 
  private:
   struct Run {
