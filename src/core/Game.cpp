@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "actors/Actor.h"
 #include "actors/ActorServices.h"
 #include "board/Board.h"
 #include "board/BoardGeneration.h"
@@ -154,6 +155,9 @@ void Game::NewGame() {
   if (SpriteRenderer* hud = hudSprite.Get()) hud->SetSprite("hudfront_pc_" + Lower(LeagueDef::GetLeagueName(currentLeague)));
   SetRivalSprite(currentLeague);
   MatchLinks::Call(MatchLinks::resourceInit);
+  // Each match numbers its actors from 1, so the same seed and input give the same match
+  // however many matches ran before it in this process.
+  Actor::nextActorId = 1;
   Board::Instance().Init();
   WorldManager::Instance().BuildNewWorld();
   InputManager::Instance().Init();
