@@ -1,0 +1,47 @@
+// welko-sim's view of the menu scene: the `screen` key names the shown screen, and `click`
+// reaches the buttons of a popup of the scene's popup manager by their label ("popup:OK").
+// The menu's own buttons are clicked by their object names: MenuPlay, MenuStats, MenuSettings,
+// MenuHelp, MenuStudio, MenuQuit; PlayRanked, PlayPlacement; SettingsMuteSound,
+// SettingsMuteMusic, SettingsQuickPlay, SettingsSetRank, SettingsPlacement,
+// SettingsPrevResolution, SettingsNextResolution, SettingsFullscreen, SettingsApply; StatsReset;
+// HelpMore; StudioLink. After a match: VictoryOK, DefeatOK, RankPlayAgain, RankMainMenu and
+// RankPlacement.
+#include <string>
+
+#include "app/SimApi.h"
+#include "interface/MainMenu.h"
+#include "interface/PopupButton.h"
+#include "interface/PopupButtons.h"
+#include "interface/PopupManager.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/UiItem.h"
+
+namespace {
+Object* PopupButtonByLabel(const std::string& label) {
+  PopupManager* popups = PopupManager::GetPrivateInstance();
+  PopupButtons* popup = popups ? popups->CurrentPopup() : nullptr;
+  if (!popup) return nullptr;
+  for (PopupButton* b : popup->Buttons())
+    if (b && b->Label() == label) return b->uiItem ? b->uiItem->object() : b->object();
+  return nullptr;
+}
+
+void RegisterAll() {
+  SimDump::RegisterKey(
+      "screen",
+      [](const SimContext&) -> SimJson {
+        MainMenu* menu = MainMenu::GetPrivateInstance();
+        if (!menu) return nullptr;
+        return ScreenTypeName(menu->ShownScreen());
+      },
+      SimDump::Scope::Menu);
+  SimHooks::AddClickResolver([](const std::string& name) -> Object* {
+    const std::string prefix = "popup:";
+    if (name.rfind(prefix, 0) != 0) return nullptr;
+    return PopupButtonByLabel(name.substr(prefix.size()));
+  });
+}
+
+SimRegistrar registrar(RegisterAll);
+}  // namespace

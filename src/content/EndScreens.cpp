@@ -1,0 +1,120 @@
+#include "content/EndScreens.h"
+
+#include "content/MenuScene.h"
+#include "core/Game.h"
+#include "core/MatchLinks.h"
+#include "effects/SimpleAnimator.h"
+#include "interface/Button.h"
+#include "interface/Confetti.h"
+#include "interface/DefeatScreen.h"
+#include "interface/ScreenEdgeAnchor.h"
+#include "interface/ScreenPlay.h"
+#include "interface/VictoryScreen.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+#include "platform/TextLabel.h"
+
+namespace {
+// The confetti falls in units of its container: 35 across, gone 40 below the top.
+constexpr float CONFETTI_SPAN = 2 * Confetti::HALF_SPREAD;
+
+Object* Backdrop(Object* screen) {
+  Object* o = MenuScene::Make("Fade", screen);
+  MenuScene::AddSprite(o, "ui_white", EndScreens::END_ORDER, Color{1, 1, 1, 0});
+  o->AddComponent<ScreenEdgeAnchor>()->stretch = true;
+  return o;
+}
+
+Object* OkButton(const std::string& name, Object* screen, std::function<void()> action) {
+  Object* ok = MenuScene::MakeButton(name, screen, {0, -250, 0}, "hud_okbutton", "", {240, 76}, std::move(action),
+                                     EndScreens::END_ORDER + 4);
+  return ok;
+}
+
+Object* BuildVictory(Object* root, Object* rankScreen) {
+  Object* s = MenuScene::Make("VictoryScreen", root);
+  s->SetActive(false);
+  auto* v = s->AddComponent<VictoryScreen>();
+  v->fadeSprite = Backdrop(s)->GetComponent<SpriteRenderer>();
+  // The confetti container spans the top edge; its units are scaled to the screen's width.
+  Object* confetti = MenuScene::Make("Confetti", s, {0, ScreenEdgeAnchor::HALF_HEIGHT + 20, 0});
+  float scale = 2 * ScreenEdgeAnchor::HalfWidth() / CONFETTI_SPAN;
+  confetti->transform.localScale = {scale, scale, 1};
+  v->confettiContainer = confetti;
+  Object* title = MenuScene::Make("Title", s, {0, 170, 0});
+  v->victorySprite = MenuScene::AddSprite(title, "title_victory", EndScreens::END_ORDER + 3, Color{1, 1, 1, 0});
+  Object* reveal = MenuScene::Make("Breakdown", s, {0, -20, 0});
+  MenuScene::AddPanel(reveal, {520, 230}, Color{0.10f, 0.16f, 0.30f, 0.9f}, EndScreens::END_ORDER + 1);
+  Object* heading = MenuScene::Make("Heading", reveal, {0, 80, 0});
+  TextLabel* h = MenuScene::AddLabel(heading, "Your kills", 30, EndScreens::END_ORDER + 2);
+  h->bold = true;
+  v->revealObjects.emplace_back(reveal);
+  Object* points = MenuScene::Make("PointText", reveal, {0, -20, 0});
+  v->pointText = MenuScene::AddLabel(points, "", 28, EndScreens::END_ORDER + 2);
+  Ref<VictoryScreen> self(v);
+  Object* ok = OkButton("VictoryOK", s, [self] {
+    if (self) self->HandleButtonClicked();
+  });
+  v->okButton = ok->GetComponent<Button>();
+  v->rankUpScreen = rankScreen;
+  return s;
+}
+
+Object* BuildDefeat(Object* root, Object* rankScreen) {
+  Object* s = MenuScene::Make("DefeatScreen", root);
+  s->SetActive(false);
+  auto* d = s->AddComponent<DefeatScreen>();
+  d->fadeSprite = Backdrop(s)->GetComponent<SpriteRenderer>();
+  Object* title = MenuScene::Make("Title", s, {0, 120, 0});
+  d->defeatSprite = MenuScene::AddSprite(title, "title_defeat", EndScreens::END_ORDER + 3, Color{1, 1, 1, 0});
+  Object* reveal = MenuScene::Make("Words", s, {0, -40, 0});
+  MenuScene::AddLabel(reveal, "The barrier broke. Try again!", 30, EndScreens::END_ORDER + 2);
+  d->revealObjects.emplace_back(reveal);
+  Ref<DefeatScreen> self(d);
+  Object* ok = OkButton("DefeatOK", s, [self] {
+    if (self) self->HandleButtonClicked();
+  });
+  d->okButton = ok->GetComponent<Button>();
+  d->rankUpScreen = rankScreen;
+  return s;
+}
+}  // namespace
+
+void EndScreens::RegisterTemplates() {
+  if (Templates::Has(Confetti::TEMPLATE)) return;
+  Templates::Register(Confetti::TEMPLATE, [](Object* parent) {
+    Object* o = MenuScene::Make("Confetti", parent);
+    if (parent) o->layer = parent->layer;
+    o->SetActive(false);
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sortingOrder = END_ORDER + 2;
+    auto* anim = o->AddComponent<SimpleAnimator>();
+    anim->spriteRenderer = r;
+    anim->ticksPerFrame = 5;
+    auto* piece = o->AddComponent<Confetti>();
+    piece->animator = anim;
+    o->SetActive(true);
+    return o;
+  });
+}
+
+void EndScreens::Build(Object* root, Game& game) {
+  RegisterTemplates();
+  Object* holder = MenuScene::Make("EndScreens", root);
+  ScreenPlay* rank = MenuScene::BuildPlayScreen(holder, true, END_ORDER);
+  Object* rankScreen = rank->object();
+  Object* victory = BuildVictory(holder, rankScreen);
+  Object* defeat = BuildDefeat(holder, rankScreen);
+  holder->SetLayerRecursively(Layers::UI);
+  game.victoryScreen = victory;
+  game.defeatScreen = defeat;
+  Ref<VictoryScreen> v(victory->GetComponent<VictoryScreen>());
+  Ref<DefeatScreen> d(defeat->GetComponent<DefeatScreen>());
+  MatchLinks::victorySequence = [v] {
+    if (v) v->GameOverSequence();
+  };
+  MatchLinks::defeatSequence = [d] {
+    if (d) d->GameOverSequence();
+  };
+}

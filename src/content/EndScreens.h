@@ -1,0 +1,16 @@
+#pragma once
+// The match scene's end screens: the victory and the defeat sequence, and the rank screen (the
+// play screen's copy) that their OK buttons lead to. Hands them to the match controller.
+class Game;
+class Object;
+
+class EndScreens {
+ public:
+  static constexpr int END_ORDER = 560;
+
+  // The "Confetti" piece; registers it only when missing.
+  static void RegisterTemplates();
+  // The three screens under root (inactive), set as the match controller's end screens, and
+  // the match's end-sequence links pointed at them.
+  static void Build(Object* root, Game& game);
+};

@@ -1,0 +1,405 @@
+#include "content/MenuScene.h"
+
+#include "interface/Button.h"
+#include "interface/LinkButton.h"
+#include "interface/MainMenu.h"
+#include "interface/MainMenuScreen.h"
+#include "interface/MusicManager.h"
+#include "interface/PopupManager.h"
+#include "interface/ScreenEdgeAnchor.h"
+#include "interface/ScreenPlay.h"
+#include "interface/ScreenProgressBar.h"
+#include "interface/ScreenSettings.h"
+#include "interface/ScreenStats.h"
+#include "interface/ScreenToggle.h"
+#include "interface/SoundManager.h"
+#include "interface/VersionNumText.h"
+#include "interface/VolumeControl.h"
+#include "persistence/SaveManager.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Sprites.h"
+#include "platform/TextLabel.h"
+#include "platform/UiItem.h"
+
+namespace {
+constexpr Color PANEL{0.10f, 0.16f, 0.30f, 0.88f};
+constexpr Color PANEL_DARK{0.05f, 0.09f, 0.18f, 0.92f};
+constexpr Color SOFT_WHITE{1, 1, 1, 0.85f};
+constexpr Vec2 SCREEN_SIZE{780, 470};
+
+// A button's words fade with its picture.
+class LabelFollowsPicture : public Component {
+ public:
+  Ref<SpriteRenderer> picture;
+  Ref<TextLabel> label;
+  void LateUpdate() override {
+    if (SpriteRenderer* p = picture.Get())
+      if (TextLabel* l = label.Get()) l->color.a = p->color.a;
+  }
+};
+
+template <class T>
+Ref<T> RefTo(T* t) {
+  return Ref<T>(t);
+}
+
+// Calls a member of a component while it exists.
+template <class T>
+std::function<void()> Call(T* target, void (T::*member)()) {
+  Ref<T> ref(target);
+  return [ref, member] {
+    if (T* t = ref.Get()) (t->*member)();
+  };
+}
+
+MainMenuScreen* MakeScreen(const std::string& name, Object* parent, ScreenType type) {
+  Object* o = MenuScene::Make(name, parent);
+  auto* screen = o->AddComponent<MainMenuScreen>();
+  screen->screenType = type;
+  MenuScene::AddPanel(o, SCREEN_SIZE, PANEL, MenuScene::MENU_ORDER);
+  return screen;
+}
+
+TextLabel* Title(Object* screen, const std::string& text) {
+  Object* o = MenuScene::Make("Title", screen, {0, SCREEN_SIZE.y / 2 - 40, 0});
+  TextLabel* l = MenuScene::AddLabel(o, text, 36, MenuScene::MENU_ORDER + 2);
+  l->bold = true;
+  return l;
+}
+
+VolumeSlider* MakeSlider(const std::string& name, Object* parent, Vec3 local, float length, int order) {
+  Object* o = MenuScene::Make(name, parent, local);
+  auto* slider = o->AddComponent<VolumeSlider>();
+  slider->trackLength = length;
+  MenuScene::AddPanel(o, {length, 8}, SOFT_WHITE, order);
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = {length + 24, 40, 1};
+  slider->track = o->AddComponent<UiItem>();
+  Object* knob = MenuScene::Make("Knob", o);
+  MenuScene::AddPanel(knob, {20, 36}, Color{1.f, 0.86f, 0.3f, 1}, order + 1);
+  slider->knob = knob;
+  return slider;
+}
+
+ScreenToggle* MakeToggle(const std::string& name, Object* parent, Vec3 local, const std::string& label, int order) {
+  Object* o = MenuScene::Make(name, parent, local);
+  MenuScene::AddPanel(o, {36, 36}, SOFT_WHITE, order);
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = {36, 36, 1};
+  auto* item = o->AddComponent<UiItem>();
+  Object* tick = MenuScene::Make("Check", o);
+  MenuScene::AddPanel(tick, {22, 22}, Color{0.1f, 0.55f, 0.2f, 1}, order + 1);
+  Object* words = MenuScene::Make("Label", o, {34, 0, 0});
+  TextLabel* l = MenuScene::AddLabel(words, label, 26, order + 1);
+  l->alignment = TextAlign::Left;
+  // The toggle's own creation step binds its click, so it is built inactive and filled first.
+  o->SetActive(false);
+  auto* toggle = o->AddComponent<ScreenToggle>();
+  toggle->item = item;
+  toggle->checkmark = tick;
+  o->SetActive(true);
+  return toggle;
+}
+
+void BuildMainScreen(Object* root, MainMenu& menu) {
+  MainMenuScreen* screen = MakeScreen("MainScreen", root, ScreenType::Main);
+  Object* s = screen->object();
+  Title(s, "Welcome, Prince Welko!");
+  Object* text = MenuScene::Make("Text", s, {0, 20, 0});
+  MenuScene::AddLabel(text,
+                      "Monsters have come to the island.\nBump them into the water, the vortices and the fire,\n"
+                      "keep your combo up and beat your rival's score\nbefore your barrier breaks.",
+                      26, MenuScene::MENU_ORDER + 2, Color::White(), 700);
+  Object* version = MenuScene::Make("Version", s, {SCREEN_SIZE.x / 2 - 50, -SCREEN_SIZE.y / 2 + 24, 0});
+  auto* v = version->AddComponent<VersionNumText>();
+  v->text = MenuScene::AddLabel(version, "", 20, MenuScene::MENU_ORDER + 2, SOFT_WHITE);
+  menu.screens.emplace_back(screen);
+}
+
+void BuildStatsScreen(Object* root, MainMenu& menu) {
+  MainMenuScreen* screen = MakeScreen("StatsScreen", root, ScreenType::Stats);
+  Object* s = screen->object();
+  Title(s, "Statistics");
+  Object* text = MenuScene::Make("StatsText", s, {0, 10, 0});
+  s->SetActive(false);
+  auto* stats = s->AddComponent<ScreenStats>();
+  stats->statsText = MenuScene::AddLabel(text, "", 28, MenuScene::MENU_ORDER + 2);
+  MenuScene::MakeButton("StatsReset", s, {0, -SCREEN_SIZE.y / 2 + 56, 0}, "hud_defaultbutton", "Reset Data",
+                        {MenuScene::BUTTON_WIDTH, MenuScene::BUTTON_HEIGHT}, Call(stats, &ScreenStats::HandleResetClicked),
+                        MenuScene::MENU_ORDER + 2);
+  menu.screens.emplace_back(screen);
+}
+
+void BuildSettingsScreen(Object* root, MainMenu& menu) {
+  Object* s = MenuScene::Make("SettingsScreen", root);
+  MenuScene::AddPanel(s, SCREEN_SIZE, PANEL, MenuScene::MENU_ORDER);
+  Title(s, "Settings");
+  const int order = MenuScene::MENU_ORDER + 2;
+  const float left = -SCREEN_SIZE.x / 2 + 40;
+  auto rowLabel = [&](const std::string& text, float y) {
+    Object* o = MenuScene::Make(text + "Label", s, {left, y, 0});
+    TextLabel* l = MenuScene::AddLabel(o, text, 26, order);
+    l->alignment = TextAlign::Left;
+  };
+  // Filled while inactive: its creation step reads the controls.
+  s->SetActive(false);
+  auto* settings = s->AddComponent<ScreenSettings>();
+  settings->screenType = ScreenType::Settings;
+
+  rowLabel("Sound", 140);
+  settings->soundSlider = MakeSlider("SettingsSoundSlider", s, {30, 140, 0}, 320, order);
+  MenuScene::MakeButton("SettingsMuteSound", s, {290, 140, 0}, "hud_defaultbutton", "Mute", {120, 48},
+                        Call(settings, &ScreenSettings::HandleMuteSoundButton), order, 22);
+  rowLabel("Music", 76);
+  settings->musicSlider = MakeSlider("SettingsMusicSlider", s, {30, 76, 0}, 320, order);
+  MenuScene::MakeButton("SettingsMuteMusic", s, {290, 76, 0}, "hud_defaultbutton", "Mute", {120, 48},
+                        Call(settings, &ScreenSettings::HandleMuteMusicButton), order, 22);
+  settings->quickPlayToggle = MakeToggle("SettingsQuickPlay", s, {left + 18, 12, 0}, "Quick Play", order);
+  MenuScene::MakeButton("SettingsSetRank", s, {-150, -60, 0}, "hud_defaultbutton", "Set Rank", {240, 56},
+                        Call(settings, &ScreenSettings::HandleSetRankButtonClicked), order, 24);
+  MenuScene::MakeButton("SettingsPlacement", s, {150, -60, 0}, "hud_defaultbutton", "Placement Match", {240, 56},
+                        Call(settings, &ScreenSettings::HandlePlacementMatchButtonClicked), order, 22);
+
+  // The resolution block of the desktop.
+  Object* block = MenuScene::Make("ResolutionSettings", s, {0, -150, 0});
+  settings->resolutionSettingsContainer = block;
+  Object* prev = MenuScene::MakeButton("SettingsPrevResolution", block, {-250, 0, 0}, "hud_defaultbutton", "<", {56, 48},
+                                       nullptr, order, 26);
+  settings->previousResolutionButton = prev->GetComponent<UiItem>();
+  Object* label = MenuScene::Make("ResolutionLabel", block, {-140, 0, 0});
+  settings->resolutionLabel = MenuScene::AddLabel(label, "", 26, order);
+  Object* next = MenuScene::MakeButton("SettingsNextResolution", block, {-30, 0, 0}, "hud_defaultbutton", ">", {56, 48},
+                                       nullptr, order, 26);
+  settings->nextResolutionButton = next->GetComponent<UiItem>();
+  settings->fullscreenToggle = MakeToggle("SettingsFullscreen", block, {40, 0, 0}, "Full Screen", order);
+  Object* apply = MenuScene::MakeButton("SettingsApply", block, {290, 0, 0}, "hud_defaultbutton", "Apply", {120, 48},
+                                        nullptr, order, 22);
+  settings->applyResolutionButton = apply->GetComponent<UiItem>();
+  menu.screens.emplace_back(settings);
+}
+
+void BuildHelpScreen(Object* root, MainMenu& menu) {
+  MainMenuScreen* screen = MakeScreen("HelpScreen", root, ScreenType::Help);
+  Object* s = screen->object();
+  Title(s, "How to Play");
+  const std::string verb = SaveManager::IsMobileBuild() ? "Tap" : "Click";
+  Object* text = MenuScene::Make("Text", s, {0, 20, 0});
+  MenuScene::AddLabel(text,
+                      verb + " a tile next to Prince Welko to walk there, or a monster next to him to bump it.\n"
+                             "A bumped monster slides away; in the water, a vortex or the fire it is gone.\n"
+                             "Kills fill the combo: the fuller it is, the more a kill is worth.\n"
+                             "Spells move monsters too; power tiles recharge them.\n"
+                             "Every hit costs a pip of the barrier. Reach the goal before it breaks!",
+                      22, MenuScene::MENU_ORDER + 2, Color::White(), 720);
+  Ref<MainMenu> menuRef(&menu);
+  MenuScene::MakeButton("HelpMore", s, {0, -SCREEN_SIZE.y / 2 + 56, 0}, "hud_defaultbutton", "More Help",
+                        {MenuScene::BUTTON_WIDTH, MenuScene::BUTTON_HEIGHT}, [menuRef] {
+                          if (menuRef) menuRef->HandleHelpButton();
+                        },
+                        MenuScene::MENU_ORDER + 2);
+  menu.screens.emplace_back(screen);
+}
+
+void BuildStudioScreen(Object* root, MainMenu& menu) {
+  MainMenuScreen* screen = MakeScreen("StudioScreen", root, ScreenType::Tenvane);
+  Object* s = screen->object();
+  Title(s, "The Makers");
+  Object* mark = MenuScene::Make("Mark", s, {0, 70, 0});
+  mark->transform.localScale = {2, 2, 1};
+  MenuScene::AddSprite(mark, "tenvane", MenuScene::MENU_ORDER + 2);
+  Object* text = MenuScene::Make("Text", s, {0, -40, 0});
+  MenuScene::AddLabel(text, "A small island, a brave prince\nand far too many monsters.", 26, MenuScene::MENU_ORDER + 2);
+  Object* link = MenuScene::MakeButton("StudioLink", s, {0, -SCREEN_SIZE.y / 2 + 56, 0}, "hud_defaultbutton",
+                                       "Our Web Page", {MenuScene::BUTTON_WIDTH, MenuScene::BUTTON_HEIGHT}, nullptr,
+                                       MenuScene::MENU_ORDER + 2);
+  link->SetActive(false);
+  auto* lb = link->AddComponent<LinkButton>();
+  lb->buttonUiItem = link->GetComponent<UiItem>();
+  link->SetActive(true);
+  menu.screens.emplace_back(screen);
+}
+}  // namespace
+
+// ------------------------------------------------------------------ pieces
+
+Object* MenuScene::Make(const std::string& name, Object* parent, Vec3 local) {
+  Object* o = Object::Create(name, parent);
+  o->layer = Layers::UI;
+  o->transform.localPosition = local;
+  return o;
+}
+
+SpriteRenderer* MenuScene::AddSprite(Object* o, const std::string& sprite, int order, Color color) {
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->SetSprite(sprite);
+  r->sortingOrder = order;
+  r->color = color;
+  return r;
+}
+
+TextLabel* MenuScene::AddLabel(Object* o, const std::string& text, float size, int order, Color color, float wrap) {
+  auto* l = o->AddComponent<TextLabel>();
+  l->text = text;
+  l->fontSize = size;
+  l->sortingOrder = order;
+  l->color = color;
+  l->wrapWidth = wrap;
+  return l;
+}
+
+SpriteRenderer* MenuScene::AddPanel(Object* o, Vec2 size, Color color, int order) {
+  Object* back = Make("Back", o);
+  back->transform.localScale = {size.x / 16.f, size.y / 16.f, 1};
+  return AddSprite(back, "ui_white", order, color);
+}
+
+Object* MenuScene::MakeButton(const std::string& name, Object* parent, Vec3 local, const std::string& sprite,
+                              const std::string& label, Vec2 size, std::function<void()> action, int order,
+                              float labelSize) {
+  Object* o = Make(name, parent, local);
+  SpriteRenderer* picture = nullptr;
+  Object* face = Make("Face", o);
+  picture = AddSprite(face, sprite, order);
+  if (const Sprite* s = picture->sprite) {
+    float w = s->WidthUnits(), h = s->HeightUnits();
+    if (w > 0 && h > 0) face->transform.localScale = {size.x / w, size.y / h, 1};
+  }
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = {size.x, size.y, 1};
+  auto* item = o->AddComponent<UiItem>();
+  if (action) item->AddClick(std::move(action));
+  auto* button = o->AddComponent<Button>();
+  button->spriteRenderer = picture;
+  button->boxCollider = box;
+  if (!label.empty()) {
+    Object* text = Make("Label", o);
+    TextLabel* l = AddLabel(text, label, labelSize, order + 1);
+    l->bold = true;
+    auto* follow = o->AddComponent<LabelFollowsPicture>();
+    follow->picture = picture;
+    follow->label = l;
+  }
+  return o;
+}
+
+// ------------------------------------------------------------------ play screen
+
+ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
+  Object* s = Make(inMatch ? "RankScreen" : "PlayScreen", root);
+  AddPanel(s, SCREEN_SIZE, inMatch ? PANEL_DARK : PANEL, order);
+  // Filled while inactive: its showing step reads the labels.
+  s->SetActive(false);
+  auto* play = s->AddComponent<ScreenPlay>();
+  play->screenType = ScreenType::Play;
+  const int top = order + 2;
+
+  Object* rank = Make("RankText", s, {0, 160, 0});
+  play->rankText = AddLabel(rank, "", 32, top);
+  play->rankText->bold = true;
+
+  const float barWidth = 420;
+  Object* barRoot = Make("RankBar", s, {0, 86, 0});
+  AddPanel(barRoot, {barWidth + 8, 30}, Color{0, 0, 0, 0.55f}, top);
+  auto* bar = barRoot->AddComponent<ScreenProgressBar>();
+  bar->width = barWidth;
+  bar->height = 22;
+  Object* fill = Make("Fill", barRoot);
+  play->barSprite = AddSprite(fill, "ui_white", top + 1);
+  bar->fill = fill;
+  play->progressBar = bar;
+  // The floating texts rise from just past the bar's right end.
+  play->rankBar = Make("RankTextAnchor", barRoot, {barWidth / 2 + 30, 0, 0});
+
+  Object* goal = Make("ScoreGoalText", s, {0, 10, 0});
+  play->scoreGoalText = AddLabel(goal, "", 28, top);
+  Object* streak = Make("StreakText", s, {0, -60, 0});
+  play->streakText = AddLabel(streak, "", 26, top, Color{1, 0.9f, 0.45f, 1});
+
+  const float rowY = -SCREEN_SIZE.y / 2 + 70;
+  Object* placement = MakeButton(inMatch ? "RankPlacement" : "PlayPlacement", s, {190, rowY, 0}, "hud_defaultbutton",
+                                 "", {330, 104}, Call(play, &ScreenPlay::HandlePlacementClicked), top);
+  Object* placementText = Make("Label", placement);
+  TextLabel* pl = AddLabel(placementText, "", 20, top + 1);
+  pl->bold = true;
+  play->placmentMatchButtonTexts.emplace_back(pl);
+  play->placementMatchButton = placement;
+
+  if (inMatch) {
+    MakeButton("RankPlayAgain", s, {-240, rowY, 0}, "hud_playbutton", "", {200, 64},
+               Call(play, &ScreenPlay::HandlePlayClicked), top);
+    MakeButton("RankMainMenu", s, {-20, rowY, 0}, "hud_defaultbutton", "Main Menu", {200, 64},
+               Call(play, &ScreenPlay::HandleMainMenuClicked), top, 24);
+  } else {
+    MakeButton("PlayRanked", s, {-170, rowY, 0}, "hud_playbutton", "", {240, 76},
+               Call(play, &ScreenPlay::HandlePlayClicked), top);
+  }
+  return play;
+}
+
+// ------------------------------------------------------------------ the scene
+
+void MenuScene::Build() {
+  // The scene's own managers: popups, sounds and the menu's music.
+  PopupManager::EnsureExists(nullptr);
+  SoundManager::EnsureExists(nullptr);
+  MusicManager::EnsureExists(nullptr);
+  if (MusicManager* music = MusicManager::GetPrivateInstance()) music->theClips = {"menu_theme"};
+
+  Object* root = Make("MainMenu", nullptr);
+  // The menu's creation step replays the entrance, so everything is in place before it runs.
+  root->SetActive(false);
+  auto* menu = root->AddComponent<MainMenu>();
+  menu->uiCamera = Camera::ForLayer(Layers::UI);
+
+  Object* logo = Make("Logo", root);
+  logo->transform.localScale = {0.72f, 0.72f, 1};
+  auto* logoAnchor = logo->AddComponent<ScreenEdgeAnchor>();
+  logoAnchor->anchor = {0, 1};
+  logoAnchor->offset = {120, -100};
+  menu->logoSprite = AddSprite(logo, "logo", MENU_ORDER + 5);
+
+  // The main buttons down the left edge, in reveal order.
+  Object* column = Make("MainButtons", root);
+  auto* columnAnchor = column->AddComponent<ScreenEdgeAnchor>();
+  columnAnchor->anchor = {-1, 0};
+  columnAnchor->offset = {150, 0};
+  struct Entry {
+    const char* name;
+    const char* label;
+    void (MainMenu::*action)();
+  };
+  const Entry entries[] = {{"MenuPlay", "Play", &MainMenu::ShowPlayScreen},
+                           {"MenuStats", "Statistics", &MainMenu::ShowStatsScreen},
+                           {"MenuSettings", "Settings", &MainMenu::ShowSettingsScreen},
+                           {"MenuHelp", "How to Play", &MainMenu::ShowHelpScreen},
+                           {"MenuStudio", "The Makers", &MainMenu::ShowTenvaneScreen},
+                           {"MenuQuit", "Quit", &MainMenu::HandleExitClicked}};
+  float y = 190;
+  for (const Entry& e : entries) {
+    Object* b = MakeButton(e.name, column, {0, y, 0}, "hud_defaultbutton", e.label, {BUTTON_WIDTH, BUTTON_HEIGHT},
+                           Call(menu, e.action), MENU_ORDER + 5);
+    menu->mainButtons.emplace_back(b->GetComponent<Button>());
+    y -= 78;
+  }
+  // A touch device has no desktop to quit to.
+  menu->mobileDisableObjects.emplace_back(column->FindChild("MenuQuit"));
+
+  // The screens, right of the buttons and under the logo.
+  Object* screens = Make("Screens", root);
+  auto* screensAnchor = screens->AddComponent<ScreenEdgeAnchor>();
+  screensAnchor->anchor = {0, 0};
+  screensAnchor->offset = {120, -95};
+  BuildMainScreen(screens, *menu);
+  menu->screens.emplace_back(BuildPlayScreen(screens, false, MENU_ORDER));
+  BuildStatsScreen(screens, *menu);
+  BuildSettingsScreen(screens, *menu);
+  BuildHelpScreen(screens, *menu);
+  BuildStudioScreen(screens, *menu);
+
+  root->SetLayerRecursively(Layers::UI);
+  MainMenu::SetInstance(menu);
+  root->SetActive(true);
+}

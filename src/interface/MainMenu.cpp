@@ -1,0 +1,121 @@
+#include "interface/MainMenu.h"
+
+#include "core/Game.h"
+#include "foundation/Helpers.h"
+#include "interface/Button.h"
+#include "interface/MainMenuScreen.h"
+#include "interface/PopupManager.h"
+#include "persistence/SaveManager.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/SpriteRenderer.h"
+
+namespace {
+constexpr Color TRANSPARENT_WHITE{1, 1, 1, 0};
+}  // namespace
+
+void MainMenu::Awake() {
+  Singleton<MainMenu>::Awake();
+  SetInstance(this);
+  if (uiCamera && !Helpers::uiCameraSource) {
+    Ref<MainMenu> self(this);
+    Helpers::uiCameraSource = [self]() -> Camera* { return self ? self->uiCamera.Get() : nullptr; };
+    ownsCameraSource_ = true;
+  }
+  RefreshMainMenu();
+  ShowScreen(ScreenType::Main);
+}
+
+void MainMenu::OnDestroy() {
+  if (ownsCameraSource_) Helpers::uiCameraSource = nullptr;
+  if (buttonReveal) buttonReveal->Kill();
+  if (logoTween) logoTween->Kill();
+}
+
+void MainMenu::Update() {
+  if (Engine::Get().input().GetKeyUp(Key::Escape)) HandleExitClicked();
+}
+
+void MainMenu::RefreshMainMenu() {
+  Game::gameMode = GameMode::Ranked;
+  Helpers::LoadSoundValues();
+  if (SpriteRenderer* logo = logoSprite.Get()) logo->color = TRANSPARENT_WHITE;
+  for (auto& b : mainButtons)
+    if (Button* button = b.Get()) {
+      button->SetClickable(false);
+      if (SpriteRenderer* r = button->spriteRenderer.Get()) r->color = TRANSPARENT_WHITE;
+    }
+  TweenInLogo();
+  RevealButtonSequence();
+  for (auto& o : mobileDisableObjects)
+    if (Object* obj = o.Get(); obj && SaveManager::IsMobileBuild()) obj->SetActive(false);
+}
+
+void MainMenu::TweenInLogo() {
+  if (logoTween) logoTween->Kill();
+  Ref<MainMenu> self(this);
+  logoTween = Tweens::Value(0, 1, LOGO_FADE_SECONDS, [self](float v) {
+    if (self) self->UpdateLogoColor(v);
+  });
+  logoTween->SetLink(object());
+}
+
+void MainMenu::UpdateLogoColor(float value) {
+  if (SpriteRenderer* logo = logoSprite.Get()) logo->color = Color{1, 1, 1, value};
+}
+
+void MainMenu::RevealButtonSequence() {
+  if (buttonReveal) buttonReveal->Kill();
+  buttonReveal = Tweens::NewSequence();
+  buttonReveal->SetLink(object());
+  buttonReveal->AppendInterval(FIRST_BUTTON_DELAY);
+  for (auto& b : mainButtons) {
+    Ref<Button> button = b;
+    buttonReveal->AppendInterval(BUTTON_REVEAL_INTERVAL);
+    buttonReveal->AppendCallback([button] {
+      Button* bt = button.Get();
+      if (!bt) return;
+      Ref<SpriteRenderer> picture = bt->spriteRenderer;
+      if (!picture) {
+        bt->SetClickable(true);
+        return;
+      }
+      TweenPtr fade = Tweens::ColorTo([picture] { return picture ? picture->color : TRANSPARENT_WHITE; },
+                                      [picture](const Color& c) {
+                                        if (SpriteRenderer* r = picture.Get()) r->color = c;
+                                      },
+                                      Color::White(), BUTTON_FADE_SECONDS);
+      fade->SetLink(bt->object());
+      fade->OnComplete([button] {
+        if (Button* done = button.Get()) done->SetClickable(true);
+      });
+    });
+  }
+  buttonReveal->Play();
+}
+
+void MainMenu::ShowScreen(ScreenType type) {
+  // Deactivate first, so that a screen's leaving step runs before the next one's showing step.
+  for (auto& s : screens)
+    if (MainMenuScreen* screen = s.Get(); screen && screen->screenType != type) screen->object()->SetActive(false);
+  for (auto& s : screens)
+    if (MainMenuScreen* screen = s.Get(); screen && screen->screenType == type) screen->object()->SetActive(true);
+}
+
+ScreenType MainMenu::ShownScreen() const {
+  for (auto& s : screens)
+    if (MainMenuScreen* screen = s.Get(); screen && screen->object()->activeInHierarchy()) return screen->screenType;
+  return ScreenType::None;
+}
+
+void MainMenu::HandleExitClicked() {
+  PopupManager& popups = PopupManager::Instance();
+  if (popups.mCurrentPopup) return;
+  popups.ShowPopupTwoButtons("Quit?", "Quit to Desktop?", "Cancel", nullptr, "OK",
+                             [] { Engine::Get().RequestQuit(); });
+}
+
+void MainMenu::HandleHelpButton() {
+  PopupManager::Instance().ShowPopupOneButton("", "", "OK", nullptr, "PopupHelp", "");
+}

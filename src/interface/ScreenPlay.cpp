@@ -1,0 +1,125 @@
+#include "interface/ScreenPlay.h"
+
+#include "core/Game.h"
+#include "foundation/Helpers.h"
+#include "interface/ScreenProgressBar.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextLabel.h"
+#include "progression/GenerationValues.h"
+#include "progression/LeagueDef.h"
+#include "progression/RankManager.h"
+#include "progression/RankMath.h"
+
+namespace {
+std::string Fill(std::string text, const std::string& slot, const std::string& value) {
+  if (auto at = text.find(slot); at != std::string::npos) text.replace(at, slot.size(), value);
+  return text;
+}
+}  // namespace
+
+std::string ScreenPlay::RankLine(int rank) {
+  LeagueType league = LeagueDef::GetLeagueForRank(rank);
+  std::string text = "Rank: {0} ({1})\nCurrent Rival: {2}";
+  text = Fill(text, "{0}", std::to_string(rank));
+  text = Fill(text, "{1}", LeagueDef::GetLeagueName(league));
+  return Fill(text, "{2}", LeagueDef::GetLeagueRival(league));
+}
+
+std::string ScreenPlay::ScoreGoalLine(int rank) {
+  LeagueType league = LeagueDef::GetLeagueForRank(rank);
+  std::string text = "Beat {0}'s score to win!\n({1} points)";
+  text = Fill(text, "{0}", LeagueDef::GetLeagueRival(league));
+  return Fill(text, "{1}", std::to_string(GenerationValues::ScoreGoal(rank)));
+}
+
+std::string ScreenPlay::StreakLine(int streak) {
+  return streak > 0 ? "Current Win Streak: " + std::to_string(streak) : std::string();
+}
+
+void ScreenPlay::Activate() {
+  int r = RankManager::GetRank(GameMode::Ranked);
+  LeagueType league = LeagueDef::GetLeagueForRank(r);
+  Color c = Helpers::HexToColor(LeagueDef::GetLeagueColor(league));
+  if (TextLabel* t = rankText.Get()) {
+    t->text = RankLine(r);
+    t->color = c;
+  }
+  int v = RankManager::GetCurrentRankValue(GameMode::Ranked);
+  if (ScreenProgressBar* bar = progressBar.Get()) bar->SetValue(float(v + 50) / 100.f);
+  if (SpriteRenderer* s = barSprite.Get()) s->color = c;
+  if (TextLabel* t = scoreGoalText.Get()) {
+    t->text = ScoreGoalLine(r);
+    t->color = c;
+  }
+  if (TextLabel* t = streakText.Get()) t->text = StreakLine(RankManager::GetWinStreak(GameMode::Ranked));
+  int previous = SaveManager::GetInt(RankMath::KEY_PLAYER_WON_PREVIOUS_VALUE, 0);
+  // Only the match scene's copy shows what the match just did.
+  if (Helpers::IsGameScene() && SaveManager::GetInt(RankMath::KEY_CHANGED_AMOUNT, 0) > 0) DoRankAnimation(v, previous);
+  SetupPlacementMatchButton();
+}
+
+void ScreenPlay::OnDisable() {
+  for (auto& t : tweens)
+    if (t) t->Kill();
+  tweens.clear();
+}
+
+void ScreenPlay::Update() {
+  if (Engine::Get().input().GetKeyUp(Key::A)) Activate();
+}
+
+void ScreenPlay::DoRankAnimation(int current, int previous) {
+  ScreenProgressBar* bar = progressBar.Get();
+  float previousFraction = float(previous + 50) / 100.f;
+  float currentFraction = float(current + 50) / 100.f;
+  if (bar) bar->SetValue(previousFraction);
+  // Not below the old value: the rank went up and the value started again.
+  float endValue = previousFraction >= currentFraction ? 1.f : currentFraction;
+  Vec3 at = rankBar ? rankBar->transform.position() : transform().position();
+  int changed = SaveManager::GetInt(RankMath::KEY_CHANGED_AMOUNT, -1);
+  Helpers::ShowReminderText("+" + std::to_string(changed), 1, at + Vec3{CHANGE_TEXT_OFFSET, 0, 0}, Color::Clear(), true,
+                            true);
+  Ref<ScreenProgressBar> barRef(bar);
+  Ref<ScreenPlay> self(this);
+  TweenPtr fill = Tweens::Float([barRef] { return barRef ? barRef->value() : 0.f; },
+                                [barRef](const float& x) {
+                                  if (ScreenProgressBar* b = barRef.Get()) b->SetValue(x);
+                                },
+                                endValue, RANK_ANIMATION_SECONDS);
+  fill->SetLink(object());
+  fill->OnComplete([self, barRef, endValue] {
+    if (!self || endValue < 1) return;
+    if (ScreenProgressBar* b = barRef.Get()) b->SetValue(0.5f);
+    Vec3 where = self->rankBar ? self->rankBar->transform.position() : self->transform().position();
+    Helpers::ShowReminderText("Rank Up!", 1, where + Vec3{RANK_UP_TEXT_OFFSET, 0, 0}, Color::White(), true, false);
+  });
+  tweens.push_back(fill);
+  SaveManager::SetInt(RankMath::KEY_CHANGED_AMOUNT, 0);
+}
+
+void ScreenPlay::SetupPlacementMatchButton() {
+  Object* button = placementMatchButton.Get();
+  if (button) button->SetActive(false);
+  if (RankManager::GetStreak(GameMode::Ranked) < 3) return;
+  const char* text = RankManager::Instance().LastResultPlayerWon() ? TOO_EASY_TEXT : TOO_HARD_TEXT;
+  for (auto& l : placmentMatchButtonTexts)
+    if (TextLabel* label = l.Get()) label->text = text;
+  if (button) button->SetActive(true);
+}
+
+void ScreenPlay::StartMatch(GameMode mode) {
+  for (auto& o : toHide)
+    if (Object* obj = o.Get()) obj->SetActive(false);
+  for (auto& o : toShow)
+    if (Object* obj = o.Get()) obj->SetActive(true);
+  Game::gameMode = mode;
+  Engine::Get().LoadScene("game");
+}
+
+void ScreenPlay::HandlePlayClicked() { StartMatch(GameMode::Ranked); }
+void ScreenPlay::HandlePlacementClicked() { StartMatch(GameMode::Placement); }
+void ScreenPlay::HandleMainMenuClicked() { Engine::Get().LoadScene("mainmenu"); }

@@ -1,0 +1,211 @@
+#include "interface/ScreenSettings.h"
+
+#include <algorithm>
+
+#include "core/Game.h"
+#include "foundation/MonoExtensions.h"
+#include "interface/MusicManager.h"
+#include "interface/PopupManager.h"
+#include "interface/ScreenToggle.h"
+#include "interface/SoundManager.h"
+#include "interface/VolumeControl.h"
+#include "persistence/SaveManager.h"
+#include "platform/Display.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/StoredSettings.h"
+#include "platform/TextLabel.h"
+#include "platform/UiItem.h"
+#include "progression/RankManager.h"
+
+void ScreenSettings::Awake() {
+  if (VolumeSlider* s = soundSlider.Get()) s->SetValueWithoutNotify(float(SaveManager::GetInt("soundVolume", -1)) / 100.f);
+  if (VolumeSlider* s = musicSlider.Get()) s->SetValueWithoutNotify(float(SaveManager::GetInt("musicVolume", -1)) / 100.f);
+  Game::quickPlay = SaveManager::GetBool("quickPlayOn", Game::quickPlay);
+  if (ScreenToggle* t = quickPlayToggle.Get()) t->SetIsOnWithoutNotify(Game::quickPlay);
+  // A touch device has no resolution to choose.
+  if (Object* block = resolutionSettingsContainer.Get()) block->SetActive(!SaveManager::IsMobileBuild());
+  if (!SaveManager::IsMobileBuild()) InitializeResolutions();
+  Bind();
+  initialized = true;
+}
+
+void ScreenSettings::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  Ref<ScreenSettings> self(this);
+  auto when = [self](auto action) {
+    return [self, action](auto&&... args) {
+      if (ScreenSettings* s = self.Get(); s && s->listening_) action(*s, args...);
+    };
+  };
+  if (VolumeSlider* s = soundSlider.Get())
+    s->AddListener(when([](ScreenSettings& me, float v) { me.HandleSoundSliderMoved(v); }));
+  if (VolumeSlider* s = musicSlider.Get())
+    s->AddListener(when([](ScreenSettings& me, float v) { me.HandleMusicSliderMoved(v); }));
+  if (UiItem* b = applyResolutionButton.Get()) b->AddClick(when([](ScreenSettings& me) { me.ApplyResolutionClicked(); }));
+  if (UiItem* b = previousResolutionButton.Get())
+    b->AddClick(when([](ScreenSettings& me) { me.PreviousResolutionClicked(); }));
+  if (UiItem* b = nextResolutionButton.Get()) b->AddClick(when([](ScreenSettings& me) { me.NextResolutionClicked(); }));
+  if (ScreenToggle* t = fullscreenToggle.Get())
+    t->AddListener(when([](ScreenSettings& me, ScreenToggle& toggle) { me.OnFullscreenToggled(toggle); }));
+  if (ScreenToggle* t = quickPlayToggle.Get())
+    t->AddListener(when([](ScreenSettings& me, ScreenToggle& toggle) { me.HandleQuickPlayToggled(toggle.isOn()); }));
+}
+
+void ScreenSettings::Update() {
+  Input& in = Engine::Get().input();
+  // One click per drag of the effects slider, heard at the new volume.
+  if (in.GetMouseButtonUp(0) && scrolledSound) {
+    scrolledSound = false;
+    SoundManager::Instance().PlaySound("Select");
+  }
+  if (in.GetKeyDown(Key::ScrollLock)) SetRank15();
+}
+
+void ScreenSettings::HandleSoundSliderMoved(float position) {
+  if (!initialized) return;
+  UpdateSoundVolume(position);
+  scrolledSound = true;
+}
+
+void ScreenSettings::HandleMusicSliderMoved(float position) { UpdateMusicVolume(position); }
+
+void ScreenSettings::UpdateSoundVolume(float value) {
+  SaveManager::SetInt("soundVolume", int(value * 100));
+  SoundManager::SetSoundVolume(value);
+}
+
+void ScreenSettings::UpdateMusicVolume(float value) {
+  SaveManager::SetInt("musicVolume", int(value * 100));
+  MusicManager::SetMusicVolume(value);
+}
+
+void ScreenSettings::HandleMuteButton() { HandleMuteSoundButton(); }
+
+void ScreenSettings::HandleMuteSoundButton() {
+  if (VolumeSlider* s = soundSlider.Get()) s->SetValueWithoutNotify(0);
+  UpdateSoundVolume(0);
+}
+
+void ScreenSettings::HandleMuteMusicButton() {
+  if (VolumeSlider* s = musicSlider.Get()) s->SetValueWithoutNotify(0);
+  UpdateMusicVolume(0);
+}
+
+void ScreenSettings::HandleQuickPlayToggled(bool on) {
+  Game::quickPlay = on;
+  SaveManager::SetBool("quickPlayOn", on);
+}
+
+void ScreenSettings::HandleSetRankButtonClicked() {
+  PopupManager& popups = PopupManager::Instance();
+  if (popups.IsShowingPopup()) return;
+  Ref<ScreenSettings> self(this);
+  auto setRank = [self](int rank) {
+    return [self, rank] {
+      if (self) self->SetRankTo(rank);
+    };
+  };
+  popups.ShowPopupButtons("Set Rank?", "Would you like to manually set your rank?",
+                          {"Cancel", "Rank 1", "Rank 5", "Rank 10"}, {nullptr, setRank(1), setRank(5), setRank(10)});
+}
+
+void ScreenSettings::HandlePlacementMatchButtonClicked() {
+  Ref<ScreenSettings> self(this);
+  PopupManager::Instance().ShowPopupTwoButtons(
+      "Placement Match", "Would you like to play a placement match to deterimine an appropriate rank?", "Yes",
+      [self] {
+        if (self) self->StartPlacementMatch();
+      },
+      "Cancel", nullptr);
+}
+
+void ScreenSettings::StartPlacementMatch() { Log::Error("Not implmented"); }
+
+void ScreenSettings::SetRankTo(int rank) {
+  // The rank manager's placement step is exactly this: the rank, value 0, no streak, a win.
+  RankManager::Instance().SetRank(rank);
+  RankManager::Instance().SaveGame();
+  Engine::Get().LoadScene("mainmenu");
+}
+
+// ------------------------------------------------------------------ resolutions
+
+int ScreenSettings::SortByWidthThenHeight(const Resolution& a, const Resolution& b) {
+  if (a.first != b.first) return a.first < b.first ? -1 : 1;
+  return a.second < b.second ? -1 : 1;
+}
+
+void ScreenSettings::InitializeResolutions() {
+  mAvailableResolutions.clear();
+  for (const Resolution& r : Display::Get().Resolutions()) {
+    if (r.first <= MIN_RESOLUTION_WIDTH) continue;
+    if (std::find(mAvailableResolutions.begin(), mAvailableResolutions.end(), r) != mAvailableResolutions.end()) continue;
+    mAvailableResolutions.push_back(r);
+  }
+  std::sort(mAvailableResolutions.begin(), mAvailableResolutions.end(),
+            [](const Resolution& a, const Resolution& b) { return SortByWidthThenHeight(a, b) < 0; });
+  Engine& e = Engine::Get();
+  auto it = std::find(mAvailableResolutions.begin(), mAvailableResolutions.end(),
+                      Resolution{e.screenWidth, e.screenHeight});
+  mResolutionIndex = it == mAvailableResolutions.end() ? 0 : int(it - mAvailableResolutions.begin());
+  mGoToFullscreen = Display::Get().IsFullscreen();
+  UpdateResolutionLabel();
+  UpdateFullscreenCheckbox();
+  mManuallySetCheckbox = true;
+}
+
+void ScreenSettings::UpdateResolutionLabel() {
+  if (mAvailableResolutions.empty() || mResolutionIndex < 0 || mResolutionIndex >= int(mAvailableResolutions.size()))
+    return;
+  const Resolution& r = mAvailableResolutions[size_t(mResolutionIndex)];
+  if (TextLabel* l = resolutionLabel.Get()) l->text = std::to_string(r.first) + " x " + std::to_string(r.second);
+}
+
+void ScreenSettings::UpdateFullscreenCheckbox() {
+  if (ScreenToggle* t = fullscreenToggle.Get()) t->SetIsOnWithoutNotify(mGoToFullscreen);
+}
+
+void ScreenSettings::PreviousResolutionClicked() {
+  int n = int(mAvailableResolutions.size());
+  if (n == 0) return;
+  mResolutionIndex = (mResolutionIndex - 1 + n) % n;
+  UpdateResolutionLabel();
+}
+
+void ScreenSettings::NextResolutionClicked() {
+  int n = int(mAvailableResolutions.size());
+  if (n == 0) return;
+  mResolutionIndex = (mResolutionIndex + 1) % n;
+  UpdateResolutionLabel();
+}
+
+void ScreenSettings::OnFullscreenToggled(ScreenToggle& toggle) {
+  mGoToFullscreen = toggle.isOn();
+  if (mManuallySetCheckbox) SoundManager::Instance().PlaySound("Select");
+}
+
+void ScreenSettings::ApplyResolutionClicked() {
+  if (mAvailableResolutions.empty()) return;
+  Resolution chosen = mAvailableResolutions[size_t(mResolutionIndex)];
+  DisplayBackend& display = Display::Get();
+  display.SetResolution(chosen.first, chosen.second);
+  display.SetFullscreen(true);
+  Ref<ScreenSettings> self(this);
+  // The window settles on its new size by the next frame; then the windowed choice is applied.
+  MonoExtensions::CallActionDelayed(this, [self, chosen] {
+    if (!self) return;
+    DisplayBackend& d = Display::Get();
+    Engine& e = Engine::Get();
+    if (e.screenWidth == chosen.first && e.screenHeight == chosen.second && d.IsFullscreen() == self->mGoToFullscreen)
+      return;
+    d.SetResolution(chosen.first, chosen.second);
+    d.SetFullscreen(self->mGoToFullscreen);
+    StoredSettings::SetInt(KEY_RESOLUTION_HEIGHT, chosen.second);
+    StoredSettings::SetInt(KEY_RESOLUTION_WIDTH, chosen.first);
+    StoredSettings::SetInt(KEY_FULLSCREEN, self->mGoToFullscreen ? 1 : 0);
+    StoredSettings::Save();
+  });
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The settings screen: the effect and music volumes, mute buttons, quick play, setting the rank
+// by hand, and on the desktop the choice of screen resolution and full screen.
+#include <utility>
+#include <vector>
+
+#include "interface/MainMenuScreen.h"
+#include "platform/Handle.h"
+
+class Object;
+class ScreenToggle;
+class TextLabel;
+class UiItem;
+class VolumeSlider;
+
+class ScreenSettings : public MainMenuScreen {
+ public:
+  using Resolution = std::pair<int, int>;
+  // Only modes wider than this are offered.
+  static constexpr int MIN_RESOLUTION_WIDTH = 1000;
+  static constexpr const char* KEY_RESOLUTION_HEIGHT = "Screenmanager Resolution Height";
+  static constexpr const char* KEY_RESOLUTION_WIDTH = "Screenmanager Resolution Width";
+  static constexpr const char* KEY_FULLSCREEN = "Screenmanager Is Fullscreen mode";
+
+  Ref<VolumeSlider> soundSlider;
+  Ref<VolumeSlider> musicSlider;
+  Ref<UiItem> applyResolutionButton;
+  Ref<UiItem> previousResolutionButton;
+  Ref<UiItem> nextResolutionButton;
+  Ref<ScreenToggle> fullscreenToggle;
+  Ref<TextLabel> resolutionLabel;
+  Ref<Object> resolutionSettingsContainer;
+  // Quick play shortens the monsters' turn; the same switch as the match's options.
+  Ref<ScreenToggle> quickPlayToggle;
+
+  void Awake() override;
+  void OnEnable() override { listening_ = true; }
+  void OnDisable() override { listening_ = false; }
+  void Update() override;
+
+  void HandleMuteButton();
+  void HandleMuteSoundButton();
+  void HandleMuteMusicButton();
+  void HandlePlacementMatchButtonClicked();
+  void HandleSetRankButtonClicked();
+  void HandleQuickPlayToggled(bool on);
+  void HandleSoundSliderMoved(float position);
+  void HandleMusicSliderMoved(float position);
+  static void UpdateSoundVolume(float value);
+  static void UpdateMusicVolume(float value);
+  void SetRank1() { SetRankTo(1); }
+  void SetRank5() { SetRankTo(5); }
+  void SetRank10() { SetRankTo(10); }
+  void SetRank15() { SetRankTo(15); }
+  void StartPlacementMatch();
+
+  void InitializeResolutions();
+  void UpdateResolutionLabel();
+  void UpdateFullscreenCheckbox();
+  // Negative when a comes first: by width, then by height.
+  static int SortByWidthThenHeight(const Resolution& a, const Resolution& b);
+  void PreviousResolutionClicked();
+  void NextResolutionClicked();
+  void ApplyResolutionClicked();
+  void OnFullscreenToggled(ScreenToggle& toggle);
+
+  const std::vector<Resolution>& AvailableResolutions() const { return mAvailableResolutions; }
+  int ResolutionIndex() const { return mResolutionIndex; }
+  bool GoToFullscreen() const { return mGoToFullscreen; }
+  bool initialized = false;
+  bool scrolledSound = false;
+
+ private:
+  void SetRankTo(int rank);
+  void Bind();
+  std::vector<Resolution> mAvailableResolutions;
+  int mResolutionIndex = 0;
+  bool mGoToFullscreen = false;
+  bool mManuallySetCheckbox = false;
+  // The controls are listened to only while the screen shows.
+  bool listening_ = false;
+  bool bound_ = false;
+};
