@@ -31,7 +31,8 @@ void TooltipShower::Update() {
 void TooltipShower::LateUpdate() {
   if (mThisTooltipId != currentShownId) return;
   currentHoverDuration += Engine::Get().deltaTime();
-  if (currentHoverDuration > hoverDelay) ShowTooltip(Vec3::Zero());
+  // Frame times summed in floats overshoot by a hair: a hover of exactly the delay is not longer.
+  if (currentHoverDuration > hoverDelay + DELAY_EPSILON) ShowTooltip(Vec3::Zero());
 }
 
 void TooltipShower::HandleHoverOver() {

@@ -21,6 +21,7 @@ class TooltipShower : public Component {
   static inline int currentShownId = -1;
   static inline float currentHoverDuration = 0;
   static inline int nextShowerId = 0;
+  static constexpr float DELAY_EPSILON = 1e-4f;
 
   TooltipType tooltipType = TooltipType::None;
   Ref<UiItem> hoverUiItem;
