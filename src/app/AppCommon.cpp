@@ -1,9 +1,21 @@
 #include "app/AppCommon.h"
 
 #include "content/GameContent.h"
+#include "actors/Actor.h"
+#include "core/Game.h"
 #include "foundation/Helpers.h"
+#include "progression/LeagueDef.h"
+#include "progression/RankManager.h"
 
 namespace App {
 void RegisterContent() { GameContent::RegisterAll(); }
 void SeedRules(uint32_t seed) { Helpers::rng.seed(seed); }
+
+void ResetClassWideState() {
+  Actor::nextActorId = 1;
+  LeagueDef::ResetSetupSpawnList();
+  Game::gameMode = GameMode::Ranked;
+  Game::quickPlay = false;
+  RankManager::gameInProgress = false;
+}
 }  // namespace App

@@ -1382,6 +1382,7 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
   // Warnings of the game would interleave with the dumps of a terminal run; errors still show.
   Log::SetEchoLevel(LogLevel::Error);
   App::RegisterContent();
+  App::ResetClassWideState();
   App::SeedRules(seed);
   Random::SeedVisual(seed);
 

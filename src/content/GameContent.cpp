@@ -2,6 +2,7 @@
 
 #include "actors/ActorTemplates.h"
 #include "board/BoardTemplates.h"
+#include "content/MatchHud.h"
 #include "content/SceneSetup.h"
 #include "content/templates/EffectTemplates.h"
 #include "persistence/ErrorHandler.h"
@@ -43,9 +44,6 @@ void GameContent::RegisterScenes() {
     SceneSetup::MakeInterfaceCamera();
     ErrorHandler::CreateInScene();
   });
-  Engine::RegisterScene("game", [] {
-    SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
-    SceneSetup::MakeInterfaceCamera();
-    ErrorHandler::CreateInScene();
-  });
+  // Cameras, error label, board, the match controller and its managers, and the HUD.
+  Engine::RegisterScene("game", [] { MatchHud::BuildScene(); });
 }

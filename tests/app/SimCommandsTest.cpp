@@ -108,9 +108,6 @@ TEST(SimCommands, ARealCommandReplacesAPlaceholderAndNeverTheOtherWay) {
   ASSERT_NE(c, nullptr);
   EXPECT_FALSE(c->placeholder);
   EXPECT_EQ(c->shapes, std::vector<std::string>{"<int> <int>"});
-
-  // The game replaces the harness's own placeholders the same way.
-  ASSERT_TRUE(SimCommands::Find("bot")->placeholder);
 }
 
 TEST(SimCommands, ARegistrationWithABadShapeIsIgnored) {
