@@ -126,7 +126,8 @@ void SdlTextCache::Draw(const std::string& utf8, float pixelSize, bool bold, Vec
   if (!e->texture) return;
   SDL_SetTextureColorMod(e->texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
   SDL_SetTextureAlphaMod(e->texture, ToByte(color.a));
-  SDL_FRect dst{topLeft.x, topLeft.y, float(e->width), float(e->height)};
+  // Whole pixels keep glyphs crisp: a filtering renderer would smear them across two.
+  SDL_FRect dst{std::floor(topLeft.x), std::floor(topLeft.y), float(e->width), float(e->height)};
   SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
 }
 
