@@ -6,7 +6,8 @@ class Object;
 
 class EndScreens {
  public:
-  static constexpr int END_ORDER = 560;
+  // Over the HUD, under the floating reminder texts (500) and the popups.
+  static constexpr int END_ORDER = 400;
 
   // The "Confetti" piece; registers it only when missing.
   static void RegisterTemplates();

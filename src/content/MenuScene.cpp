@@ -208,7 +208,8 @@ void BuildStudioScreen(Object* root, MainMenu& menu) {
   Object* s = screen->object();
   Title(s, "The Makers");
   Object* mark = MenuScene::Make("Mark", s, {0, 70, 0});
-  mark->transform.localScale = {2, 2, 1};
+  // The studio mark is drawn at world scale; a hundred and twenty-eight pixels here.
+  mark->transform.localScale = {64, 64, 1};
   MenuScene::AddSprite(mark, "tenvane", MenuScene::MENU_ORDER + 2);
   Object* text = MenuScene::Make("Text", s, {0, -40, 0});
   MenuScene::AddLabel(text, "A small island, a brave prince\nand far too many monsters.", 26, MenuScene::MENU_ORDER + 2);

@@ -120,7 +120,9 @@ void VictoryScreen::UpdatePointText() {
   TextLabel* t = pointText.Get();
   Game* game = Game::GetPrivateInstance();
   if (!t || !game) return;
-  t->text = PointLines(game->killValues);
+  // A copy: the zero lines are for the breakdown, not for the match's own record.
+  std::map<int, int> kills = game->killValues;
+  t->text = PointLines(kills);
 }
 
 void VictoryScreen::HandleButtonClicked() {
