@@ -222,8 +222,7 @@ void InputManager::GameInput() {
     ShowCellIfAdjacent(cell);
 
   if (in.GetMouseButtonUp(0)) {
-    if (!Helpers::GameActionsBlocked() && !MatchLinks::IsShowingPopup() && !Helpers::HeldUiItem() && !overInterface &&
-        cell)
+    if (!Helpers::GameActionsBlocked() && !Helpers::HeldUiItem() && !overInterface && cell)
       HandleCellClicked(cell);
     if (inputState != InputState::UsingPower && board) board->RemoveCellVisuals();
     if (MatchLinks::CurrentPowerType() == PowerType::Floe) MatchLinks::Call(MatchLinks::finishFloePower);
