@@ -158,13 +158,13 @@ TEST_F(DialogueTest, PlainPicksDrawOneIndexFromTheSharedGenerator) {
   struct Row {
     const char* kind;
     Set set;
-    void (DialogueManager::*play)();
+    std::function<void(DialogueManager&)> play;
   };
   const Row rows[] = {
-      {"intro", TC::MatchStartLines, &DialogueManager::PlayRandomIntroDialogue},
-      {"win", TC::WinQuips, &DialogueManager::PlayRandomWinConversation},
-      {"loss", TC::LoseQuips, &DialogueManager::PlayRandomLossConversation},
-      {"score", TC::PointQuips, &DialogueManager::PlayRandomScoreConversation},
+      {"intro", TC::MatchStartLines, [](DialogueManager& m) { m.PlayRandomIntroDialogue(); }},
+      {"win", TC::WinQuips, [](DialogueManager& m) { m.PlayRandomWinConversation(); }},
+      {"loss", TC::LoseQuips, [](DialogueManager& m) { m.PlayRandomLossConversation(); }},
+      {"score", TC::PointQuips, [](DialogueManager& m) { m.PlayRandomScoreConversation(); }},
   };
   for (const Row& row : rows) {
     for (LeagueType league : kLeagues) {
@@ -178,7 +178,7 @@ TEST_F(DialogueTest, PlainPicksDrawOneIndexFromTheSharedGenerator) {
         std::mt19937 after = Helpers::rng;
         Helpers::rng.seed(seed);
         Hush();
-        (dm->*row.play)();
+        row.play(*dm);
         EXPECT_EQ(Said(), expected.text);
         EXPECT_EQ(ShownPortrait(), Portrait(TC::RivalSpeaker(league)));
         EXPECT_TRUE(Helpers::rng == after);
