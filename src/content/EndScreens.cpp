@@ -32,7 +32,9 @@ Object* OkButton(const std::string& name, Object* screen, std::function<void()> 
   return ok;
 }
 
-Object* BuildVictory(Object* root, Object* rankScreen) {
+}  // namespace
+
+VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen) {
   Object* s = MenuScene::Make("VictoryScreen", root);
   s->SetActive(false);
   auto* v = s->AddComponent<VictoryScreen>();
@@ -58,10 +60,11 @@ Object* BuildVictory(Object* root, Object* rankScreen) {
   });
   v->okButton = ok->GetComponent<Button>();
   v->rankUpScreen = rankScreen;
-  return s;
+  s->SetLayerRecursively(Layers::UI);
+  return v;
 }
 
-Object* BuildDefeat(Object* root, Object* rankScreen) {
+DefeatScreen* EndScreens::BuildDefeat(Object* root, Object* rankScreen) {
   Object* s = MenuScene::Make("DefeatScreen", root);
   s->SetActive(false);
   auto* d = s->AddComponent<DefeatScreen>();
@@ -77,9 +80,9 @@ Object* BuildDefeat(Object* root, Object* rankScreen) {
   });
   d->okButton = ok->GetComponent<Button>();
   d->rankUpScreen = rankScreen;
-  return s;
+  s->SetLayerRecursively(Layers::UI);
+  return d;
 }
-}  // namespace
 
 void EndScreens::RegisterTemplates() {
   if (Templates::Has(Confetti::TEMPLATE)) return;
@@ -104,13 +107,13 @@ void EndScreens::Build(Object* root, Game& game) {
   Object* holder = MenuScene::Make("EndScreens", root);
   ScreenPlay* rank = MenuScene::BuildPlayScreen(holder, true, END_ORDER);
   Object* rankScreen = rank->object();
-  Object* victory = BuildVictory(holder, rankScreen);
-  Object* defeat = BuildDefeat(holder, rankScreen);
+  VictoryScreen* victory = BuildVictory(holder, rankScreen);
+  DefeatScreen* defeat = BuildDefeat(holder, rankScreen);
   holder->SetLayerRecursively(Layers::UI);
-  game.victoryScreen = victory;
-  game.defeatScreen = defeat;
-  Ref<VictoryScreen> v(victory->GetComponent<VictoryScreen>());
-  Ref<DefeatScreen> d(defeat->GetComponent<DefeatScreen>());
+  game.victoryScreen = victory->object();
+  game.defeatScreen = defeat->object();
+  Ref<VictoryScreen> v(victory);
+  Ref<DefeatScreen> d(defeat);
   MatchLinks::victorySequence = [v] {
     if (v) v->GameOverSequence();
   };

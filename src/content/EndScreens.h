@@ -1,8 +1,10 @@
 #pragma once
 // The match scene's end screens: the victory and the defeat sequence, and the rank screen (the
 // play screen's copy) that their OK buttons lead to. Hands them to the match controller.
+class DefeatScreen;
 class Game;
 class Object;
+class VictoryScreen;
 
 class EndScreens {
  public:
@@ -14,4 +16,7 @@ class EndScreens {
   // The three screens under root (inactive), set as the match controller's end screens, and
   // the match's end-sequence links pointed at them.
   static void Build(Object* root, Game& game);
+  // One end screen under root (inactive), whose OK button leads to rankScreen.
+  static VictoryScreen* BuildVictory(Object* root, Object* rankScreen);
+  static DefeatScreen* BuildDefeat(Object* root, Object* rankScreen);
 };

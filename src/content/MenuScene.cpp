@@ -1,5 +1,6 @@
 #include "content/MenuScene.h"
 
+#include "content/audio/SoundLibrary.h"
 #include "interface/Button.h"
 #include "interface/LinkButton.h"
 #include "interface/MainMenu.h"
@@ -347,7 +348,7 @@ void MenuScene::Build() {
   PopupManager::EnsureExists(nullptr);
   SoundManager::EnsureExists(nullptr);
   MusicManager::EnsureExists(nullptr);
-  if (MusicManager* music = MusicManager::GetPrivateInstance()) music->theClips = {"menu_theme"};
+  if (MusicManager* music = MusicManager::GetPrivateInstance()) music->theClips = SoundLibrary::MenuMusic();
 
   Object* root = Make("MainMenu", nullptr);
   // The menu's creation step replays the entrance, so everything is in place before it runs.
