@@ -18,6 +18,7 @@
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/DragDisplay.h"
+#include "interface/ObjectDisplay.h"
 #include "interface/ThemeManager.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
@@ -135,6 +136,8 @@ void Game::Start() {
     HealthBar* bar = comboBars[i].Get();
     if (!bar) continue;
     bar->Init(pipCounts[i], pipResources[i], COMBO_PIP_SCALE);
+    // The pips start in their places rather than flying in from the middle of the screen.
+    if (ObjectDisplay* pips = bar->pipDisplay.Get()) pips->UpdateObjectPositions(true, 0);
     if (i <= 1) PauseAnim(bar);
   }
   NewGame();

@@ -22,6 +22,7 @@
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
+#include "interface/ObjectDisplay.h"
 #include "persistence/WorldManager.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
@@ -139,7 +140,11 @@ void InputManager::Init() {
   if (Object* panic = panicButton.Get()) panic->SetActive(false);
   if (enemyTurn) enemyTurn->Stop();
   enemyTurn = std::make_unique<EnemyTurnModule>([this] { StartTurnDecreseCombo(); });
-  if (HealthBar* bar = welkoHealthBar.Get()) bar->Init(Constants::WELKO_HEALTH, WELKO_PIP, WELKO_PIP_SCALE);
+  if (HealthBar* bar = welkoHealthBar.Get()) {
+    bar->Init(Constants::WELKO_HEALTH, WELKO_PIP, WELKO_PIP_SCALE);
+    // The pips start in their places rather than flying in from the middle of the screen.
+    if (ObjectDisplay* pips = bar->pipDisplay.Get()) pips->UpdateObjectPositions(true, 0);
+  }
   UpdateHealthNum();
   StartFirstTurn();
 }
