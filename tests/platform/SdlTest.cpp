@@ -278,6 +278,11 @@ TEST(SdlTextCacheTest, MeasureMatchesTheDrawnTextAndSurvivesEviction) {
   EXPECT_GT(maxX - minX, int(m.x * 0.85f));
   Vec2 afterDraw = cache.Measure("Hello, world", 32, false);
   EXPECT_EQ(afterDraw.x, m.x);
+  // The picture our own blending draws has the same size.
+  auto soft = cache.Software("Hello, world", 32, false);
+  ASSERT_TRUE(soft);
+  EXPECT_EQ(soft->width(), int(m.x));
+  EXPECT_EQ(soft->height(), int(m.y));
 
   for (int i = 0; i < 10; ++i) cache.Measure("word" + std::to_string(i), 20, false);
   EXPECT_LE(cache.EntryCount(), 4u);
