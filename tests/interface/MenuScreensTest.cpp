@@ -1,0 +1,454 @@
+// The menu scene's screens: the play screen's values from the store, the entrance, the settings
+// screen's volumes, quick play, ranks and resolutions, the statistics, and the rank change
+// animated on the match scene's copy of the play screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/MenuScene.h"
+#include "content/SceneSetup.h"
+#include "content/templates/EffectTemplates.h"
+#include "core/Game.h"
+#include "foundation/Helpers.h"
+#include "interface/Button.h"
+#include "interface/MainMenu.h"
+#include "interface/MusicManager.h"
+#include "interface/ScreenPlay.h"
+#include "interface/ScreenProgressBar.h"
+#include "interface/ScreenSettings.h"
+#include "interface/ScreenStats.h"
+#include "interface/ScreenToggle.h"
+#include "interface/SoundManager.h"
+#include "interface/VolumeControl.h"
+#include "persistence/SaveManager.h"
+#include "platform/Display.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/StoredSettings.h"
+#include "platform/Templates.h"
+#include "platform/TextLabel.h"
+#include "progression/GenerationValues.h"
+#include "progression/LeagueDef.h"
+
+namespace {
+
+class MenuFixture : public ::testing::Test {
+ protected:
+  static constexpr double FRAME = 1.0 / 60;
+
+  void SetUp() override {
+    char pattern[] = "/tmp/welko-menu-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    Files::SetDataFolder(dir);
+    StoredSettings::Reload();
+    SaveManager::Reload();
+    Game::gameMode = GameMode::Ranked;
+    Game::quickPlay = false;
+    if (!Templates::Has("ReminderText")) EffectTemplates::Register();
+    Engine::RegisterScene("mainmenu", [] {
+      SceneSetup::MakeInterfaceCamera();
+      MenuScene::Build();
+    });
+    // The match scene's copy of the play screen, alone.
+    Engine::RegisterScene("game", [this] {
+      SceneSetup::MakeInterfaceCamera();
+      Object* root = MenuScene::Make("Root", nullptr);
+      rankScreen = MenuScene::BuildPlayScreen(root, true, 0);
+    });
+  }
+
+  void TearDown() override {
+    SaveManager::Reload();
+    StoredSettings::Reload();
+    Files::SetDataFolder("");
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Step(FRAME);
+  }
+  void Seconds(double s) { Frames(int(s * 60 + 0.5)); }
+
+  MainMenu& LoadMenu() {
+    engine.LoadSceneNow("mainmenu");
+    Frames(1);
+    return MainMenu::Instance();
+  }
+  template <class T>
+  T* Find() const {
+    auto all = engine.FindObjectsOfType<T>(true);
+    return all.empty() ? nullptr : all.front();
+  }
+  bool HasLabel(const std::string& text) const {
+    for (TextLabel* t : engine.FindObjectsOfType<TextLabel>())
+      if (t->text == text) return true;
+    return false;
+  }
+
+  Engine engine;
+  std::string dir;
+  ScreenPlay* rankScreen = nullptr;
+};
+
+struct PlayCase {
+  int rank;
+  int value;
+  int streak;
+  bool lastWon;
+  const char* league;
+  float bar;
+  const char* streakText;
+  const char* placementText;  // null: the placement button is hidden
+};
+
+TEST_F(MenuFixture, PlayScreenShowsTheStoredRankLeagueRivalGoalStreakAndPlacementOffer) {
+  const PlayCase cases[] = {
+      {4, -50, 0, false, "Bronze", 0.f, "", nullptr},
+      {5, 0, 2, true, "Silver", 0.5f, "Current Win Streak: 2", nullptr},
+      {9, 10, 3, false, "Silver", 0.6f, "", ScreenPlay::TOO_HARD_TEXT},
+      {10, 25, 3, true, "Gold", 0.75f, "Current Win Streak: 3", ScreenPlay::TOO_EASY_TEXT},
+      {15, 50, 7, true, "Platinum", 1.f, "Current Win Streak: 7", ScreenPlay::TOO_EASY_TEXT},
+      {22, -20, 1, false, "Platinum", 0.3f, "", nullptr},
+  };
+  for (const PlayCase& c : cases) {
+    SCOPED_TRACE("rank " + std::to_string(c.rank));
+    SaveManager::DeleteAll();
+    SaveManager::SetInt("currentRank", c.rank);
+    SaveManager::SetInt("currentRankValue", c.value);
+    SaveManager::SetInt("streakNum", c.streak);
+    SaveManager::SetBool("lastResultPlayerWon", c.lastWon);
+    MainMenu& menu = LoadMenu();
+    menu.ShowPlayScreen();
+    ASSERT_EQ(menu.ShownScreen(), ScreenType::Play);
+    ScreenPlay* play = Find<ScreenPlay>();
+    ASSERT_NE(play, nullptr);
+    LeagueType league = LeagueDef::GetLeagueForRank(c.rank);
+    EXPECT_EQ(LeagueDef::GetLeagueName(league), c.league);
+    const std::string rival = LeagueDef::GetLeagueRival(league);
+    EXPECT_EQ(play->rankText->text,
+              "Rank: " + std::to_string(c.rank) + " (" + c.league + ")\nCurrent Rival: " + rival);
+    EXPECT_EQ(play->scoreGoalText->text, "Beat " + rival + "'s score to win!\n(" +
+                                             std::to_string(GenerationValues::ScoreGoal(c.rank)) + " points)");
+    EXPECT_EQ(play->streakText->text, c.streakText);
+    EXPECT_NEAR(play->progressBar->value(), c.bar, 1e-5);
+    Color leagueColor = Helpers::HexToColor(LeagueDef::GetLeagueColor(league));
+    EXPECT_EQ(play->barSprite->color, leagueColor);
+    EXPECT_EQ(play->rankText->color, leagueColor);
+    Object* placement = play->placementMatchButton.Get();
+    ASSERT_NE(placement, nullptr);
+    EXPECT_EQ(placement->activeSelf(), c.placementText != nullptr);
+    if (c.placementText) {
+      EXPECT_EQ(play->placmentMatchButtonTexts.front()->text, c.placementText);
+    }
+  }
+}
+
+TEST_F(MenuFixture, SilverRivalLineReadsInFull) {
+  SaveManager::SetInt("currentRank", 6);
+  LoadMenu().ShowPlayScreen();
+  ScreenPlay* play = Find<ScreenPlay>();
+  EXPECT_EQ(play->rankText->text, "Rank: 6 (Silver)\nCurrent Rival: Kaytin");
+  EXPECT_EQ(play->scoreGoalText->text, "Beat Kaytin's score to win!\n(40 points)");
+}
+
+TEST_F(MenuFixture, EntranceFadesTheLogoAndRevealsTheButtonsOneAfterAnother) {
+  MainMenu& menu = LoadMenu();
+  EXPECT_EQ(menu.ShownScreen(), ScreenType::Main);
+  ASSERT_EQ(menu.mainButtons.size(), 6u);
+  EXPECT_LT(menu.logoSprite->color.a, 0.05f);
+  for (auto& b : menu.mainButtons) EXPECT_FALSE(b->IsClickable());
+  // Button i starts at 0.4 + 0.2 i seconds and takes clicks half a second later.
+  Seconds(0.85);
+  EXPECT_FALSE(menu.mainButtons[0]->IsClickable());
+  Seconds(0.1);
+  EXPECT_TRUE(menu.mainButtons[0]->IsClickable());
+  EXPECT_FALSE(menu.mainButtons[1]->IsClickable());
+  Seconds(0.9);
+  EXPECT_FALSE(menu.mainButtons[5]->IsClickable());
+  EXPECT_TRUE(menu.mainButtons[4]->IsClickable());
+  Seconds(0.1);
+  for (auto& b : menu.mainButtons) {
+    EXPECT_TRUE(b->IsClickable());
+    EXPECT_EQ(b->spriteRenderer->color, Color::White());
+  }
+  EXPECT_FLOAT_EQ(menu.logoSprite->color.a, 1.f);
+  // The entrance also set the stored volumes up.
+  EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 70);
+  EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 70);
+  EXPECT_EQ(Game::gameMode, GameMode::Ranked);
+}
+
+TEST_F(MenuFixture, ShowScreenShowsOnlyTheScreensOfThatType) {
+  MainMenu& menu = LoadMenu();
+  const ScreenType all[] = {ScreenType::Tenvane, ScreenType::Stats, ScreenType::Play,
+                            ScreenType::Settings, ScreenType::Help, ScreenType::Main};
+  for (ScreenType type : all) {
+    menu.ShowScreen(type);
+    int shown = 0;
+    for (auto& s : menu.screens)
+      if (s->object()->activeSelf()) {
+        ++shown;
+        EXPECT_EQ(s->screenType, type);
+      }
+    EXPECT_EQ(shown, 1) << ScreenTypeName(type);
+  }
+}
+
+TEST_F(MenuFixture, SettingsStoreVolumesOnlyWhileShownAndQuickPlayAtOnce) {
+  SaveManager::SetInt("soundVolume", 55);
+  SaveManager::SetInt("musicVolume", 20);
+  MainMenu& menu = LoadMenu();
+  menu.ShowSettingsScreen();
+  ScreenSettings* settings = Find<ScreenSettings>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_NEAR(settings->soundSlider->value(), 0.55f, 1e-5);
+  EXPECT_NEAR(settings->musicSlider->value(), 0.20f, 1e-5);
+
+  settings->soundSlider->SetValue(0.426f);
+  EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 42);
+  EXPECT_NEAR(SoundManager::soundVolume, 0.426f, 1e-5);
+  EXPECT_TRUE(settings->scrolledSound);
+  // The release of the drag clicks once.
+  engine.input().FeedPointerButton(0, true);
+  Frames(1);
+  engine.input().FeedPointerButton(0, false);
+  Frames(1);
+  EXPECT_FALSE(settings->scrolledSound);
+
+  settings->musicSlider->SetValue(0.3f);
+  EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 30);
+  EXPECT_NEAR(MusicManager::musicVolume, 0.3f, 1e-5);
+  settings->HandleMuteMusicButton();
+  EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 0);
+  EXPECT_EQ(settings->musicSlider->value(), 0.f);
+
+  settings->quickPlayToggle->SetIsOn(true);
+  EXPECT_TRUE(Game::quickPlay);
+  EXPECT_TRUE(SaveManager::GetBool("quickPlayOn", false));
+
+  // Hidden, the screen no longer listens to its controls.
+  menu.ShowMainScreen();
+  settings->soundSlider->SetValue(0.9f);
+  EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 42);
+  settings->quickPlayToggle->SetIsOn(false);
+  EXPECT_TRUE(SaveManager::GetBool("quickPlayOn", false));
+
+  // A new menu shows the stored switch.
+  Game::quickPlay = false;
+  LoadMenu().ShowSettingsScreen();
+  EXPECT_TRUE(Find<ScreenSettings>()->quickPlayToggle->isOn());
+  EXPECT_TRUE(Game::quickPlay);
+}
+
+TEST_F(MenuFixture, SettingARankStoresItWithoutStreakAndReloadsTheMenu) {
+  SaveManager::SetInt("currentRank", 3);
+  SaveManager::SetInt("currentRankValue", 20);
+  SaveManager::SetInt("streakNum", 4);
+  SaveManager::SetBool("lastResultPlayerWon", false);
+  MainMenu& menu = LoadMenu();
+  menu.ShowSettingsScreen();
+  Ref<MainMenu> oldMenu(&menu);
+  Find<ScreenSettings>()->SetRank10();
+  EXPECT_EQ(SaveManager::GetInt("currentRank", -1), 10);
+  EXPECT_EQ(SaveManager::GetInt("currentRankValue", -1), 0);
+  EXPECT_EQ(SaveManager::GetInt("streakNum", -1), 0);
+  EXPECT_TRUE(SaveManager::GetBool("lastResultPlayerWon", false));
+  Frames(1);
+  // A fresh menu.
+  EXPECT_FALSE(oldMenu);
+  EXPECT_EQ(engine.ActiveSceneName(), "mainmenu");
+
+  // Rank 15 only through the Scroll Lock key, while the settings show.
+  MainMenu::Instance().ShowSettingsScreen();
+  engine.input().FeedKey(Key::ScrollLock, true);
+  Frames(1);
+  engine.input().FeedKey(Key::ScrollLock, false);
+  Frames(1);
+  EXPECT_EQ(SaveManager::GetInt("currentRank", -1), 15);
+}
+
+class FakeDisplay : public DisplayBackend {
+ public:
+  std::vector<std::pair<int, int>> modes;
+  bool fullscreen = false;
+  std::vector<std::pair<int, int>> set;
+  std::string opened;
+  void SetFullscreen(bool on) override { fullscreen = on; }
+  bool IsFullscreen() const override { return fullscreen; }
+  void SetResolution(int w, int h) override { set.emplace_back(w, h); }
+  std::vector<std::pair<int, int>> Resolutions() const override { return modes; }
+  bool OpenURL(const std::string& url) override {
+    opened = url;
+    return true;
+  }
+};
+
+TEST_F(MenuFixture, ResolutionsAreWideOnesSortedAndChosenWithWrapAround) {
+  FakeDisplay display;
+  display.modes = {{800, 600}, {1920, 1080}, {1280, 720}, {1280, 1024}, {1920, 1080}, {1024, 768}, {1280, 720}};
+  display.fullscreen = true;
+  Display::Set(&display);
+  MainMenu& menu = LoadMenu();
+  menu.ShowSettingsScreen();
+  ScreenSettings* s = Find<ScreenSettings>();
+  std::vector<std::pair<int, int>> sorted{{1024, 768}, {1280, 720}, {1280, 1024}, {1920, 1080}};
+  EXPECT_EQ(s->AvailableResolutions(), sorted);
+  EXPECT_EQ(s->ResolutionIndex(), 1);
+  EXPECT_EQ(s->resolutionLabel->text, "1280 x 720");
+  EXPECT_TRUE(s->fullscreenToggle->isOn());
+  EXPECT_EQ(s->resolutionSettingsContainer->activeSelf(), !SaveManager::IsMobileBuild());
+  s->NextResolutionClicked();
+  EXPECT_EQ(s->resolutionLabel->text, "1280 x 1024");
+  s->NextResolutionClicked();
+  s->NextResolutionClicked();
+  EXPECT_EQ(s->resolutionLabel->text, "1024 x 768");
+  s->PreviousResolutionClicked();
+  EXPECT_EQ(s->resolutionLabel->text, "1920 x 1080");
+
+  s->fullscreenToggle->SetIsOn(false);
+  EXPECT_FALSE(s->GoToFullscreen());
+  s->ApplyResolutionClicked();
+  ASSERT_EQ(display.set.size(), 1u);
+  EXPECT_TRUE(display.fullscreen);
+  Frames(2);
+  // The window kept its size, so the windowed choice is applied and remembered.
+  ASSERT_EQ(display.set.size(), 2u);
+  EXPECT_EQ(display.set.back(), std::make_pair(1920, 1080));
+  EXPECT_FALSE(display.fullscreen);
+  EXPECT_EQ(StoredSettings::GetInt(ScreenSettings::KEY_RESOLUTION_WIDTH, 0), 1920);
+  EXPECT_EQ(StoredSettings::GetInt(ScreenSettings::KEY_RESOLUTION_HEIGHT, 0), 1080);
+  EXPECT_EQ(StoredSettings::GetInt(ScreenSettings::KEY_FULLSCREEN, -1), 0);
+  Display::Set(nullptr);
+}
+
+TEST_F(MenuFixture, EmptyResolutionListLeavesTheLabelAlone) {
+  FakeDisplay display;
+  Display::Set(&display);
+  LoadMenu().ShowSettingsScreen();
+  ScreenSettings* s = Find<ScreenSettings>();
+  s->resolutionLabel->text = "unchanged";
+  s->NextResolutionClicked();
+  s->PreviousResolutionClicked();
+  s->ApplyResolutionClicked();
+  Frames(2);
+  EXPECT_EQ(s->resolutionLabel->text, "unchanged");
+  EXPECT_TRUE(display.set.empty());
+  Display::Set(nullptr);
+}
+
+TEST_F(MenuFixture, StatisticsShowTheRankedRecordAndResetClearsTheStore) {
+  SaveManager::SetInt("numWins", 7);
+  SaveManager::SetInt("numLosses", 5);
+  SaveManager::SetInt("currentRank", 3);
+  SaveManager::SetInt("currentRankValue", 15);
+  MainMenu& menu = LoadMenu();
+  menu.ShowStatsScreen();
+  Ref<MainMenu> oldMenu(&menu);
+  ScreenStats* stats = Find<ScreenStats>();
+  EXPECT_EQ(stats->statsText->text,
+            "* Ranked Games *\nGames Played: 12\nWins: 7\nLosses: 5\nRank: 3\nRank Progress: 65%\n");
+  stats->ResetSave();
+  EXPECT_FALSE(SaveManager::HasKey("numWins"));
+  EXPECT_FALSE(SaveManager::HasKey("currentRank"));
+  Frames(1);
+  EXPECT_FALSE(oldMenu);
+  EXPECT_TRUE(MainMenu::GetPrivateInstance());
+}
+
+TEST_F(MenuFixture, PlayAndPlacementSetTheModeAndLoadTheMatch) {
+  LoadMenu().ShowPlayScreen();
+  ScreenPlay* play = Find<ScreenPlay>();
+  play->HandlePlacementClicked();
+  EXPECT_EQ(Game::gameMode, GameMode::Placement);
+  Frames(1);
+  EXPECT_EQ(engine.ActiveSceneName(), "game");
+  LoadMenu().ShowPlayScreen();
+  EXPECT_EQ(Game::gameMode, GameMode::Ranked);
+  Game::gameMode = GameMode::Placement;
+  Find<ScreenPlay>()->HandlePlayClicked();
+  EXPECT_EQ(Game::gameMode, GameMode::Ranked);
+}
+
+// ------------------------------------------------------------------ the rank change after a match
+
+struct RankAnimCase {
+  int current;
+  int previous;
+  int changed;
+  float start;      // the bar right after the screen shows
+  float afterTween; // the bar once the animation is over
+  bool rankUp;
+};
+
+TEST_F(MenuFixture, MatchScenesPlayScreenAnimatesTheRankChange) {
+  const RankAnimCase cases[] = {
+      // A win that ranks up: the bar fills to the end, then shows half and says so.
+      {0, 30, 20, 0.8f, 0.5f, true},
+      // A win within the rank: from the old value to the new.
+      {10, -10, 20, 0.4f, 0.6f, false},
+      // Nothing changed: no animation, the bar shows the value.
+      {10, -10, 0, 0.6f, 0.6f, false},
+  };
+  for (const RankAnimCase& c : cases) {
+    SCOPED_TRACE("previous " + std::to_string(c.previous) + " changed " + std::to_string(c.changed));
+    SaveManager::DeleteAll();
+    SaveManager::SetInt("currentRank", 2);
+    SaveManager::SetInt("currentRankValue", c.current);
+    SaveManager::SetInt("playerWonPreviousValue", c.previous);
+    SaveManager::SetInt("changedAmount", c.changed);
+    engine.LoadSceneNow("game");
+    Frames(1);
+    ASSERT_NE(rankScreen, nullptr);
+    rankScreen->object()->SetActive(true);
+    EXPECT_NEAR(rankScreen->progressBar->value(), c.start, 1e-4);
+    // The change is taken at once, so a second showing does not replay it.
+    EXPECT_EQ(SaveManager::GetInt("changedAmount", -1), 0);
+    EXPECT_EQ(HasLabel("+" + std::to_string(c.changed)), c.changed > 0);
+    Seconds(0.5);
+    if (c.changed > 0) {
+      float mid = rankScreen->progressBar->value();
+      EXPECT_GT(mid, c.start);
+      EXPECT_LT(mid, c.rankUp ? 1.f : c.afterTween);
+    }
+    EXPECT_FALSE(HasLabel("Rank Up!"));
+    Seconds(0.6);
+    EXPECT_NEAR(rankScreen->progressBar->value(), c.afterTween, 1e-4);
+    EXPECT_EQ(HasLabel("Rank Up!"), c.rankUp);
+  }
+}
+
+TEST_F(MenuFixture, MenuPlayScreenNeverAnimates) {
+  SaveManager::SetInt("currentRankValue", 10);
+  SaveManager::SetInt("playerWonPreviousValue", -10);
+  SaveManager::SetInt("changedAmount", 20);
+  LoadMenu().ShowPlayScreen();
+  ScreenPlay* play = Find<ScreenPlay>();
+  EXPECT_NEAR(play->progressBar->value(), 0.6f, 1e-5);
+  EXPECT_EQ(SaveManager::GetInt("changedAmount", -1), 20);
+  EXPECT_TRUE(play->tweens.empty());
+}
+
+TEST_F(MenuFixture, HidingTheRankScreenStopsItsAnimation) {
+  SaveManager::SetInt("currentRankValue", 10);
+  SaveManager::SetInt("playerWonPreviousValue", -10);
+  SaveManager::SetInt("changedAmount", 20);
+  engine.LoadSceneNow("game");
+  Frames(1);
+  rankScreen->object()->SetActive(true);
+  Seconds(0.3);
+  float at = rankScreen->progressBar->value();
+  rankScreen->object()->SetActive(false);
+  EXPECT_TRUE(rankScreen->tweens.empty());
+  Seconds(1);
+  EXPECT_FLOAT_EQ(rankScreen->progressBar->value(), at);
+}
+
+}  // namespace
