@@ -118,6 +118,16 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
       return;
     }
   }
+  const Image* image = Textures::Get(d.texture);
+  if (!image || image->Empty()) return;
+  if (spriteCache_ && target_) {
+    SDL_FRect where;
+    if (auto variant = spriteCache_->GetSoftware(d, *image, Textures::Version(d.texture), where)) {
+      QueueBlend(std::move(variant), int(std::floor(where.x)), int(std::floor(where.y)), d.tint);
+      ++drawn_;
+      return;
+    }
+  }
   SDL_Texture* tex = TextureFor(d.texture);
   if (!tex) return;
   SDL_Rect src{int(std::lround(d.source.x)), int(std::lround(d.source.y)), int(std::lround(d.source.w)),
@@ -125,19 +135,11 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   SDL_FRect dst{d.dest.x, d.dest.y, w, h};
   const bool white = ToByte(d.tint.r) == 255 && ToByte(d.tint.g) == 255 && ToByte(d.tint.b) == 255 && ToByte(d.tint.a) == 255;
   const bool unscaled = int(std::lround(w)) == src.w && int(std::lround(h)) == src.h;
-  if (spriteCache_ && target_) {
-    SDL_FRect where;
-    if (auto variant = spriteCache_->GetSoftware(d, *Textures::Get(d.texture), Textures::Version(d.texture), where)) {
-      QueueBlend(std::move(variant), int(std::floor(where.x)), int(std::floor(where.y)), d.tint);
-      ++drawn_;
-      return;
-    }
-  }
   BeforeSdlDraw();
   queued_ = true;
   if (spriteCache_ && !(white && unscaled && d.angle == 0 && !d.flipX && !d.flipY)) {
     SDL_FRect where;
-    if (SDL_Texture* variant = spriteCache_->Get(d, *Textures::Get(d.texture), Textures::Version(d.texture), where)) {
+    if (SDL_Texture* variant = spriteCache_->Get(d, *image, Textures::Version(d.texture), where)) {
       SDL_RenderCopyF(renderer_, variant, nullptr, &where);
       ++drawn_;
       return;

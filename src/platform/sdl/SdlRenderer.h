@@ -3,7 +3,8 @@
 // surface). Textures come from Textures and are uploaded on first use and again when their
 // version changes; text goes through SdlTextCache. Draws that fall wholly outside the output are
 // skipped before they reach SDL. On the software renderer, tinted, scaled, flipped or rotated
-// sprites are drawn from SdlSpriteCache.
+// sprites are drawn from SdlSpriteCache; drawing offscreen into a surface of ours, every sprite
+// and string is blended by SoftwareSprite instead of by SDL (see SetTargetSurface).
 #include <SDL.h>
 
 #include <memory>
