@@ -36,6 +36,8 @@ void PopupManager::Awake() {
 }
 
 void PopupManager::Start() {
+  // A popup asked for before this first frame (a match's welcome) keeps its blocker.
+  if (IsShowingPopup()) return;
   if (Object* blocker = popupBlocker.Get()) blocker->SetActive(false);
 }
 

@@ -159,6 +159,20 @@ struct LeaveAndDismiss : Component {
   }
 };
 
+TEST_F(PopupTest, APopupAskedForBeforeTheFirstFrameKeepsItsBlocker) {
+  Engine::RegisterScene("popup-welcome", [] {
+    SceneSetup::MakeInterfaceCamera();
+    InterfaceTemplates::BuildManagers(false);
+    MusicManager::Instance().theClips.clear();
+    PopupManager::Instance().ShowPopupOneButton("Welcome!", "", "OK");
+  });
+  engine->LoadSceneNow("popup-welcome");
+  Frames(1);
+  EXPECT_EQ(CurrentTitle(), "Welcome!");
+  EXPECT_TRUE(Popups().popupBlocker->activeSelf());
+  EXPECT_TRUE(Helpers::GameActionsBlocked());
+}
+
 TEST_F(PopupTest, DismissingDuringASceneLoadLeavesEverythingAsItIs) {
   Popups().ShowPopupOneButton("First", "", "OK");
   Popups().ShowPopupOneButton("Second", "", "OK");
