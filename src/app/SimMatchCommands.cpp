@@ -62,7 +62,9 @@ bool MatchAtRest(std::string& whyNot) {
   }
   if (EnemyTurnModule* turn = input->enemyTurn.get()) {
     if (turn->enemyTurnTriggered || turn->IsRunning()) {
-      whyNot = "the enemy turn is triggered or running";
+      whyNot = std::string("the enemy turn is ") + (turn->enemyTurnTriggered ? "triggered" : "running") +
+               " (pause count " + std::to_string(turn->paused) + ", " + std::to_string(turn->heldSteps.size()) +
+               " held steps)";
       return false;
     }
     if (turn->paused != 0) {
@@ -74,10 +76,14 @@ bool MatchAtRest(std::string& whyNot) {
     whyNot = "the barrier check is pending";
     return false;
   }
+  // A hero lost with the match stays gone: his fall is over for good.
+  Game* game = Game::GetPrivateInstance();
+  const Actor* lostHero = game && game->IsGameOver() ? input->welkoRef.Get() : nullptr;
   if (Board* board = Board::GetPrivateInstance())
     for (const auto& r : board->actorsOnBoard)
-      if (const Actor* a = r.Get(); a && (a->bouncing || a->dying)) {
-        whyNot = "an actor is bouncing or dying";
+      if (const Actor* a = r.Get(); a && a != lostHero && (a->bouncing || a->dying)) {
+        whyNot = ActorTypeName(a->type) + " " + std::to_string(a->actorId) + " is " +
+                 (a->bouncing ? "bouncing" : "dying");
         return false;
       }
   return true;

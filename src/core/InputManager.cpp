@@ -29,6 +29,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Renderer.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiSystem.h"
 #include "progression/RankManager.h"
@@ -102,6 +103,9 @@ void InputManager::Awake() {
   services.recenterOnWelko = [self](float duration) {
     if (self) self->RecenterOnWelko(duration);
   };
+  services.respawnWelko = [self] {
+    if (self) self->RespawnWelko();
+  };
   services.pauseEnemyTurn = [self] {
     if (self && self->enemyTurn) self->enemyTurn->PauseEnemyTurn();
   };
@@ -124,6 +128,7 @@ void InputManager::OnDestroy() {
   services.welko = nullptr;
   services.damageWelko = nullptr;
   services.recenterOnWelko = nullptr;
+  services.respawnWelko = nullptr;
   services.pauseEnemyTurn = nullptr;
   services.unpauseEnemyTurn = nullptr;
   BoardLinks::tryRemoveEnemy = nullptr;
@@ -396,7 +401,7 @@ void InputManager::DamageWelko(int damage) {
   if (hp <= 0) {
     GoToState(InputState::GameOver);
     WelkoWarpAnim();
-    if (hero) hero->object()->SetActive(false);
+    SetWelkoShown(false);
   } else if (hp <= 2) {
     MatchLinks::Call(MatchLinks::playRandomDamageDialogue);
   }
@@ -418,7 +423,7 @@ void InputManager::RespawnWelko() {
   if (!hero || !board) return;
   for (Cell* c : board->AllCells())
     if (c->HasActorType(hero->type)) c->RemoveActor(hero);
-  hero->object()->SetActive(false);
+  SetWelkoShown(false);
 
   Cell* c = board->GetStartCell();
   if (!c) return;
@@ -442,6 +447,15 @@ void InputManager::RespawnWelko() {
   MonoExtensions::CallActionDelayed(this, [this] { ShowWelko(); }, RESPAWN_SECONDS);
 }
 
+void InputManager::SetWelkoShown(bool shown) {
+  Actor* hero = welkoRef.Get();
+  if (!hero) return;
+  // Hidden by his pictures only: his object stays active, so a bounce or a delayed call that he
+  // hosts still runs out and releases what it holds.
+  for (Renderer* r : hero->object()->GetComponentsInChildren<Renderer>(true)) r->visible = shown;
+  welkoShown = shown;
+}
+
 void InputManager::ShowWelko() {
   Actor* hero = welkoRef.Get();
   if (Barrier() <= 0) {
@@ -451,7 +465,7 @@ void InputManager::ShowWelko() {
     if (enemyTurn) enemyTurn->UnpauseEnemyTurn();
     return;
   }
-  if (hero) hero->object()->SetActive(true);
+  SetWelkoShown(true);
   if (enemyTurn) enemyTurn->UnpauseEnemyTurn();
   if (hero) hero->dying = false;
 }

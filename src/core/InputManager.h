@@ -84,4 +84,7 @@ class InputManager : public Singleton<InputManager> {
   Cell* CellFromDirectionButton() const;
   // The hero's step onto a neighbouring tile.
   void MoveHero(Cell* destination);
+  // Shows or hides the hero's pictures.
+  void SetWelkoShown(bool shown);
+  bool welkoShown = true;
 };
