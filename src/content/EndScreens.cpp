@@ -19,11 +19,9 @@ namespace {
 // The confetti falls in units of its container: 35 across, gone 40 below the top.
 constexpr float CONFETTI_SPAN = 2 * Confetti::HALF_SPREAD;
 
+// The backdrop also keeps the HUD's buttons out of reach while the screen shows.
 Object* Backdrop(Object* screen) {
-  Object* o = MenuScene::Make("Fade", screen);
-  MenuScene::AddSprite(o, "ui_white", EndScreens::END_ORDER, Color{1, 1, 1, 0});
-  o->AddComponent<ScreenEdgeAnchor>()->stretch = true;
-  return o;
+  return MenuScene::MakeBlocker("Fade", screen, Color{1, 1, 1, 0}, EndScreens::END_ORDER);
 }
 
 Object* OkButton(const std::string& name, Object* screen, std::function<void()> action) {

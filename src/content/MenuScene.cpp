@@ -258,6 +258,20 @@ SpriteRenderer* MenuScene::AddPanel(Object* o, Vec2 size, Color color, int order
   return AddSprite(back, "ui_white", order, color);
 }
 
+Object* MenuScene::MakeBlocker(const std::string& name, Object* parent, Color color, int order) {
+  Object* o = Make(name, parent);
+  AddSprite(o, "ui_white", order, color);
+  auto* anchor = o->AddComponent<ScreenEdgeAnchor>();
+  anchor->stretch = true;
+  anchor->stretchUnits = 16;
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = {16, 16, 1};
+  // Clicks end here and do nothing.
+  o->AddComponent<UiItem>();
+  anchor->LateUpdate();
+  return o;
+}
+
 Object* MenuScene::MakeButton(const std::string& name, Object* parent, Vec3 local, const std::string& sprite,
                               const std::string& label, Vec2 size, std::function<void()> action, int order,
                               float labelSize) {
@@ -291,6 +305,8 @@ Object* MenuScene::MakeButton(const std::string& name, Object* parent, Vec3 loca
 
 ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
   Object* s = Make(inMatch ? "RankScreen" : "PlayScreen", root);
+  // After a match the HUD and the board below stay out of reach.
+  if (inMatch) MakeBlocker("Blocker", s, Color{0, 0, 0, 0.35f}, order - 1);
   AddPanel(s, SCREEN_SIZE, inMatch ? PANEL_DARK : PANEL, order);
   // Filled while inactive: its showing step reads the labels.
   s->SetActive(false);

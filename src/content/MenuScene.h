@@ -30,6 +30,8 @@ class MenuScene {
   static SpriteRenderer* AddSprite(Object* o, const std::string& sprite, int order, Color color = Color::White());
   static TextLabel* AddLabel(Object* o, const std::string& text, float size, int order, Color color = Color::White(),
                              float wrap = 0);
+  // A full-screen tinted backdrop that takes the clicks meant for what lies under it.
+  static Object* MakeBlocker(const std::string& name, Object* parent, Color color, int order);
   // A flat panel of the white square stretched to size and tinted, as a child of o.
   static SpriteRenderer* AddPanel(Object* o, Vec2 size, Color color, int order);
   // A clickable picture of the given size, with a label drawn over it. The object carries a
