@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Board.h"
+#include "content/EndScreens.h"
 #include "content/InterfaceTemplates.h"
 #include "content/MatchScene.h"
 #include "content/SceneSetup.h"
@@ -147,17 +148,6 @@ void HotkeyHint(Game& game, Object* parent, const std::string& text, Vec3 local)
   game.hotkeys.emplace_back(o);
 }
 
-Object* PlainEndScreen(Object* parent, const std::string& name, const std::string& titleSprite,
-                       const std::string& text) {
-  Object* o = Make(name, parent);
-  AddPanel(o, {760, 300}, PANEL, POPUP_ORDER - 20);
-  Object* title = Make("Title", o, {0, 50, 0});
-  AddSprite(title, titleSprite, POPUP_ORDER - 19);
-  Object* line = Make("Text", o, {0, -90, 0});
-  AddLabel(line, text, 30, TextAlign::Center, POPUP_ORDER - 19);
-  o->SetActive(false);
-  return o;
-}
 }  // namespace
 
 // ------------------------------------------------------------------ templates
@@ -303,8 +293,8 @@ void MatchHud::Build() {
   input->helpFade = fadeSprite;
   fade->SetActive(false);
 
-  game->victoryScreen = PlainEndScreen(root, "VictoryScreen", "title_victory", "You won the match!");
-  game->defeatScreen = PlainEndScreen(root, "DefeatScreen", "title_defeat", "You lost the match.");
+  // The end sequences and the rank screen their OK leads to.
+  EndScreens::Build(root, *game);
 
   // The resource counters' row, top middle (the match counts no resources yet, so it stays empty).
   Object* resources = Make("Resources", root);
