@@ -1,7 +1,6 @@
 // welko-sim's view of the menu scene and the end of a match: the `screen` key names the shown
 // menu screen, the `endScreen` key the shown end screen of the match ("Victory", "Defeat" or
-// "Rank") and whether its OK button takes clicks, and `click` reaches the buttons of a popup of
-// the scene's popup manager by their label ("popup:OK").
+// "Rank") and whether its OK button takes clicks.
 // The menu's own buttons are clicked by their object names: MenuPlay, MenuStats, MenuSettings,
 // MenuHelp, MenuStudio, MenuQuit; PlayRanked, PlayPlacement; SettingsMuteSound,
 // SettingsMuteMusic, SettingsQuickPlay, SettingsSetRank, SettingsPlacement,
@@ -14,25 +13,12 @@
 #include "interface/Button.h"
 #include "interface/DefeatScreen.h"
 #include "interface/MainMenu.h"
-#include "interface/PopupButton.h"
-#include "interface/PopupButtons.h"
-#include "interface/PopupManager.h"
 #include "interface/ScreenPlay.h"
 #include "interface/VictoryScreen.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
-#include "platform/UiItem.h"
 
 namespace {
-Object* PopupButtonByLabel(const std::string& label) {
-  PopupManager* popups = PopupManager::GetPrivateInstance();
-  PopupButtons* popup = popups ? popups->CurrentPopup() : nullptr;
-  if (!popup) return nullptr;
-  for (PopupButton* b : popup->Buttons())
-    if (b && b->Label() == label) return b->uiItem ? b->uiItem->object() : b->object();
-  return nullptr;
-}
-
 template <class T>
 T* ShownOf(Engine& engine) {
   auto all = engine.FindObjectsOfType<T>();
@@ -68,11 +54,6 @@ void RegisterAll() {
         return ScreenTypeName(menu->ShownScreen());
       },
       SimDump::Scope::Menu);
-  SimHooks::AddClickResolver([](const std::string& name) -> Object* {
-    const std::string prefix = "popup:";
-    if (name.rfind(prefix, 0) != 0) return nullptr;
-    return PopupButtonByLabel(name.substr(prefix.size()));
-  });
 }
 
 SimRegistrar registrar(RegisterAll);

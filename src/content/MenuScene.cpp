@@ -1,11 +1,10 @@
 #include "content/MenuScene.h"
 
-#include "content/audio/SoundLibrary.h"
+#include "content/InterfaceTemplates.h"
 #include "interface/Button.h"
 #include "interface/LinkButton.h"
 #include "interface/MainMenu.h"
 #include "interface/MainMenuScreen.h"
-#include "interface/MusicManager.h"
 #include "interface/PopupManager.h"
 #include "interface/ScreenEdgeAnchor.h"
 #include "interface/ScreenPlay.h"
@@ -13,7 +12,6 @@
 #include "interface/ScreenSettings.h"
 #include "interface/ScreenStats.h"
 #include "interface/ScreenToggle.h"
-#include "interface/SoundManager.h"
 #include "interface/VersionNumText.h"
 #include "interface/VolumeControl.h"
 #include "persistence/SaveManager.h"
@@ -361,10 +359,7 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
 
 void MenuScene::Build() {
   // The scene's own managers: popups, sounds and the menu's music.
-  PopupManager::EnsureExists(nullptr);
-  SoundManager::EnsureExists(nullptr);
-  MusicManager::EnsureExists(nullptr);
-  if (MusicManager* music = MusicManager::GetPrivateInstance()) music->theClips = SoundLibrary::MenuMusic();
+  if (!PopupManager::HasPrivateInstance()) InterfaceTemplates::BuildManagers(false);
 
   Object* root = Make("MainMenu", nullptr);
   // The menu's creation step replays the entrance, so everything is in place before it runs.

@@ -16,6 +16,9 @@
 #include "interface/Button.h"
 #include "interface/MainMenu.h"
 #include "interface/MusicManager.h"
+#include "interface/PopupButton.h"
+#include "interface/PopupButtons.h"
+#include "interface/PopupManager.h"
 #include "interface/ScreenPlay.h"
 #include "interface/ScreenProgressBar.h"
 #include "interface/ScreenSettings.h"
@@ -24,6 +27,7 @@
 #include "interface/SoundManager.h"
 #include "interface/VolumeControl.h"
 #include "persistence/SaveManager.h"
+#include "platform/Camera.h"
 #include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
@@ -86,6 +90,28 @@ class MenuFixture : public ::testing::Test {
   T* Find() const {
     auto all = engine.FindObjectsOfType<T>(true);
     return all.empty() ? nullptr : all.front();
+  }
+  void PressAndRelease(Key key) {
+    engine.input().FeedKey(key, true);
+    Frames(1);
+    engine.input().FeedKey(key, false);
+    Frames(1);
+  }
+  // A press and release of the pointer over the middle of the object, as a player clicks.
+  void ClickOn(Object* o) {
+    Camera* ui = Camera::ForLayer(Layers::UI);
+    ASSERT_NE(ui, nullptr);
+    Vec3 at = ui->WorldToScreenPoint(o->transform.position());
+    engine.input().FeedPointerMove({at.x, at.y});
+    engine.input().FeedPointerButton(0, true);
+    Frames(1);
+    engine.input().FeedPointerButton(0, false);
+    Frames(1);
+  }
+  static std::vector<std::string> Labels(PopupButtons* popup) {
+    std::vector<std::string> out;
+    for (PopupButton* b : popup->Buttons()) out.push_back(b->Label());
+    return out;
   }
   bool HasLabel(const std::string& text) const {
     for (TextLabel* t : engine.FindObjectsOfType<TextLabel>())
@@ -375,6 +401,50 @@ TEST_F(MenuFixture, PlayAndPlacementSetTheModeAndLoadTheMatch) {
   Game::gameMode = GameMode::Placement;
   Find<ScreenPlay>()->HandlePlayClicked();
   EXPECT_EQ(Game::gameMode, GameMode::Ranked);
+}
+
+TEST_F(MenuFixture, ReleasingEscapeAsksToQuitOnceAndOkQuits) {
+  LoadMenu();
+  PressAndRelease(Key::Escape);
+  PopupManager& popups = PopupManager::Instance();
+  PopupButtons* popup = popups.CurrentPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->titleText->text, "Quit?");
+  EXPECT_EQ(popup->mainText->text, "Quit to Desktop?");
+  EXPECT_EQ(Labels(popup), (std::vector<std::string>{"Cancel", "OK"}));
+  // While a popup is up, Escape asks nothing more.
+  PressAndRelease(Key::Escape);
+  EXPECT_EQ(popups.CurrentPopup(), popup);
+  EXPECT_EQ(popups.QueuedCount(), 0);
+  Seconds(0.5);
+  EXPECT_FALSE(engine.QuitRequested());
+  ClickOn(popup->Buttons()[1]->object());
+  EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(MenuFixture, SetRankPopupsRank10StoresTheRankAndReloadsTheMenu) {
+  SaveManager::SetInt("currentRank", 3);
+  SaveManager::SetInt("streakNum", 4);
+  MainMenu& menu = LoadMenu();
+  Ref<MainMenu> oldMenu(&menu);
+  menu.ShowSettingsScreen();
+  ScreenSettings* settings = Find<ScreenSettings>();
+  settings->HandleSetRankButtonClicked();
+  PopupManager& popups = PopupManager::Instance();
+  PopupButtons* popup = popups.CurrentPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->titleText->text, "Set Rank?");
+  EXPECT_EQ(popup->mainText->text, "Would you like to manually set your rank?");
+  EXPECT_EQ(Labels(popup), (std::vector<std::string>{"Cancel", "Rank 1", "Rank 5", "Rank 10"}));
+  settings->HandleSetRankButtonClicked();
+  EXPECT_EQ(popups.QueuedCount(), 0);
+  Seconds(0.5);
+  ClickOn(popup->Buttons()[3]->object());
+  EXPECT_EQ(SaveManager::GetInt("currentRank", -1), 10);
+  EXPECT_EQ(SaveManager::GetInt("streakNum", -1), 0);
+  Frames(1);
+  EXPECT_FALSE(oldMenu);
+  EXPECT_EQ(MainMenu::Instance().ShownScreen(), ScreenType::Main);
 }
 
 // ------------------------------------------------------------------ the rank change after a match
