@@ -1,5 +1,7 @@
 #include "content/MenuScene.h"
 
+#include <algorithm>
+
 #include "content/InterfaceTemplates.h"
 #include "interface/Button.h"
 #include "interface/LinkButton.h"
@@ -40,10 +42,34 @@ class LabelFollowsPicture : public Component {
   }
 };
 
-template <class T>
-Ref<T> RefTo(T* t) {
-  return Ref<T>(t);
-}
+// The screens and the logo share the room right of the button column, whatever the window's
+// shape: centred in it, and made smaller when it is narrower than a screen.
+class ScreensArea : public Component {
+ public:
+  static constexpr float COLUMN_RIGHT = 290;
+  static constexpr float RIGHT_MARGIN = 16;
+  Ref<Object> screens;
+  Ref<Object> logo;
+  float screensY = -95;
+  float logoY = 260;
+  float logoScale = 0.72f;
+
+  void Start() override { LateUpdate(); }
+  void LateUpdate() override {
+    float hw = ScreenEdgeAnchor::HalfWidth();
+    float left = -hw + COLUMN_RIGHT, right = hw - RIGHT_MARGIN;
+    float scale = std::clamp((right - left) / SCREEN_SIZE.x, 0.4f, 1.f);
+    float x = (left + right) / 2;
+    if (Object* s = screens.Get()) {
+      s->transform.localPosition = {x, screensY, 0};
+      s->transform.localScale = {scale, scale, 1};
+    }
+    if (Object* l = logo.Get()) {
+      l->transform.localPosition = {x, logoY, 0};
+      l->transform.localScale = {logoScale * scale, logoScale * scale, 1};
+    }
+  }
+};
 
 // Calls a member of a component while it exists.
 template <class T>
@@ -368,10 +394,6 @@ void MenuScene::Build() {
   menu->uiCamera = Camera::ForLayer(Layers::UI);
 
   Object* logo = Make("Logo", root);
-  logo->transform.localScale = {0.72f, 0.72f, 1};
-  auto* logoAnchor = logo->AddComponent<ScreenEdgeAnchor>();
-  logoAnchor->anchor = {0, 1};
-  logoAnchor->offset = {120, -100};
   menu->logoSprite = AddSprite(logo, "logo", MENU_ORDER + 5);
 
   // The main buttons down the left edge, in reveal order.
@@ -402,9 +424,9 @@ void MenuScene::Build() {
 
   // The screens, right of the buttons and under the logo.
   Object* screens = Make("Screens", root);
-  auto* screensAnchor = screens->AddComponent<ScreenEdgeAnchor>();
-  screensAnchor->anchor = {0, 0};
-  screensAnchor->offset = {120, -95};
+  auto* area = root->AddComponent<ScreensArea>();
+  area->screens = screens;
+  area->logo = logo;
   BuildMainScreen(screens, *menu);
   menu->screens.emplace_back(BuildPlayScreen(screens, false, MENU_ORDER));
   BuildStatsScreen(screens, *menu);

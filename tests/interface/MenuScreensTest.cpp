@@ -212,6 +212,26 @@ TEST_F(MenuFixture, EntranceFadesTheLogoAndRevealsTheButtonsOneAfterAnother) {
   EXPECT_EQ(Game::gameMode, GameMode::Ranked);
 }
 
+TEST_F(MenuFixture, LayoutFitsWideAndSquareScreens) {
+  for (int width : {1280, 960, 1680}) {
+    SCOPED_TRACE("width " + std::to_string(width));
+    engine.screenWidth = width;
+    engine.screenHeight = 720;
+    LoadMenu();
+    Frames(1);
+    float hw = 360.f * float(width) / 720.f;
+    Object* play = engine.FindObject("MenuPlay");
+    Object* screens = engine.FindObject("Screens");
+    ASSERT_TRUE(play && screens);
+    float columnLeft = play->transform.position().x - MenuScene::BUTTON_WIDTH / 2;
+    float columnRight = play->transform.position().x + MenuScene::BUTTON_WIDTH / 2;
+    float half = 390 * screens->transform.localScale.x;
+    EXPECT_GE(columnLeft, -hw);
+    EXPECT_LT(columnRight, screens->transform.position().x - half);
+    EXPECT_LE(screens->transform.position().x + half, hw);
+  }
+}
+
 TEST_F(MenuFixture, ShowScreenShowsOnlyTheScreensOfThatType) {
   MainMenu& menu = LoadMenu();
   const ScreenType all[] = {ScreenType::Tenvane, ScreenType::Stats, ScreenType::Play,
