@@ -14,6 +14,7 @@
 #include "core/Game.h"
 #include "foundation/Helpers.h"
 #include "interface/Button.h"
+#include "interface/LinkButton.h"
 #include "interface/MainMenu.h"
 #include "interface/MusicManager.h"
 #include "interface/PopupButton.h"
@@ -37,6 +38,7 @@
 #include "platform/StoredSettings.h"
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
+#include "platform/UiItem.h"
 #include "progression/GenerationValues.h"
 #include "progression/LeagueDef.h"
 
@@ -387,6 +389,23 @@ TEST_F(MenuFixture, EmptyResolutionListLeavesTheLabelAlone) {
   Frames(2);
   EXPECT_EQ(s->resolutionLabel->text, "unchanged");
   EXPECT_TRUE(display.set.empty());
+  Display::Set(nullptr);
+}
+
+TEST_F(MenuFixture, StudioLinkOpensTheWebPageOnlyWhileShown) {
+  FakeDisplay display;
+  Display::Set(&display);
+  MainMenu& menu = LoadMenu();
+  Seconds(2);
+  menu.ShowTenvaneScreen();
+  Object* link = engine.FindObject("StudioLink");
+  ASSERT_NE(link, nullptr);
+  ClickOn(link);
+  EXPECT_EQ(display.opened, LinkButton::DEFAULT_LINK);
+  display.opened.clear();
+  menu.ShowMainScreen();
+  link->GetComponent<UiItem>()->Click();
+  EXPECT_TRUE(display.opened.empty());
   Display::Set(nullptr);
 }
 
