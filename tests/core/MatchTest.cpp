@@ -163,3 +163,24 @@ TEST_F(MatchFixture, TipStaysTenSecondsAfterTheLastOne) {
   Frames(61);
   EXPECT_FALSE(game.tipPane->activeSelf());
 }
+
+TEST_F(MatchFixture, HudKeepsItsCornersApartFromWideToSquare) {
+  // The top corners hold the league frame (560 wide) and the score (340 wide); at 4:3 and
+  // narrower they must not meet, and at any width they stay on screen.
+  for (auto [w, h] : std::vector<std::pair<int, int>>{{1280, 720}, {960, 720}, {1920, 1080}, {800, 720}}) {
+    engine.screenWidth = w;
+    engine.screenHeight = h;
+    Frames(1);
+    Object* frame = engine.FindObject("HudFrame");
+    Object* score = engine.FindObject("Score");
+    ASSERT_TRUE(frame && score);
+    float frameRight = frame->transform.localPosition.x + 280;
+    float scoreLeft = score->transform.localPosition.x - 170;
+    EXPECT_LT(frameRight, scoreLeft) << w << "x" << h;
+    float halfWidth = MatchHud::HALF_HEIGHT * float(w) / float(h);
+    if (float(w) / float(h) >= 4.f / 3.f - 1e-3f) {
+      EXPECT_GE(frame->transform.localPosition.x - 280, -halfWidth - 1) << w << "x" << h;
+      EXPECT_LE(score->transform.localPosition.x + 170, halfWidth + 1) << w << "x" << h;
+    }
+  }
+}
