@@ -90,7 +90,12 @@ void EnemyTurnModule::MoveStep(const Ref<Actor>& ref) {
     Log::Error("We already moved " + name + "!");
   else
     movedEnemies.push_back(name);
-  if (!actor->dying) MatchLinks::Call(MatchLinks::doEnemyMove, *actor);
+  // The slot lets a test stand in for the monsters; the direct call is also what keeps the
+  // monsters' rules linked into the game.
+  if (!actor->dying) {
+    if (MatchLinks::doEnemyMove) MatchLinks::doEnemyMove(*actor);
+    else actor->DoEnemyMove();
+  }
   // The move may have removed it already (a monster that killed itself).
   std::erase_if(enemiesToMove, [actor](const Ref<Actor>& r) { return !r || r.Get() == actor; });
 }
