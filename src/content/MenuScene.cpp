@@ -213,12 +213,12 @@ void BuildHelpScreen(Object* root, MainMenu& menu) {
   const std::string verb = SaveManager::IsMobileBuild() ? "Tap" : "Click";
   Object* text = MenuScene::Make("Text", s, {0, 20, 0});
   MenuScene::AddLabel(text,
-                      verb + " a tile next to Prince Welko to walk there, or a monster next to him to bump it.\n"
+                      verb + " a tile next to Prince Welko to walk, or a monster next to him to bump it.\n"
                              "A bumped monster slides away; in the water, a vortex or the fire it is gone.\n"
                              "Kills fill the combo: the fuller it is, the more a kill is worth.\n"
                              "Spells move monsters too; power tiles recharge them.\n"
                              "Every hit costs a pip of the barrier. Reach the goal before it breaks!",
-                      22, MenuScene::MENU_ORDER + 2, Color::White(), 720);
+                      22, MenuScene::MENU_ORDER + 2, Color::White(), 740);
   Ref<MainMenu> menuRef(&menu);
   MenuScene::MakeButton("HelpMore", s, {0, -SCREEN_SIZE.y / 2 + 56, 0}, "hud_defaultbutton", "More Help",
                         {MenuScene::BUTTON_WIDTH, MenuScene::BUTTON_HEIGHT}, [menuRef] {
@@ -232,12 +232,9 @@ void BuildStudioScreen(Object* root, MainMenu& menu) {
   MainMenuScreen* screen = MakeScreen("StudioScreen", root, ScreenType::Tenvane);
   Object* s = screen->object();
   Title(s, "The Makers");
-  Object* mark = MenuScene::Make("Mark", s, {0, 70, 0});
-  // The studio mark is drawn at world scale; a hundred and twenty-eight pixels here.
-  mark->transform.localScale = {64, 64, 1};
-  MenuScene::AddSprite(mark, "tenvane", MenuScene::MENU_ORDER + 2);
-  Object* text = MenuScene::Make("Text", s, {0, -40, 0});
-  MenuScene::AddLabel(text, "A small island, a brave prince\nand far too many monsters.", 26, MenuScene::MENU_ORDER + 2);
+  Object* text = MenuScene::Make("Text", s, {0, 20, 0});
+  MenuScene::AddLabel(text, "A small island, a brave prince\nand far too many monsters.\n\nThank you for playing!", 30,
+                      MenuScene::MENU_ORDER + 2);
   Object* link = MenuScene::MakeButton("StudioLink", s, {0, -SCREEN_SIZE.y / 2 + 56, 0}, "hud_defaultbutton",
                                        "Our Web Page", {MenuScene::BUTTON_WIDTH, MenuScene::BUTTON_HEIGHT}, nullptr,
                                        MenuScene::MENU_ORDER + 2);
