@@ -30,8 +30,9 @@ constexpr Color DIM{0.f, 0.f, 0.06f, 0.45f};
 constexpr Color TOOLTIP{0.05f, 0.07f, 0.14f, 0.94f};
 constexpr Vec2 POPUP_SIZE{920, 400};
 constexpr Vec2 BUTTON_SIZE{200, 64};
-// Picking depths: a button is picked over its panel, a panel over the blocker.
-constexpr float BLOCKER_DEPTH = 1, PANEL_DEPTH = 2, BUTTON_DEPTH = 3;
+// Picking depths: a button is picked over its panel, a panel over the blocker, and the blocker
+// over every other control of the scene.
+constexpr float BLOCKER_DEPTH = 50, PANEL_DEPTH = 51, BUTTON_DEPTH = 52, TOOLTIP_DEPTH = 60;
 
 // Built inactive so that every component sees its settings when it first wakes.
 Object* Make(const std::string& name, Object* parent, Vec3 local = {}) {
@@ -157,7 +158,12 @@ void RegisterPopups() {
     Templates::Register("PopupOptions", [](Object* parent) {
       Object* root = nullptr;
       PopupButtons* popup = BuildPopupButtons("PopupOptions", parent, root);
-      if (TextLabel* t = popup->titleText.Get()) t->SetText("Options");
+      // The turn controller opens it without a title; the heading is the template's own.
+      if (TextLabel* t = popup->titleText.Get()) {
+        TextLabel* heading = AddLabel(Make("Heading", root, t->object()->transform.localPosition), "Options", t->fontSize,
+                                      T::POPUP_ORDER + 2);
+        heading->bold = true;
+      }
       auto* options = root->AddComponent<PopupOptions>();
       const int order = T::POPUP_ORDER + 3;
       options->quickPlayButton = MakeTextButton(root, "OptionsQuickPlay", "Quick Play", {-240, 50, 0}, order);
@@ -190,7 +196,7 @@ void RegisterPopups() {
       const Vec2 size{280, 70};
       auto* tooltip = o->AddComponent<TooltipObject>();
       AddRect(o, "Back", size, TOOLTIP, T::POPUP_ORDER + 20);
-      tooltip->uiItem = AddClickArea(o, size, BUTTON_DEPTH + 5);
+      tooltip->uiItem = AddClickArea(o, size, TOOLTIP_DEPTH);
       tooltip->tooltipText = AddLabel(Make("Text", o), "", 20, T::POPUP_ORDER + 21, size.x - 20);
       o->SetActive(true);
       return o;
@@ -236,6 +242,8 @@ PopupManager* InterfaceTemplates::BuildPopupManager() {
   AddRect(blocker, "Dim", {6000, 6000}, DIM, POPUP_ORDER - 1);
   AddClickArea(blocker, {6000, 6000}, BLOCKER_DEPTH);
   manager->popupBlocker = blocker;
+  // Hidden from the start: the scene's first frame is not the manager's to wait for.
+  blocker->SetActive(false);
   o->SetActive(true);
   return manager;
 }
