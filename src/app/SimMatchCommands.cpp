@@ -46,8 +46,6 @@ const char* ModeName(GameMode mode) {
 
 void SetMode(const std::string& mode) {
   Game::gameMode = mode == "Placement" ? GameMode::Placement : GameMode::Ranked;
-  // The match scene as the game builds it: board, match and turn controllers and their HUD.
-  Engine::RegisterScene("game", MatchHud::BuildScene);
 }
 
 bool MatchAtRest(std::string& whyNot) {
