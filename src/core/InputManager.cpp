@@ -288,7 +288,13 @@ void InputManager::ShowCellIfAdjacent(Cell* cell) {
   auto adjacent = hero->GetAdjacent(true);
   if (std::find(adjacent.begin(), adjacent.end(), cell) == adjacent.end()) return;
   board->RemoveCellVisuals();
-  board->CreateCellVisual(cell, Color{0, 0, 0, 0}, "", true, 1);
+  CellVisual* marker = board->CreateCellVisual(cell, Color{0, 0, 0, 0}, "", true, 1);
+  // The marker keeps the board's own picture; it is drawn as a light sheen just over the tile,
+  // under whatever stands on it.
+  if (SpriteRenderer* s = marker ? marker->sprite.Get() : nullptr) {
+    s->color = Color{1, 1, 1, 0.35f};
+    s->sortingOrder = cell->TerrainSortingOrder() + 1;
+  }
 }
 
 void InputManager::HandleCellClicked(Cell* cell) {
