@@ -347,6 +347,13 @@ TEST_F(MenuFixture, ResolutionsAreWideOnesSortedAndChosenWithWrapAround) {
   MainMenu& menu = LoadMenu();
   menu.ShowSettingsScreen();
   ScreenSettings* s = Find<ScreenSettings>();
+  if (SaveManager::IsMobileBuild()) {
+    // A touch device offers no choice at all.
+    EXPECT_FALSE(s->resolutionSettingsContainer->activeSelf());
+    EXPECT_TRUE(s->AvailableResolutions().empty());
+    Display::Set(nullptr);
+    return;
+  }
   std::vector<std::pair<int, int>> sorted{{1024, 768}, {1280, 720}, {1280, 1024}, {1920, 1080}};
   EXPECT_EQ(s->AvailableResolutions(), sorted);
   EXPECT_EQ(s->ResolutionIndex(), 1);
