@@ -120,8 +120,10 @@ void Bot(SimContext& ctx, const SimArgs& a) {
 
     std::vector<Cell*> targets = LegalTargets(*board, *hero);
     if (targets.empty()) {
-      // Boxed in: the panic button is the hero's only way out.
+      // Boxed in: the panic button is the hero's only way out, and its popup asks to warp.
       RunCommand(ctx, "click", {"panic"});
+      ctx.StepFrame();
+      if (Helpers::GameActionsBlocked()) RunCommand(ctx, "click", {"popup:Warp"});
     } else {
       Cell* pick = targets[Helpers::RandomIntFromRange(0, int(targets.size()))];
       RunCommand(ctx, "tap", {std::to_string(pick->point.x), std::to_string(pick->point.y)});
@@ -142,9 +144,6 @@ void Bot(SimContext& ctx, const SimArgs& a) {
 
 SimRegistrar botCommand([] {
   SimCommands::Register("bot", {"<int>"}, Bot);
-  // The enemy turn reaches each monster's move through its slot (also filled by the monsters' own
-  // file; referring to the move here keeps that file in the harness).
-  if (!MatchLinks::doEnemyMove) MatchLinks::doEnemyMove = [](Actor& actor) { actor.DoEnemyMove(); };
 });
 
 }  // namespace
