@@ -30,6 +30,8 @@ constexpr Color DIM{0.f, 0.f, 0.06f, 0.45f};
 constexpr Color TOOLTIP{0.05f, 0.07f, 0.14f, 0.94f};
 constexpr Vec2 POPUP_SIZE{920, 400};
 constexpr Vec2 BUTTON_SIZE{200, 64};
+// Wider than any window's interface (a 21:9 screen is 1680 units wide).
+constexpr Vec2 BLOCKER_SIZE{2600, 760};
 // Picking depths: a button is picked over its panel, a panel over the blocker, and the blocker
 // over every other control of the scene.
 constexpr float BLOCKER_DEPTH = 50, PANEL_DEPTH = 51, BUTTON_DEPTH = 52, TOOLTIP_DEPTH = 60;
@@ -176,7 +178,7 @@ void RegisterPopups() {
       // The confirmation covers the popup's own buttons while it is up.
       Object* confirm = Make("ConfirmDialog", root, {0, -20, 0});
       const int cOrder = T::POPUP_ORDER + 10;
-      AddRect(confirm, "Back", {700, 300}, PANEL, cOrder);
+      AddRect(confirm, "Back", {700, 300}, PANEL.WithAlpha(1), cOrder);
       AddClickArea(confirm, {700, 300}, BUTTON_DEPTH + 1);
       AddLabel(Make("Text", confirm, {0, 70, 0}), "Are you sure? Leaving a ranked match counts as a loss.", 24,
                cOrder + 1, 620);
@@ -239,8 +241,8 @@ PopupManager* InterfaceTemplates::BuildPopupManager() {
   auto* manager = o->AddComponent<PopupManager>();
   // The blocker dims the screen and takes every click that misses the popup.
   Object* blocker = Make("PopupBlocker", o);
-  AddRect(blocker, "Dim", {6000, 6000}, DIM, POPUP_ORDER - 1);
-  AddClickArea(blocker, {6000, 6000}, BLOCKER_DEPTH);
+  AddRect(blocker, "Dim", BLOCKER_SIZE, DIM, POPUP_ORDER - 1);
+  AddClickArea(blocker, BLOCKER_SIZE, BLOCKER_DEPTH);
   manager->popupBlocker = blocker;
   // Hidden from the start: the scene's first frame is not the manager's to wait for.
   blocker->SetActive(false);
