@@ -3,6 +3,7 @@
 #include "actors/ActorTemplates.h"
 #include "board/BoardTemplates.h"
 #include "content/MatchHud.h"
+#include "content/MenuScene.h"
 #include "content/SceneSetup.h"
 #include "content/templates/EffectTemplates.h"
 #include "persistence/ErrorHandler.h"
@@ -43,6 +44,7 @@ void GameContent::RegisterScenes() {
     SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
     SceneSetup::MakeInterfaceCamera();
     ErrorHandler::CreateInScene();
+    MenuScene::Build();
   });
   // Cameras, error label, board, the match controller and its managers, and the HUD.
   Engine::RegisterScene("game", [] { MatchHud::BuildScene(); });
