@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AppCommon.h"
+#include "platform/AudioClips.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/StoredSettings.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   App::RegisterContent();
+  // Music takes a few tenths of a second to render: do it off the frame loop.
+  AudioClips::SetBackgroundRendering(true);
   App::SeedRules(Random::ClockSeed());
   engine.LoadSceneNow(App::FIRST_SCENE);
   int code = window.Run();

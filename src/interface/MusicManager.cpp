@@ -29,7 +29,13 @@ void MusicManager::OnDestroy() {
   MatchLinks::pauseMusic = nullptr;
 }
 
-void MusicManager::Start() { UpdateVolume(); }
+void MusicManager::Start() {
+  UpdateVolume();
+  for (const std::string& n : theClips) AudioClips::Prefetch(n);
+  // The end screens' music, so a match's end does not wait for it.
+  if (Helpers::IsGameScene())
+    for (const char* n : {"victory", "lose"}) AudioClips::Prefetch(n);
+}
 
 void MusicManager::Update() {
   AudioSource* source = audioSource.Get();
@@ -52,7 +58,16 @@ void MusicManager::PlayClipForMatch(int clip) {
     return;
   }
   if (theClips.empty()) return;
+  // In the window the music renders in the background; start it once it is there rather than
+  // stall a frame.
+  bool anyReady = false;
+  for (const std::string& n : theClips) {
+    AudioClips::Prefetch(n);
+    anyReady = anyReady || AudioClips::IsReady(n);
+  }
+  if (!anyReady) return;
   matchSong = Random::RangeInt(0, int(theClips.size()));
+  if (!AudioClips::IsReady(theClips[size_t(matchSong)])) return;
   const std::string name = theClips[size_t(matchSong)];
   // A name without a clip would be retried every frame: say so once and drop it.
   if (!AudioClips::Has(name)) {

@@ -1,5 +1,7 @@
 #include "platform/AudioClips.h"
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -7,7 +9,9 @@ namespace {
 struct Entry {
   std::unique_ptr<AudioClip> clip;
   std::function<AudioClip()> make;
+  std::shared_future<AudioClip> pending;  // valid while a worker renders it
 };
+bool gBackground = false;
 std::map<std::string, Entry>& All() {
   static std::map<std::string, Entry> all;
   return all;
@@ -16,16 +20,26 @@ std::map<std::string, Entry>& All() {
 
 void AudioClips::Add(AudioClip clip) {
   std::string name = clip.name;
-  All()[name] = Entry{std::make_unique<AudioClip>(std::move(clip)), nullptr};
+  Entry e;
+  e.clip = std::make_unique<AudioClip>(std::move(clip));
+  All()[name] = std::move(e);
 }
 
 void AudioClips::AddLazy(const std::string& name, std::function<AudioClip()> make) {
-  All()[name] = Entry{nullptr, std::move(make)};
+  Entry e;
+  e.make = std::move(make);
+  All()[name] = std::move(e);
 }
 
 const AudioClip* AudioClips::Find(const std::string& name) {
   auto it = All().find(name);
   if (it == All().end()) return nullptr;
+  if (!it->second.clip && it->second.pending.valid()) {
+    it->second.clip = std::make_unique<AudioClip>(it->second.pending.get());
+    it->second.clip->name = name;
+    it->second.pending = {};
+    it->second.make = nullptr;
+  }
   if (!it->second.clip && it->second.make) {
     it->second.clip = std::make_unique<AudioClip>(it->second.make());
     it->second.clip->name = name;
@@ -42,4 +56,28 @@ std::vector<std::string> AudioClips::Names() {
   return out;
 }
 
-void AudioClips::Clear() { All().clear(); }
+void AudioClips::SetBackgroundRendering(bool on) { gBackground = on; }
+
+void AudioClips::Prefetch(const std::string& name) {
+  if (!gBackground) return;
+  auto it = All().find(name);
+  if (it == All().end() || it->second.clip || it->second.pending.valid() || !it->second.make) return;
+  // The recipe is a pure function of the name; the worker touches nothing else.
+  it->second.pending = std::async(std::launch::async, it->second.make).share();
+}
+
+bool AudioClips::IsReady(const std::string& name) {
+  if (!gBackground) return true;
+  auto it = All().find(name);
+  if (it == All().end()) return true;
+  if (it->second.clip) return true;
+  if (!it->second.pending.valid()) return false;
+  return it->second.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void AudioClips::Clear() {
+  // Pending renders finish before their entries go.
+  for (auto& [n, e] : All())
+    if (e.pending.valid()) e.pending.wait();
+  All().clear();
+}

@@ -14,6 +14,13 @@ class AudioClips {
   // nullptr when there is no clip of that name. Never logs.
   static const AudioClip* Find(const std::string& name);
   static bool Has(const std::string& name);
+  // With background rendering on (the windowed game), Prefetch renders a recipe on a worker
+  // thread and IsReady tells whether Find would return without waiting. Off (the default, and in
+  // the harness), every clip counts as ready and is rendered when first found, so runs stay
+  // deterministic.
+  static void SetBackgroundRendering(bool on);
+  static void Prefetch(const std::string& name);
+  static bool IsReady(const std::string& name);
   static std::vector<std::string> Names();
   static void Clear();
 };
