@@ -3,6 +3,8 @@
 // process, so only one cold round can be measured; run the benchmark in a fresh process.
 #include <benchmark/benchmark.h>
 
+#include "platform/AudioClips.h"
+
 #include "app/AppCommon.h"
 #include "platform/Engine.h"
 #include "platform/sdl/SdlOffscreen.h"
@@ -14,6 +16,8 @@ void BM_StartupToFirstMenuFrame(benchmark::State& state) {
     SdlOffscreen off(1280, 720);
     engine.renderer = off.renderer();
     App::RegisterContent();
+    // As the game does: music renders off the frame loop.
+    AudioClips::SetBackgroundRendering(true);
     App::SeedRules(1);
     engine.LoadSceneNow(App::FIRST_SCENE);
     engine.Step(1 / 60.0);
