@@ -2,13 +2,14 @@
 
 #include "foundation/MonoExtensions.h"
 #include "interface/Button.h"
+#include "interface/EndScreenTweens.h"
 #include "interface/MusicManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 
 namespace {
-constexpr Color CLEAR_WHITE{1, 1, 1, 0};
+constexpr Color CLEAR_WHITE = EndScreenTweens::CLEAR_WHITE;
 constexpr Color CLEAR_BLACK{0, 0, 0, 0};
 
 void StopTween(TweenPtr& t) {
@@ -41,11 +42,7 @@ void DefeatScreen::GameOverSequence() {
   music.PlayClip("lose");
   if (AudioSource* source = music.audioSource.Get()) source->loop = true;
   SetupSequence();
-  Ref<SpriteRenderer> fade = fadeSprite;
-  fadeSpriteTween = Tweens::Value(0, BACKDROP_ALPHA, BACKDROP_SECONDS, [fade](float a) {
-    if (SpriteRenderer* f = fade.Get()) f->color = Color{0, 0, 0, a};
-  });
-  fadeSpriteTween->SetLink(object());
+  fadeSpriteTween = EndScreenTweens::FadeIn(fadeSprite, Color{0, 0, 0, 1}, BACKDROP_ALPHA, BACKDROP_SECONDS, object());
   tweens.push_back(fadeSpriteTween);
   for (auto& o : revealObjects)
     if (Object* obj = o.Get()) obj->SetActive(true);
@@ -60,26 +57,12 @@ void DefeatScreen::GameOverSequence() {
 }
 
 void DefeatScreen::SecondStage() {
-  Ref<SpriteRenderer> title = defeatSprite;
-  if (title) {
-    defeatTween = Tweens::Value(0, 1, TITLE_SECONDS, [title](float a) {
-      if (SpriteRenderer* d = title.Get()) d->color = Color{1, 1, 1, a};
-    });
-    defeatTween->SetLink(object());
+  if (defeatSprite) {
+    defeatTween = EndScreenTweens::FadeIn(defeatSprite, Color::White(), 1, TITLE_SECONDS, object());
     tweens.push_back(defeatTween);
   }
   if (Button* ok = okButton.Get()) {
-    Ref<Button> button(ok);
-    Ref<SpriteRenderer> picture = ok->spriteRenderer;
-    okButtonTween = Tweens::ColorTo([] { return CLEAR_WHITE; },
-                                    [picture](const Color& c) {
-                                      if (SpriteRenderer* r = picture.Get()) r->color = c;
-                                    },
-                                    Color::White(), BUTTON_SECONDS);
-    okButtonTween->SetLink(object());
-    okButtonTween->OnComplete([button] {
-      if (Button* b = button.Get()) b->SetClickable(true);
-    });
+    okButtonTween = EndScreenTweens::RevealButton(ok, BUTTON_SECONDS, object());
     tweens.push_back(okButtonTween);
   }
 }

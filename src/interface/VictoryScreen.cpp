@@ -5,6 +5,7 @@
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/Button.h"
+#include "interface/EndScreenTweens.h"
 #include "interface/Confetti.h"
 #include "interface/MusicManager.h"
 #include "platform/AudioSource.h"
@@ -14,7 +15,7 @@
 #include "platform/TextLabel.h"
 
 namespace {
-constexpr Color CLEAR_WHITE{1, 1, 1, 0};
+constexpr Color CLEAR_WHITE = EndScreenTweens::CLEAR_WHITE;
 
 void StopTween(TweenPtr& t) {
   if (t && t->IsActive()) t->Kill();
@@ -58,11 +59,7 @@ void VictoryScreen::GameOverSequence() {
   if (AudioSource* source = music.audioSource.Get()) source->loop = true;
   SetupSequence();
   if (Cooldown* c = createConfetti.Get()) c->Play();
-  Ref<SpriteRenderer> fade = fadeSprite;
-  fadeSpriteTween = Tweens::Value(0, 1, BACKDROP_SECONDS, [fade](float a) {
-    if (SpriteRenderer* f = fade.Get()) f->color = Color{1, 1, 1, a};
-  });
-  fadeSpriteTween->SetLink(object());
+  fadeSpriteTween = EndScreenTweens::FadeIn(fadeSprite, Color{1, 1, 1, 1}, 1, BACKDROP_SECONDS, object());
   tweens.push_back(fadeSpriteTween);
   for (auto& o : revealObjects)
     if (Object* obj = o.Get()) obj->SetActive(true);
@@ -77,26 +74,12 @@ void VictoryScreen::GameOverSequence() {
 }
 
 void VictoryScreen::SecondStage() {
-  Ref<SpriteRenderer> title = victorySprite;
-  if (title) {
-    victoryTween = Tweens::Value(0, 1, TITLE_SECONDS, [title](float a) {
-      if (SpriteRenderer* v = title.Get()) v->color = Color{1, 1, 1, a};
-    });
-    victoryTween->SetLink(object());
+  if (victorySprite) {
+    victoryTween = EndScreenTweens::FadeIn(victorySprite, Color::White(), 1, TITLE_SECONDS, object());
     tweens.push_back(victoryTween);
   }
   if (Button* ok = okButton.Get()) {
-    Ref<Button> button(ok);
-    Ref<SpriteRenderer> picture = ok->spriteRenderer;
-    okButtonTween = Tweens::ColorTo([] { return CLEAR_WHITE; },
-                                    [picture](const Color& c) {
-                                      if (SpriteRenderer* r = picture.Get()) r->color = c;
-                                    },
-                                    Color::White(), BUTTON_SECONDS);
-    okButtonTween->SetLink(object());
-    okButtonTween->OnComplete([button] {
-      if (Button* b = button.Get()) b->SetClickable(true);
-    });
+    okButtonTween = EndScreenTweens::RevealButton(ok, BUTTON_SECONDS, object());
     tweens.push_back(okButtonTween);
   }
   if (TextLabel* t = pointText.Get()) t->object()->SetActive(true);
