@@ -1045,11 +1045,18 @@ void ClickCommand(SimContext& ctx, const SimArgs& a) {
   if (!target) target = ctx.engine().FindObject(name);
   if (!target) ctx.Fail("no active control named '" + name + "'");
   UiItem* item = target->GetComponent<UiItem>();
-  if (!item || !item->isActiveAndEnabled()) ctx.Fail("'" + name + "' is not an active button");
-  if (!item->interactable) ctx.Fail("'" + name + "' is not interactable");
+  auto* collider = target->GetComponent<Collider2D>();
+  // A control is a clickable item; a plain collider that the game reads itself (the direction
+  // pad's arrows) is pressed the same way.
+  if (item) {
+    if (!item->isActiveAndEnabled()) ctx.Fail("'" + name + "' is not an active button");
+    if (!item->interactable) ctx.Fail("'" + name + "' is not interactable");
+  } else if (!collider || !collider->isActiveAndEnabled()) {
+    ctx.Fail("'" + name + "' is not an active button");
+  }
   // The centre of the button's collider: its offset is in the object's own coordinates.
   Vec2 offset;
-  if (auto* col = target->GetComponent<Collider2D>()) offset = col->offset;
+  if (collider) offset = collider->offset;
   Vec3 world = target->transform.TransformPoint({offset.x, offset.y, 0});
   Vec2 at = ScreenOfWorld(world, target->layer);
   // The click goes through the pointer, so something drawn over the button takes it instead.

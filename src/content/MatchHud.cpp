@@ -1,12 +1,14 @@
 #include "content/MatchHud.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/Board.h"
 #include "content/EndScreens.h"
 #include "content/InterfaceTemplates.h"
 #include "content/MatchScene.h"
 #include "content/SceneSetup.h"
+#include "core/DirectionButton.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/MatchLinks.h"
@@ -34,6 +36,8 @@
 #include "progression/DialogueManager.h"
 
 namespace {
+constexpr float DIRECTION_PAD_RADIUS = 60;
+constexpr float DIRECTION_ARROW_PIXELS = 52;
 constexpr Color INK{0.08f, 0.12f, 0.22f, 1};
 constexpr Color PANEL{0.10f, 0.16f, 0.30f, 0.88f};
 constexpr float COMBO_PIP_SPACING = 26;
@@ -271,6 +275,31 @@ void MatchHud::Build() {
   }, HUD_ORDER + 4);
   hud->Anchor(panic, {-1, -1}, {150, 130});
   input->panicButton = panic;
+
+  // Bottom right: six arrows round a hex; a press on one means the hero's neighbour that way
+  // (they are plain colliders, not controls, so the turn controller reads them itself).
+  Object* pad = Make("DirectionPad", root);
+  hud->Anchor(pad, {1, -1}, {-100, 100});
+  const struct {
+    Direction dir;
+    const char* art;
+    float degrees;
+  } arrows[] = {{Direction::Right, "right", 0},        {Direction::UpRight, "upright", 60},
+                {Direction::UpLeft, "upleft", 120},    {Direction::Left, "left", 180},
+                {Direction::DownLeft, "downleft", 240}, {Direction::DownRight, "downright", 300}};
+  for (const auto& a : arrows) {
+    float r = a.degrees * kPi / 180.f;
+    Object* arrow = Make(std::string("Direction") + a.art, pad, {DIRECTION_PAD_RADIUS * std::cos(r),
+                                                                DIRECTION_PAD_RADIUS * std::sin(r), 0});
+    SpriteRenderer* picture = AddSprite(arrow, std::string("overlay_arrow_ice_") + a.art, HUD_ORDER + 2);
+    // The arrows are world pictures; size them to the pad in interface pixels.
+    float width = picture && picture->sprite ? picture->sprite->WidthUnits() : 1.f;
+    float scale = DIRECTION_ARROW_PIXELS / width;
+    arrow->transform.localScale = {scale, scale, 1};
+    auto* box = arrow->AddComponent<BoxCollider2D>();
+    box->size = {width, width, 1};
+    arrow->AddComponent<DirectionButton>()->direction = a.dir;
+  }
 
   // Keyboard hints (dropped on touch builds by the match controller).
   HotkeyHint(*game, controls, "Esc", {-66, -40, 0});
