@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/SimApi.h"
-#include "content/MatchHud.h"
 #include "interface/PopupButton.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"
@@ -17,7 +16,7 @@ PopupManager* Manager() {
   return m && !m->object()->IsDestroyed() ? m : nullptr;
 }
 
-SimJson PopupJson(const SimContext& ctx) {
+SimJson PopupJson(const SimContext&) {
   if (PopupManager* m = Manager()) {
     PopupButtons* popup = m->CurrentPopup();
     if (!popup) return nullptr;
@@ -30,23 +29,12 @@ SimJson PopupJson(const SimContext& ctx) {
     j.Set("buttons", buttons);
     return j;
   }
-  StandInPopup* stand = ctx.SceneName() == "game" ? StandInPopup::Current() : nullptr;
-  if (!stand || !stand->IsShowing()) return nullptr;
-  SimJson j = SimJson::Object();
-  j.Set("template", stand->current.templateName);
-  j.Set("title", stand->current.title);
-  j.Set("text", stand->current.text);
-  SimJson buttons = SimJson::Array();
-  for (const auto& b : stand->current.buttons) buttons.Push(b.label);
-  j.Set("buttons", buttons);
-  return j;
+  return nullptr;
 }
 
-SimJson QueueJson(const SimContext& ctx) {
+SimJson QueueJson(const SimContext&) {
   if (PopupManager* m = Manager()) return m->QueuedCount();
-  StandInPopup* stand = ctx.SceneName() == "game" ? StandInPopup::Current() : nullptr;
-  if (!stand) return nullptr;
-  return int(stand->queue.size());
+  return nullptr;
 }
 
 Object* PopupButtonByLabel(const std::string& name) {

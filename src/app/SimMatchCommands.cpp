@@ -9,7 +9,6 @@
 #include "app/SimApi.h"
 #include "board/Board.h"
 #include "board/Cell.h"
-#include "content/MatchHud.h"
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
@@ -93,12 +92,6 @@ void RegisterAll() {
     Board* board = Board::GetPrivateInstance();
     if (!board || !board->GetCell(HexPoint{x, y})) return std::nullopt;
     return board->GridToWorld(HexPoint{x, y});
-  });
-  SimHooks::AddClickResolver([](const std::string& name) -> Object* {
-    const std::string prefix = "popup:";
-    if (name.rfind(prefix, 0) != 0) return nullptr;
-    StandInPopup* popup = StandInPopup::Current();
-    return popup ? popup->FindButton(name.substr(prefix.size())) : nullptr;
   });
   SimHooks::SetRestCondition("match", MatchAtRest);
 

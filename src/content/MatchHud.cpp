@@ -42,9 +42,6 @@ constexpr Color INK{0.08f, 0.12f, 0.22f, 1};
 constexpr Color PANEL{0.10f, 0.16f, 0.30f, 0.88f};
 constexpr float COMBO_PIP_SPACING = 26;
 constexpr float BARRIER_PIP_SPACING = 27;
-constexpr int POPUP_ORDER = 600;
-
-Ref<StandInPopup> standIn;
 
 Object* Make(const std::string& name, Object* parent, Vec3 local = {}) {
   Object* o = Object::Create(name, parent);
@@ -334,29 +331,10 @@ void MatchHud::Build() {
   resourceRow->cols = 4;
   ResourceManager::Instance().objectDisplay = resourceRow;
 
-  // The popup stand-in, for a scene without a popup manager.
-  if (!MatchLinks::showPopupOneButton) BuildStandInPopup(root);
-
   root->SetLayerRecursively(Layers::UI);
   hud->LateUpdate();
 }
 
-void MatchHud::BuildStandInPopup(Object* root) {
-  Object* popup = Make("StandInPopup", root);
-  auto* stand = popup->AddComponent<StandInPopup>();
-  Object* panel = Make("Panel", popup);
-  AddPanel(panel, {620, 300}, Color{0.06f, 0.10f, 0.22f, 0.96f}, POPUP_ORDER);
-  Object* title = Make("Title", panel, {0, 110, 0});
-  stand->titleLabel = AddLabel(title, "", 32, TextAlign::Center, POPUP_ORDER + 1);
-  stand->titleLabel->bold = true;
-  Object* text = Make("Text", panel, {0, 30, 0});
-  stand->textLabel = AddLabel(text, "", 22, TextAlign::Center, POPUP_ORDER + 1, Color::White(), 560);
-  stand->buttonRow = Make("Buttons", panel, {0, -100, 0});
-  stand->panel = panel;
-  panel->SetActive(false);
-}
-
-// ------------------------------------------------------------------ layout
 
 float MatchHud::HalfWidth() {
   Engine* e = Engine::Current();
@@ -379,109 +357,4 @@ void MatchHud::LateUpdate() {
   lastHalfWidth = hw;
   for (const auto& r : fullScreen)
     if (SpriteRenderer* s = r.Get()) s->transform().localScale = {2 * hw / 16.f, 2 * HALF_HEIGHT / 16.f, 1};
-}
-
-// ------------------------------------------------------------------ popup stand-in
-
-StandInPopup* StandInPopup::Current() { return standIn.Get(); }
-
-void StandInPopup::Awake() {
-  standIn = this;
-  if (MatchLinks::showPopupOneButton) return;
-  ownsSlots_ = true;
-  Ref<StandInPopup> self(this);
-  MatchLinks::showPopupOneButton = [self](const std::string& title, const std::string& text, const std::string& button,
-                                          std::function<void()> callback, const std::string& templateName,
-                                          const std::string&, int) {
-    if (self) self->Show(Request{templateName, title, text, {Button{button, std::move(callback)}}});
-  };
-  MatchLinks::showPopupTwoButtons = [self](const std::string& title, const std::string& text, const std::string& b1,
-                                           std::function<void()> c1, const std::string& b2, std::function<void()> c2,
-                                           const std::string& templateName) {
-    if (self) self->Show(Request{templateName, title, text, {Button{b1, std::move(c1)}, Button{b2, std::move(c2)}}});
-  };
-  MatchLinks::isShowingPopup = [self] { return self && self->IsShowing(); };
-  MatchLinks::clearPopupQueue = [self] {
-    if (self) self->ClearQueue();
-  };
-  MatchLinks::dismissPopup = [self] {
-    if (self) self->Dismiss();
-  };
-  if (!Helpers::gameActionsBlockedSource) Helpers::gameActionsBlockedSource = [self] { return self && self->IsShowing(); };
-}
-
-void StandInPopup::OnDestroy() {
-  if (standIn.Get() == this) standIn.Reset();
-  if (!ownsSlots_) return;
-  MatchLinks::showPopupOneButton = nullptr;
-  MatchLinks::showPopupTwoButtons = nullptr;
-  MatchLinks::isShowingPopup = nullptr;
-  MatchLinks::clearPopupQueue = nullptr;
-  MatchLinks::dismissPopup = nullptr;
-  Helpers::gameActionsBlockedSource = nullptr;
-}
-
-void StandInPopup::Show(Request request) {
-  if (showing) {
-    queue.push_back(std::move(request));
-    return;
-  }
-  Present(request);
-}
-
-void StandInPopup::Present(const Request& request) {
-  current = request;
-  showing = true;
-  if (TextLabel* t = titleLabel.Get()) t->text = request.title;
-  // The options popup has no words of its own; say what it is.
-  std::string text = request.text;
-  if (text.empty() && request.templateName == "PopupOptions") text = "Options";
-  if (TextLabel* t = textLabel.Get()) t->text = text;
-  Object* row = buttonRow.Get();
-  if (row) {
-    // The old buttons go at the end of the frame (one of them may be running its click now).
-    std::vector<Object*> old;
-    for (Transform* child : row->transform.children()) old.push_back(child->object());
-    for (Object* o : old) {
-      o->name = "Old popup button";
-      o->SetActive(false);
-      Object::Destroy(o);
-    }
-    float spacing = 230;
-    float x0 = -spacing * float(request.buttons.size() - 1) / 2;
-    Ref<StandInPopup> self(this);
-    for (size_t i = 0; i < request.buttons.size(); ++i) {
-      Object* b = MakeButton("PopupButton " + request.buttons[i].label, row, "hud_defaultbutton",
-                             request.buttons[i].label, {200, 64}, [self, i] {
-                               if (self) self->Pressed(i);
-                             }, POPUP_ORDER + 2);
-      b->transform.localPosition = {x0 + spacing * float(i), 0, 0};
-      b->SetLayerRecursively(Layers::UI);
-    }
-  }
-  if (Object* p = panel.Get()) p->SetActive(true);
-}
-
-void StandInPopup::Pressed(size_t index) {
-  std::function<void()> callback;
-  if (index < current.buttons.size()) callback = current.buttons[index].callback;
-  Dismiss();
-  if (callback) callback();
-}
-
-void StandInPopup::Dismiss() {
-  if (!showing) return;
-  showing = false;
-  if (Object* p = panel.Get()) p->SetActive(false);
-  if (!queue.empty()) {
-    Request next = std::move(queue.front());
-    queue.erase(queue.begin());
-    Present(next);
-  }
-}
-
-Object* StandInPopup::FindButton(const std::string& label) const {
-  if (!showing) return nullptr;
-  Object* row = buttonRow.Get();
-  return row ? row->FindChild("PopupButton " + label) : nullptr;
 }

@@ -44,51 +44,10 @@ class MatchHud : public Component {
   // The pip templates of the combo bars and the barrier, the end flash and the popup stand-in's
   // pieces; registers only what is missing.
   static void RegisterTemplates();
-  // A plain popup under the HUD's root that serves the match's popup links.
-  static void BuildStandInPopup(Object* root);
 
   // Half the screen's width in interface units.
   static float HalfWidth();
   void Anchor(Object* o, Vec2 anchor, Vec2 offset);
   void LateUpdate() override;
   void Start() override { LateUpdate(); }
-};
-
-// A one-at-a-time popup with a title, a text and buttons; further requests queue. It fills the
-// match's popup slots only while no popup manager has.
-class StandInPopup : public Component {
- public:
-  struct Button {
-    std::string label;
-    std::function<void()> callback;
-  };
-  struct Request {
-    std::string templateName;
-    std::string title;
-    std::string text;
-    std::vector<Button> buttons;
-  };
-
-  Ref<TextLabel> titleLabel;
-  Ref<TextLabel> textLabel;
-  Ref<Object> panel;
-  Ref<Object> buttonRow;
-  std::vector<Request> queue;
-  bool showing = false;
-  Request current;
-
-  static StandInPopup* Current();
-  void Awake() override;
-  void OnDestroy() override;
-  void Show(Request request);
-  void Dismiss();
-  void ClearQueue() { queue.clear(); }
-  bool IsShowing() const { return showing; }
-  // The object of the shown popup's button with that label, or none.
-  Object* FindButton(const std::string& label) const;
-
- private:
-  void Present(const Request& request);
-  void Pressed(size_t index);
-  bool ownsSlots_ = false;
 };
