@@ -1,4 +1,5 @@
 #include "content/InterfaceTemplates.h"
+#include "content/SceneSetup.h"
 
 #include <string>
 
@@ -38,18 +39,11 @@ constexpr float BLOCKER_DEPTH = 50, PANEL_DEPTH = 51, BUTTON_DEPTH = 52, TOOLTIP
 
 // Built inactive so that every component sees its settings when it first wakes.
 Object* Make(const std::string& name, Object* parent, Vec3 local = {}) {
-  Object* o = Object::Create(name, parent);
-  o->layer = Layers::UI;
-  o->transform.localPosition = local;
-  return o;
+  return SceneSetup::UiObject(name, parent, local);
 }
 
 SpriteRenderer* AddSprite(Object* o, const std::string& sprite, int order, Color color = Color::White()) {
-  auto* r = o->AddComponent<SpriteRenderer>();
-  r->SetSprite(sprite);
-  r->sortingOrder = order;
-  r->color = color;
-  return r;
+  return SceneSetup::AddSprite(o, sprite, order, color);
 }
 
 TextLabel* AddLabel(Object* o, const std::string& text, float size, int order, float wrap = 0) {

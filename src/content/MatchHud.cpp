@@ -44,18 +44,11 @@ constexpr float COMBO_PIP_SPACING = 26;
 constexpr float BARRIER_PIP_SPACING = 27;
 
 Object* Make(const std::string& name, Object* parent, Vec3 local = {}) {
-  Object* o = Object::Create(name, parent);
-  o->layer = Layers::UI;
-  o->transform.localPosition = local;
-  return o;
+  return SceneSetup::UiObject(name, parent, local);
 }
 
 SpriteRenderer* AddSprite(Object* o, const std::string& sprite, int order, Color color = Color::White()) {
-  auto* r = o->AddComponent<SpriteRenderer>();
-  r->SetSprite(sprite);
-  r->sortingOrder = order;
-  r->color = color;
-  return r;
+  return SceneSetup::AddSprite(o, sprite, order, color);
 }
 
 TextLabel* AddLabel(Object* o, const std::string& text, float size, TextAlign align, int order,

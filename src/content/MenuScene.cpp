@@ -1,4 +1,5 @@
 #include "content/MenuScene.h"
+#include "content/SceneSetup.h"
 
 #include <algorithm>
 
@@ -249,18 +250,11 @@ void BuildStudioScreen(Object* root, MainMenu& menu) {
 // ------------------------------------------------------------------ pieces
 
 Object* MenuScene::Make(const std::string& name, Object* parent, Vec3 local) {
-  Object* o = Object::Create(name, parent);
-  o->layer = Layers::UI;
-  o->transform.localPosition = local;
-  return o;
+  return SceneSetup::UiObject(name, parent, local);
 }
 
 SpriteRenderer* MenuScene::AddSprite(Object* o, const std::string& sprite, int order, Color color) {
-  auto* r = o->AddComponent<SpriteRenderer>();
-  r->SetSprite(sprite);
-  r->sortingOrder = order;
-  r->color = color;
-  return r;
+  return SceneSetup::AddSprite(o, sprite, order, color);
 }
 
 TextLabel* MenuScene::AddLabel(Object* o, const std::string& text, float size, int order, Color color, float wrap) {

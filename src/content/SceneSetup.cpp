@@ -2,6 +2,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
 
 namespace {
 // The SunnySkies background ("0065BDFF").
@@ -30,4 +31,19 @@ Camera* SceneSetup::MakeInterfaceCamera() {
   c->depth = 1;
   c->cullingMask = Camera::LayerBit(Layers::UI);
   return c;
+}
+
+Object* SceneSetup::UiObject(const std::string& name, Object* parent, Vec3 local) {
+  Object* o = Object::Create(name, parent);
+  o->layer = Layers::UI;
+  o->transform.localPosition = local;
+  return o;
+}
+
+SpriteRenderer* SceneSetup::AddSprite(Object* o, const std::string& sprite, int order, Color color) {
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->SetSprite(sprite);
+  r->sortingOrder = order;
+  r->color = color;
+  return r;
 }

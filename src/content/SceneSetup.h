@@ -1,6 +1,13 @@
 #pragma once
-// The pieces every scene starts with: the world camera and the interface camera.
+// The pieces every scene starts with (the world camera and the interface camera), and the two
+// smallest building blocks of the interface.
+#include <string>
+
+#include "platform/Math.h"
+
 class Camera;
+class Object;
+class SpriteRenderer;
 
 class SceneSetup {
  public:
@@ -8,6 +15,9 @@ class SceneSetup {
   static Camera* MakeWorldCamera(float orthographicSize);
   // Interface camera: one world unit per pixel of a 720-pixel-high screen, drawn over the world.
   static Camera* MakeInterfaceCamera();
+  // An object on the interface layer at a local position.
+  static Object* UiObject(const std::string& name, Object* parent, Vec3 local = {});
+  static SpriteRenderer* AddSprite(Object* o, const std::string& sprite, int order, Color color = Color::White());
   static constexpr float UI_HALF_HEIGHT = 360.f;
   static constexpr float WORLD_HALF_HEIGHT = 32.f;
 };
