@@ -1,5 +1,6 @@
 #include "platform/Component.h"
 
+#include "platform/Engine.h"
 #include "platform/Object.h"
 
 Transform& Component::transform() const { return object_->transform; }
@@ -11,6 +12,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
+  if (Engine* e = Engine::Current()) e->NoteSceneChanged();
   if (!object_ || destroyed_ || !object_->activeInHierarchy() || !awoken_) return;
   if (on && !onEnableCalled_) {
     onEnableCalled_ = true;

@@ -35,6 +35,8 @@ Engine::~Engine() {
       o->destroyed_ = true;
     }
   components_.clear();
+  for (auto& r : registries_) r.clear();
+  unstarted_.clear();
   objects_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();
@@ -91,7 +93,26 @@ Object* Engine::FindObject(const std::string& name) const {
 }
 
 void Engine::RegisterObject(Object* o) { objects_.push_back(o); }
-void Engine::RegisterComponent(Component* c) { components_.push_back(c); }
+void Engine::RegisterComponent(Component* c) {
+  components_.push_back(c);
+  for (int k = 0; k < ComponentKind::COUNT; ++k)
+    if (c->kinds_ & (1u << k)) registries_[k].push_back(c);
+  unstarted_.push_back(c);
+  ++sceneVersion_;
+}
+
+void Engine::Unregister(Component* c) {
+  auto clear = [c](std::vector<Component*>& list) {
+    // Recent components are the likeliest to go, so look from the back.
+    auto pos = std::find(list.rbegin(), list.rend(), c);
+    if (pos != list.rend()) *pos = nullptr;
+  };
+  clear(components_);
+  for (int k = 0; k < ComponentKind::COUNT; ++k)
+    if (c->kinds_ & (1u << k)) clear(registries_[k]);
+  clear(unstarted_);
+  ++sceneVersion_;
+}
 
 void Engine::QueueDestroy(Object* o) {
   std::function<void(Object*)> mark = [&](Object* x) {
@@ -114,8 +135,7 @@ void Engine::DestroyComponentNow(Component* c) {
   CancelDelays(c);
   if (c->awoken_) c->OnDestroy();
   HandleTable::Release(c->handle_);
-  auto pos = std::find(components_.begin(), components_.end(), c);
-  if (pos != components_.end()) *pos = nullptr;
+  Unregister(c);
   Object* o = c->object_;
   for (auto it = o->components_.begin(); it != o->components_.end(); ++it)
     if (it->get() == c) {
@@ -159,8 +179,7 @@ void Engine::DestroyNow(Object* o) {
   for (Object* x : subtree) {
     for (auto& c : x->components_) {
       HandleTable::Release(c->handle_);
-      auto pos = std::find(components_.begin(), components_.end(), c.get());
-      if (pos != components_.end()) *pos = nullptr;
+      Unregister(c.get());
     }
     HandleTable::Release(x->handle_);
     auto pos = std::find(objects_.begin(), objects_.end(), x);
@@ -171,6 +190,7 @@ void Engine::DestroyNow(Object* o) {
     auto& ch = p->children_;
     ch.erase(std::remove(ch.begin(), ch.end(), &o->transform), ch.end());
     o->transform.parent_ = nullptr;
+    o->RefreshActiveInHierarchy();
   }
   for (Object* x : subtree)
     for (auto it = owned_.begin(); it != owned_.end(); ++it)
@@ -251,23 +271,27 @@ void Engine::Step(double dt) {
   ui_->Update();
 
   // Start of components that have not had their first frame yet (the list may grow).
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
     if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->Start();
     }
   }
-  size_t n = components_.size();
+  // Indexed loops: the lists may grow (new components wait for the next frame) and entries may
+  // become null (destroyed) while they run.
+  const auto& updates = registries_[std::countr_zero(ComponentKind::Updates)];
+  size_t n = updates.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = updates[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
   }
   ProcessWaits();
   tweens_->Update(deltaTime_, unscaledDeltaTime_);
-  n = components_.size();
+  const auto& lateUpdates = registries_[std::countr_zero(ComponentKind::LateUpdates)];
+  n = lateUpdates.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = lateUpdates[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
   }
   EndOfFrame();
@@ -292,6 +316,8 @@ void Engine::EndOfFrame() {
     DoSceneLoad(name);
   }
   components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  for (auto& r : registries_) r.erase(std::remove(r.begin(), r.end(), nullptr), r.end());
+  std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
   objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
   tweens_->Compact();
   componentGraveyard_.clear();

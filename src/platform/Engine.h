@@ -6,6 +6,7 @@
 // Frame order: input snapshot → interface items → Start of new components → Update in creation
 // order → delayed calls and tweens → LateUpdate → end-of-frame destruction and scene load.
 // Rendering is a separate call after the frame.
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -65,14 +66,34 @@ class Engine {
   // Objects.
   const std::vector<Object*>& AllObjects() const { return objects_; }
   Object* FindObject(const std::string& name) const;
+  // In creation order. Cameras, colliders, renderers and interface items come from their
+  // registries; other types are looked for among all components.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (c && !c->destroyed_ && (includeInactive || c->object()->activeInHierarchy()))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    auto wanted = [&](Component* c) {
+      return c && !c->destroyed_ && (includeInactive || c->object()->activeInHierarchy());
+    };
+    if constexpr (requires { typename T::RegistryBase; }) {
+      using Base = typename T::RegistryBase;
+      for (Component* c : Registered(Base::REGISTRY_KIND))
+        if (wanted(c)) {
+          if constexpr (std::is_same_v<T, Base>) out.push_back(static_cast<T*>(c));
+          else if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        }
+    } else {
+      for (Component* c : components_)
+        if (wanted(c))
+          if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
     return out;
   }
+  // The live components of one ComponentKind in creation order; null where one was destroyed
+  // during this frame.
+  const std::vector<Component*>& Registered(uint32_t kind) const { return registries_[std::countr_zero(kind)]; }
+  // Bumped whenever a registry, an activation or an enabled flag changes (for caches of queries).
+  uint64_t sceneVersion() const { return sceneVersion_; }
+  void NoteSceneChanged() { ++sceneVersion_; }
 
   // Delayed calls hosted by a component: cancelled when the host is destroyed or its object is
   // deactivated. A delay of 0 (or less) runs on the next frame; waits that end in the same frame
@@ -108,6 +129,7 @@ class Engine {
   void QueueDestroyComponent(Component* c);
   void DestroyNow(Object* o);
   void DestroyComponentNow(Component* c);
+  void Unregister(Component* c);
   void CancelDelaysInHierarchy(Object* o);
   void ProcessWaits();
   void EndOfFrame();
@@ -118,6 +140,9 @@ class Engine {
   std::vector<Object*> objects_;  // creation order
   std::vector<std::unique_ptr<Object>> owned_;
   std::vector<Component*> components_;  // creation order; null where destroyed
+  std::vector<Component*> registries_[ComponentKind::COUNT];  // the same, one list per kind
+  std::vector<Component*> unstarted_;  // components whose Start has not run yet
+  uint64_t sceneVersion_ = 0;
   std::vector<Object*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<std::unique_ptr<Object>> graveyard_;

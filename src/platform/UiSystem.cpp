@@ -28,8 +28,9 @@ UiItem* UiSystem::ItemAt(Vec2 screen) const {
   for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
     Camera* cam = *it;
     Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-    for (Collider2D* c : Physics2D::OverlapPointAll(w.XY(), cam->cullingMask)) {
-      UiItem* item = c->object()->GetComponent<UiItem>();
+    // Only colliders of interface items can be hovered (the board's tiles have none).
+    for (Collider2D* c : Physics2D::OverlapPointAll(w.XY(), cam->cullingMask, ComponentKind::UiItem)) {
+      auto* item = static_cast<UiItem*>(c->object()->FirstOfKind(ComponentKind::UiItem));
       if (item && item->isActiveAndEnabled() && item->interactable) return item;
     }
   }
