@@ -21,6 +21,7 @@
 #include "app/AppCommon.h"
 #include "app/SimApi.h"
 #include "persistence/SaveManager.h"
+#include "platform/AudioClips.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
@@ -1390,6 +1391,9 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
   Log::SetEchoLevel(LogLevel::Error);
   App::RegisterContent();
   App::ResetClassWideState();
+  // Nothing here is heard: music keeps its length and is never synthesised.
+  const bool describedBefore = AudioClips::DescribeOnly();
+  AudioClips::SetDescribeOnly(true);
   App::SeedRules(seed);
   Random::SeedVisual(seed);
 
@@ -1417,5 +1421,6 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
 #endif
   }
   Log::SetEchoLevel(LogLevel::Warning);
+  AudioClips::SetDescribeOnly(describedBefore);
   return status;
 }

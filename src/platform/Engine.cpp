@@ -79,7 +79,8 @@ void Engine::DoSceneLoad(const std::string& name) {
   std::vector<Object*> roots;
   for (Object* o : objects_)
     if (o && !o->destroyed_ && !o->parent() && !o->SurvivesSceneLoad()) roots.push_back(o);
-  for (Object* o : roots) DestroyNow(o);
+  for (Object* o : roots) DestroyTree(o);
+  DropDestroyedEntries();
   // Tweens whose targets went with the scene die with them; free-standing ones too.
   tweens_->KillAll();
   activeScene_ = name;
@@ -111,6 +112,7 @@ void Engine::Unregister(Component* c) {
   for (int k = 0; k < ComponentKind::COUNT; ++k)
     if (c->kinds_ & (1u << k)) clear(registries_[k]);
   clear(unstarted_);
+  listsHaveGaps_ = true;
   ++sceneVersion_;
 }
 
@@ -146,6 +148,31 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::DestroyNow(Object* o) {
+  DestroyTree(o);
+  DropDestroyedEntries();
+}
+
+void Engine::DropDestroyedEntries() {
+  if (!bulkDestroyed_) return;
+  bulkDestroyed_ = false;
+  // Null rather than erase: a frame loop may be walking these lists by index.
+  auto drop = [](std::vector<Component*>& list) {
+    for (Component*& c : list)
+      if (c && c->destroyed_) c = nullptr;
+  };
+  drop(components_);
+  for (auto& r : registries_) drop(r);
+  drop(unstarted_);
+  for (Object*& x : objects_)
+    if (x && x->destroyed_) x = nullptr;
+  for (auto& u : owned_)
+    if (u && u->destroyed_) graveyard_.push_back(std::move(u));
+  std::erase(owned_, nullptr);
+  listsHaveGaps_ = true;
+  ++sceneVersion_;
+}
+
+void Engine::DestroyTree(Object* o) {
   if (o->destroyed_) return;
   bool wasActive = o->activeInHierarchy();
   // Mark the whole subtree first so callbacks see it as going.
@@ -176,14 +203,24 @@ void Engine::DestroyNow(Object* o) {
       if (c->awoken_) c->OnDestroy();
     }
   }
+  // A small subtree is looked up in the lists from the back (it is likely recent); a big one is
+  // swept from them in one pass afterwards.
+  const bool small = subtree.size() <= 8;
   for (Object* x : subtree) {
     for (auto& c : x->components_) {
       HandleTable::Release(c->handle_);
-      Unregister(c.get());
+      if (small) Unregister(c.get());
     }
     HandleTable::Release(x->handle_);
-    auto pos = std::find(objects_.begin(), objects_.end(), x);
-    if (pos != objects_.end()) *pos = nullptr;
+    if (small) {
+      auto pos = std::find(objects_.rbegin(), objects_.rend(), x);
+      if (pos != objects_.rend()) *pos = nullptr;
+    }
+  }
+  if (!small) {
+    bulkDestroyed_ = true;
+  } else {
+    listsHaveGaps_ = true;
   }
   // Detach the root from its parent; the subtree's memory lives until the frame ends.
   if (Transform* p = o->transform.parent()) {
@@ -192,13 +229,14 @@ void Engine::DestroyNow(Object* o) {
     o->transform.parent_ = nullptr;
     o->RefreshActiveInHierarchy();
   }
-  for (Object* x : subtree)
-    for (auto it = owned_.begin(); it != owned_.end(); ++it)
-      if (it->get() == x) {
-        graveyard_.push_back(std::move(*it));
-        owned_.erase(it);
-        break;
-      }
+  if (small)
+    for (Object* x : subtree)
+      for (auto it = owned_.rbegin(); it != owned_.rend(); ++it)
+        if (it->get() == x) {
+          graveyard_.push_back(std::move(*it));
+          owned_.erase(std::next(it).base());
+          break;
+        }
 }
 
 uint64_t Engine::Delay(Component* host, double seconds, std::function<void()> action, bool realTime) {
@@ -315,10 +353,13 @@ void Engine::EndOfFrame() {
     pendingScene_.clear();
     DoSceneLoad(name);
   }
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-  for (auto& r : registries_) r.erase(std::remove(r.begin(), r.end(), nullptr), r.end());
+  if (listsHaveGaps_) {
+    listsHaveGaps_ = false;
+    std::erase(components_, nullptr);
+    for (auto& r : registries_) std::erase(r, nullptr);
+    std::erase(objects_, nullptr);
+  }
   std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
-  objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
   tweens_->Compact();
   componentGraveyard_.clear();
   graveyard_.clear();

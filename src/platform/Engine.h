@@ -128,6 +128,9 @@ class Engine {
   void QueueDestroy(Object* o);
   void QueueDestroyComponent(Component* c);
   void DestroyNow(Object* o);
+  // DestroyNow without the sweep of the lists, for several trees in a row.
+  void DestroyTree(Object* o);
+  void DropDestroyedEntries();
   void DestroyComponentNow(Component* c);
   void Unregister(Component* c);
   void CancelDelaysInHierarchy(Object* o);
@@ -143,6 +146,8 @@ class Engine {
   std::vector<Component*> registries_[ComponentKind::COUNT];  // the same, one list per kind
   std::vector<Component*> unstarted_;  // components whose Start has not run yet
   uint64_t sceneVersion_ = 0;
+  bool bulkDestroyed_ = false;  // a big subtree went: sweep the lists for destroyed entries
+  bool listsHaveGaps_ = false;  // some list holds nulls to erase at the end of the frame
   std::vector<Object*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<std::unique_ptr<Object>> graveyard_;

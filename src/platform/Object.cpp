@@ -115,6 +115,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
   c->object_ = this;
   c->handle_ = HandleTable::Register(c);
   components_.push_back(std::move(component));
+  kinds_ |= c->kinds_;
   Engine::Get().RegisterComponent(c);
   if (activeInHierarchy()) {
     c->awoken_ = true;

@@ -56,6 +56,7 @@ class Object {
 
   // The first live component of a ComponentKind (no dynamic_cast), or null.
   Component* FirstOfKind(uint32_t kind) const {
+    if (!(kinds_ & kind)) return nullptr;
     for (auto& c : components_)
       if (!c->destroyed_ && (c->kinds_ & kind)) return c.get();
     return nullptr;
@@ -115,6 +116,7 @@ class Object {
   Handle handle_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  uint32_t kinds_ = 0;  // every ComponentKind among its components (may lag behind a removal)
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
   bool dontDestroyOnLoad_ = false;
