@@ -929,14 +929,21 @@ void SimContext::StepFrames(int64_t frames) {
 void SimContext::Settle(double maxSeconds) {
   int64_t limit = int64_t(std::ceil(maxSeconds / FRAME - 1e-6));
   std::string why;
-  for (int64_t i = 0;; ++i) {
+  for (int64_t i = 0;;) {
     if (SimHooks::AtRest(why)) return;
     if (i >= limit) {
       std::ostringstream msg;
       msg << "not at rest after " << SimJson::Seconds(maxSeconds).Write() << " s: " << why;
       Fail(msg.str());
     }
+    // Nothing the rest conditions look at changes in a quiet frame, so they need no asking
+    // between them.
+    if (int64_t quiet = fastForward ? engine_.QuietFramesAhead(FRAME, limit - i) : 0; quiet > 0) {
+      i += engine_.StepQuietFrames(FRAME, quiet);
+      continue;
+    }
     StepFrame();
+    ++i;
   }
 }
 
@@ -1227,6 +1234,8 @@ const char* USAGE =
     "and prints the state as JSON lines.\n"
     "  --seed N        seed of the rules' generator (default 1)\n"
     "  --data-dir DIR  data folder to use (default: a fresh temporary folder, removed at exit)\n"
+    "  --step-every-frame  settle and bot step every frame instead of running quiet frames in bulk\n"
+    "                  (the same results, slower; for checking the fast-forward)\n"
     "Exit status: 0 when the script ran and every expect held, 1 when an expect failed or a\n"
     "command could not be carried out, 2 for a usage error or an unreadable script.\n";
 
@@ -1322,6 +1331,7 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
   std::string dataDir;
   std::string scriptPath;
   bool haveScript = false;
+  bool stepEveryFrame = false;
   auto usageError = [&](const std::string& message) {
     err << "welko-sim: " << message << "\n" << USAGE;
     return EXIT_USAGE;
@@ -1349,6 +1359,10 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
         if (v.empty()) return usageError("--data-dir needs a folder");
         dataDir = v;
       }
+      continue;
+    }
+    if (a == "--step-every-frame") {
+      stepEveryFrame = true;
       continue;
     }
     if (a.size() > 1 && a[0] == '-') return usageError("unknown option '" + a + "'");
@@ -1407,6 +1421,7 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
     engine.screenWidth = 1280;
     engine.screenHeight = 720;
     SimContext context(engine, &audio, out, err);
+    context.fastForward = !stepEveryFrame;
     if (streaming)
       status = RunStream(in, context);
     else

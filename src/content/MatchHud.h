@@ -49,5 +49,7 @@ class MatchHud : public Component {
   static float HalfWidth();
   void Anchor(Object* o, Vec2 anchor, Vec2 offset);
   void LateUpdate() override;
+  // Quiet while every anchored piece sits where it belongs and nothing tweens it.
+  int64_t QuietFrames(float, float) const override;
   void Start() override { LateUpdate(); }
 };

@@ -49,6 +49,16 @@ std::vector<Collider2D*> OverlapPointAll(Vec2 world, uint32_t layerMask, uint32_
   return hits;
 }
 
+std::vector<Collider2D*> OverlapPointAmong(const std::vector<Collider2D*>& colliders, Vec2 world, uint32_t layerMask) {
+  std::vector<Collider2D*> hits;
+  for (Collider2D* c : colliders)
+    if (c->isActiveAndEnabled() && (layerMask & Camera::LayerBit(c->object()->layer)) && c->OverlapPoint(world))
+      hits.push_back(c);
+  std::reverse(hits.begin(), hits.end());
+  std::stable_sort(hits.begin(), hits.end(), [](Collider2D* a, Collider2D* b) { return a->PickDepth() > b->PickDepth(); });
+  return hits;
+}
+
 Collider2D* OverlapPoint(Vec2 world, uint32_t layerMask) {
   auto hits = OverlapPointAll(world, layerMask);
   return hits.empty() ? nullptr : hits.front();

@@ -42,4 +42,7 @@ namespace Physics2D {
 // with a ComponentKind, only those whose object also has a component of that kind.
 std::vector<Collider2D*> OverlapPointAll(Vec2 world, uint32_t layerMask = 0xffffffffu, uint32_t withKind = 0);
 Collider2D* OverlapPoint(Vec2 world, uint32_t layerMask = 0xffffffffu);
+// The same query over a given list of live colliders (in creation order).
+std::vector<Collider2D*> OverlapPointAmong(const std::vector<Collider2D*>& colliders, Vec2 world,
+                                           uint32_t layerMask = 0xffffffffu);
 }  // namespace Physics2D

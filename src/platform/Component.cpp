@@ -5,9 +5,6 @@
 
 Transform& Component::transform() const { return object_->transform; }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
-}
 
 void Component::SetEnabled(bool on) {
   if (on == enabled_) return;

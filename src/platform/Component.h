@@ -34,7 +34,7 @@ class Component {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
-  bool isActiveAndEnabled() const;
+  inline bool isActiveAndEnabled() const;
   bool IsDestroyed() const { return destroyed_; }
   // The registries this component is in (ComponentKind bits).
   uint32_t kinds() const { return kinds_; }
@@ -49,6 +49,26 @@ class Component {
   virtual void OnApplicationQuit() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // For the fast-forward clock of the harness, which leaves out frames in which nothing happens.
+  // How many of the coming frames (of dt game and unscaledDt real seconds) this component's
+  // Update and LateUpdate would spend without touching anything but its own counters: 0 (the
+  // default) when the next frame must run them, QUIET_FOREVER when they only ever do that.
+  static constexpr int64_t QUIET_FOREVER = INT64_MAX;
+  // The next frame is quiet, but the step should still run in it (cheap bookkeeping that follows
+  // something a tween moves); the fast-forward then runs it and asks again before every frame.
+  static constexpr int64_t QUIET_BUT_STEP = -1;
+  virtual int64_t QuietFrames(float /*dt*/, float /*unscaledDt*/) const { return 0; }
+  // Brings those counters to where `frames` such frames would have left them.
+  virtual void CatchUp(int64_t /*frames*/, float /*dt*/, float /*unscaledDt*/) {}
+  // For counters that step by `step` a frame: frames that surely pass before value - n * step
+  // comes within a few steps of `threshold` (rounding aside), or 0 when it is already that close
+  // and the frames must be counted one by one.
+  static int64_t FramesFarFrom(double value, double threshold, double step) {
+    if (step <= 0) return QUIET_FOREVER;
+    double n = (value - threshold) / step - 3;
+    return n > 1e15 ? QUIET_FOREVER : n >= 1 ? int64_t(n) : 0;
+  }
 
  protected:
   // Engine base classes (cameras, colliders, renderers, interface items) tag themselves.
@@ -65,4 +85,5 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   bool onEnableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
+  bool steppedWhileQuiet_ = false;  // ran its steps during the fast-forward's current quiet run
 };

@@ -6,6 +6,7 @@
 #include "platform/AudioBackend.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
 #include "platform/RenderSystem.h"
 #include "platform/Tween.h"
 #include "platform/UiSystem.h"
@@ -296,13 +297,125 @@ void Engine::ProcessWaits() {
   waits_.erase(std::remove_if(waits_.begin(), waits_.end(), [](const Wait& w) { return !w.action; }), waits_.end());
 }
 
-void Engine::Step(double dt) {
+void Engine::BeginStep(double dt) {
   inFrame_ = true;
   ++frameCount_;
   unscaledDeltaTime_ = float(dt);
   deltaTime_ = float(dt * timeScale);
   time_ += dt * timeScale;
   realtime_ += dt;
+}
+
+int64_t Engine::QuietFramesAhead(double dt, int64_t limit) const {
+  if (limit <= 0 || inFrame_ || !pendingScene_.empty() || !destroyQueue_.empty() || !componentDestroyQueue_.empty())
+    return 0;
+  if (!input_->Quiet()) return 0;
+  for (Component* c : unstarted_)
+    if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) return 0;
+  int64_t quiet = limit;
+  const float fdt = float(dt * timeScale), udt = float(dt);
+  quietStepped_.clear();
+  quietLateStepped_.clear();
+  for (int kind : {std::countr_zero(ComponentKind::Updates), std::countr_zero(ComponentKind::LateUpdates)})
+    for (Component* c : registries_[kind]) {
+      if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+      int64_t q = c->QuietFrames(fdt, udt);
+      if (q == Component::QUIET_BUT_STEP) {
+        (kind == std::countr_zero(ComponentKind::Updates) ? quietStepped_ : quietLateStepped_).push_back(c);
+        continue;
+      }
+      quiet = std::min(quiet, q);
+      if (quiet <= 0) return 0;
+    }
+  // The first frame in which a delayed call falls due, with the clocks added up as Step does.
+  for (const Wait& w : waits_) {
+    if (!w.action) continue;
+    if (w.host.index != 0) {
+      auto* host = static_cast<Component*>(HandleTable::Resolve(w.host));
+      if (!host || host->destroyed_ || !host->object()->activeInHierarchy()) return 0;  // dropped next frame
+    }
+    double now = w.realTime ? realtime_ : time_;
+    const double step = w.realTime ? dt : dt * timeScale;
+    int64_t frames = Component::FramesFarFrom(w.end, now, step);
+    if (frames == 0)
+      while (frames < quiet) {
+        now += step;
+        if (now + 1e-9 >= w.end) break;
+        ++frames;
+      }
+    quiet = std::min(quiet, frames);
+    if (quiet <= 0) return 0;
+  }
+  return quiet;
+}
+
+void Engine::CatchUpQuiet() {
+  if (quietBehind_ <= 0) return;
+  const int64_t frames = quietBehind_;
+  quietBehind_ = 0;
+  for (int kind : {std::countr_zero(ComponentKind::Updates), std::countr_zero(ComponentKind::LateUpdates)})
+    for (Component* c : registries_[kind])
+      if (c && c->started_ && c->isActiveAndEnabled() && !c->steppedWhileQuiet_) {
+        // A component with both steps catches up once.
+        if (kind == std::countr_zero(ComponentKind::LateUpdates) && (c->kinds_ & ComponentKind::Updates)) continue;
+        c->CatchUp(frames, quietDt_, quietUnscaledDt_);
+      }
+}
+
+int64_t Engine::StepQuietFrames(double dt, int64_t frames) {
+  int64_t ran = 0;
+  // By handle: a tween's callback may destroy one of them.
+  std::vector<Handle> stepped, lateStepped;
+  for (Component* c : quietStepped_) stepped.push_back(c->GetHandle());
+  for (Component* c : quietLateStepped_) lateStepped.push_back(c->GetHandle());
+  auto live = [](Handle h) { return static_cast<Component*>(HandleTable::Resolve(h)); };
+  for (auto* list : {&stepped, &lateStepped})
+    for (Handle h : *list)
+      if (Component* c = live(h)) c->steppedWhileQuiet_ = true;
+  const float fdt = float(dt * timeScale), udt = float(dt);
+  while (ran < frames) {
+    const uint64_t version = sceneVersion_;
+    const Handle hovered = ui_->HoveredHandle();
+    // Those that run while quiet are asked again before each frame after the first.
+    bool stillQuiet = true;
+    if (ran > 0)
+      for (auto* list : {&stepped, &lateStepped})
+        for (Handle h : *list) {
+          Component* c = live(h);
+          int64_t q = c && c->isActiveAndEnabled() ? c->QuietFrames(fdt, udt) : Component::QUIET_FOREVER;
+          if (q == 0) stillQuiet = false;
+        }
+    if (!stillQuiet) break;
+    BeginStep(dt);
+    ++ran;
+    ++quietBehind_;
+    quietDt_ = deltaTime_;
+    quietUnscaledDt_ = unscaledDeltaTime_;
+    if (audio) audio->Update(unscaledDeltaTime_);
+    input_->BeginFrame();
+    ui_->Update();
+    for (Handle h : stepped)
+      if (Component* c = live(h); c && c->isActiveAndEnabled()) c->Update();
+    // A tween that calls back may look at or change what the quiet components hold.
+    tweens_->beforeCallback = [this] { CatchUpQuiet(); };
+    bool calledBack = tweens_->Update(deltaTime_, unscaledDeltaTime_);
+    tweens_->beforeCallback = nullptr;
+    for (Handle h : lateStepped)
+      if (Component* c = live(h); c && c->isActiveAndEnabled()) c->LateUpdate();
+    EndOfFrame();
+    inFrame_ = false;
+    if (calledBack || sceneVersion_ != version || !(ui_->HoveredHandle() == hovered)) break;
+  }
+  CatchUpQuiet();
+  for (auto* list : {&stepped, &lateStepped})
+    for (Handle h : *list)
+      if (Component* c = live(h)) c->steppedWhileQuiet_ = false;
+  return ran;
+}
+
+void Engine::Step(double dt) {
+  CatchUpQuiet();
+  BeginStep(dt);
 
   if (audio) audio->Update(unscaledDeltaTime_);
   input_->BeginFrame();

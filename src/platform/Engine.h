@@ -46,6 +46,15 @@ class Engine {
 
   // One frame of dt seconds of real time.
   void Step(double dt);
+  // Fast-forward (the harness's settle): how many of the next frames of dt, at most limit, would
+  // pass with nothing to do but advance the clocks, the tweens and the components' own counters
+  // (no input, no component to start, no delayed call due, every running component quiet).
+  int64_t QuietFramesAhead(double dt, int64_t limit) const;
+  // Runs up to `frames` such frames: the same clocks, audio, input snapshot, pointer tracking and
+  // tweens as Step, leaving out the quiet components, which catch up afterwards (or before a tween
+  // calls back). Stops early when a tween called back or the scene changed, since the frames after
+  // may no longer be quiet. Returns how many frames ran.
+  int64_t StepQuietFrames(double dt, int64_t frames);
   // Draws through the render backend (nothing without one).
   void Render();
   // Runs every component's application-quit step once.
@@ -135,6 +144,9 @@ class Engine {
   void Unregister(Component* c);
   void CancelDelaysInHierarchy(Object* o);
   void ProcessWaits();
+  void BeginStep(double dt);
+  // Runs the catch-up of the quiet components for the frames left out so far.
+  void CatchUpQuiet();
   void EndOfFrame();
   void DoSceneLoad(const std::string& name);
 
@@ -165,6 +177,9 @@ class Engine {
   bool quitRequested_ = false;
   bool quitDone_ = false;
   bool inFrame_ = false;
+  int64_t quietBehind_ = 0;  // frames the quiet components have yet to catch up on
+  mutable std::vector<Component*> quietStepped_, quietLateStepped_;  // QUIET_BUT_STEP in the last plan
+  float quietDt_ = 0, quietUnscaledDt_ = 0;
 
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<Input> input_;

@@ -122,3 +122,7 @@ class Object {
   bool dontDestroyOnLoad_ = false;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+}
