@@ -4,6 +4,7 @@
 #include "actors/Actor.h"
 #include "core/Game.h"
 #include "foundation/Helpers.h"
+#include "progression/DailyIsland.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
 
@@ -17,5 +18,6 @@ void ResetClassWideState() {
   Game::gameMode = GameMode::Ranked;
   Game::quickPlay = false;
   RankManager::gameInProgress = false;
+  DailyIsland::date.clear();
 }
 }  // namespace App

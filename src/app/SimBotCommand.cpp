@@ -125,7 +125,7 @@ void Bot(SimContext& ctx, const SimArgs& a) {
       ctx.StepFrame();
       if (Helpers::GameActionsBlocked()) RunCommand(ctx, "click", {"popup:Warp"});
     } else {
-      Cell* pick = targets[Helpers::RandomIntFromRange(0, int(targets.size()))];
+      Cell* pick = targets[size_t(std::uniform_int_distribution<int>(0, int(targets.size()) - 1)(ctx.botRng))];
       RunCommand(ctx, "tap", {std::to_string(pick->point.x), std::to_string(pick->point.y)});
     }
     ++turns;
