@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -469,6 +470,11 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
 }
 
 std::optional<ReplayFile> ReplayFile::Read(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "'" + path + "' is a folder, not a replay file";
+    return std::nullopt;
+  }
   auto bytes = Files::ReadAll(path);
   if (!bytes) {
     error = "cannot read '" + path + "'";
