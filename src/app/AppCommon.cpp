@@ -3,6 +3,7 @@
 #include "content/GameContent.h"
 #include "actors/Actor.h"
 #include "core/Game.h"
+#include "core/Power.h"
 #include "foundation/Helpers.h"
 #include "progression/DailyIsland.h"
 #include "progression/LeagueDef.h"
@@ -19,5 +20,8 @@ void ResetClassWideState() {
   Game::quickPlay = false;
   RankManager::gameInProgress = false;
   DailyIsland::date.clear();
+  // The spell bags start full again.
+  Power::nextPowerTypes.clear();
+  Power::nextUltimateTypes.clear();
 }
 }  // namespace App

@@ -1,12 +1,28 @@
 #include "app/ReplayPlayer.h"
 
 #include "app/AppCommon.h"
+#include <algorithm>
+
 #include "core/Game.h"
+#include "core/Power.h"
 #include "foundation/Helpers.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "progression/DailyIsland.h"
+
+bool ReplayPlayer::Playable(const ReplayFile& file, std::string& why) {
+  auto known = [](const std::vector<int>& bag, const std::vector<PowerType>& all) {
+    for (int v : bag)
+      if (std::find(all.begin(), all.end(), PowerType(v)) == all.end()) return false;
+    return true;
+  };
+  if (!known(file.basicBag, Power::GetBasicPowers()) || !known(file.ultimateBag, Power::GetUltimatePowers())) {
+    why = "this replay cannot be played: it deals a spell this version does not have";
+    return false;
+  }
+  return true;
+}
 
 void ReplayPlayer::Begin(Engine& engine) {
   App::ResetClassWideState();
@@ -16,6 +32,10 @@ void ReplayPlayer::Begin(Engine& engine) {
                                              : GameMode::Ranked;
   DailyIsland::date = file_.dailyDate;
   Game::quickPlay = file_.quickPlay;
+  Power::nextPowerTypes.clear();
+  for (int t : file_.basicBag) Power::nextPowerTypes.push_back(PowerType(t));
+  Power::nextUltimateTypes.clear();
+  for (int t : file_.ultimateBag) Power::nextUltimateTypes.push_back(PowerType(t));
   Helpers::rng.Restore(file_.seed, file_.draws);
   engine.SetClock(file_.startTime, file_.startRealtime, file_.startFrame);
   engine.timeScale = file_.timeScale;

@@ -15,6 +15,9 @@ class ReplayPlayer {
  public:
   explicit ReplayPlayer(ReplayFile file) : file_(std::move(file)) {}
 
+  // What the file format cannot know: that its spells are this game's. False with the reason.
+  static bool Playable(const ReplayFile& file, std::string& why);
+
   // Runs a set-up command of the harness (needed when the replay has any).
   std::function<void(const std::string& line)> runCommand;
 

@@ -6,6 +6,7 @@
 
 #include "app/SimApi.h"
 #include "core/Game.h"
+#include "core/Power.h"
 #include "foundation/Helpers.h"
 #include "interface/ReplayShelf.h"
 #include "platform/Engine.h"
@@ -94,6 +95,8 @@ void ReplayRecorder::Start(const std::string& scene) {
   r.screenWidth = lastWidth_ = engine_.screenWidth;
   r.screenHeight = lastHeight_ = engine_.screenHeight;
   r.held = engine_.input().CaptureHeld();
+  for (PowerType t : Power::nextPowerTypes) r.basicBag.push_back(int(t));
+  for (PowerType t : Power::nextUltimateTypes) r.ultimateBag.push_back(int(t));
   recording_ = std::move(r);
   pending_.clear();
   SaveManager::BeginJournal();

@@ -56,6 +56,7 @@ std::string Clock(double seconds) {
 int WatchReplay(const std::string& path) {
   std::string why;
   std::optional<ReplayFile> file = ReplayFile::Read(path, why);
+  if (file && !ReplayPlayer::Playable(*file, why)) file.reset();
   if (file && file->HasCommands())
     why = "it was made by the harness with set-up commands; play it with welko-sim --replay";
   if (!file || file->HasCommands()) {

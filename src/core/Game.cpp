@@ -11,6 +11,7 @@
 #include "core/Constants.h"
 #include "core/InputManager.h"
 #include "core/MatchLinks.h"
+#include "core/Power.h"
 #include "effects/HealthBar.h"
 #include "effects/SimpleAnimator.h"
 #include "effects/TypeWriterEffect.h"
@@ -150,7 +151,11 @@ void Game::Start() {
 void Game::NewGame() {
   // The daily island is the date's: its generator starts from the date's seed, so everyone
   // gets the same island, first monsters and first spells.
-  if (gameMode == GameMode::Daily) Helpers::rng.seed(DailyIsland::SeedFor(DailyIsland::date));
+  if (gameMode == GameMode::Daily) {
+    Helpers::rng.seed(DailyIsland::SeedFor(DailyIsland::date));
+    Power::nextPowerTypes.clear();
+    Power::nextUltimateTypes.clear();
+  }
   Helpers::LoadSoundValues();
   killValues.clear();
   currentScore = 0;

@@ -241,6 +241,13 @@ std::string ReplayFile::Write() const {
   for (const Touch& t : held.touches)
     o << "held touch " << t.fingerId << ' ' << Num(t.position.x) << ' ' << Num(t.position.y) << ' ' << int(t.phase)
       << '\n';
+  auto bag = [&](const char* name, const std::vector<int>& v) {
+    o << "bag " << name;
+    for (int x : v) o << ' ' << x;
+    o << '\n';
+  };
+  bag("basic", basicBag);
+  bag("ultimate", ultimateBag);
   for (const SaveManager::StartValue& v : store) {
     if (!v.present) o << "store absent " << (v.isText ? "str " : "int ") << Encode(v.key) << '\n';
     else if (v.isText) o << "store str " << Encode(v.key) << ' ' << Encode(v.text) << '\n';
@@ -396,6 +403,13 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
       } else {
         throw Bad("an unknown held line");
       }
+      next(w);
+    }
+    while (w[0] == "bag") {
+      if (w.size() < 2 || (w[1] != "basic" && w[1] != "ultimate")) throw Bad("a malformed bag line");
+      std::vector<int>& bag = w[1] == "basic" ? r.basicBag : r.ultimateBag;
+      if (w.size() > 66) throw Bad("too many spells in a bag");
+      for (size_t i = 2; i < w.size(); ++i) bag.push_back(int(Int(w[i], 1, 1000, "spell")));
       next(w);
     }
     while (w[0] == "store") {

@@ -58,6 +58,9 @@ class ReplayFile {
   // When the match was played (UTC, informational).
   std::string recordedAt;
   Input::Held held;
+  // The spells still to be dealt (the bags outlive a match), as the enumerators' numbers.
+  std::vector<int> basicBag;
+  std::vector<int> ultimateBag;
   std::vector<SaveManager::StartValue> store;
 
   // ---- Body ----

@@ -326,7 +326,9 @@ TEST(DailyIslandTest, TwoPlayersGetTheSameStart) {
     return keep.Write();
   };
   std::string a = start("store int currentRank 6\nstore int numWins 3\n", 11, "2026-12-25");
-  std::string b = start("store int currentRank 9\nstore int numLosses 7\nstore int streakNum 2\n", 4242, "2026-12-25");
+  // The second player has just played a ranked match: his spell bags are half used.
+  std::string b = start("store int currentRank 9\nstore int numLosses 7\nstore int streakNum 2\nscene game\nbot 6\n", 4242,
+                        "2026-12-25");
   EXPECT_EQ(a, b);
   EXPECT_NE(a.find("\"Daily\""), std::string::npos);
   std::string other = start("store int currentRank 6\n", 11, "2026-12-26");
