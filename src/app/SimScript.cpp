@@ -1099,7 +1099,13 @@ void ClickCommand(SimContext& ctx, const SimArgs& a) {
 void ShotCommand([[maybe_unused]] SimContext& ctx, [[maybe_unused]] const SimArgs& a) {
 #ifdef WELKO_SIM_CAN_SHOOT
   std::string why;
-  if (!SdlScreenshot::Capture(ctx.engine(), a.Str(0), 1280, 720, &why))
+  // 1280x720 unless a size is given (`shot FILE W H`, for the shape of a `window`).
+  int w = a.Has(1) ? int(a.Int(1)) : 1280, h = a.Has(2) ? int(a.Int(2)) : 720;
+  if (w < 320 || h < 200 || w > 8192 || h > 8192) {
+    ctx.Fail("shot: a size from 320x200 to 8192x8192");
+    return;
+  }
+  if (!SdlScreenshot::Capture(ctx.engine(), a.Str(0), w, h, &why))
     ctx.Fail(why.empty() ? "could not write '" + a.Str(0) + "'" : why);
 #else
   ctx.Fail("needs a build with the SDL backend and its offscreen screenshot");
@@ -1170,7 +1176,7 @@ void RegisterBuiltins() {
   add("click", {"<text>"}, ClickCommand);
   add("dump", {"[cells]"}, DumpCommand);
   add("expect", {"<path> <json>"}, ExpectCommand);
-  add("shot", {"<word>"}, ShotCommand);
+  add("shot", {"<word> [<int> <int>]"}, ShotCommand);
   add("echo", {"<text>"}, [](SimContext& ctx, const SimArgs& a) { ctx.Print(a.Str(0)); });
 
   later("board", {"<text>"}, "the quick-save loader");
