@@ -1109,7 +1109,13 @@ void ClickCommand(SimContext& ctx, const SimArgs& a) {
 void ShotCommand([[maybe_unused]] SimContext& ctx, [[maybe_unused]] const SimArgs& a) {
 #ifdef WELKO_SIM_CAN_SHOOT
   std::string why;
-  if (!SdlScreenshot::Capture(ctx.engine(), a.Str(0), 1280, 720, &why))
+  // 1280x720 unless a size is given (`shot FILE W H`, for the shape of a `window`).
+  int w = a.Has(1) ? int(a.Int(1)) : 1280, h = a.Has(2) ? int(a.Int(2)) : 720;
+  if (w < 320 || h < 200 || w > 8192 || h > 8192) {
+    ctx.Fail("shot: a size from 320x200 to 8192x8192");
+    return;
+  }
+  if (!SdlScreenshot::Capture(ctx.engine(), a.Str(0), w, h, &why))
     ctx.Fail(why.empty() ? "could not write '" + a.Str(0) + "'" : why);
 #else
   ctx.Fail("needs a build with the SDL backend and its offscreen screenshot");
@@ -1181,7 +1187,7 @@ void RegisterBuiltins() {
   add("click", {"<text>"}, ClickCommand);
   add("dump", {"[cells]"}, DumpCommand);
   add("expect", {"<path> <json>"}, ExpectCommand);
-  add("shot", {"<word>"}, ShotCommand);
+  add("shot", {"<word> [<int> <int>]"}, ShotCommand);
   add("echo", {"<text>"}, [](SimContext& ctx, const SimArgs& a) { ctx.Print(a.Str(0)); });
   add("record", {"<word>"}, [](SimContext& ctx, const SimArgs& a) {
     if (!ctx.recorder) ctx.Fail("no match is being recorded");
@@ -1290,7 +1296,19 @@ const char* USAGE =
     "Exit status: 0 when the script ran and every expect held, 1 when an expect failed or a\n"
     "command could not be carried out, 2 for a usage error or an unreadable script.\n"
     "With --replay: 0 when it played (and, with --verify, ended as recorded), 1 when it ended\n"
-    "differently, 2 when the file is not a replay this version can play.\n";
+    "differently, 2 when the file is not a replay this version can play.\n"
+    "\n"
+    "Spells and small test boards:\n"
+    "  deal SLOT TYPE    make spell button SLOT (0-2 basic, 3 ultimate, 4 rune; a rune slot is\n"
+    "                    made when empty) a ready spell of TYPE (Jump, Dash, ... Abomination)\n"
+    "  cooldown SLOT N   put button SLOT (0-3) on cooldown with N power tiles still needed\n"
+    "  arrivals off|on   stop or resume the monsters that arrive after each hero turn\n"
+    "  clear monsters    remove every actor but the hero and pillars, without scoring\n"
+    "  click power0..4   press a spell button; `key Q` ... `key T` are its hotkeys\n"
+    "  bot N             also casts: before some moves it presses a random ready spell and\n"
+    "                    clicks random targets (or cancels when there are none)\n"
+    "The dump's \"powers\" lists the buttons in slot order; \"targets\" the clickable tiles of\n"
+    "the spell being aimed, [[x,y], ...] sorted by y then x.\n";
 
 // Chooses and clears up the data folder of a run.
 class DataFolderScope {
