@@ -12,6 +12,8 @@
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
+#include "platform/WallClock.h"
+#include "progression/DailyIsland.h"
 #include "progression/GenerationValues.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
@@ -52,6 +54,12 @@ std::string ScreenPlay::ProgressText(float fraction) {
   return "Rank progress: " + std::to_string(int(std::lround(std::clamp(fraction, 0.f, 1.f) * 100.f))) + "%";
 }
 
+std::string ScreenPlay::DailyLine(const std::string& today) {
+  std::string line = "Daily island " + today + " (seed " + std::to_string(DailyIsland::SeedFor(today)) + "): ";
+  int best = DailyIsland::BestScore(today);
+  return line + (best >= 0 ? "best " + std::to_string(best) : std::string("not played yet"));
+}
+
 void ScreenPlay::Activate() {
   int r = RankManager::GetRank(GameMode::Ranked);
   LeagueType league = LeagueDef::GetLeagueForRank(r);
@@ -68,6 +76,7 @@ void ScreenPlay::Activate() {
     t->color = c;
   }
   if (TextLabel* t = streakText.Get()) t->text = StreakLine(RankManager::GetWinStreak(GameMode::Ranked));
+  if (TextLabel* t = dailyText.Get()) t->text = DailyLine(WallClock::UtcDate());
   int previous = SaveManager::GetInt(RankMath::KEY_PLAYER_WON_PREVIOUS_VALUE, 0);
   // Only the match scene's copy shows what the match just did.
   if (Helpers::IsGameScene() && SaveManager::GetInt(RankMath::KEY_CHANGED_AMOUNT, 0) > 0) DoRankAnimation(v, previous);
@@ -143,4 +152,8 @@ void ScreenPlay::StartMatch(GameMode mode) {
 
 void ScreenPlay::HandlePlayClicked() { StartMatch(GameMode::Ranked); }
 void ScreenPlay::HandlePlacementClicked() { StartMatch(GameMode::Placement); }
+void ScreenPlay::HandleDailyClicked() {
+  DailyIsland::date = WallClock::UtcDate();
+  StartMatch(GameMode::Daily);
+}
 void ScreenPlay::HandleMainMenuClicked() { Engine::Get().LoadScene("mainmenu"); }

@@ -30,6 +30,8 @@ class ScreenPlay : public MainMenuScreen {
   Ref<TextLabel> rankText;
   Ref<TextLabel> scoreGoalText;
   Ref<TextLabel> streakText;
+  // The daily island's line: today's date, seed and best score.
+  Ref<TextLabel> dailyText;
   Ref<ScreenProgressBar> progressBar;
   // "Rank progress: 65%" on the bar, following the bar as it moves.
   Ref<TextLabel> progressText;
@@ -50,6 +52,8 @@ class ScreenPlay : public MainMenuScreen {
   void Activate();
   void HandlePlayClicked();
   void HandlePlacementClicked();
+  // Starts today's daily island (UTC date).
+  void HandleDailyClicked();
   void HandleMainMenuClicked();
   void DoRankAnimation(int current, int previous);
   void SetupPlacementMatchButton();
@@ -60,6 +64,8 @@ class ScreenPlay : public MainMenuScreen {
   // The bar's own unit: how far it moves, in per cent of a rank.
   static std::string ProgressChangeText(float fromFraction, float toFraction);
   static std::string ProgressText(float fraction);
+  // "Daily island YYYY-MM-DD (seed N): best B" for the stored date, or today's unplayed line.
+  static std::string DailyLine(const std::string& today);
 
  private:
   void StartMatch(GameMode mode);
