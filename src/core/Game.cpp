@@ -151,6 +151,7 @@ void Game::NewGame() {
   killValues.clear();
   currentScore = 0;
   mGameOver = false;
+  resultRecorded = false;
   RankManager::Instance().Init();
   scoreGoal = GenerationValues::ScoreGoal(RankManager::GetRank(gameMode));
   // The league follows the stored ranked rank, in a placement match too.
@@ -374,7 +375,21 @@ void Game::ShowGameOver() {
   MonoExtensions::CallActionDelayed(
       this, [won] { MatchLinks::Call(won ? MatchLinks::victorySequence : MatchLinks::defeatSequence); },
       Constants::delayAfterWin);
-  RankManager::Instance().ProcessResult(playerWon);
+  RecordResult();
+}
+
+void Game::RecordResult() {
+  if (!mGameOver || resultRecorded) return;
+  resultRecorded = true;
+  if (gameMode == GameMode::Placement)
+    RankManager::Instance().SetRank(PlacementRankForScore(currentScore));
+  else
+    RankManager::Instance().ProcessResult(playerWon);
+}
+
+void Game::OnApplicationQuit() {
+  Singleton<Game>::OnApplicationQuit();
+  RecordResult();
 }
 
 int Game::PlacementRankForScore(int score) {
@@ -388,7 +403,7 @@ int Game::PlacementRankForScore(int score) {
 
 void Game::ShowPlacementResult() {
   int newRank = PlacementRankForScore(currentScore);
-  RankManager::Instance().SetRank(newRank);
+  RecordResult();
   Ref<Game> self(this);
   ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",
                      [self] {

@@ -56,6 +56,11 @@ void PopupOptions::HandleBackButtonClicked() {
 }
 
 void PopupOptions::HandleOKButtonClicked() {
-  if (Game::gameMode != GameMode::Placement) RankManager::Instance().ProcessResult(false);
+  if (Game::gameMode != GameMode::Placement)
+    RankManager::Instance().ProcessResult(false);
+  else
+    // A resigned placement records nothing, but the match is over: a later quit must not
+    // count it as a ranked loss.
+    RankManager::gameInProgress = false;
   Engine::Get().LoadScene(restart ? "game" : "mainmenu");
 }
