@@ -3,6 +3,7 @@
 #include "content/GameContent.h"
 #include "actors/Actor.h"
 #include "core/Game.h"
+#include "core/Power.h"
 #include "foundation/Helpers.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
@@ -17,5 +18,8 @@ void ResetClassWideState() {
   Game::gameMode = GameMode::Ranked;
   Game::quickPlay = false;
   RankManager::gameInProgress = false;
+  // The spell bags start full again.
+  Power::nextPowerTypes.clear();
+  Power::nextUltimateTypes.clear();
 }
 }  // namespace App

@@ -837,6 +837,7 @@ std::vector<SimDump::Key>& SimDump::Keys() {
       {"hero", S::Match, none},
       {"actors", S::Match, none},
       {"powers", S::Match, none},
+      {"targets", S::Match, none},
       {"popup", S::Any, none},
       {"popupQueue", S::Any, none},
       {"enemyTurn", S::Match, none},
@@ -1016,12 +1017,40 @@ void DumpCommand(SimContext& ctx, const SimArgs& a) {
   ctx.MarkDumped();
 }
 
+// "/cell/X,Y/…" and "/actor/ID/…" name a cell by its point and an actor by its id; the result is
+// the plain pointer into "cells" or "actors" (unchanged when nothing matches).
+std::string ResolveNamedPath(const SimJson& dump, const std::string& path) {
+  auto rewrite = [&](const std::string& prefix, const char* list, auto matches) -> std::optional<std::string> {
+    if (path.rfind(prefix, 0) != 0) return std::nullopt;
+    size_t end = path.find('/', prefix.size());
+    std::string name = path.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
+    std::string rest = end == std::string::npos ? "" : path.substr(end);
+    const SimJson* items = dump.Find(list);
+    if (!items || !items->IsArray()) return std::nullopt;
+    for (size_t i = 0; i < items->Items().size(); ++i)
+      if (matches(items->Items()[i], name)) return "/" + std::string(list) + "/" + std::to_string(i) + rest;
+    return std::nullopt;
+  };
+  auto cellMatches = [](const SimJson& c, const std::string& name) {
+    const SimJson* x = c.Find("x");
+    const SimJson* y = c.Find("y");
+    return x && y && name == std::to_string(x->AsInt()) + "," + std::to_string(y->AsInt());
+  };
+  auto actorMatches = [](const SimJson& actor, const std::string& name) {
+    const SimJson* id = actor.Find("id");
+    return id && name == std::to_string(id->AsInt());
+  };
+  if (auto p = rewrite("/cell/", "cells", cellMatches)) return *p;
+  if (auto p = rewrite("/actor/", "actors", actorMatches)) return *p;
+  return path;
+}
+
 void ExpectCommand(SimContext& ctx, const SimArgs& a) {
   const std::string& path = a.Str(0);
   // Looking does not end the window of sounds and log lines: only a printed dump does.
-  bool cells = path == "/cells" || path.rfind("/cells/", 0) == 0;
+  bool cells = path == "/cells" || path.rfind("/cells/", 0) == 0 || path.rfind("/cell/", 0) == 0;
   SimJson dump = SimDump::Build(ctx, cells);
-  const SimJson* got = dump.At(path);
+  const SimJson* got = dump.At(ResolveNamedPath(dump, path));
   const SimJson& want = a.Json();
   if (got && *got == want) return;
   ctx.ReportExpectFailure("expect " + path + ": expected " + want.Write() + ", got " +

@@ -43,6 +43,8 @@ class Board : public Singleton<Board> {
   SequencePtr buildGrid;
   std::vector<Ref<CellVisual>> fogSprites;
   bool spawnTest = false;
+  // Off on small test boards: no monsters arrive after the hero's turns.
+  bool monsterArrivals = true;
   // Pointer tracking, as of the last frame.
   Vec3 worldPosition;
   HexPoint point;

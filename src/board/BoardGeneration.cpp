@@ -207,6 +207,7 @@ void Board::SetupBoard() {
 // ---------------------------------------------------------------- arrivals
 
 void Board::TryMonsterSpawn() {
+  if (!monsterArrivals) return;
   Actor* welko = Board::Welko();
   Cell* heroCell = welko ? welko->cell.Get() : nullptr;
   if (!heroCell) return;

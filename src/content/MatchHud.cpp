@@ -8,6 +8,7 @@
 #include "content/InterfaceTemplates.h"
 #include "content/MatchScene.h"
 #include "content/SceneSetup.h"
+#include "content/SpellButtons.h"
 #include "core/DirectionButton.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
@@ -158,6 +159,7 @@ void MatchHud::RegisterTemplates() {
     Templates::Register("HealthBarWelkoPip", [](Object* parent) {
       return BuildPip(parent, "HealthBarWelkoPip", "pip_barrier", false, {0.034f, 0.0215f, 0});
     });
+  SpellButtons::RegisterTemplates();
   if (!Templates::Has("EndFlash"))
     Templates::Register("EndFlash", [](Object* parent) {
       Object* o = Make("EndFlash", parent);
@@ -293,9 +295,9 @@ void MatchHud::Build() {
 
   // Keyboard hints (dropped on touch builds by the match controller).
   HotkeyHint(*game, controls, "Esc", {-66, -40, 0});
-  Object* spellKeys = Make("SpellKeys", root);
-  hud->Anchor(spellKeys, {0, -1}, {0, 16});
-  HotkeyHint(*game, spellKeys, "Q   W   E   R   T", {0, 0, 0});
+
+  // The five spell buttons along the bottom, each with its key under it.
+  SpellButtons::Build(root, *hud, *game);
 
   // The tip pane, low in the middle above the spells.
   Object* tip = Make("TipPane", root);

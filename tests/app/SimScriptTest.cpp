@@ -163,7 +163,7 @@ TEST_F(SimScriptTest, TheDumpIsOneLineWithItsKeysInOrder) {
   const std::vector<std::string> matchOrder = {
       "frame", "time", "scene", "mode", "inputState", "score", "scoreGoal", "combo", "multiplier",
       "displayedPips", "visibleBar", "barrier", "gameOver", "playerWon", "league", "killValues", "info", "tip",
-      "hero", "actors", "powers", "popup", "popupQueue", "enemyTurn", "rank", "sounds", "log"};
+      "hero", "actors", "powers", "targets", "popup", "popupQueue", "enemyTurn", "rank", "sounds", "log"};
   auto keys = [](const SimJson& d) {
     std::vector<std::string> k;
     for (auto& m : d.Members()) k.push_back(m.first);
