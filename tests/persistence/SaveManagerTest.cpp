@@ -322,10 +322,11 @@ TEST_F(FileBackend, ASaveRightAfterAFailedLoadWritesTheRecoveredTables) {
   SaveFile::IntTable written;
   std::string error;
   ASSERT_TRUE(SaveFile::DecodeInts(Read(SaveManager::GetIntsPath(0)), written, error));
-  EXPECT_EQ(*written.Find("numWins"), 4);
-  EXPECT_EQ(*written.Find("currentRank"), 6);
-  EXPECT_EQ(*written.Find("numLosses"), 2);
-  EXPECT_EQ(*written.Find("soundVolume"), 70);
+  auto value = [&written](const char* key) { return written.Find(key) ? *written.Find(key) : -1; };
+  EXPECT_EQ(value("numWins"), 4);
+  EXPECT_EQ(value("currentRank"), 6);
+  EXPECT_EQ(value("numLosses"), 2);
+  EXPECT_EQ(value("soundVolume"), 70);
   EXPECT_EQ(DamagedCopies().size(), 2u);
 }
 
