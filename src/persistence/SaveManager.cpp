@@ -114,17 +114,18 @@ PairRead ReadPair(const std::string& intsPath, const std::string& stringsPath, c
   return pair;
 }
 
+// Keys are never removed but by DeleteAll, after which the backup follows the main pair: a main
+// file without some key of the backup lost records (cut short at a record boundary, emptied,
+// zero-filled) even when what is left still reads.
 template <class Table>
-void DistrustShortPrefix(TableRead<Table>& main, const TableRead<Table>& backup) {
+void DistrustWhatLostRecords(TableRead<Table>& main, const TableRead<Table>& backup) {
   if (main.state != FileState::Whole || backup.state != FileState::Whole) return;
-  const auto& shorter = main.table.Entries();
-  const auto& longer = backup.table.Entries();
-  if (shorter.size() >= longer.size()) return;
-  for (size_t i = 0; i < shorter.size(); ++i)
-    if (shorter[i].first != longer[i].first) return;
+  size_t lost = 0;
+  for (const auto& [key, value] : backup.table.Entries()) lost += !main.table.Contains(key);
+  if (lost == 0) return;
   main.state = FileState::Damaged;
-  main.error = "it holds only the first " + std::to_string(shorter.size()) + " of the " +
-               std::to_string(longer.size()) + " records of the backup";
+  main.error = "it lacks " + std::to_string(lost) + " of the " + std::to_string(backup.table.Count()) +
+               " records of the backup";
   Log::Warning("Could not trust save file " + main.path + ": " + main.error);
 }
 
@@ -492,10 +493,8 @@ void SaveManager::LoadGame() {
   sources.push_back(ReadPair(GetIntsPath(1), GetStringsPath(1), "backup"));
   PairRead& main = sources[0];
   const PairRead& backup = sources[1];
-  // A main file that holds only the first records of the backup was cut short at a record
-  // boundary (keys keep their first place, so a sound main file extends the backup's keys).
-  DistrustShortPrefix(main.ints, backup.ints);
-  DistrustShortPrefix(main.strings, backup.strings);
+  DistrustWhatLostRecords(main.ints, backup.ints);
+  DistrustWhatLostRecords(main.strings, backup.strings);
 
   if (main.Whole()) {
     intValues = std::move(main.ints.table);

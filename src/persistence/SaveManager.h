@@ -12,7 +12,8 @@
 //    first; a start finishes or drops what an interrupted write left. A write that fails is shown
 //    once and tried again with the next change; the values stay in memory.
 //
-// Recovery at start (LoadGame) never loses what can still be read: a damaged file is copied
+// Recovery at start (LoadGame) never loses what can still be read: a damaged file (or a main
+// file that lacks records of the backup, which only loses keys with DeleteAll) is copied
 // aside byte for byte (NAME.damaged-YYYYMMDD-HHMMSS) before anything is written, the records
 // read before the damage are kept, the rest comes from the newest whole source among the main,
 // backup and weekday pairs, and one message names what was recovered and where the copy is.
