@@ -1,6 +1,8 @@
 // welko-sim's `bot N`: plays N hero turns, each a uniformly random legal move or bump of the current
 // position drawn from the rules' generator, through the same pointer path as `tap`, settling after
-// each. After every settled turn it checks that the match is in a sound state and fails, naming
+// each. Before its move the bot may cast a spell: with a fixed chance it presses a random ready
+// button and clicks random highlighted targets until the spell is cast (or cancels it when none
+// is offered). After every settled turn it checks that the match is in a sound state and fails, naming
 // the first thing wrong, when it is not.
 #include <map>
 #include <string>
@@ -10,12 +12,15 @@
 #include "app/SimApi.h"
 #include "board/Board.h"
 #include "board/Cell.h"
+#include "board/CellVisual.h"
 #include "core/Constants.h"
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/InputState.h"
 #include "core/MatchLinks.h"
+#include "core/Power.h"
+#include "core/PowerManager.h"
 #include "effects/HealthBar.h"
 #include "foundation/Helpers.h"
 #include "platform/Object.h"
@@ -25,6 +30,10 @@ namespace {
 // The combo meter runs from 1 to 24 pips.
 constexpr int MIN_COMBO = 1;
 constexpr int MAX_COMBO = 24;
+// Percent of turns on which the bot casts a spell before it moves.
+constexpr int CAST_PERCENT = 30;
+// A spell takes at most this many clicks (Jump: a hop, a chained hop, a landing).
+constexpr int MAX_SPELL_CLICKS = 8;
 
 bool MatchDecided() {
   Game* game = Game::GetPrivateInstance();
@@ -58,6 +67,53 @@ std::vector<Cell*> LegalTargets(Board& board, Actor& hero) {
     if (walk || bump) out.push_back(n);
   }
   return out;
+}
+
+std::string PointArg(int v) { return std::to_string(v); }
+
+// Presses a random ready spell button and clicks random targets until the spell is done: Floe
+// is held on its arrow and released, a spell with no target is cancelled, one that is still
+// acting (a hop in the air, a snowball in flight) is waited for.
+void MaybeCastSpell(SimContext& ctx, Board& board) {
+  if (Helpers::RandomIntFromRange(0, 100) >= CAST_PERCENT) return;
+  PowerManager* powers = PowerManager::GetPrivateInstance();
+  InputManager* input = InputManager::GetPrivateInstance();
+  if (!powers || !input || input->inputState != InputState::Playing || input->IsWelkoFrozen()) return;
+  std::vector<int> ready;
+  for (int slot = 0; slot < PowerManager::NUM_SLOTS; ++slot)
+    if (Power* p = powers->PowerInSlot(slot); p && p->mode == PowerMode::Ready && p->CanBePressed())
+      ready.push_back(slot);
+  if (ready.empty()) return;
+  const int slot = ready[size_t(Helpers::RandomIntFromRange(0, int(ready.size())))];
+  RunCommand(ctx, "click", {"power" + std::to_string(slot)});
+  ctx.StepFrame();
+  for (int click = 0; click < MAX_SPELL_CLICKS && input->inputState == InputState::UsingPower; ++click) {
+    std::vector<Cell*> targets;
+    for (const auto& [c, v] : board.cellVisuals)
+      if (Cell* cell = c.Get(); cell && v) targets.push_back(cell);
+    Power* active = powers->currentPower.Get();
+    if (targets.empty()) {
+      if (active && active->CanBePressed()) {
+        RunCommand(ctx, "click", {"power" + std::to_string(slot)});
+        ctx.StepFrame();
+      } else {
+        ctx.Settle(60);
+      }
+      continue;
+    }
+    Cell* pick = targets[size_t(Helpers::RandomIntFromRange(0, int(targets.size())))];
+    std::vector<std::string> at = {PointArg(pick->point.x), PointArg(pick->point.y)};
+    if (powers->CurrentPowerType() == PowerType::Floe) {
+      RunCommand(ctx, "press", at);
+      RunCommand(ctx, "release", at);
+    } else {
+      RunCommand(ctx, "tap", at);
+    }
+    ctx.Settle(60);
+  }
+  if (input->inputState == InputState::UsingPower)
+    ctx.Fail("a " + PowerTypeName(powers->CurrentPowerType()) + " spell is still aimed after " +
+             std::to_string(MAX_SPELL_CLICKS) + " clicks");
 }
 
 bool EnemyTurnRunning(const EnemyTurnModule& turn) {
@@ -118,6 +174,11 @@ void Bot(SimContext& ctx, const SimArgs& a) {
     if (!input || !hero) ctx.Fail("no hero to play");
     if (Helpers::GameActionsBlocked()) ctx.Fail("a popup blocks the board after " + std::to_string(turns) + " turns");
 
+    MaybeCastSpell(ctx, *board);
+    if (MatchDecided()) break;
+    hero = Board::Welko();
+    if (!hero) ctx.Fail("no hero to play");
+    if (Helpers::GameActionsBlocked()) ctx.Fail("a popup blocks the board after a spell, turn " + std::to_string(turns));
     std::vector<Cell*> targets = LegalTargets(*board, *hero);
     if (targets.empty()) {
       // Boxed in: the panic button is the hero's only way out, and its popup asks to warp.

@@ -1259,7 +1259,19 @@ const char* USAGE =
     "  --seed N        seed of the rules' generator (default 1)\n"
     "  --data-dir DIR  data folder to use (default: a fresh temporary folder, removed at exit)\n"
     "Exit status: 0 when the script ran and every expect held, 1 when an expect failed or a\n"
-    "command could not be carried out, 2 for a usage error or an unreadable script.\n";
+    "command could not be carried out, 2 for a usage error or an unreadable script.\n"
+    "\n"
+    "Spells and small test boards:\n"
+    "  deal SLOT TYPE    make spell button SLOT (0-2 basic, 3 ultimate, 4 rune; a rune slot is\n"
+    "                    made when empty) a ready spell of TYPE (Jump, Dash, ... Abomination)\n"
+    "  cooldown SLOT N   put button SLOT (0-3) on cooldown with N power tiles still needed\n"
+    "  arrivals off|on   stop or resume the monsters that arrive after each hero turn\n"
+    "  clear monsters    remove every actor but the hero and pillars, without scoring\n"
+    "  click power0..4   press a spell button; `key Q` ... `key T` are its hotkeys\n"
+    "  bot N             also casts: before some moves it presses a random ready spell and\n"
+    "                    clicks random targets (or cancels when there are none)\n"
+    "The dump's \"powers\" lists the buttons in slot order; \"targets\" the clickable tiles of\n"
+    "the spell being aimed, [[x,y], ...] sorted by y then x.\n";
 
 // Chooses and clears up the data folder of a run.
 class DataFolderScope {

@@ -19,6 +19,7 @@
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Helpers.h"
 #include "foundation/Temporary.h"
+#include "interface/ExplainObject.h"
 #include "interface/ObjectDisplay.h"
 #include "interface/PopupManager.h"
 #include "interface/ResourceManager.h"
@@ -136,6 +137,49 @@ HealthBar* MakeBar(const std::string& name, Object* parent, Vec3 local, float sp
   return bar;
 }
 
+// In help mode a click on a piece of the HUD explains it instead of doing what it does.
+std::function<void()> HelpOr(Ref<InputManager> input, Ref<ExplainObject> explain, std::function<void()> action) {
+  return [input, explain, action] {
+    if (input && input->inputState == InputState::Help) {
+      if (ExplainObject* e = explain.Get()) e->HandleExplainClicked();
+      return;
+    }
+    if (action) action();
+  };
+}
+
+ExplainObject* AddExplain(Object* o, const std::string& title, std::vector<std::string> paragraphs) {
+  auto* e = o->AddComponent<ExplainObject>();
+  e->titleString = title;
+  e->descStrings = std::move(paragraphs);
+  return e;
+}
+
+// A panel of the HUD that takes its clicks (none reach the board below) and explains itself in
+// help mode.
+ExplainObject* ExplainPanel(Object* o, Vec2 size, Ref<InputManager> input, const std::string& title,
+                            std::vector<std::string> paragraphs) {
+  ExplainObject* e = AddExplain(o, title, std::move(paragraphs));
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = {size.x, size.y, 1};
+  o->AddComponent<UiItem>()->AddClick(HelpOr(input, e, nullptr));
+  return e;
+}
+
+// Wraps a button's action so that in help mode it explains the button.
+void ExplainButton(Object* button, Ref<InputManager> input, const std::string& title,
+                   std::vector<std::string> paragraphs) {
+  ExplainObject* e = AddExplain(button, title, std::move(paragraphs));
+  UiItem* item = button->GetComponent<UiItem>();
+  if (!item) return;
+  auto actions = item->onClick;
+  item->ClearClicks();
+  item->AddClick(HelpOr(input, e, [actions] {
+    for (auto& a : actions)
+      if (a) a();
+  }));
+}
+
 void HotkeyHint(Game& game, Object* parent, const std::string& text, Vec3 local) {
   Object* o = Make("Hotkey " + text, parent, local);
   TextLabel* l = AddLabel(o, text, 18, TextAlign::Center, MatchHud::HUD_ORDER + 6, Color{1, 1, 1, 0.85f});
@@ -219,6 +263,10 @@ void MatchHud::Build() {
   auto* writer = info->AddComponent<TypeWriterEffect>();
   writer->textLabel = infoLabel;
   game->infoTextTypeWriterEffect = writer;
+  Ref<InputManager> inputRef(input);
+  ExplainPanel(frame, {540, 130}, inputRef, "Rival and Teacher",
+               {"Your league's rival and your teacher Quillsh speak here, and the game's hints show here too.",
+                "Beat your rival's score to win the match and climb the ranks."});
 
   // Top right: score over goal, then the combo bar with its multiplier.
   Object* score = Make("Score", root);
@@ -228,6 +276,9 @@ void MatchHud::Build() {
   game->currentScoreText = AddLabel(current, "", 46, TextAlign::Right, HUD_ORDER + 1);
   Object* goal = Make("ScoreGoal", score, {18, 0, 0});
   game->scoreGoalText = AddLabel(goal, "", 46, TextAlign::Left, HUD_ORDER + 1);
+  ExplainPanel(score, {340, 76}, inputRef, "Score",
+               {"Your score, and after the slash the goal: your rival's score.",
+                "Reach it before your barrier breaks to win the match."});
 
   Object* combo = Make("Combo", root);
   hud->Anchor(combo, {1, 1}, {-190, -126});
@@ -240,6 +291,9 @@ void MatchHud::Build() {
     HealthBar* bar = MakeBar(barNames[i], combo, {-70, 0, 0}, COMBO_PIP_SPACING, pips);
     game->comboBars.emplace_back(bar);
   }
+  ExplainPanel(combo, {340, 56}, inputRef, "Combo",
+               {"Every kill scores the multiplier shown here: 1, 3, 4 or 5 points.",
+                "Kills fill the combo meter and every turn drains it a little, so quick kills keep it high."});
 
   // Bottom left: the barrier and its number.
   Object* barrier = Make("Barrier", root);
@@ -249,24 +303,43 @@ void MatchHud::Build() {
   input->hudHpNumSpriteRenderer = AddSprite(hp, "hud_hp_7", HUD_ORDER + 1);
   for (const Sprite* s : Sprites::GetStrip("hud_hp")) input->hudHpSprites.push_back(s->name);
   input->welkoHealthBar = MakeBar("BarrierBar", barrier, {-70, 0, 0}, BARRIER_PIP_SPACING, 7);
+  ExplainPanel(barrier, {270, 60}, inputRef, "Barrier",
+               {"Prince Welko's barrier: every bite, rock or burn costs a pip, and so does falling into the water.",
+                "When the last pip is gone the match is lost."});
 
   // Controls: help and options at the top right corner, panic above the barrier.
-  Ref<InputManager> inputRef(input);
   Object* controls = Make("Controls", root);
   hud->Anchor(controls, {1, 1}, {-40, -210});
   Object* help = MakeButton("help", controls, "question", "", {56, 56}, [inputRef] {
     if (inputRef) inputRef->HandleHelpClicked();
   }, HUD_ORDER + 4);
   help->transform.localPosition = {0, 0, 0};
+  AddExplain(help, "Help", {"Turns help mode on and off. In help mode a click on a monster, a tile or a part of the "
+                            "screen explains it; click ? again or press Escape to play on."});
+  // A bright ring round the button while help mode is on.
+  Object* marker = Make("HelpModeOn", help);
+  marker->transform.localScale = {1 / help->transform.localScale.x, 1 / help->transform.localScale.y, 1};
+  Object* ring = Make("Ring", marker);
+  ring->transform.localScale = {70 / 16.f, 70 / 16.f, 1};
+  AddSprite(ring, "ui_white", HUD_ORDER + 3, Color{1.f, 0.86f, 0.3f, 0.95f});
+  Object* onLabel = Make("On", marker, {0, -46, 0});
+  AddLabel(onLabel, "Help on", 18, TextAlign::Center, HUD_ORDER + 6, Color{1.f, 0.86f, 0.3f, 1})->bold = true;
+  marker->SetActive(false);
+  input->helpModeMarker = marker;
   Object* options = MakeButton("options", controls, "", "\u2630", {56, 56}, [inputRef] {
     if (inputRef) inputRef->HandleOptionsClicked();
   }, HUD_ORDER + 4, 30);
   options->transform.localPosition = {-66, 0, 0};
+  ExplainButton(options, inputRef, "Options",
+                {"Opens the options (Escape does too): quick play, restart or resign.",
+                 "Leaving a ranked match early counts as a loss."});
   Object* panic = MakeButton("panic", root, "hud_defaultbutton", "No moves!", {220, 64}, [inputRef] {
     if (inputRef) inputRef->HandlePanicButtonClicked();
   }, HUD_ORDER + 4);
   hud->Anchor(panic, {-1, -1}, {150, 130});
   input->panicButton = panic;
+  ExplainButton(panic, inputRef, "No moves!",
+                {"Shows when Prince Welko has nowhere to go: warp him back to the start for one pip of his barrier."});
 
   // Bottom right: six arrows round a hex; a press on one means the hero's neighbour that way
   // (they are plain colliders, not controls, so the turn controller reads them itself).

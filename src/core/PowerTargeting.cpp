@@ -406,7 +406,8 @@ void PowerTargeting::ShowGaleDirections(Cell* start) {
   Board* board = TheBoard();
   if (!in || !board) return;
   if (CellVisual* v = board->CreateCellVisual(start, Color::White(), "hud_overlay_gale", false, 1)) {
-    if (SpriteRenderer* s = v->sprite.Get()) s->sortingOrder = MARKER_ORDER;
+    // On the hero's tile, under the hero.
+    if (SpriteRenderer* s = v->sprite.Get()) s->sortingOrder = start->TerrainSortingOrder() + 1;
     in->abilityTempVisuals.emplace_back(v);
   }
 }

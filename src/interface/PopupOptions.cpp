@@ -51,6 +51,11 @@ void PopupOptions::HandleResignClicked() {
   if (Object* o = confirmDialog.Get()) o->SetActive(true);
 }
 
+bool PopupOptions::IsConfirming() const {
+  Object* o = confirmDialog.Get();
+  return o && o->activeSelf();
+}
+
 void PopupOptions::HandleBackButtonClicked() {
   if (Object* o = confirmDialog.Get()) o->SetActive(false);
 }

@@ -115,14 +115,18 @@ void ScreenSettings::HandleSetRankButtonClicked() {
 void ScreenSettings::HandlePlacementMatchButtonClicked() {
   Ref<ScreenSettings> self(this);
   PopupManager::Instance().ShowPopupTwoButtons(
-      "Placement Match", "Would you like to play a placement match to deterimine an appropriate rank?", "Yes",
+      "Placement Match", "Would you like to play a placement match to determine an appropriate rank?", "Yes",
       [self] {
         if (self) self->StartPlacementMatch();
       },
       "Cancel", nullptr);
 }
 
-void ScreenSettings::StartPlacementMatch() { Log::Error("Not implmented"); }
+// The same start as the play screen's placement button.
+void ScreenSettings::StartPlacementMatch() {
+  Game::gameMode = GameMode::Placement;
+  Engine::Get().LoadScene("game");
+}
 
 void ScreenSettings::SetRankTo(int rank) {
   // The rank manager's placement step is exactly this: the rank, value 0, no streak, a win.

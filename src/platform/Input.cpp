@@ -120,6 +120,9 @@ bool Input::GetMouseButtonUp(int b) const { return b >= 0 && b < kButtons && up_
 bool Input::GetKey(Key k) const { return int(k) > 0 && int(k) < kKeys && keys_[int(k)]; }
 bool Input::GetKeyDown(Key k) const { return int(k) > 0 && int(k) < kKeys && keysDown_[int(k)]; }
 bool Input::GetKeyUp(Key k) const { return int(k) > 0 && int(k) < kKeys && keysUp_[int(k)]; }
+void Input::UseKeyUp(Key k) {
+  if (int(k) > 0 && int(k) < kKeys) keysUp_[int(k)] = false;
+}
 bool Input::anyKeyDown() const {
   return std::any_of(keysDown_.begin(), keysDown_.end(), [](bool b) { return b; }) ||
          std::any_of(down_.begin(), down_.end(), [](bool b) { return b; });

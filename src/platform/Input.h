@@ -59,6 +59,9 @@ class Input {
   bool GetKey(Key key) const;
   bool GetKeyDown(Key key) const;
   bool GetKeyUp(Key key) const;
+  // A release answered by one part of the game is not seen by the parts that read it later in
+  // the same frame (Escape that closed a popup does not also open the options).
+  void UseKeyUp(Key key);
   bool anyKeyDown() const;
   int touchCount() const { return int(touches_.size()); }
   const Touch& GetTouch(int i) const { return touches_.at(i); }

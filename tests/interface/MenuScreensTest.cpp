@@ -449,7 +449,7 @@ TEST_F(MenuFixture, PlayAndPlacementSetTheModeAndLoadTheMatch) {
   EXPECT_EQ(Game::gameMode, GameMode::Ranked);
 }
 
-TEST_F(MenuFixture, ReleasingEscapeAsksToQuitOnceAndOkQuits) {
+TEST_F(MenuFixture, ReleasingEscapeAsksToQuitEscapeCancelsAndOkQuits) {
   LoadMenu();
   PressAndRelease(Key::Escape);
   PopupManager& popups = PopupManager::Instance();
@@ -458,10 +458,14 @@ TEST_F(MenuFixture, ReleasingEscapeAsksToQuitOnceAndOkQuits) {
   EXPECT_EQ(popup->titleText->text, "Quit?");
   EXPECT_EQ(popup->mainText->text, "Quit to Desktop?");
   EXPECT_EQ(Labels(popup), (std::vector<std::string>{"Cancel", "OK"}));
-  // While a popup is up, Escape asks nothing more.
+  // While a popup is up, Escape is its Cancel and asks nothing more.
   PressAndRelease(Key::Escape);
-  EXPECT_EQ(popups.CurrentPopup(), popup);
+  EXPECT_EQ(popups.CurrentPopup(), nullptr);
   EXPECT_EQ(popups.QueuedCount(), 0);
+  EXPECT_FALSE(engine.QuitRequested());
+  PressAndRelease(Key::Escape);
+  popup = popups.CurrentPopup();
+  ASSERT_NE(popup, nullptr);
   Seconds(0.5);
   EXPECT_FALSE(engine.QuitRequested());
   ClickOn(popup->Buttons()[1]->object());
