@@ -168,29 +168,34 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
   return out;
 }
 
-std::string RecoveryMessage(const Recovery& r, bool restored) {
+// Short enough for the notice on screen: what happened, where the copy is, what was kept. The
+// details of each damage are in the log's warnings.
+std::string RecoveryMessage(const Recovery& r, bool restored, bool backupExists) {
   std::string from = r.sources.empty() ? "" : Join(r.sources, " and ");
   std::string named = from == "backup" ? "backup" : "the " + from;
+  bool incomplete = !r.intsWhole || !r.stringsWhole || r.sources.empty();
   std::string msg;
-  if (!r.intsWhole || !r.stringsWhole || r.sources.empty())
-    msg = "Normal file and backup save files could not be read.";
+  if (incomplete)
+    msg = backupExists ? "Normal file and backup save files could not be read." : "Normal file could not be read, and there is no backup yet.";
   else if (!restored)
     msg = "Normal save file could not be read, " + named + " loaded but could not be restored.";
   else
     msg = "Normal file could not be read, restored from " + named + ".";
-  for (const Recovery::Kept& k : r.fromDamaged)
-    msg += " Kept the " + std::to_string(k.values) + (k.values == 1 ? " value" : " values") + " read from " + k.file +
-           " before the damage (" + k.error + ").";
   if (!r.copies.empty())
     msg += std::string(r.copies.size() == 1 ? " The damaged file was kept as " : " The damaged files were kept as ") +
            Join(r.copies, ", ") + ".";
+  size_t kept = 0;
+  for (const Recovery::Kept& k : r.fromDamaged) kept += k.values;
+  if (kept > 0)
+    msg += " " + std::to_string(kept) + (kept == 1 ? " value" : " values") + " read before the damage " +
+           (kept == 1 ? "was" : "were") + " kept.";
   if (!r.notCopied.empty())
     msg += " " + Join(r.notCopied, ", ") + " could not be read to keep a copy, so nothing is written over it.";
   if (!restored)
     msg += std::string(" Please make sure your save files are not open.\n\nIf you have done this, restart your system "
                        "and try again, or contact support at ") +
            SaveManager::SUPPORT_ADDRESS + ".";
-  else if (!r.intsWhole || !r.stringsWhole || r.sources.empty() || !r.notCopied.empty())
+  else if (incomplete || !r.notCopied.empty())
     msg += std::string("\n\nIf anything is missing, contact support at ") + SaveManager::SUPPORT_ADDRESS + ".";
   return msg;
 }
@@ -489,6 +494,8 @@ void SaveManager::LoadGame() {
   stringValues.Clear();
 
   std::vector<PairRead> sources;
+  // Main, backup and seven weekdays; the references below stay valid.
+  sources.reserve(9);
   sources.push_back(ReadPair(GetIntsPath(0), GetStringsPath(0), "normal"));
   sources.push_back(ReadPair(GetIntsPath(1), GetStringsPath(1), "backup"));
   PairRead& main = sources[0];
@@ -539,7 +546,7 @@ void SaveManager::LoadGame() {
   triedRestoringFromFileTwo = true;
   bool restored = WriteFile(0);
   if (!folderExisted) return;
-  Log::Error(RecoveryMessage(recovery, restored));
+  Log::Error(RecoveryMessage(recovery, restored, !backup.Absent()));
 }
 
 void SaveManager::EnsureLoaded() {

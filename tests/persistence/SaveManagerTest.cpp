@@ -304,7 +304,7 @@ TEST_F(FileBackend, ADamagedMainFileWithoutBackupKeepsTheRecordsBeforeTheDamage)
   EXPECT_EQ(SaveManager::GetInt("numWins", -1), 3);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_EQ(Errors()[0].find("restored from backup"), std::string::npos) << Errors()[0];
-  EXPECT_NE(Errors()[0].find("Kept the 2 values read from corvelInts.sav"), std::string::npos) << Errors()[0];
+  EXPECT_NE(Errors()[0].find("2 values read before the damage were kept"), std::string::npos) << Errors()[0];
   ASSERT_EQ(DamagedCopies().size(), 1u);
   EXPECT_EQ(Read(DamagedCopies()[0]), main);
   EXPECT_EQ(Read(SaveManager::GetIntsPath(0)), IntRecords({{"currentRank", 5}, {"numWins", 3}}));
