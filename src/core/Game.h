@@ -55,6 +55,8 @@ class Game : public Singleton<Game> {
   bool playerWon = false;
   // The decided result reached the rank record (it may only once).
   bool resultRecorded = false;
+  // The player ended the match through the options' Resign.
+  bool resigned = false;
   TweenPtr scoreTextTween;
   bool hasPlayedPointsLeftToGoMessageAlready = false;
   TweenPtr hideTipText;
@@ -77,6 +79,8 @@ class Game : public Singleton<Game> {
   void ShowGameOver();
   // Records the decided result once: the ranked result, or the placement's rank.
   void RecordResult();
+  // The daily island's end: its result goes to the daily keys of the store, not the ladder.
+  void RecordDailyResult();
   void ShowPlacementResult();
   void EndFlash();
   void LoadMainMenu();

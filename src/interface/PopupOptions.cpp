@@ -61,11 +61,21 @@ void PopupOptions::HandleBackButtonClicked() {
 }
 
 void PopupOptions::HandleOKButtonClicked() {
-  if (Game::gameMode != GameMode::Placement)
-    RankManager::Instance().ProcessResult(false);
-  else
-    // A resigned placement records nothing, but the match is over: a later quit must not
-    // count it as a ranked loss.
+  // Resigning a ranked match ends it as a loss and shows it as one: the defeat screen, then the
+  // rank screen. The match's end records the loss.
+  if (!restart && Game::gameMode == GameMode::Ranked && Game::HasPrivateInstance()) {
+    Game& game = Game::Instance();
+    if (!game.IsGameOver()) {
+      game.resigned = true;
+      game.GameOver(false, 0);
+      return;
+    }
+  }
+  // Resigning a placement match or the daily island costs the ranked record nothing, but the
+  // match is over: a later quit must not count it as a ranked loss.
+  if (Game::gameMode == GameMode::Placement || Game::gameMode == GameMode::Daily)
     RankManager::gameInProgress = false;
+  else
+    RankManager::Instance().ProcessResult(false);
   Engine::Get().LoadScene(restart ? "game" : "mainmenu");
 }
