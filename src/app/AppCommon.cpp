@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/Power.h"
 #include "foundation/Helpers.h"
+#include "progression/DailyIsland.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
 
@@ -18,6 +19,7 @@ void ResetClassWideState() {
   Game::gameMode = GameMode::Ranked;
   Game::quickPlay = false;
   RankManager::gameInProgress = false;
+  DailyIsland::date.clear();
   // The spell bags start full again.
   Power::nextPowerTypes.clear();
   Power::nextUltimateTypes.clear();

@@ -5,6 +5,7 @@
 // is offered). After every settled turn it checks that the match is in a sound state and fails, naming
 // the first thing wrong, when it is not.
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -100,11 +101,15 @@ std::vector<Cell*> Uncovered(SimContext& ctx, const Board& board, const std::vec
   return {};
 }
 
+// The bot's own draw in [0, n): the bot is a player, and a replay of its match holds only its
+// input, so its choices must not move the rules' generator.
+int BotPick(SimContext& ctx, int n) { return std::uniform_int_distribution<int>(0, n - 1)(ctx.botRng); }
+
 // Presses a random ready spell button and clicks random targets until the spell is done: Floe
 // is held on its arrow and released, a spell with no target is cancelled, one that is still
 // acting (a hop in the air, a snowball in flight) is waited for.
 void MaybeCastSpell(SimContext& ctx, Board& board) {
-  if (Helpers::RandomIntFromRange(0, 100) >= CAST_PERCENT) return;
+  if (BotPick(ctx, 100) >= CAST_PERCENT) return;
   PowerManager* powers = PowerManager::GetPrivateInstance();
   InputManager* input = InputManager::GetPrivateInstance();
   if (!powers || !input || input->inputState != InputState::Playing || input->IsWelkoFrozen()) return;
@@ -113,7 +118,7 @@ void MaybeCastSpell(SimContext& ctx, Board& board) {
     if (Power* p = powers->PowerInSlot(slot); p && p->mode == PowerMode::Ready && p->CanBePressed())
       ready.push_back(slot);
   if (ready.empty()) return;
-  const int slot = ready[size_t(Helpers::RandomIntFromRange(0, int(ready.size())))];
+  const int slot = ready[size_t(BotPick(ctx, int(ready.size())))];
   RunCommand(ctx, "click", {"power" + std::to_string(slot)});
   ctx.StepFrame();
   for (int click = 0; click < MAX_SPELL_CLICKS && input->inputState == InputState::UsingPower; ++click) {
@@ -131,7 +136,7 @@ void MaybeCastSpell(SimContext& ctx, Board& board) {
       }
       continue;
     }
-    Cell* pick = targets[size_t(Helpers::RandomIntFromRange(0, int(targets.size())))];
+    Cell* pick = targets[size_t(BotPick(ctx, int(targets.size())))];
     std::vector<std::string> at = {PointArg(pick->point.x), PointArg(pick->point.y)};
     if (powers->CurrentPowerType() == PowerType::Floe) {
       RunCommand(ctx, "press", at);
@@ -218,7 +223,7 @@ void Bot(SimContext& ctx, const SimArgs& a) {
       ctx.StepFrame();
       if (Helpers::GameActionsBlocked()) RunCommand(ctx, "click", {"popup:Warp"});
     } else {
-      Cell* pick = targets[Helpers::RandomIntFromRange(0, int(targets.size()))];
+      Cell* pick = targets[size_t(BotPick(ctx, int(targets.size())))];
       RunCommand(ctx, "tap", {std::to_string(pick->point.x), std::to_string(pick->point.y)});
     }
     ++turns;

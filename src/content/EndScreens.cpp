@@ -7,6 +7,7 @@
 #include "interface/Button.h"
 #include "interface/Confetti.h"
 #include "interface/DefeatScreen.h"
+#include "interface/ReplayShelf.h"
 #include "interface/ScreenEdgeAnchor.h"
 #include "interface/ScreenPlay.h"
 #include "interface/VictoryScreen.h"
@@ -14,6 +15,8 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
+#include "platform/Transform.h"
+#include "platform/UiItem.h"
 
 namespace {
 // The confetti falls in units of its container: 35 across, gone 40 below the top.
@@ -28,6 +31,34 @@ Object* OkButton(const std::string& name, Object* screen, std::function<void()> 
   Object* ok = MenuScene::MakeButton(name, screen, {0, -250, 0}, "hud_okbutton", "", {240, 76}, std::move(action),
                                      EndScreens::END_ORDER + 4);
   return ok;
+}
+
+// Under the OK button: the match's note (the daily island's result) and, when matches are being
+// recorded, "Save replay" to keep this one for good. Both appear with the rest of the screen.
+void AddMatchExtras(Object* screen, std::vector<Ref<Object>>& reveal) {
+  Object* note = MenuScene::Make("MatchNote", screen, {0, -160, 0});
+  MenuScene::AddLabel(note, "", 24, EndScreens::END_ORDER + 2, Color{0.1f, 0.15f, 0.3f, 1});
+  reveal.emplace_back(note);
+  if (!ReplayShelf::Available()) return;
+  Object* save = MenuScene::MakeButton("SaveReplay", screen, {0, -330, 0}, "hud_defaultbutton", "Save replay",
+                                       {240, 56}, nullptr, EndScreens::END_ORDER + 4, 22);
+  Ref<Object> self(save);
+  if (UiItem* item = save->GetComponent<UiItem>())
+    item->AddClick([self] {
+      Object* button = self.Get();
+      if (!button || !ReplayShelf::keepLast) return;
+      bool kept = !ReplayShelf::keepLast().empty();
+      for (TextLabel* l : button->GetComponentsInChildren<TextLabel>(true)) l->text = kept ? "Replay saved" : "Could not save";
+      if (UiItem* i = button->GetComponent<UiItem>()) i->interactable = !kept;
+    });
+  reveal.emplace_back(save);
+}
+
+void ShowMatchNote(Object* screen, const std::string& text) {
+  if (!screen) return;
+  for (Transform* child : screen->transform.children())
+    if (child->object()->name == "MatchNote")
+      for (TextLabel* l : child->object()->GetComponentsInChildren<TextLabel>(true)) l->text = text;
 }
 
 }  // namespace
@@ -57,6 +88,7 @@ VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen) {
     if (self) self->HandleButtonClicked();
   });
   v->okButton = ok->GetComponent<Button>();
+  AddMatchExtras(s, v->revealObjects);
   v->rankUpScreen = rankScreen;
   s->SetLayerRecursively(Layers::UI);
   return v;
@@ -77,6 +109,7 @@ DefeatScreen* EndScreens::BuildDefeat(Object* root, Object* rankScreen) {
     if (self) self->HandleButtonClicked();
   });
   d->okButton = ok->GetComponent<Button>();
+  AddMatchExtras(s, d->revealObjects);
   d->rankUpScreen = rankScreen;
   s->SetLayerRecursively(Layers::UI);
   return d;
@@ -117,5 +150,9 @@ void EndScreens::Build(Object* root, Game& game) {
   };
   MatchLinks::defeatSequence = [d] {
     if (d) d->GameOverSequence();
+  };
+  MatchLinks::showMatchNote = [v, d](const std::string& text) {
+    if (v) ShowMatchNote(v->object(), text);
+    if (d) ShowMatchNote(d->object(), text);
   };
 }

@@ -410,6 +410,12 @@ float MatchHud::HalfWidth() {
   return HALF_HEIGHT * float(e->screenWidth) / float(e->screenHeight);
 }
 
+void MatchHud::FreeViewport(float hw, Vec2& min, Vec2& max) {
+  const float width = 2 * hw, height = 2 * HALF_HEIGHT;
+  min = {FREE_LEFT / width, FREE_BOTTOM / height};
+  max = {1 - FREE_RIGHT / width, 1 - FREE_TOP / height};
+}
+
 void MatchHud::Anchor(Object* o, Vec2 anchor, Vec2 offset) {
   anchors.push_back(HudAnchor{o, anchor, offset});
 }
@@ -423,6 +429,11 @@ void MatchHud::LateUpdate() {
       o->transform.localPosition = {a.anchor.x * layoutHw + a.offset.x, a.anchor.y * HALF_HEIGHT + a.offset.y, 0};
   if (hw == lastHalfWidth) return;
   lastHalfWidth = hw;
+  // A new window shape: the island is framed again in the room the HUD leaves.
+  if (Board* board = Board::GetPrivateInstance()) {
+    FreeViewport(hw, board->freeViewportMin, board->freeViewportMax);
+    board->FrameIsland(0);
+  }
   for (const auto& r : fullScreen)
     if (SpriteRenderer* s = r.Get()) s->transform().localScale = {2 * hw / 16.f, 2 * HALF_HEIGHT / 16.f, 1};
 }

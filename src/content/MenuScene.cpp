@@ -153,6 +153,8 @@ void BuildStatsScreen(Object* root, MainMenu& menu) {
   s->SetActive(false);
   auto* stats = s->AddComponent<ScreenStats>();
   stats->statsText = MenuScene::AddLabel(text, "", 28, MenuScene::MENU_ORDER + 2);
+  Object* daily = MenuScene::Make("DailyStatsText", s, {0, -128, 0});
+  stats->dailyText = MenuScene::AddLabel(daily, "", 20, MenuScene::MENU_ORDER + 2, Color{0.75f, 0.9f, 1, 1});
   MenuScene::MakeButton("StatsReset", s, {0, -SCREEN_SIZE.y / 2 + 56, 0}, "hud_defaultbutton", "Reset Data",
                         {MenuScene::BUTTON_WIDTH, MenuScene::BUTTON_HEIGHT}, Call(stats, &ScreenStats::HandleResetClicked),
                         MenuScene::MENU_ORDER + 2);
@@ -368,6 +370,10 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
   } else {
     MakeButton("PlayRanked", s, {-170, rowY, 0}, "hud_playbutton", "", {240, 76},
                Call(play, &ScreenPlay::HandlePlayClicked), top);
+    MakeButton("PlayDaily", s, {SCREEN_SIZE.x / 2 - 90, SCREEN_SIZE.y / 2 - 40, 0}, "hud_defaultbutton", "Daily",
+               {150, 56}, Call(play, &ScreenPlay::HandleDailyClicked), top, 24);
+    Object* daily = Make("DailyText", s, {0, -104, 0});
+    play->dailyText = AddLabel(daily, "", 20, top, Color{0.75f, 0.9f, 1, 1});
   }
   return play;
 }

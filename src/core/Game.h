@@ -71,6 +71,8 @@ class Game : public Singleton<Game> {
   void GameOver(bool won, float delay);
   bool IsGameOver() const { return mGameOver; }
   void ShowGameOver();
+  // The daily island's end: its result goes to the daily keys of the store, not the ladder.
+  void RecordDailyResult();
   void ShowPlacementResult();
   void EndFlash();
   void LoadMainMenu();

@@ -174,7 +174,7 @@ void Power::HandleClicked() {
   const InputState state = input->inputState;
   if (state == InputState::Help) {
     if (!MatchLinks::IsShowingPopup() && MatchLinks::showPopupOneButton)
-      MatchLinks::showPopupOneButton(GetPowerName(type), GetPowerDesc(type), "OK", nullptr, "PopupButtons",
+      MatchLinks::showPopupOneButton(GetPowerName(type), GetPowerDesc(type), "OK", nullptr, "PopupHelp",
                                      ReadySpriteName(), HELP_TICKS_PER_FRAME);
     return;
   }

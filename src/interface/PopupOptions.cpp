@@ -61,6 +61,8 @@ void PopupOptions::HandleBackButtonClicked() {
 }
 
 void PopupOptions::HandleOKButtonClicked() {
-  if (Game::gameMode != GameMode::Placement) RankManager::Instance().ProcessResult(false);
+  // Resigning the daily island costs the ranked record nothing.
+  if (Game::gameMode != GameMode::Placement && Game::gameMode != GameMode::Daily)
+    RankManager::Instance().ProcessResult(false);
   Engine::Get().LoadScene(restart ? "game" : "mainmenu");
 }

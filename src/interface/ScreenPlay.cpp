@@ -9,6 +9,8 @@
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
+#include "platform/WallClock.h"
+#include "progression/DailyIsland.h"
 #include "progression/GenerationValues.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
@@ -40,6 +42,12 @@ std::string ScreenPlay::StreakLine(int streak) {
   return streak > 0 ? "Current Win Streak: " + std::to_string(streak) : std::string();
 }
 
+std::string ScreenPlay::DailyLine(const std::string& today) {
+  std::string line = "Daily island " + today + " (seed " + std::to_string(DailyIsland::SeedFor(today)) + "): ";
+  int best = DailyIsland::BestScore(today);
+  return line + (best >= 0 ? "best " + std::to_string(best) : std::string("not played yet"));
+}
+
 void ScreenPlay::Activate() {
   int r = RankManager::GetRank(GameMode::Ranked);
   LeagueType league = LeagueDef::GetLeagueForRank(r);
@@ -56,6 +64,7 @@ void ScreenPlay::Activate() {
     t->color = c;
   }
   if (TextLabel* t = streakText.Get()) t->text = StreakLine(RankManager::GetWinStreak(GameMode::Ranked));
+  if (TextLabel* t = dailyText.Get()) t->text = DailyLine(WallClock::UtcDate());
   int previous = SaveManager::GetInt(RankMath::KEY_PLAYER_WON_PREVIOUS_VALUE, 0);
   // Only the match scene's copy shows what the match just did.
   if (Helpers::IsGameScene() && SaveManager::GetInt(RankMath::KEY_CHANGED_AMOUNT, 0) > 0) DoRankAnimation(v, previous);
@@ -122,4 +131,8 @@ void ScreenPlay::StartMatch(GameMode mode) {
 
 void ScreenPlay::HandlePlayClicked() { StartMatch(GameMode::Ranked); }
 void ScreenPlay::HandlePlacementClicked() { StartMatch(GameMode::Placement); }
+void ScreenPlay::HandleDailyClicked() {
+  DailyIsland::date = WallClock::UtcDate();
+  StartMatch(GameMode::Daily);
+}
 void ScreenPlay::HandleMainMenuClicked() { Engine::Get().LoadScene("mainmenu"); }

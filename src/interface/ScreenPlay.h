@@ -26,6 +26,8 @@ class ScreenPlay : public MainMenuScreen {
   Ref<TextLabel> rankText;
   Ref<TextLabel> scoreGoalText;
   Ref<TextLabel> streakText;
+  // The daily island's line: today's date, seed and best score.
+  Ref<TextLabel> dailyText;
   Ref<ScreenProgressBar> progressBar;
   Ref<SpriteRenderer> barSprite;
   std::vector<Ref<Object>> toHide;
@@ -43,6 +45,8 @@ class ScreenPlay : public MainMenuScreen {
   void Activate();
   void HandlePlayClicked();
   void HandlePlacementClicked();
+  // Starts today's daily island (UTC date).
+  void HandleDailyClicked();
   void HandleMainMenuClicked();
   void DoRankAnimation(int current, int previous);
   void SetupPlacementMatchButton();
@@ -50,6 +54,8 @@ class ScreenPlay : public MainMenuScreen {
   static std::string RankLine(int rank);
   static std::string ScoreGoalLine(int rank);
   static std::string StreakLine(int streak);
+  // "Daily island YYYY-MM-DD (seed N): best B" for the stored date, or today's unplayed line.
+  static std::string DailyLine(const std::string& today);
 
  private:
   void StartMatch(GameMode mode);

@@ -1,5 +1,7 @@
 #include "persistence/SaveManager.h"
 
+#include <climits>
+
 #include "foundation/PersistentGameController.h"
 #include "persistence/SaveFileClock.h"
 #include "platform/Component.h"
@@ -43,6 +45,7 @@ bool SaveManager::SaveWaiting() { return SaveWaitingFlag(); }
 // --- Accessors ---------------------------------------------------------------------------------
 
 void SaveManager::SetInt(const std::string& key, int value) {
+  NoteWrite(key, false);
   if constexpr (IsMobileBuild()) {
     StoredSettings::SetInt(key, value);
   } else {
@@ -55,6 +58,7 @@ void SaveManager::SetInt(const std::string& key, int value) {
 }
 
 int SaveManager::GetInt(const std::string& key, int defaultValue) {
+  NoteRead(key, false);
   if constexpr (IsMobileBuild()) {
     return StoredSettings::GetInt(key, defaultValue);
   } else {
@@ -69,6 +73,7 @@ void SaveManager::SetBool(const std::string& key, bool value) { SetInt(key, valu
 bool SaveManager::GetBool(const std::string& key, bool /*defaultValue*/) { return GetInt(key, 0) == 1; }
 
 void SaveManager::SetString(const std::string& key, const std::string& value) {
+  NoteWrite(key, true);
   if constexpr (IsMobileBuild()) {
     StoredSettings::SetString(key, value);
   } else {
@@ -81,6 +86,7 @@ void SaveManager::SetString(const std::string& key, const std::string& value) {
 }
 
 std::string SaveManager::GetString(const std::string& key, const std::string& defaultValue) {
+  NoteRead(key, true);
   if constexpr (IsMobileBuild()) {
     return StoredSettings::GetString(key, defaultValue);
   } else {
@@ -91,6 +97,8 @@ std::string SaveManager::GetString(const std::string& key, const std::string& de
 }
 
 bool SaveManager::HasKey(const std::string& key) {
+  NoteRead(key, false);
+  NoteRead(key, true);
   if constexpr (IsMobileBuild()) {
     return StoredSettings::HasKey(key);
   } else {
@@ -100,6 +108,8 @@ bool SaveManager::HasKey(const std::string& key) {
 }
 
 void SaveManager::DeleteAll() {
+  // Whatever is read after this was not in the store when the journal began.
+  if (journalRunning) journalWiped = true;
   if constexpr (IsMobileBuild()) {
     StoredSettings::DeleteAll();
   } else {
@@ -109,6 +119,70 @@ void SaveManager::DeleteAll() {
     stringValues.Clear();
   }
   SaveGame(false);
+}
+
+// --- Start journal ---------------------------------------------------------------------------
+
+void SaveManager::BeginJournal() {
+  journal.clear();
+  journalSeenNumbers.clear();
+  journalSeenTexts.clear();
+  journalWiped = false;
+  journalRunning = true;
+}
+
+std::vector<SaveManager::StartValue> SaveManager::EndJournal() {
+  journalRunning = false;
+  journalSeenNumbers.clear();
+  journalSeenTexts.clear();
+  return std::move(journal);
+}
+
+void SaveManager::NoteWrite(const std::string& key, bool isText) {
+  if (!journalRunning) return;
+  (isText ? journalSeenTexts : journalSeenNumbers).insert(key);
+}
+
+void SaveManager::NoteRead(const std::string& key, bool isText) {
+  if (!journalRunning || journalWiped) return;
+  if (!(isText ? journalSeenTexts : journalSeenNumbers).insert(key).second) return;
+  StartValue v;
+  v.key = key;
+  v.isText = isText;
+  if constexpr (IsMobileBuild()) {
+    // One table of typed values: a text and a number under one key cannot both be present.
+    if (StoredSettings::HasKey(key)) {
+      if (isText) {
+        const std::string marker = std::string("\x01none");
+        v.text = StoredSettings::GetString(key, marker);
+        v.present = v.text != marker;
+        if (!v.present) v.text.clear();
+      } else {
+        v.number = StoredSettings::GetInt(key, INT32_MIN);
+        v.present = v.number != INT32_MIN || StoredSettings::GetInt(key, 0) == INT32_MIN;
+      }
+    }
+  } else {
+    EnsureLoaded();
+    if (isText) {
+      if (const std::string* t = stringValues.Find(key)) {
+        v.present = true;
+        v.text = *t;
+      }
+    } else if (const int32_t* n = intValues.Find(key)) {
+      v.present = true;
+      v.number = *n;
+    }
+  }
+  journal.push_back(std::move(v));
+}
+
+void SaveManager::ApplyStartValues(const std::vector<StartValue>& values) {
+  for (const StartValue& v : values) {
+    if (!v.present) continue;
+    if (v.isText) SetString(v.key, v.text);
+    else SetInt(v.key, v.number);
+  }
 }
 
 // --- Write policy ------------------------------------------------------------------------------

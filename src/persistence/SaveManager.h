@@ -11,7 +11,9 @@
 //    (OnQuit). Every file write is atomic.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "persistence/SaveFile.h"
 
@@ -69,6 +71,24 @@ class SaveManager {
   // loads again (after the data folder changes, and in tests).
   static void Reload();
 
+  // ---- The start journal (what a replay needs to start its match again) ----
+  // One key as the store held it the first time something read it while the journal ran,
+  // before anything wrote it: an integer or a text, or absent.
+  struct StartValue {
+    std::string key;
+    bool isText = false;
+    bool present = false;
+    int32_t number = 0;
+    std::string text;
+  };
+  // Starts a new journal (forgetting the old one).
+  static void BeginJournal();
+  // Stops it and hands back what it noted, in the order first read.
+  static std::vector<StartValue> EndJournal();
+  static bool JournalRunning() { return journalRunning; }
+  // Writes the start values into the store (absent ones are left absent).
+  static void ApplyStartValues(const std::vector<StartValue>& values);
+
   // Read-only views for the harness and tests.
   static float SaveDelay() { return saveDelay; }
   static bool SaveWaiting();
@@ -79,6 +99,15 @@ class SaveManager {
   static void EnsureLoaded();
   static void Changed();
   static void WriteNow();
+
+  static void NoteRead(const std::string& key, bool isText);
+  static void NoteWrite(const std::string& key, bool isText);
+
+  static inline bool journalRunning = false;
+  static inline bool journalWiped = false;
+  static inline std::vector<StartValue> journal;
+  static inline std::set<std::string> journalSeenNumbers;
+  static inline std::set<std::string> journalSeenTexts;
 
   static inline float saveDelay = 0;
   static inline SaveFile::IntTable intValues;

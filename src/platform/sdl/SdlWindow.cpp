@@ -29,12 +29,17 @@ struct SdlWindow::Impl {
   std::unique_ptr<AudioBackend> audio;
   std::unique_ptr<SdlDisplay> display;
   SdlInput input;
+  SdlWindow::Playback playback;
+  std::string shownTitle;
 
   void UpdateScreenSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdlRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    engine->screenWidth = w;
-    engine->screenHeight = h;
+    // A replay keeps the screen of its recording: the pointer positions are in its pixels.
+    if (!playback.step) {
+      engine->screenWidth = w;
+      engine->screenHeight = h;
+    }
     input.SetDrawableSize(w, h);
   }
 
@@ -73,8 +78,34 @@ struct SdlWindow::Impl {
       }
       default: break;
     }
+    if (playback.step) {
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && playback.key) playback.key(SdlInput::KeyFromSdl(e.key.keysym.sym));
+      return true;
+    }
     input.Handle(e, engine->input());
     return true;
+  }
+
+  // The replay's progress along the bottom edge, and its state in the title bar.
+  void DrawPlayback() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    float p = playback.progress ? std::clamp(playback.progress(), 0.f, 1.f) : 0.f;
+    const int bar = std::max(6, h / 90);
+    SDL_Rect back{0, h - bar, w, bar};
+    SDL_Rect done{0, h - bar, int(float(w) * p), bar};
+    SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 160);
+    SDL_RenderFillRect(sdlRenderer, &back);
+    SDL_SetRenderDrawColor(sdlRenderer, 255, 214, 90, 255);
+    SDL_RenderFillRect(sdlRenderer, &done);
+    if (playback.title) {
+      std::string t = playback.title();
+      if (t != shownTitle) {
+        SDL_SetWindowTitle(window, t.c_str());
+        shownTitle = t;
+      }
+    }
   }
 };
 
@@ -157,13 +188,16 @@ int SdlWindow::Run() {
     while (SDL_PollEvent(&e))
       if (!m.HandleEvent(e)) running = false;
     if (!running) break;
+    if (beforeFrame) beforeFrame();
     m.UpdateScreenSize();
     const uint64_t now = SDL_GetPerformanceCounter();
     double dt = last ? std::min(double(now - last) / freq, kMaxFrame) : kFirstFrame;
     last = now;
-    engine.Step(dt);
+    if (m.playback.step) m.playback.step(dt);
+    else engine.Step(dt);
     if (engine.QuitRequested()) break;
     engine.Render();
+    if (m.playback.step) m.DrawPlayback();
     SDL_RenderPresent(m.sdlRenderer);
     // Vsync normally paces the loop; when it does not (no vsync, a hidden window), sleep out the
     // rest of the frame instead of spinning.
@@ -173,8 +207,18 @@ int SdlWindow::Run() {
       if (spent < target - 0.001) SDL_Delay(Uint32((target - spent) * 1000.0));
     }
   }
+  if (beforeQuit) beforeQuit();
   engine.Quit();
   return 0;
+}
+
+void SdlWindow::SetPlayback(Playback playback, int width, int height) {
+  Impl& m = *impl_;
+  m.playback = std::move(playback);
+  if (m.window && width > 0 && height > 0) {
+    SDL_SetWindowFullscreen(m.window, 0);
+    SDL_SetWindowSize(m.window, width, height);
+  }
 }
 
 void SdlWindow::Close() {
