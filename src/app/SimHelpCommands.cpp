@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/SimApi.h"
+#include "core/Game.h"
 #include "core/InputManager.h"
 #include "effects/SimpleAnimator.h"
 #include "interface/HelpPages.h"
@@ -45,7 +46,25 @@ SimJson HelpPageJson(const SimContext&) {
   return j;
 }
 
+// The words of the end screen on show: why the match ended (defeat only) and the final score
+// against the goal.
+SimJson EndScreenTextJson(const SimContext&) {
+  Game* game = Game::GetPrivateInstance();
+  if (!game) return nullptr;
+  for (Object* screen : {game->victoryScreen.Get(), game->defeatScreen.Get()}) {
+    if (!screen || !screen->activeInHierarchy()) continue;
+    SimJson j = SimJson::Object();
+    for (TextLabel* t : screen->GetComponentsInChildren<TextLabel>(false)) {
+      if (t->object()->name == "Reason") j.Set("reason", t->text);
+      if (t->object()->name == "FinalScore") j.Set("score", t->text);
+    }
+    return j;
+  }
+  return nullptr;
+}
+
 void RegisterAll() {
+  SimDump::RegisterKey("endScreenText", EndScreenTextJson, SimDump::Scope::Match);
   SimDump::RegisterKey("helpPage", HelpPageJson);
   SimDump::RegisterKey("popupPicture", PopupPictureJson);
   SimDump::RegisterKey("helpModeShown", HelpModeShownJson, SimDump::Scope::Match);

@@ -53,6 +53,8 @@ class Game : public Singleton<Game> {
   std::string tapOrClick;
   bool mGameOver = false;
   bool playerWon = false;
+  // The player ended the match through the options' Resign.
+  bool resigned = false;
   TweenPtr scoreTextTween;
   bool hasPlayedPointsLeftToGoMessageAlready = false;
   TweenPtr hideTipText;

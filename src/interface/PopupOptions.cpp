@@ -61,6 +61,16 @@ void PopupOptions::HandleBackButtonClicked() {
 }
 
 void PopupOptions::HandleOKButtonClicked() {
+  // Resigning a ranked match ends it as a loss and shows it as one: the defeat screen, then the
+  // rank screen. The match's end records the loss.
+  if (!restart && Game::gameMode == GameMode::Ranked && Game::HasPrivateInstance()) {
+    Game& game = Game::Instance();
+    if (!game.IsGameOver()) {
+      game.resigned = true;
+      game.GameOver(false, 0);
+      return;
+    }
+  }
   // Resigning the daily island costs the ranked record nothing.
   if (Game::gameMode != GameMode::Placement && Game::gameMode != GameMode::Daily)
     RankManager::Instance().ProcessResult(false);

@@ -578,12 +578,8 @@ void InterfaceArt::Add(ArtCatalog& c) {
     DisplayText(p, "VICTORY!", 320, 90, 96, P::Hex(0xFFF3A0), P::Hex(0xE8A010), P::OUTLINE, 5);
   });
   c.AddSprite("title_defeat", 640, 160, MID, U, [](Painter& p) {
+    // Plain letters: a mark across one of them reads as a fault in the picture.
     DisplayText(p, "DEFEAT", 320, 86, 96, P::Hex(0xD8E0EA), P::Hex(0x7A8AA0), P::Hex(0x5A1A24), 5);
-    cairo_t* cr = p.Cr();
-    cairo_move_to(cr, 150, 36);
-    cairo_line_to(cr, 178, 62);
-    cairo_line_to(cr, 168, 86);
-    p.Stroke(P::Alpha(P::Hex(0x5A1A24), 0.8f), 3);
   });
   c.AddSprite("logo", 640, 260, MID, U, [](Painter& p) {
     cairo_t* cr = p.Cr();
