@@ -24,7 +24,11 @@
 #include "core/PowerManager.h"
 #include "effects/HealthBar.h"
 #include "foundation/Helpers.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/UiItem.h"
+#include "platform/UiSystem.h"
 
 namespace {
 
@@ -72,6 +76,31 @@ std::vector<Cell*> LegalTargets(Board& board, Actor& hero) {
 
 std::string PointArg(int v) { return std::to_string(v); }
 
+// Whether a tap on the cell would land on an interface control drawn over it (a spell button
+// over a tile near the bottom of the screen), which would take the tap instead.
+bool UnderInterface(SimContext& ctx, const Board& board, const Cell& c) {
+  Camera* cam = Camera::Main();
+  if (!cam) return false;
+  Vec3 s = cam->WorldToScreenPoint(board.GridToWorld(c.point));
+  UiItem* item = ctx.engine().ui().ItemAt({s.x, s.y});
+  return item && item->object()->layer == Layers::UI;
+}
+
+// The cells of the list that a tap reaches. While every one is covered the camera is still on
+// its way (it follows the hero after each turn), so a few frames are let pass first.
+std::vector<Cell*> Uncovered(SimContext& ctx, const Board& board, const std::vector<Cell*>& cells) {
+  constexpr int WAITS = 4;
+  constexpr int WAIT_FRAMES = 30;
+  for (int wait = 0; wait <= WAITS; ++wait) {
+    std::vector<Cell*> out;
+    for (Cell* c : cells)
+      if (c && !UnderInterface(ctx, board, *c)) out.push_back(c);
+    if (!out.empty() || cells.empty()) return out;
+    if (wait < WAITS) ctx.StepFrames(WAIT_FRAMES);
+  }
+  return {};
+}
+
 // The bot's own draw in [0, n): the bot is a player, and a replay of its match holds only its
 // input, so its choices must not move the rules' generator.
 int BotPick(SimContext& ctx, int n) { return std::uniform_int_distribution<int>(0, n - 1)(ctx.botRng); }
@@ -93,9 +122,10 @@ void MaybeCastSpell(SimContext& ctx, Board& board) {
   RunCommand(ctx, "click", {"power" + std::to_string(slot)});
   ctx.StepFrame();
   for (int click = 0; click < MAX_SPELL_CLICKS && input->inputState == InputState::UsingPower; ++click) {
-    std::vector<Cell*> targets;
+    std::vector<Cell*> offered;
     for (const auto& [c, v] : board.cellVisuals)
-      if (Cell* cell = c.Get(); cell && v) targets.push_back(cell);
+      if (Cell* cell = c.Get(); cell && v) offered.push_back(cell);
+    std::vector<Cell*> targets = Uncovered(ctx, board, offered);
     Power* active = powers->currentPower.Get();
     if (targets.empty()) {
       if (active && active->CanBePressed()) {
@@ -184,7 +214,9 @@ void Bot(SimContext& ctx, const SimArgs& a) {
     hero = Board::Welko();
     if (!hero) ctx.Fail("no hero to play");
     if (Helpers::GameActionsBlocked()) ctx.Fail("a popup blocks the board after a spell, turn " + std::to_string(turns));
-    std::vector<Cell*> targets = LegalTargets(*board, *hero);
+    std::vector<Cell*> legal = LegalTargets(*board, *hero);
+    std::vector<Cell*> targets = Uncovered(ctx, *board, legal);
+    if (!legal.empty() && targets.empty()) ctx.Fail("every move of turn " + std::to_string(turns + 1) + " lies under the interface");
     if (targets.empty()) {
       // Boxed in: the panic button is the hero's only way out, and its popup asks to warp.
       RunCommand(ctx, "click", {"panic"});

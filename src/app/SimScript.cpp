@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -1315,8 +1318,14 @@ class DataFolderScope {
  public:
   bool Open(const std::string& given, std::string& error) {
     if (!given.empty()) {
-      if (!Files::MakeDirs(given) && !std::filesystem::is_directory(given)) {
-        error = "cannot create the data folder '" + given + "'";
+      std::error_code ec;
+      if (!Files::MakeDirs(given) && !std::filesystem::is_directory(given, ec)) {
+        error = "cannot create the data folder '" + given + "'" + (ec ? ": " + ec.message() : std::string());
+        return false;
+      }
+      // A folder that exists but cannot be read is refused here, not half-way through the script.
+      if (::access(given.c_str(), R_OK | W_OK | X_OK) != 0) {
+        error = "cannot use the data folder '" + given + "': " + std::strerror(errno);
         return false;
       }
       path_ = given;

@@ -15,7 +15,10 @@
 #include "foundation/Helpers.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
+#include "platform/Camera.h"
 #include "platform/Object.h"
+#include "platform/UiItem.h"
+#include "platform/UiSystem.h"
 
 namespace {
 class PowerDealFixture : public ::testing::Test {
@@ -97,4 +100,25 @@ TEST_F(PowerDealFixture, BagsCycleEverySpellAcrossMatches) {
       EXPECT_EQ(three.size(), 3u) << "seed " << seed << ", matches " << start + 1 << "-" << start + 3;
     }
   }
+}
+
+TEST_F(PowerDealFixture, ButtonsCarryTheirKeysOnDesktopAndTheUltimateIsEasierToHit) {
+  std::vector<Power*> p = NewMatch();
+  ASSERT_EQ(p.size(), 5u);
+  for (const char* key : {"Q", "W", "E", "R", "T"}) {
+    Object* hint = engine.FindObject(std::string("Hotkey ") + key);
+    ASSERT_TRUE(hint) << key;
+    EXPECT_EQ(hint->activeInHierarchy(), !SaveManager::IsMobileBuild()) << key;
+  }
+  Camera* ui = Camera::ForLayer(Layers::UI);
+  ASSERT_TRUE(ui);
+  // A press this far to the side of a button's centre still hits the ultimate, not a basic one.
+  const float aside = 0.5f * (Power::TOUCH_RADIUS + Power::ULTIMATE_TOUCH_RADIUS);
+  auto itemBeside = [&](Power* power) {
+    Vec3 centre = power->object()->transform.position();
+    Vec3 screen = ui->WorldToScreenPoint(centre + Vec3{0, aside, 0});
+    return engine.ui().ItemAt({screen.x, screen.y});
+  };
+  EXPECT_EQ(itemBeside(p[3]), p[3]->uiItem.Get());
+  EXPECT_NE(itemBeside(p[0]), p[0]->uiItem.Get());
 }
