@@ -1,8 +1,11 @@
 // welko-sim's `bot N`: plays N hero turns, each a uniformly random legal move or bump of the current
 // position drawn from the rules' generator, through the same pointer path as `tap`, settling after
-// each. After every settled turn it checks that the match is in a sound state and fails, naming
+// each. Before its move the bot may cast a spell: with a fixed chance it presses a random ready
+// button and clicks random highlighted targets until the spell is cast (or cancels it when none
+// is offered). After every settled turn it checks that the match is in a sound state and fails, naming
 // the first thing wrong, when it is not.
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,21 +13,32 @@
 #include "app/SimApi.h"
 #include "board/Board.h"
 #include "board/Cell.h"
+#include "board/CellVisual.h"
 #include "core/Constants.h"
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/InputState.h"
 #include "core/MatchLinks.h"
+#include "core/Power.h"
+#include "core/PowerManager.h"
 #include "effects/HealthBar.h"
 #include "foundation/Helpers.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/UiItem.h"
+#include "platform/UiSystem.h"
 
 namespace {
 
 // The combo meter runs from 1 to 24 pips.
 constexpr int MIN_COMBO = 1;
 constexpr int MAX_COMBO = 24;
+// Percent of turns on which the bot casts a spell before it moves.
+constexpr int CAST_PERCENT = 30;
+// A spell takes at most this many clicks (Jump: a hop, a chained hop, a landing).
+constexpr int MAX_SPELL_CLICKS = 8;
 
 bool MatchDecided() {
   Game* game = Game::GetPrivateInstance();
@@ -58,6 +72,83 @@ std::vector<Cell*> LegalTargets(Board& board, Actor& hero) {
     if (walk || bump) out.push_back(n);
   }
   return out;
+}
+
+std::string PointArg(int v) { return std::to_string(v); }
+
+// Whether a tap on the cell would land on an interface control drawn over it (a spell button
+// over a tile near the bottom of the screen), which would take the tap instead.
+bool UnderInterface(SimContext& ctx, const Board& board, const Cell& c) {
+  Camera* cam = Camera::Main();
+  if (!cam) return false;
+  Vec3 s = cam->WorldToScreenPoint(board.GridToWorld(c.point));
+  UiItem* item = ctx.engine().ui().ItemAt({s.x, s.y});
+  return item && item->object()->layer == Layers::UI;
+}
+
+// The cells of the list that a tap reaches. While every one is covered the camera is still on
+// its way (it follows the hero after each turn), so a few frames are let pass first.
+std::vector<Cell*> Uncovered(SimContext& ctx, const Board& board, const std::vector<Cell*>& cells) {
+  constexpr int WAITS = 4;
+  constexpr int WAIT_FRAMES = 30;
+  for (int wait = 0; wait <= WAITS; ++wait) {
+    std::vector<Cell*> out;
+    for (Cell* c : cells)
+      if (c && !UnderInterface(ctx, board, *c)) out.push_back(c);
+    if (!out.empty() || cells.empty()) return out;
+    if (wait < WAITS) ctx.StepFrames(WAIT_FRAMES);
+  }
+  return {};
+}
+
+// The bot's own draw in [0, n): the bot is a player, and a replay of its match holds only its
+// input, so its choices must not move the rules' generator.
+int BotPick(SimContext& ctx, int n) { return std::uniform_int_distribution<int>(0, n - 1)(ctx.botRng); }
+
+// Presses a random ready spell button and clicks random targets until the spell is done: Floe
+// is held on its arrow and released, a spell with no target is cancelled, one that is still
+// acting (a hop in the air, a snowball in flight) is waited for.
+void MaybeCastSpell(SimContext& ctx, Board& board) {
+  if (BotPick(ctx, 100) >= CAST_PERCENT) return;
+  PowerManager* powers = PowerManager::GetPrivateInstance();
+  InputManager* input = InputManager::GetPrivateInstance();
+  if (!powers || !input || input->inputState != InputState::Playing || input->IsWelkoFrozen()) return;
+  std::vector<int> ready;
+  for (int slot = 0; slot < PowerManager::NUM_SLOTS; ++slot)
+    if (Power* p = powers->PowerInSlot(slot); p && p->mode == PowerMode::Ready && p->CanBePressed())
+      ready.push_back(slot);
+  if (ready.empty()) return;
+  const int slot = ready[size_t(BotPick(ctx, int(ready.size())))];
+  RunCommand(ctx, "click", {"power" + std::to_string(slot)});
+  ctx.StepFrame();
+  for (int click = 0; click < MAX_SPELL_CLICKS && input->inputState == InputState::UsingPower; ++click) {
+    std::vector<Cell*> offered;
+    for (const auto& [c, v] : board.cellVisuals)
+      if (Cell* cell = c.Get(); cell && v) offered.push_back(cell);
+    std::vector<Cell*> targets = Uncovered(ctx, board, offered);
+    Power* active = powers->currentPower.Get();
+    if (targets.empty()) {
+      if (active && active->CanBePressed()) {
+        RunCommand(ctx, "click", {"power" + std::to_string(slot)});
+        ctx.StepFrame();
+      } else {
+        ctx.Settle(60);
+      }
+      continue;
+    }
+    Cell* pick = targets[size_t(BotPick(ctx, int(targets.size())))];
+    std::vector<std::string> at = {PointArg(pick->point.x), PointArg(pick->point.y)};
+    if (powers->CurrentPowerType() == PowerType::Floe) {
+      RunCommand(ctx, "press", at);
+      RunCommand(ctx, "release", at);
+    } else {
+      RunCommand(ctx, "tap", at);
+    }
+    ctx.Settle(60);
+  }
+  if (input->inputState == InputState::UsingPower)
+    ctx.Fail("a " + PowerTypeName(powers->CurrentPowerType()) + " spell is still aimed after " +
+             std::to_string(MAX_SPELL_CLICKS) + " clicks");
 }
 
 bool EnemyTurnRunning(const EnemyTurnModule& turn) {
@@ -118,14 +209,21 @@ void Bot(SimContext& ctx, const SimArgs& a) {
     if (!input || !hero) ctx.Fail("no hero to play");
     if (Helpers::GameActionsBlocked()) ctx.Fail("a popup blocks the board after " + std::to_string(turns) + " turns");
 
-    std::vector<Cell*> targets = LegalTargets(*board, *hero);
+    MaybeCastSpell(ctx, *board);
+    if (MatchDecided()) break;
+    hero = Board::Welko();
+    if (!hero) ctx.Fail("no hero to play");
+    if (Helpers::GameActionsBlocked()) ctx.Fail("a popup blocks the board after a spell, turn " + std::to_string(turns));
+    std::vector<Cell*> legal = LegalTargets(*board, *hero);
+    std::vector<Cell*> targets = Uncovered(ctx, *board, legal);
+    if (!legal.empty() && targets.empty()) ctx.Fail("every move of turn " + std::to_string(turns + 1) + " lies under the interface");
     if (targets.empty()) {
       // Boxed in: the panic button is the hero's only way out, and its popup asks to warp.
       RunCommand(ctx, "click", {"panic"});
       ctx.StepFrame();
       if (Helpers::GameActionsBlocked()) RunCommand(ctx, "click", {"popup:Warp"});
     } else {
-      Cell* pick = targets[Helpers::RandomIntFromRange(0, int(targets.size()))];
+      Cell* pick = targets[size_t(BotPick(ctx, int(targets.size())))];
       RunCommand(ctx, "tap", {std::to_string(pick->point.x), std::to_string(pick->point.y)});
     }
     ++turns;

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <iosfwd>
 #include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
 class Engine;
 class HeadlessAudio;
+class ReplayRecorder;
 
 class SimContext {
  public:
@@ -56,6 +58,11 @@ class SimContext {
   // The mode the last `scene game` set ("Ranked", "Placement").
   std::string mode;
   int expectFailures = 0;
+  // The bot is a player, not a rule: its picks come from a generator of its own (seeded with
+  // the run's seed and by `seed`), so that a recorded bot match replays from its input alone.
+  std::mt19937 botRng{1u};
+  // The recorder of the run's matches (none while a replay plays back).
+  ReplayRecorder* recorder = nullptr;
 
  private:
   Engine& engine_;

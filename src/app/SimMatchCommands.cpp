@@ -39,12 +39,13 @@ const char* ModeName(GameMode mode) {
   switch (mode) {
     case GameMode::Ranked: return "Ranked";
     case GameMode::Placement: return "Placement";
+    case GameMode::Daily: return "Daily";
     default: return "None";
   }
 }
 
 void SetMode(const std::string& mode) {
-  Game::gameMode = mode == "Placement" ? GameMode::Placement : GameMode::Ranked;
+  Game::gameMode = mode == "Placement" ? GameMode::Placement : mode == "Daily" ? GameMode::Daily : GameMode::Ranked;
 }
 
 bool MatchAtRest(std::string& whyNot) {

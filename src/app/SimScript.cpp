@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -19,6 +22,8 @@
 #include <type_traits>
 
 #include "app/AppCommon.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
 #include "app/SimApi.h"
 #include "persistence/SaveManager.h"
 #include "platform/AudioClips.h"
@@ -33,6 +38,8 @@
 #include "platform/StoredSettings.h"
 #include "platform/UiItem.h"
 #include "platform/UiSystem.h"
+#include "platform/WallClock.h"
+#include "progression/DailyIsland.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessRenderer.h"
 
@@ -838,6 +845,7 @@ std::vector<SimDump::Key>& SimDump::Keys() {
       {"hero", S::Match, none},
       {"actors", S::Match, none},
       {"powers", S::Match, none},
+      {"targets", S::Match, none},
       {"popup", S::Any, none},
       {"popupQueue", S::Any, none},
       {"enemyTurn", S::Match, none},
@@ -1003,7 +1011,13 @@ void PointerRelease(SimContext& ctx) {
 void SceneCommand(SimContext& ctx, const SimArgs& a) {
   const std::string& scene = a.Str(0);
   if (scene == "game") {
-    ctx.mode = a.Has(1) && a.Str(1) == "placement" ? "Placement" : "Ranked";
+    ctx.mode = a.Has(1) && a.Str(1) == "placement" ? "Placement" : a.Has(1) && a.Str(1) == "daily" ? "Daily" : "Ranked";
+    if (ctx.mode == "Daily") {
+      // The island of the date given, else of today (UTC).
+      std::string date = a.Has(2) ? a.Str(2) : WallClock::UtcDate();
+      if (!DailyIsland::ValidDate(date)) ctx.Fail("the date must be YYYY-MM-DD, got '" + date + "'");
+      DailyIsland::date = date;
+    }
     if (const auto& setter = SimHooks::GetModeSetter()) setter(ctx.mode);
   }
   if (!Engine::HasScene(scene)) ctx.Fail("no scene named '" + scene + "'");
@@ -1024,12 +1038,40 @@ void DumpCommand(SimContext& ctx, const SimArgs& a) {
   ctx.MarkDumped();
 }
 
+// "/cell/X,Y/…" and "/actor/ID/…" name a cell by its point and an actor by its id; the result is
+// the plain pointer into "cells" or "actors" (unchanged when nothing matches).
+std::string ResolveNamedPath(const SimJson& dump, const std::string& path) {
+  auto rewrite = [&](const std::string& prefix, const char* list, auto matches) -> std::optional<std::string> {
+    if (path.rfind(prefix, 0) != 0) return std::nullopt;
+    size_t end = path.find('/', prefix.size());
+    std::string name = path.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
+    std::string rest = end == std::string::npos ? "" : path.substr(end);
+    const SimJson* items = dump.Find(list);
+    if (!items || !items->IsArray()) return std::nullopt;
+    for (size_t i = 0; i < items->Items().size(); ++i)
+      if (matches(items->Items()[i], name)) return "/" + std::string(list) + "/" + std::to_string(i) + rest;
+    return std::nullopt;
+  };
+  auto cellMatches = [](const SimJson& c, const std::string& name) {
+    const SimJson* x = c.Find("x");
+    const SimJson* y = c.Find("y");
+    return x && y && name == std::to_string(x->AsInt()) + "," + std::to_string(y->AsInt());
+  };
+  auto actorMatches = [](const SimJson& actor, const std::string& name) {
+    const SimJson* id = actor.Find("id");
+    return id && name == std::to_string(id->AsInt());
+  };
+  if (auto p = rewrite("/cell/", "cells", cellMatches)) return *p;
+  if (auto p = rewrite("/actor/", "actors", actorMatches)) return *p;
+  return path;
+}
+
 void ExpectCommand(SimContext& ctx, const SimArgs& a) {
   const std::string& path = a.Str(0);
   // Looking does not end the window of sounds and log lines: only a printed dump does.
-  bool cells = path == "/cells" || path.rfind("/cells/", 0) == 0;
+  bool cells = path == "/cells" || path.rfind("/cells/", 0) == 0 || path.rfind("/cell/", 0) == 0;
   SimJson dump = SimDump::Build(ctx, cells);
-  const SimJson* got = dump.At(path);
+  const SimJson* got = dump.At(ResolveNamedPath(dump, path));
   const SimJson& want = a.Json();
   if (got && *got == want) return;
   ctx.ReportExpectFailure("expect " + path + ": expected " + want.Write() + ", got " +
@@ -1078,7 +1120,13 @@ void ClickCommand(SimContext& ctx, const SimArgs& a) {
 void ShotCommand([[maybe_unused]] SimContext& ctx, [[maybe_unused]] const SimArgs& a) {
 #ifdef WELKO_SIM_CAN_SHOOT
   std::string why;
-  if (!SdlScreenshot::Capture(ctx.engine(), a.Str(0), 1280, 720, &why))
+  // 1280x720 unless a size is given (`shot FILE W H`, for the shape of a `window`).
+  int w = a.Has(1) ? int(a.Int(1)) : 1280, h = a.Has(2) ? int(a.Int(2)) : 720;
+  if (w < 320 || h < 200 || w > 8192 || h > 8192) {
+    ctx.Fail("shot: a size from 320x200 to 8192x8192");
+    return;
+  }
+  if (!SdlScreenshot::Capture(ctx.engine(), a.Str(0), w, h, &why))
     ctx.Fail(why.empty() ? "could not write '" + a.Str(0) + "'" : why);
 #else
   ctx.Fail("needs a build with the SDL backend and its offscreen screenshot");
@@ -1108,12 +1156,13 @@ void RegisterBuiltins() {
   add("seed", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
     if (a.Int(0) < 0 || a.Int(0) > int64_t(UINT32_MAX)) ctx.Fail("the seed must be 0 … 4294967295");
     App::SeedRules(uint32_t(a.Int(0)));
+    ctx.botRng.seed(uint32_t(a.Int(0)));
   });
   add("store", {"int <word> <int>", "str <word> <text>", "clear"}, [](SimContext& ctx, const SimArgs& a) {
     if (a.shape == 0 && (a.Int(2) < INT32_MIN || a.Int(2) > INT32_MAX)) ctx.Fail("the value must fit 32 bits");
     StoreCommand(ctx, a);
   });
-  add("scene", {"game [ranked|placement]", "mainmenu"}, SceneCommand);
+  add("scene", {"game daily [<word>]", "game [ranked|placement]", "mainmenu"}, SceneCommand);
   add("frames", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
     if (a.Int(0) < 0) ctx.Fail("the frame count must not be negative");
     ctx.StepFrames(a.Int(0));
@@ -1149,8 +1198,14 @@ void RegisterBuiltins() {
   add("click", {"<text>"}, ClickCommand);
   add("dump", {"[cells]"}, DumpCommand);
   add("expect", {"<path> <json>"}, ExpectCommand);
-  add("shot", {"<word>"}, ShotCommand);
+  add("shot", {"<word> [<int> <int>]"}, ShotCommand);
   add("echo", {"<text>"}, [](SimContext& ctx, const SimArgs& a) { ctx.Print(a.Str(0)); });
+  add("record", {"<word>"}, [](SimContext& ctx, const SimArgs& a) {
+    if (!ctx.recorder) ctx.Fail("no match is being recorded");
+    if (ctx.recorder->Recording()) ctx.recorder->Finish();
+    if (!ctx.recorder->Last()) ctx.Fail("no match has been recorded yet");
+    if (!ctx.recorder->Last()->WriteTo(a.Str(0))) ctx.Fail("could not write '" + a.Str(0) + "'");
+  });
 
   later("board", {"<text>"}, "the quick-save loader");
   later("terrain", {"<int> <int> <word>"}, "the board");
@@ -1202,7 +1257,18 @@ bool ParseLine(const std::string& rawLine, int number, SimScript::Line& out, std
     return false;
   }
   out.command = name;
+  out.text = trimmed;
   return true;
+}
+
+// Commands that only feed input, step frames or look: a replay's input stream holds what they
+// did. Any other command sets the match up by hand, and is kept in the stream as it is.
+bool FeedsOrLooks(const std::string& command) {
+  static const char* const names[] = {"frames", "wait", "settle", "tap", "press", "drag", "release", "key", "click",
+                                      "bot", "dump", "expect", "shot", "sheet", "echo", "scene", "record"};
+  for (const char* n : names)
+    if (command == n) return true;
+  return false;
 }
 
 // Runs one parsed line; false when the command failed (the message is printed).
@@ -1215,6 +1281,7 @@ bool RunLine(const SimScript::Line& line, SimContext& ctx) {
     if (!command || !command->handler) throw SimFailure("no longer registered");
     // A copy, so that a handler may re-register its own command while it runs.
     SimCommands::Handler handler = command->handler;
+    if (ctx.recorder && ctx.recorder->Recording() && !FeedsOrLooks(line.command)) ctx.recorder->NoteCommand(line.text);
     handler(ctx, line.args);
     return true;
   } catch (const SimFailure& f) {
@@ -1228,6 +1295,7 @@ bool RunLine(const SimScript::Line& line, SimContext& ctx) {
 
 const char* USAGE =
     "usage: welko-sim [--seed N] [--data-dir DIR] [SCRIPT | -]\n"
+    "       welko-sim --replay FILE [--verify]\n"
     "       welko-sim --help | --version\n"
     "\n"
     "Runs the game headless, driven by a script (a file, or standard input for '-' or none),\n"
@@ -1236,16 +1304,38 @@ const char* USAGE =
     "  --data-dir DIR  data folder to use (default: a fresh temporary folder, removed at exit)\n"
     "  --step-every-frame  settle and bot step every frame instead of running quiet frames in bulk\n"
     "                  (the same results, slower; for checking the fast-forward)\n"
+    "  --replay FILE   play a recorded match headless and print its final dump\n"
+    "  --verify        with --replay: exit 1 when the final state differs from the recording\n"
     "Exit status: 0 when the script ran and every expect held, 1 when an expect failed or a\n"
-    "command could not be carried out, 2 for a usage error or an unreadable script.\n";
+    "command could not be carried out, 2 for a usage error or an unreadable script.\n"
+    "With --replay: 0 when it played (and, with --verify, ended as recorded), 1 when it ended\n"
+    "differently, 2 when the file is not a replay this version can play.\n"
+    "\n"
+    "Spells and small test boards:\n"
+    "  deal SLOT TYPE    make spell button SLOT (0-2 basic, 3 ultimate, 4 rune; a rune slot is\n"
+    "                    made when empty) a ready spell of TYPE (Jump, Dash, ... Abomination)\n"
+    "  cooldown SLOT N   put button SLOT (0-3) on cooldown with N power tiles still needed\n"
+    "  arrivals off|on   stop or resume the monsters that arrive after each hero turn\n"
+    "  clear monsters    remove every actor but the hero and pillars, without scoring\n"
+    "  click power0..4   press a spell button; `key Q` ... `key T` are its hotkeys\n"
+    "  bot N             also casts: before some moves it presses a random ready spell and\n"
+    "                    clicks random targets (or cancels when there are none)\n"
+    "The dump's \"powers\" lists the buttons in slot order; \"targets\" the clickable tiles of\n"
+    "the spell being aimed, [[x,y], ...] sorted by y then x.\n";
 
 // Chooses and clears up the data folder of a run.
 class DataFolderScope {
  public:
   bool Open(const std::string& given, std::string& error) {
     if (!given.empty()) {
-      if (!Files::MakeDirs(given) && !std::filesystem::is_directory(given)) {
-        error = "cannot create the data folder '" + given + "'";
+      std::error_code ec;
+      if (!Files::MakeDirs(given) && !std::filesystem::is_directory(given, ec)) {
+        error = "cannot create the data folder '" + given + "'" + (ec ? ": " + ec.message() : std::string());
+        return false;
+      }
+      // A folder that exists but cannot be read is refused here, not half-way through the script.
+      if (::access(given.c_str(), R_OK | W_OK | X_OK) != 0) {
+        error = "cannot use the data folder '" + given + "': " + std::strerror(errno);
         return false;
       }
       path_ = given;
@@ -1304,6 +1394,86 @@ int RunStream(std::istream& in, SimContext& context) {
 }
 }  // namespace
 
+namespace {
+// Plays a replay on a fresh engine in a fresh data folder; prints the final dump.
+int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostream& err) {
+  std::string why;
+  std::optional<ReplayFile> file = ReplayFile::Read(path, why);
+  if (file && !ReplayPlayer::Playable(*file, why)) file.reset();
+  if (!file) {
+    err << "welko-sim: cannot play '" << path << "': " << why << "\n";
+    return SimScript::EXIT_USAGE;
+  }
+  DataFolderScope folder;
+  if (!folder.Open("", why)) {
+    err << "welko-sim: " << why << "\n";
+    return SimScript::EXIT_USAGE;
+  }
+  Log::SetEchoLevel(LogLevel::Error);
+  App::RegisterContent();
+  App::ResetClassWideState();
+  Random::SeedVisual(file->seed);
+  Random::Music().seed(file->seed);
+  int status = SimScript::EXIT_OK;
+  {
+    Engine engine;
+    HeadlessRenderer renderer;
+    HeadlessAudio audio;
+    engine.renderer = &renderer;
+    engine.audio = &audio;
+    // The set-up commands' own output is not the replay's.
+    std::ostream quiet(nullptr);
+    SimContext context(engine, &audio, quiet, err);
+    ReplayPlayer player(std::move(*file));
+    bool commandFailed = false;
+    player.runCommand = [&](const std::string& text) {
+      SimScript::Line line;
+      std::string error;
+      if (!ParseLine(text, 0, line, error) || !RunLine(line, context)) {
+        err << "welko-sim: the replay's set-up command '" << text << "' failed" << (error.empty() ? "" : ": " + error)
+            << "\n";
+        commandFailed = true;
+      }
+    };
+    player.Begin(engine);
+    while (!player.Finished() && !commandFailed) player.StepFrame(engine);
+    std::string summary;
+    std::string hash = ReplayRecorder::StateFingerprint(engine, &summary);
+    out << SimDump::Build(context, false).Write() << "\n" << std::flush;
+    if (commandFailed) {
+      status = SimScript::EXIT_FAILED;
+    } else if (verify && hash != player.File().finalHash) {
+      err << "welko-sim: the replay ended differently from the recording (fingerprint " << hash << ", recorded "
+          << player.File().finalHash << ")\n";
+      // The keys that differ, each shortened; the cells only count in the fingerprint.
+      auto recorded = SimJson::Parse(player.File().finalSummary);
+      auto played = SimJson::Parse(summary);
+      int shown = 0;
+      if (recorded && played)
+        for (const auto& [key, value] : recorded->Members()) {
+          const SimJson* now = played->Find(key);
+          if (now && *now == value) continue;
+          auto cut = [](std::string t) { return t.size() > 160 ? t.substr(0, 157) + "..." : t; };
+          err << "  " << key << ": recorded " << cut(value.Write()) << ", played " << cut(now ? now->Write() : "nothing")
+              << "\n";
+          if (++shown == 8) break;
+        }
+      if (shown == 0) err << "  (the difference is in the cells)\n";
+      status = SimScript::EXIT_FAILED;
+    }
+    engine.Quit();
+    SaveManager::OnQuit();
+    engine.renderer = nullptr;
+    engine.audio = nullptr;
+#ifdef WELKO_SIM_CAN_SHOOT
+    SdlScreenshot::Release();
+#endif
+  }
+  Log::SetEchoLevel(LogLevel::Warning);
+  return status;
+}
+}  // namespace
+
 bool SimScript::Parse(const std::string& text) {
   lines_.clear();
   errors_.clear();
@@ -1332,6 +1502,8 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
   std::string scriptPath;
   bool haveScript = false;
   bool stepEveryFrame = false;
+  std::string replayPath;
+  bool verify = false;
   auto usageError = [&](const std::string& message) {
     err << "welko-sim: " << message << "\n" << USAGE;
     return EXIT_USAGE;
@@ -1345,6 +1517,15 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
     if (a == "--version") {
       out << "welko-sim " << WELKO_VERSION << "\n";
       return EXIT_OK;
+    }
+    if (a == "--verify") {
+      verify = true;
+      continue;
+    }
+    if (a == "--replay") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return usageError("--replay needs a file");
+      replayPath = args[++i];
+      continue;
     }
     if (a == "--seed" || a == "--data-dir") {
       if (i + 1 >= args.size()) return usageError(a + " needs a value");
@@ -1370,6 +1551,12 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
     scriptPath = a;
     haveScript = true;
   }
+
+  if (!replayPath.empty()) {
+    if (haveScript) return usageError("--replay plays a replay, not a script");
+    return RunReplay(replayPath, verify, out, err);
+  }
+  if (verify) return usageError("--verify goes with --replay");
 
   // A file is parsed as a whole before anything runs; standard input runs line by line as it
   // arrives, so that a program (a bot) can talk to the harness through a pipe.
@@ -1410,6 +1597,7 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
   AudioClips::SetDescribeOnly(true);
   App::SeedRules(seed);
   Random::SeedVisual(seed);
+  Random::Music().seed(seed);
 
   int status = EXIT_OK;
   {
@@ -1421,11 +1609,16 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
     engine.screenWidth = 1280;
     engine.screenHeight = 720;
     SimContext context(engine, &audio, out, err);
+    context.botRng.seed(seed);
+    ReplayRecorder recorder(engine);
+    context.recorder = &recorder;
     context.fastForward = !stepEveryFrame;
     if (streaming)
       status = RunStream(in, context);
     else
       status = script.Run(context);
+    // The end of the script ends the match being recorded, before quitting changes anything.
+    recorder.Finish();
     // The end of the script is the application quitting: held-back saves are written.
     engine.Quit();
     SaveManager::OnQuit();

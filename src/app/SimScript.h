@@ -16,6 +16,8 @@ class SimScript {
   struct Line {
     int number = 0;
     std::string command;
+    // The line as written (without surrounding blanks).
+    std::string text;
     SimArgs args;
   };
 

@@ -11,6 +11,8 @@
 #include "board/Cell.h"
 #include "board/CellVisual.h"
 #include "board/GridHelpers.h"
+#include "board/EffectType.h"
+#include "board/TerrainType.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
@@ -303,13 +305,85 @@ std::vector<Cell*> Board::GetSpacedCells(int walkingDistance, int numTiles, cons
 
 // ---------------------------------------------------------------- camera, markers, pointer
 
-void Board::CenterCameraOnPoint(HexPoint p, float duration) {
+void Board::CenterCameraOnPoint(HexPoint, float duration) { FrameIsland(duration); }
+
+Board::WorldRect Board::IslandWorldBounds() const {
+  WorldRect r;
+  for (const Cell* c : AllCells()) {
+    if (!c) continue;
+    bool island = c->terrainType != TerrainType::Water || c->HasEffectType(EffectType::Ice) || c->GetFirstActor();
+    if (!island) continue;
+    Vec3 w = GridToWorld(c->point);
+    if (r.empty) {
+      r.min = r.max = w.XY();
+      r.empty = false;
+    }
+    r.min.x = std::min(r.min.x, w.x);
+    r.min.y = std::min(r.min.y, w.y);
+    r.max.x = std::max(r.max.x, w.x);
+    r.max.y = std::max(r.max.y, w.y);
+  }
+  if (r.empty) return r;
+  // A tile is a cell wide; its side shows below it and a monster stands up to a cell above it.
+  const float cell = std::abs(GetCellWidth());
+  r.min.x -= cell * 0.6f;
+  r.max.x += cell * 0.6f;
+  r.min.y -= cell * 0.7f;
+  r.max.y += cell * 0.9f;
+  return r;
+}
+
+void Board::FramingFor(const WorldRect& bounds, float aspect, float& halfHeight, Vec2& centre) const {
+  const float fw = std::max(freeViewportMax.x - freeViewportMin.x, 0.1f);
+  const float fh = std::max(freeViewportMax.y - freeViewportMin.y, 0.1f);
+  const Vec2 size = bounds.max - bounds.min;
+  // Small enough to hold the island in the free area both ways.
+  halfHeight = std::max(size.y / (2 * fh), size.x / (2 * fw * aspect));
+  halfHeight = std::clamp(halfHeight, MIN_VIEW_HALF_HEIGHT, MAX_VIEW_HALF_HEIGHT);
+  // The grid's sea, a cell in from its outermost centres (its rows are ragged).
+  const float cell = std::abs(GetCellWidth());
+  Vec2 seaMin{1e9f, 1e9f}, seaMax{-1e9f, -1e9f};
+  for (HexPoint p : grid.Points()) {
+    Vec3 w = GridToWorld(p);
+    seaMin = {std::min(seaMin.x, w.x), std::min(seaMin.y, w.y)};
+    seaMax = {std::max(seaMax.x, w.x), std::max(seaMax.y, w.y)};
+  }
+  seaMin = seaMin + Vec2{cell, cell};
+  seaMax = seaMax - Vec2{cell, cell};
+  // The island's centre at the free area's centre.
+  const Vec2 mid = (bounds.min + bounds.max) * 0.5f;
+  const Vec2 freeMid = (freeViewportMin + freeViewportMax) * 0.5f;
+  centre = {mid.x - (freeMid.x - 0.5f) * 2 * halfHeight * aspect, mid.y - (freeMid.y - 0.5f) * 2 * halfHeight};
+  // Keep the view over the grid's sea where it is wide enough; past it the open sea is the
+  // camera's own colour, so no end shows.
+  const float hw = halfHeight * aspect;
+  if (seaMax.x - seaMin.x > 2 * hw) centre.x = std::clamp(centre.x, seaMin.x + hw, seaMax.x - hw);
+  if (seaMax.y - seaMin.y > 2 * halfHeight) centre.y = std::clamp(centre.y, seaMin.y + halfHeight, seaMax.y - halfHeight);
+}
+
+void Board::FrameIsland(float duration) {
   Camera* cam = Helpers::mainCamera();
   if (!cam) return;
+  WorldRect bounds = IslandWorldBounds();
+  if (bounds.empty) return;
+  Engine& engine = Engine::Get();
+  const float aspect = engine.screenHeight > 0 ? float(engine.screenWidth) / float(engine.screenHeight) : 16.f / 9.f;
+  float halfHeight = cam->orthographicSize;
+  Vec2 centre;
+  FramingFor(bounds, aspect, halfHeight, centre);
   Transform& t = cam->transform();
-  Engine::Get().tweens().KillTarget(&t);
-  Vec3 target = GridToWorld(p);
-  Tweens::Move(t, {target.x, target.y, t.position().z}, duration);
+  engine.tweens().KillTarget(&t);
+  engine.tweens().KillTarget(cam);
+  if (duration <= 0) {
+    t.SetPosition({centre.x, centre.y, t.position().z});
+    cam->orthographicSize = halfHeight;
+    return;
+  }
+  Tweens::Move(t, {centre.x, centre.y, t.position().z}, duration);
+  Ref<Camera> camRef(cam);
+  Tweens::Value(cam->orthographicSize, halfHeight, duration, [camRef](float v) {
+    if (Camera* c = camRef.Get()) c->orthographicSize = v;
+  })->SetTarget(cam);
 }
 
 CellVisual* Board::CreateCellVisual(Cell* c, Color color, const std::string& visualName, bool addToList,

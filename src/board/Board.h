@@ -43,6 +43,8 @@ class Board : public Singleton<Board> {
   SequencePtr buildGrid;
   std::vector<Ref<CellVisual>> fogSprites;
   bool spawnTest = false;
+  // Off on small test boards: no monsters arrive after the hero's turns.
+  bool monsterArrivals = true;
   // Pointer tracking, as of the last frame.
   Vec3 worldPosition;
   HexPoint point;
@@ -106,7 +108,26 @@ class Board : public Singleton<Board> {
                        const std::vector<Cell*>& toChooseFrom) const;
 
   // ---- Camera, markers and pointer ----
+  // Brings the camera to the island (the point is always on it): the whole island framed in the
+  // free area between the HUD's panels, as large as that area allows.
   void CenterCameraOnPoint(HexPoint p, float duration);
+  // The free area of the screen as viewport fractions (0..1, y up); the HUD sets it.
+  Vec2 freeViewportMin{0, 0};
+  Vec2 freeViewportMax{1, 1};
+  // The closest and the farthest the camera frames the island (half view heights, world units).
+  static constexpr float MIN_VIEW_HALF_HEIGHT = 12.f;
+  static constexpr float MAX_VIEW_HALF_HEIGHT = 64.f;
+  struct WorldRect {
+    Vec2 min, max;
+    bool empty = true;
+  };
+  // The island's extent in world units: every tile that is not open water (floor, ice, anything
+  // standing), padded for the tiles' sides and what stands on them.
+  WorldRect IslandWorldBounds() const;
+  // The camera's half height and position that frame bounds in the free area on a screen of
+  // the given aspect (width / height).
+  void FramingFor(const WorldRect& bounds, float aspect, float& halfHeight, Vec2& centre) const;
+  void FrameIsland(float duration);
   CellVisual* CreateCellVisual(Cell* c, Color color, const std::string& visualName, bool addToList,
                                float sizeMultiplier);
   CellVisual* GetCellVisual(const Cell* c) const;

@@ -202,11 +202,14 @@ void Board::SetupBoard() {
   const int numPowerTiles = int(std::floor(BoardGeneration::POWER_TILE_SHARE * float(setupCells.size())));
   for (int i = 0; i < numPowerTiles; ++i)
     if (Cell* c = NextSetupCell()) c->AddPowerTile();
+  // Now that the island has its shape, the camera frames all of it.
+  RecenterOnWelko(*this, 2);
 }
 
 // ---------------------------------------------------------------- arrivals
 
 void Board::TryMonsterSpawn() {
+  if (!monsterArrivals) return;
   Actor* welko = Board::Welko();
   Cell* heroCell = welko ? welko->cell.Get() : nullptr;
   if (!heroCell) return;

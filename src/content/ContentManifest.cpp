@@ -132,5 +132,5 @@ std::vector<std::string> ContentManifest::TemplateNames() {
   return Unique({"Cell", "Effect", "CellVisual", "Actor", "TempAnim", "SpriteEffect", "ReminderText",
                  PopupButtons::BUTTON_TEMPLATE, PopupManager::DEFAULT_TEMPLATE, "PopupHelp", "PopupOptions",
                  "TooltipObject", SoundManager::SOUND_TEMPLATE, GainedResourceObject::TEMPLATE, Confetti::TEMPLATE,
-                 "HealthBarWelkoPip", "TwoXPip", "ThreeXPip", "FourXPip", "FiveXPip", "EndFlash"});
+                 "HealthBarWelkoPip", "Power", "TwoXPip", "ThreeXPip", "FourXPip", "FiveXPip", "EndFlash"});
 }

@@ -1,21 +1,61 @@
 #include "content/EndScreens.h"
 
+#include <algorithm>
+
 #include "content/MenuScene.h"
 #include "core/Game.h"
+#include "progression/LeagueDef.h"
 #include "core/MatchLinks.h"
 #include "effects/SimpleAnimator.h"
 #include "interface/Button.h"
 #include "interface/Confetti.h"
 #include "interface/DefeatScreen.h"
+#include "interface/ReplayShelf.h"
 #include "interface/ScreenEdgeAnchor.h"
 #include "interface/ScreenPlay.h"
 #include "interface/VictoryScreen.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Sprites.h"
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
+#include "platform/Transform.h"
+#include "platform/UiItem.h"
 
 namespace {
+// The final score against the rival's goal, and on the defeat screen why the match ended; read
+// from the match each time the line shows.
+class EndScoreLine : public Component {
+ public:
+  bool victory = false;
+  Ref<TextLabel> score;
+  Ref<TextLabel> reason;
+  void OnEnable() override {
+    Game* game = Game::GetPrivateInstance();
+    if (!game) return;
+    const std::string rival = LeagueDef::GetLeagueRival(game->currentLeague);
+    const std::string s = std::to_string(game->currentScore), g = std::to_string(game->scoreGoal);
+    if (TextLabel* t = score.Get())
+      t->text = victory ? "Final score " + s + " of " + g + ": you beat " + rival + "!"
+                        : "Final score " + s + " of the " + g + " needed to beat " + rival + ".";
+    if (TextLabel* t = reason.Get())
+      t->text = game->resigned ? "You resigned. Leaving a ranked match counts as a loss."
+                               : "The barrier broke. Try again!";
+  }
+};
+
+// A picture whose alpha follows another's (the victory's colours come in with its backdrop).
+class FollowAlpha : public Component {
+ public:
+  Ref<SpriteRenderer> leader;
+  Ref<SpriteRenderer> follower;
+  float scale = 1;
+  void LateUpdate() override {
+    if (SpriteRenderer* l = leader.Get())
+      if (SpriteRenderer* f = follower.Get()) f->color.a = l->color.a * scale;
+  }
+};
+
 // The confetti falls in units of its container: 35 across, gone 40 below the top.
 constexpr float CONFETTI_SPAN = 2 * Confetti::HALF_SPREAD;
 
@@ -30,6 +70,34 @@ Object* OkButton(const std::string& name, Object* screen, std::function<void()> 
   return ok;
 }
 
+// Under the OK button: the match's note (the daily island's result) and, when matches are being
+// recorded, "Save replay" to keep this one for good. Both appear with the rest of the screen.
+void AddMatchExtras(Object* screen, std::vector<Ref<Object>>& reveal, Color noteColor) {
+  Object* note = MenuScene::Make("MatchNote", screen, {0, -160, 0});
+  MenuScene::AddLabel(note, "", 26, EndScreens::END_ORDER + 2, noteColor);
+  reveal.emplace_back(note);
+  if (!ReplayShelf::Available()) return;
+  Object* save = MenuScene::MakeButton("SaveReplay", screen, {0, -330, 0}, "hud_defaultbutton", "Save replay",
+                                       {240, 56}, nullptr, EndScreens::END_ORDER + 4, 22);
+  Ref<Object> self(save);
+  if (UiItem* item = save->GetComponent<UiItem>())
+    item->AddClick([self] {
+      Object* button = self.Get();
+      if (!button || !ReplayShelf::keepLast) return;
+      bool kept = !ReplayShelf::keepLast().empty();
+      for (TextLabel* l : button->GetComponentsInChildren<TextLabel>(true)) l->text = kept ? "Replay saved" : "Could not save";
+      if (UiItem* i = button->GetComponent<UiItem>()) i->interactable = !kept;
+    });
+  reveal.emplace_back(save);
+}
+
+void ShowMatchNote(Object* screen, const std::string& text) {
+  if (!screen) return;
+  for (Transform* child : screen->transform.children())
+    if (child->object()->name == "MatchNote")
+      for (TextLabel* l : child->object()->GetComponentsInChildren<TextLabel>(true)) l->text = text;
+}
+
 }  // namespace
 
 VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen) {
@@ -42,21 +110,51 @@ VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen) {
   float scale = 2 * ScreenEdgeAnchor::HalfWidth() / CONFETTI_SPAN;
   confetti->transform.localScale = {scale, scale, 1};
   v->confettiContainer = confetti;
-  Object* title = MenuScene::Make("Title", s, {0, 170, 0});
+  // Over the white backdrop: a warm sky and a glow behind the title, coming in with it.
+  Object* sky = MenuScene::MakeBlocker("Sky", s, Color{1.f, 0.9f, 0.62f, 0}, EndScreens::END_ORDER + 1);
+  Object* glow = MenuScene::Make("Glow", s, {0, 170, 0});
+  glow->transform.localScale = {4.2f, 2.2f, 1};
+  SpriteRenderer* glowSprite = MenuScene::AddSprite(glow, "effect_endflash", EndScreens::END_ORDER + 1, Color{1, 1, 1, 0});
+  for (auto [follower, share] : {std::pair{sky->GetComponent<SpriteRenderer>(), 1.f}, std::pair{glowSprite, 0.9f}}) {
+    auto* follow = s->AddComponent<FollowAlpha>();
+    follow->leader = v->fadeSprite;
+    follow->follower = follower;
+    follow->scale = share;
+  }
+  Object* title = MenuScene::Make("Title", s, {0, 200, 0});
   v->victorySprite = MenuScene::AddSprite(title, "title_victory", EndScreens::END_ORDER + 3, Color{1, 1, 1, 0});
-  Object* reveal = MenuScene::Make("Breakdown", s, {0, -20, 0});
-  MenuScene::AddPanel(reveal, {520, 230}, Color{0.10f, 0.16f, 0.30f, 0.9f}, EndScreens::END_ORDER + 1);
-  Object* heading = MenuScene::Make("Heading", reveal, {0, 80, 0});
-  TextLabel* h = MenuScene::AddLabel(heading, "Your kills", 30, EndScreens::END_ORDER + 2);
+  Object* reveal = MenuScene::Make("Breakdown", s, {0, -10, 0});
+  MenuScene::AddPanel(reveal, {560, 290}, Color{0.10f, 0.16f, 0.30f, 1}, EndScreens::END_ORDER + 1);
+  Object* final = MenuScene::Make("FinalScore", reveal, {0, 112, 0});
+  TextLabel* finalLabel = MenuScene::AddLabel(final, "", 26, EndScreens::END_ORDER + 2, Color{1, 0.9f, 0.45f, 1}, 520);
+  finalLabel->bold = true;
+  auto* line = reveal->AddComponent<EndScoreLine>();
+  line->victory = true;
+  line->score = finalLabel;
+  Object* heading = MenuScene::Make("Heading", reveal, {0, 60, 0});
+  TextLabel* h = MenuScene::AddLabel(heading, "Your kills", 26, EndScreens::END_ORDER + 2);
   h->bold = true;
   v->revealObjects.emplace_back(reveal);
-  Object* points = MenuScene::Make("PointText", reveal, {0, -20, 0});
-  v->pointText = MenuScene::AddLabel(points, "", 28, EndScreens::END_ORDER + 2);
+  Object* points = MenuScene::Make("PointText", reveal, {0, -40, 0});
+  v->pointText = MenuScene::AddLabel(points, "", 26, EndScreens::END_ORDER + 2);
+  // The prince, proud, beside it.
+  Object* hero = MenuScene::Make("Hero", s, {-420, -10, 0});
+  // A world picture, sized to about 200 interface pixels.
+  auto heroFrames = Sprites::GetStrip("welko");
+  float heroUnits = heroFrames.empty() || !heroFrames.front() ? 1.f : std::max(heroFrames.front()->HeightUnits(), 0.01f);
+  hero->transform.localScale = {220 / heroUnits, 220 / heroUnits, 1};
+  auto* heroAnim = hero->AddComponent<SimpleAnimator>();
+  heroAnim->spriteRenderer = MenuScene::AddSprite(hero, "", EndScreens::END_ORDER + 2);
+  heroAnim->animName = "welko";
+  heroAnim->ticksPerFrame = 10;
+  v->revealObjects.emplace_back(hero);
   Ref<VictoryScreen> self(v);
   Object* ok = OkButton("VictoryOK", s, [self] {
     if (self) self->HandleButtonClicked();
   });
   v->okButton = ok->GetComponent<Button>();
+  // Dark words on the victory's white backdrop, light ones on the defeat's dark one.
+  AddMatchExtras(s, v->revealObjects, Color{0.1f, 0.15f, 0.3f, 1});
   v->rankUpScreen = rankScreen;
   s->SetLayerRecursively(Layers::UI);
   return v;
@@ -69,14 +167,22 @@ DefeatScreen* EndScreens::BuildDefeat(Object* root, Object* rankScreen) {
   d->fadeSprite = Backdrop(s)->GetComponent<SpriteRenderer>();
   Object* title = MenuScene::Make("Title", s, {0, 120, 0});
   d->defeatSprite = MenuScene::AddSprite(title, "title_defeat", EndScreens::END_ORDER + 3, Color{1, 1, 1, 0});
-  Object* reveal = MenuScene::Make("Words", s, {0, -40, 0});
-  MenuScene::AddLabel(reveal, "The barrier broke. Try again!", 30, EndScreens::END_ORDER + 2);
+  Object* reveal = MenuScene::Make("Words", s, {0, -20, 0});
+  MenuScene::AddPanel(reveal, {640, 150}, Color{0.10f, 0.16f, 0.30f, 0.92f}, EndScreens::END_ORDER + 1);
+  Object* why = MenuScene::Make("Reason", reveal, {0, 30, 0});
+  TextLabel* reason = MenuScene::AddLabel(why, "The barrier broke. Try again!", 28, EndScreens::END_ORDER + 2);
+  Object* final = MenuScene::Make("FinalScore", reveal, {0, -28, 0});
+  TextLabel* finalLabel = MenuScene::AddLabel(final, "", 24, EndScreens::END_ORDER + 2, Color{1, 0.9f, 0.45f, 1}, 600);
+  auto* line = reveal->AddComponent<EndScoreLine>();
+  line->score = finalLabel;
+  line->reason = reason;
   d->revealObjects.emplace_back(reveal);
   Ref<DefeatScreen> self(d);
   Object* ok = OkButton("DefeatOK", s, [self] {
     if (self) self->HandleButtonClicked();
   });
   d->okButton = ok->GetComponent<Button>();
+  AddMatchExtras(s, d->revealObjects, Color{1, 0.9f, 0.45f, 1});
   d->rankUpScreen = rankScreen;
   s->SetLayerRecursively(Layers::UI);
   return d;
@@ -117,5 +223,9 @@ void EndScreens::Build(Object* root, Game& game) {
   };
   MatchLinks::defeatSequence = [d] {
     if (d) d->GameOverSequence();
+  };
+  MatchLinks::showMatchNote = [v, d](const std::string& text) {
+    if (v) ShowMatchNote(v->object(), text);
+    if (d) ShowMatchNote(d->object(), text);
   };
 }

@@ -1,12 +1,15 @@
 #include "content/InterfaceTemplates.h"
 #include "content/SceneSetup.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "content/audio/SoundLibrary.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Temporary.h"
 #include "interface/GainedResourceObject.h"
+#include "interface/HelpPages.h"
 #include "interface/MusicManager.h"
 #include "interface/ObjectDisplay.h"
 #include "interface/PopupButton.h"
@@ -15,9 +18,11 @@
 #include "interface/PopupOptions.h"
 #include "interface/SoundManager.h"
 #include "interface/TooltipObject.h"
+#include "persistence/SaveManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
 #include "platform/Object.h"
+#include "platform/Sprites.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
@@ -36,6 +41,69 @@ constexpr Vec2 BLOCKER_SIZE{2600, 760};
 // Picking depths: a button is picked over its panel, a panel over the blocker, and the blocker
 // over every other control of the scene.
 constexpr float BLOCKER_DEPTH = 50, PANEL_DEPTH = 51, BUTTON_DEPTH = 52, TOOLTIP_DEPTH = 60;
+
+// Keeps a picture at a fixed size in interface pixels whatever the size its sprite is drawn at
+// (monster, tile and spell pictures are world sprites of a few units).
+class FitPicture : public Component {
+ public:
+  Ref<SpriteRenderer> picture;
+  float pixels = 180;
+  void LateUpdate() override {
+    SpriteRenderer* r = picture.Get();
+    const Sprite* s = r ? r->sprite : nullptr;
+    if (!s) return;
+    float size = std::max(s->WidthUnits(), s->HeightUnits());
+    if (size <= 0) return;
+    float scale = pixels / size;
+    r->transform().localScale = {scale, scale, 1};
+  }
+};
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The pages of "More Help", each with pictures of the game's own art.
+std::vector<HelpPage> MoreHelpPages() {
+  const std::string verb = SaveManager::IsMobileBuild() ? "Tap" : "Click";
+  const std::string keys = SaveManager::IsMobileBuild()
+                               ? std::string()
+                               : " On the keyboard the numeric keypad's 7 9 4 6 1 3, or U I H K N M round J, do the same.";
+  return {
+      {"Moving and Bumping",
+       verb + " a tile next to Prince Welko to walk there, or a monster next to him to bump it." + keys +
+           " A bumped monster slides away from him until something stops it. After each of your moves the monsters "
+           "take their turn.",
+       {"welko", "rat", "castle_floor"}},
+      {"Water, Vortex, Fire and Ice",
+       "A monster that ends its slide in the water, in a vortex or in fire is gone, and the kill scores. Ice lies on "
+       "the water for a few turns: monsters and Prince Welko can stand on it until it melts. Watch your own step: "
+       "Welko in the water costs a pip of the barrier.",
+       {"CurrentActive", "Fireactive", "icefloe_edgetile_notcracked"}},
+      {"The Combo Meter",
+       "Every kill scores the combo multiplier: 1, 3, 4 or 5 points. Kills fill the meter, and it drains a little "
+       "after every turn, so quick kills keep your multiplier high. A kill leaves a score tile showing what it was "
+       "worth.",
+       {"pip_fivex", "pip_fourx", "monstertile_gold"}},
+      {"The Barrier",
+       "Prince Welko's barrier has 7 pips. Every bite, rock or burn costs one, and so does a fall into the water. "
+       "When the last pip is gone the match is lost. Stuck with no moves? The \"No moves!\" button warps Welko back "
+       "for one pip.",
+       {"pip_barrier", "brute", "troggle"}},
+      {"Spells, Power Tiles and Runes",
+       "Your spell buttons" + std::string(SaveManager::IsMobileBuild() ? "" : " (keys Q W E R T)") +
+           " move monsters too: choose one, then " + Lower(verb) +
+           " a highlighted tile. A used spell recharges on power tiles: each step on one brings every spell a step "
+           "nearer, and the tile is spent. A rune picked up on the island is a spell for one use.",
+       {"hud_skillicon_Snowball_on", "castle_powertile_active", "candy_jump"}},
+      {"Ranks, Leagues and Rivals",
+       "Win a match by reaching your rival's score before the barrier breaks. Wins raise your rank and losses lower "
+       "it; a streak moves it faster. Ranks make up four leagues, Bronze, Silver, Gold and Platinum, each with its "
+       "own rival. A placement match sets your rank from your score.",
+       {"portrait_roderick", "portrait_kaytin", "portrait_argo"}},
+  };
+}
 
 // Built inactive so that every component sees its settings when it first wakes.
 Object* Make(const std::string& name, Object* parent, Vec3 local = {}) {
@@ -79,22 +147,22 @@ UiItem* MakeTextButton(Object* parent, const std::string& name, const std::strin
 }
 
 // The panel, title, text and button row every popup of buttons has.
-PopupButtons* BuildPopupButtons(const std::string& name, Object* parent, Object*& root) {
+PopupButtons* BuildPopupButtons(const std::string& name, Object* parent, Object*& root, Vec2 size = POPUP_SIZE) {
   root = Make(name, parent);
   root->SetActive(false);
   auto* popup = root->AddComponent<PopupButtons>();
   Object* panel = Make("Panel", root);
-  AddRect(panel, "Edge", {POPUP_SIZE.x + 8, POPUP_SIZE.y + 8}, PANEL_EDGE, T::POPUP_ORDER);
-  AddRect(panel, "Back", POPUP_SIZE, PANEL, T::POPUP_ORDER + 1);
-  UiItem* panelItem = AddClickArea(panel, POPUP_SIZE, PANEL_DEPTH);
+  AddRect(panel, "Edge", {size.x + 8, size.y + 8}, PANEL_EDGE, T::POPUP_ORDER);
+  AddRect(panel, "Back", size, PANEL, T::POPUP_ORDER + 1);
+  UiItem* panelItem = AddClickArea(panel, size, PANEL_DEPTH);
   popup->blockingCollider = panel->GetComponent<BoxCollider2D>();
   popup->dragUiItem = panelItem;
-  Object* title = Make("Title", root, {0, 150, 0});
+  Object* title = Make("Title", root, {0, size.y / 2 - 50, 0});
   popup->titleText = AddLabel(title, "", 34, T::POPUP_ORDER + 2);
   popup->titleText->bold = true;
   Object* text = Make("Text", root, {0, 40, 0});
-  popup->mainText = AddLabel(text, "", 24, T::POPUP_ORDER + 2, POPUP_SIZE.x - 80);
-  Object* row = Make("Buttons", root, {0, -130, 0});
+  popup->mainText = AddLabel(text, "", 24, T::POPUP_ORDER + 2, size.x - 80);
+  Object* row = Make("Buttons", root, {0, -size.y / 2 + 70, 0});
   row->transform.localScale = {T::BUTTON_ROW_UNIT, T::BUTTON_ROW_UNIT, 1};
   auto* display = row->AddComponent<ObjectDisplay>();
   display->displayType = DisplayAllignment::CenteredRowAndBelow;
@@ -138,14 +206,54 @@ void RegisterPopups() {
     Templates::Register("PopupHelp", [](Object* parent) {
       Object* root = nullptr;
       PopupButtons* popup = BuildPopupButtons("PopupHelp", parent, root);
-      Object* picture = Make("Picture", root, {-330, 40, 0});
-      picture->transform.localScale = {4, 4, 1};
-      auto* anim = picture->AddComponent<SimpleAnimator>();
-      anim->spriteRenderer = AddSprite(picture, "", T::POPUP_ORDER + 2);
+      Object* picture = Make("Picture", root, {-300, 30, 0});
+      // A soft frame behind the picture.
+      AddRect(picture, "Frame", {220, 220}, Color{1, 1, 1, 0.08f}, T::POPUP_ORDER + 2);
+      Object* art = Make("Art", picture);
+      auto* anim = art->AddComponent<SimpleAnimator>();
+      anim->spriteRenderer = AddSprite(art, "", T::POPUP_ORDER + 3);
+      auto* fit = art->AddComponent<FitPicture>();
+      fit->picture = anim->spriteRenderer;
       if (TextLabel* t = popup->mainText.Get()) {
-        t->object()->transform.localPosition = {90, 40, 0};
-        t->wrapWidth = POPUP_SIZE.x - 300;
+        t->object()->transform.localPosition = {110, 40, 0};
+        t->wrapWidth = POPUP_SIZE.x - 340;
       }
+      root->SetActive(true);
+      return root;
+    });
+
+  // The menu's "More Help": pages of text and pictures.
+  if (!Templates::Has("PopupHelpPages"))
+    Templates::Register("PopupHelpPages", [](Object* parent) {
+      const Vec2 size{1040, 580};
+      Object* root = nullptr;
+      BuildPopupButtons("PopupHelpPages", parent, root, size);
+      auto* pages = root->AddComponent<HelpPages>();
+      pages->pages = MoreHelpPages();
+      const int order = T::POPUP_ORDER + 2;
+      Object* title = Make("PageTitle", root, {0, size.y / 2 - 50, 0});
+      pages->titleText = AddLabel(title, "", 34, order);
+      pages->titleText->bold = true;
+      Object* count = Make("PageNumber", root, {size.x / 2 - 70, size.y / 2 - 50, 0});
+      pages->pageText = AddLabel(count, "", 22, order);
+      for (int i = 0; i < 3; ++i) {
+        Object* picture = Make("Picture" + std::to_string(i), root, {0, 105, 0});
+        AddRect(picture, "Frame", {170, 170}, Color{1, 1, 1, 0.08f}, order);
+        Object* art = Make("Art", picture);
+        auto* anim = art->AddComponent<SimpleAnimator>();
+        anim->ticksPerFrame = 8;
+        anim->spriteRenderer = AddSprite(art, "", order + 1);
+        auto* fit = art->AddComponent<FitPicture>();
+        fit->picture = anim->spriteRenderer;
+        fit->pixels = 140;
+        pages->pictures.emplace_back(anim);
+      }
+      pages->pictureSpacing = 210;
+      Object* body = Make("PageText", root, {0, -70, 0});
+      pages->bodyText = AddLabel(body, "", 23, order, size.x - 90);
+      const float rowY = -size.y / 2 + 70;
+      pages->previousButton = MakeTextButton(root, "HelpPrevious", "<  Back", {-330, rowY, 0}, T::POPUP_ORDER + 3);
+      pages->nextButton = MakeTextButton(root, "HelpNext", "Next  >", {330, rowY, 0}, T::POPUP_ORDER + 3);
       root->SetActive(true);
       return root;
     });

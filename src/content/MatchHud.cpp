@@ -8,6 +8,7 @@
 #include "content/InterfaceTemplates.h"
 #include "content/MatchScene.h"
 #include "content/SceneSetup.h"
+#include "content/SpellButtons.h"
 #include "core/DirectionButton.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
@@ -18,6 +19,7 @@
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Helpers.h"
 #include "foundation/Temporary.h"
+#include "interface/ExplainObject.h"
 #include "interface/ObjectDisplay.h"
 #include "interface/PopupManager.h"
 #include "interface/ResourceManager.h"
@@ -135,6 +137,82 @@ HealthBar* MakeBar(const std::string& name, Object* parent, Vec3 local, float sp
   return bar;
 }
 
+// In help mode a click on a piece of the HUD explains it instead of doing what it does.
+std::function<void()> HelpOr(Ref<InputManager> input, Ref<ExplainObject> explain, std::function<void()> action) {
+  return [input, explain, action] {
+    if (input && input->inputState == InputState::Help) {
+      if (ExplainObject* e = explain.Get()) e->HandleExplainClicked();
+      return;
+    }
+    if (action) action();
+  };
+}
+
+ExplainObject* AddExplain(Object* o, const std::string& title, std::vector<std::string> paragraphs) {
+  auto* e = o->AddComponent<ExplainObject>();
+  e->titleString = title;
+  e->descStrings = std::move(paragraphs);
+  return e;
+}
+
+// A panel of the HUD that takes its clicks (none reach the board below) and explains itself in
+// help mode.
+ExplainObject* ExplainPanel(Object* o, Vec2 size, Ref<InputManager> input, const std::string& title,
+                            std::vector<std::string> paragraphs) {
+  ExplainObject* e = AddExplain(o, title, std::move(paragraphs));
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = {size.x, size.y, 1};
+  o->AddComponent<UiItem>()->AddClick(HelpOr(input, e, nullptr));
+  return e;
+}
+
+// Wraps a button's action so that in help mode it explains the button.
+void ExplainButton(Object* button, Ref<InputManager> input, const std::string& title,
+                   std::vector<std::string> paragraphs) {
+  ExplainObject* e = AddExplain(button, title, std::move(paragraphs));
+  UiItem* item = button->GetComponent<UiItem>();
+  if (!item) return;
+  auto actions = item->onClick;
+  item->ClearClicks();
+  item->AddClick(HelpOr(input, e, [actions] {
+    for (auto& a : actions)
+      if (a) a();
+  }));
+}
+
+// Closing the window during a ranked match asks first: leaving counts as a loss. A second close
+// while the question is up, or "Quit", ends the program (the loss is recorded as it quits).
+class LeaveGuard : public Component {
+ public:
+  void Start() override {
+    Ref<LeaveGuard> self(this);
+    Engine::Get().closeRequest = [self] { return !self || self->AllowClose(); };
+  }
+  void OnDestroy() override { Engine::Get().closeRequest = nullptr; }
+
+  bool AllowClose() {
+    Game* game = Game::GetPrivateInstance();
+    if (!game || game->IsGameOver() || Game::gameMode != GameMode::Ranked || asking_) return true;
+    PopupManager* popups = PopupManager::GetPrivateInstance();
+    if (!popups) return true;
+    asking_ = true;
+    // The question comes first: whatever was up is optional next to it.
+    popups->ClearQueue();
+    popups->DismissPopup();
+    Ref<LeaveGuard> self(this);
+    popups->ShowPopupTwoButtons(
+        "Leave the match?", "Closing the game now counts as a loss for your rank.", "Cancel",
+        [self] {
+          if (self) self->asking_ = false;
+        },
+        "Quit", [] { Engine::Get().RequestQuit(); });
+    return false;
+  }
+
+ private:
+  bool asking_ = false;
+};
+
 void HotkeyHint(Game& game, Object* parent, const std::string& text, Vec3 local) {
   Object* o = Make("Hotkey " + text, parent, local);
   TextLabel* l = AddLabel(o, text, 18, TextAlign::Center, MatchHud::HUD_ORDER + 6, Color{1, 1, 1, 0.85f});
@@ -158,6 +236,7 @@ void MatchHud::RegisterTemplates() {
     Templates::Register("HealthBarWelkoPip", [](Object* parent) {
       return BuildPip(parent, "HealthBarWelkoPip", "pip_barrier", false, {0.034f, 0.0215f, 0});
     });
+  SpellButtons::RegisterTemplates();
   if (!Templates::Has("EndFlash"))
     Templates::Register("EndFlash", [](Object* parent) {
       Object* o = Make("EndFlash", parent);
@@ -194,6 +273,7 @@ void MatchHud::Build() {
 
   Object* root = Make("MatchHud", nullptr);
   auto* hud = root->AddComponent<MatchHud>();
+  root->AddComponent<LeaveGuard>();
 
   Object* gameObject = Object::Create("Game");
   Game* game = gameObject->AddComponent<Game>();
@@ -217,6 +297,10 @@ void MatchHud::Build() {
   auto* writer = info->AddComponent<TypeWriterEffect>();
   writer->textLabel = infoLabel;
   game->infoTextTypeWriterEffect = writer;
+  Ref<InputManager> inputRef(input);
+  ExplainPanel(frame, {540, 130}, inputRef, "Rival and Teacher",
+               {"Your league's rival and your teacher Quillsh speak here, and the game's hints show here too.",
+                "Beat your rival's score to win the match and climb the ranks."});
 
   // Top right: score over goal, then the combo bar with its multiplier.
   Object* score = Make("Score", root);
@@ -226,6 +310,9 @@ void MatchHud::Build() {
   game->currentScoreText = AddLabel(current, "", 46, TextAlign::Right, HUD_ORDER + 1);
   Object* goal = Make("ScoreGoal", score, {18, 0, 0});
   game->scoreGoalText = AddLabel(goal, "", 46, TextAlign::Left, HUD_ORDER + 1);
+  ExplainPanel(score, {340, 76}, inputRef, "Score",
+               {"Your score, and after the slash the goal: your rival's score.",
+                "Reach it before your barrier breaks to win the match."});
 
   Object* combo = Make("Combo", root);
   hud->Anchor(combo, {1, 1}, {-190, -126});
@@ -238,6 +325,9 @@ void MatchHud::Build() {
     HealthBar* bar = MakeBar(barNames[i], combo, {-70, 0, 0}, COMBO_PIP_SPACING, pips);
     game->comboBars.emplace_back(bar);
   }
+  ExplainPanel(combo, {340, 56}, inputRef, "Combo",
+               {"Every kill scores the multiplier shown here: 1, 3, 4 or 5 points.",
+                "Kills fill the combo meter and every turn drains it a little, so quick kills keep it high."});
 
   // Bottom left: the barrier and its number.
   Object* barrier = Make("Barrier", root);
@@ -247,24 +337,43 @@ void MatchHud::Build() {
   input->hudHpNumSpriteRenderer = AddSprite(hp, "hud_hp_7", HUD_ORDER + 1);
   for (const Sprite* s : Sprites::GetStrip("hud_hp")) input->hudHpSprites.push_back(s->name);
   input->welkoHealthBar = MakeBar("BarrierBar", barrier, {-70, 0, 0}, BARRIER_PIP_SPACING, 7);
+  ExplainPanel(barrier, {270, 60}, inputRef, "Barrier",
+               {"Prince Welko's barrier: every bite, rock or burn costs a pip, and so does falling into the water.",
+                "When the last pip is gone the match is lost."});
 
   // Controls: help and options at the top right corner, panic above the barrier.
-  Ref<InputManager> inputRef(input);
   Object* controls = Make("Controls", root);
   hud->Anchor(controls, {1, 1}, {-40, -210});
   Object* help = MakeButton("help", controls, "question", "", {56, 56}, [inputRef] {
     if (inputRef) inputRef->HandleHelpClicked();
   }, HUD_ORDER + 4);
   help->transform.localPosition = {0, 0, 0};
+  AddExplain(help, "Help", {"Turns help mode on and off. In help mode a click on a monster, a tile or a part of the "
+                            "screen explains it; click ? again or press Escape to play on."});
+  // A bright ring round the button while help mode is on.
+  Object* marker = Make("HelpModeOn", help);
+  marker->transform.localScale = {1 / help->transform.localScale.x, 1 / help->transform.localScale.y, 1};
+  Object* ring = Make("Ring", marker);
+  ring->transform.localScale = {70 / 16.f, 70 / 16.f, 1};
+  AddSprite(ring, "ui_white", HUD_ORDER + 3, Color{1.f, 0.86f, 0.3f, 0.95f});
+  Object* onLabel = Make("On", marker, {0, -46, 0});
+  AddLabel(onLabel, "Help on", 18, TextAlign::Center, HUD_ORDER + 6, Color{1.f, 0.86f, 0.3f, 1})->bold = true;
+  marker->SetActive(false);
+  input->helpModeMarker = marker;
   Object* options = MakeButton("options", controls, "", "\u2630", {56, 56}, [inputRef] {
     if (inputRef) inputRef->HandleOptionsClicked();
   }, HUD_ORDER + 4, 30);
   options->transform.localPosition = {-66, 0, 0};
+  ExplainButton(options, inputRef, "Options",
+                {"Opens the options (Escape does too): quick play, restart or resign.",
+                 "Leaving a ranked match early counts as a loss."});
   Object* panic = MakeButton("panic", root, "hud_defaultbutton", "No moves!", {220, 64}, [inputRef] {
     if (inputRef) inputRef->HandlePanicButtonClicked();
   }, HUD_ORDER + 4);
   hud->Anchor(panic, {-1, -1}, {150, 130});
   input->panicButton = panic;
+  ExplainButton(panic, inputRef, "No moves!",
+                {"Shows when Prince Welko has nowhere to go: warp him back to the start for one pip of his barrier."});
 
   // Bottom right: six arrows round a hex; a press on one means the hero's neighbour that way
   // (they are plain colliders, not controls, so the turn controller reads them itself).
@@ -293,9 +402,9 @@ void MatchHud::Build() {
 
   // Keyboard hints (dropped on touch builds by the match controller).
   HotkeyHint(*game, controls, "Esc", {-66, -40, 0});
-  Object* spellKeys = Make("SpellKeys", root);
-  hud->Anchor(spellKeys, {0, -1}, {0, 16});
-  HotkeyHint(*game, spellKeys, "Q   W   E   R   T", {0, 0, 0});
+
+  // The five spell buttons along the bottom, each with its key under it.
+  SpellButtons::Build(root, *hud, *game);
 
   // The tip pane, low in the middle above the spells.
   Object* tip = Make("TipPane", root);
@@ -335,6 +444,12 @@ float MatchHud::HalfWidth() {
   return HALF_HEIGHT * float(e->screenWidth) / float(e->screenHeight);
 }
 
+void MatchHud::FreeViewport(float hw, Vec2& min, Vec2& max) {
+  const float width = 2 * hw, height = 2 * HALF_HEIGHT;
+  min = {FREE_LEFT / width, FREE_BOTTOM / height};
+  max = {1 - FREE_RIGHT / width, 1 - FREE_TOP / height};
+}
+
 void MatchHud::Anchor(Object* o, Vec2 anchor, Vec2 offset) {
   anchors.push_back(HudAnchor{o, anchor, offset});
 }
@@ -362,6 +477,11 @@ void MatchHud::LateUpdate() {
       o->transform.localPosition = {a.anchor.x * layoutHw + a.offset.x, a.anchor.y * HALF_HEIGHT + a.offset.y, 0};
   if (hw == lastHalfWidth) return;
   lastHalfWidth = hw;
+  // A new window shape: the island is framed again in the room the HUD leaves.
+  if (Board* board = Board::GetPrivateInstance()) {
+    FreeViewport(hw, board->freeViewportMin, board->freeViewportMax);
+    board->FrameIsland(0);
+  }
   for (const auto& r : fullScreen)
     if (SpriteRenderer* s = r.Get()) s->transform().localScale = {2 * hw / 16.f, 2 * HALF_HEIGHT / 16.f, 1};
 }

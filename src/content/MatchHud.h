@@ -47,6 +47,11 @@ class MatchHud : public Component {
 
   // Half the screen's width in interface units.
   static float HalfWidth();
+  // The room the HUD leaves for the island, in interface units: below the rival panel and the
+  // score, above the spell buttons and the barrier, clear of the controls on the right.
+  static constexpr float FREE_TOP = 162, FREE_BOTTOM = 132, FREE_LEFT = 16, FREE_RIGHT = 140;
+  // That room as viewport fractions (0..1, y up) for a screen of half width hw.
+  static void FreeViewport(float hw, Vec2& min, Vec2& max);
   void Anchor(Object* o, Vec2 anchor, Vec2 offset);
   void LateUpdate() override;
   // Quiet while every anchored piece sits where it belongs and nothing tweens it.

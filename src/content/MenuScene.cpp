@@ -72,6 +72,35 @@ class ScreensArea : public Component {
   }
 };
 
+// Lays its shown children out in one centred row, so the row stays centred whichever buttons
+// show (the placement button comes and goes).
+class CentreRow : public Component {
+ public:
+  float gap = 24;
+  std::vector<std::pair<Ref<Object>, float>> items;  // object and its width, in order
+  void Add(Object* o, float width) { items.emplace_back(o, width); }
+  void Start() override { LateUpdate(); }
+  void LateUpdate() override {
+    float total = 0;
+    int shown = 0;
+    for (auto& [o, w] : items)
+      if (o && o->activeSelf()) {
+        total += w;
+        ++shown;
+      }
+    if (shown == 0) return;
+    total += gap * float(shown - 1);
+    float x = -total / 2;
+    for (auto& [o, w] : items) {
+      Object* obj = o.Get();
+      if (!obj || !obj->activeSelf()) continue;
+      Vec3 at = obj->transform.localPosition;
+      obj->transform.localPosition = {x + w / 2, at.y, at.z};
+      x += w + gap;
+    }
+  }
+};
+
 // Calls a member of a component while it exists.
 template <class T>
 std::function<void()> Call(T* target, void (T::*member)()) {
@@ -153,6 +182,8 @@ void BuildStatsScreen(Object* root, MainMenu& menu) {
   s->SetActive(false);
   auto* stats = s->AddComponent<ScreenStats>();
   stats->statsText = MenuScene::AddLabel(text, "", 28, MenuScene::MENU_ORDER + 2);
+  Object* daily = MenuScene::Make("DailyStatsText", s, {0, -116, 0});
+  stats->dailyText = MenuScene::AddLabel(daily, "", 20, MenuScene::MENU_ORDER + 2, Color{0.75f, 0.9f, 1, 1});
   MenuScene::MakeButton("StatsReset", s, {0, -SCREEN_SIZE.y / 2 + 56, 0}, "hud_defaultbutton", "Reset Data",
                         {MenuScene::BUTTON_WIDTH, MenuScene::BUTTON_HEIGHT}, Call(stats, &ScreenStats::HandleResetClicked),
                         MenuScene::MENU_ORDER + 2);
@@ -322,38 +353,44 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
   Object* s = Make(inMatch ? "RankScreen" : "PlayScreen", root);
   // After a match the HUD and the board below stay out of reach.
   if (inMatch) MakeBlocker("Blocker", s, Color{0, 0, 0, 0.35f}, order - 1);
-  AddPanel(s, SCREEN_SIZE, inMatch ? PANEL_DARK : PANEL, order);
+  // In the match the panel is solid: the board behind it would only be noise.
+  AddPanel(s, SCREEN_SIZE, inMatch ? PANEL_DARK.WithAlpha(1) : PANEL, order);
   // Filled while inactive: its showing step reads the labels.
   s->SetActive(false);
   auto* play = s->AddComponent<ScreenPlay>();
   play->screenType = ScreenType::Play;
   const int top = order + 2;
 
-  Object* rank = Make("RankText", s, {0, 160, 0});
+  Object* rank = Make("RankText", s, {0, 170, 0});
   play->rankText = AddLabel(rank, "", 32, top);
   play->rankText->bold = true;
 
   const float barWidth = 420;
-  Object* barRoot = Make("RankBar", s, {0, 86, 0});
-  AddPanel(barRoot, {barWidth + 8, 30}, Color{0, 0, 0, 0.55f}, top);
+  Object* barRoot = Make("RankBar", s, {0, 80, 0});
+  AddPanel(barRoot, {barWidth + 8, 34}, Color{0, 0, 0, 0.55f}, top);
   auto* bar = barRoot->AddComponent<ScreenProgressBar>();
   bar->width = barWidth;
-  bar->height = 22;
+  bar->height = 26;
   Object* fill = Make("Fill", barRoot);
   play->barSprite = AddSprite(fill, "ui_white", top + 1);
   bar->fill = fill;
   play->progressBar = bar;
-  // The floating texts rise from just past the bar's right end.
-  play->rankBar = Make("RankTextAnchor", barRoot, {barWidth / 2 + 30, 0, 0});
+  Object* barText = Make("RankProgressText", barRoot);
+  play->progressText = AddLabel(barText, "", 18, top + 2);
+  play->progressText->bold = true;
+  // The floating texts rise from just under the bar's middle.
+  play->rankBar = Make("RankTextAnchor", barRoot, {0, -40, 0});
 
-  Object* goal = Make("ScoreGoalText", s, {0, 10, 0});
+  Object* goal = Make("ScoreGoalText", s, {0, 0, 0});
   play->scoreGoalText = AddLabel(goal, "", 28, top);
-  Object* streak = Make("StreakText", s, {0, -60, 0});
+  Object* streak = Make("StreakText", s, {0, -66, 0});
   play->streakText = AddLabel(streak, "", 26, top, Color{1, 0.9f, 0.45f, 1});
 
   const float rowY = -SCREEN_SIZE.y / 2 + 70;
-  Object* placement = MakeButton(inMatch ? "RankPlacement" : "PlayPlacement", s, {190, rowY, 0}, "hud_defaultbutton",
-                                 "", {330, 104}, Call(play, &ScreenPlay::HandlePlacementClicked), top);
+  Object* row = Make("ButtonRow", s, {0, rowY, 0});
+  auto* centre = row->AddComponent<CentreRow>();
+  Object* placement = MakeButton(inMatch ? "RankPlacement" : "PlayPlacement", row, {0, 0, 0}, "hud_defaultbutton",
+                                 "", {300, 104}, Call(play, &ScreenPlay::HandlePlacementClicked), top);
   Object* placementText = Make("Label", placement);
   TextLabel* pl = AddLabel(placementText, "", 20, top + 1);
   pl->bold = true;
@@ -361,14 +398,22 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
   play->placementMatchButton = placement;
 
   if (inMatch) {
-    MakeButton("RankPlayAgain", s, {-240, rowY, 0}, "hud_playbutton", "", {200, 64},
-               Call(play, &ScreenPlay::HandlePlayClicked), top);
-    MakeButton("RankMainMenu", s, {-20, rowY, 0}, "hud_defaultbutton", "Main Menu", {200, 64},
-               Call(play, &ScreenPlay::HandleMainMenuClicked), top, 24);
+    Object* again = MakeButton("RankPlayAgain", row, {0, 0, 0}, "hud_playbutton", "", {200, 64},
+                               Call(play, &ScreenPlay::HandlePlayClicked), top);
+    Object* menuButton = MakeButton("RankMainMenu", row, {0, 0, 0}, "hud_defaultbutton", "Main Menu", {200, 64},
+                                    Call(play, &ScreenPlay::HandleMainMenuClicked), top, 24);
+    centre->Add(again, 200);
+    centre->Add(menuButton, 200);
   } else {
-    MakeButton("PlayRanked", s, {-170, rowY, 0}, "hud_playbutton", "", {240, 76},
-               Call(play, &ScreenPlay::HandlePlayClicked), top);
+    Object* ranked = MakeButton("PlayRanked", row, {0, 0, 0}, "hud_playbutton", "", {240, 76},
+                                Call(play, &ScreenPlay::HandlePlayClicked), top);
+    centre->Add(ranked, 240);
+    MakeButton("PlayDaily", s, {SCREEN_SIZE.x / 2 - 90, SCREEN_SIZE.y / 2 - 40, 0}, "hud_defaultbutton", "Daily",
+               {150, 56}, Call(play, &ScreenPlay::HandleDailyClicked), top, 24);
+    Object* daily = Make("DailyText", s, {0, -104, 0});
+    play->dailyText = AddLabel(daily, "", 20, top, Color{0.75f, 0.9f, 1, 1});
   }
+  centre->Add(placement, 300);
   return play;
 }
 

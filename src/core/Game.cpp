@@ -11,6 +11,7 @@
 #include "core/Constants.h"
 #include "core/InputManager.h"
 #include "core/MatchLinks.h"
+#include "core/Power.h"
 #include "effects/HealthBar.h"
 #include "effects/SimpleAnimator.h"
 #include "effects/TypeWriterEffect.h"
@@ -32,6 +33,7 @@
 #include "platform/TextLabel.h"
 #include "progression/Dialogue.h"
 #include "progression/GenerationValues.h"
+#include "progression/DailyIsland.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
 
@@ -147,11 +149,21 @@ void Game::Start() {
 // ------------------------------------------------------------------ start of a match
 
 void Game::NewGame() {
+  // The daily island is the date's: its generator starts from the date's seed, so everyone
+  // gets the same island, first monsters and first spells.
+  if (gameMode == GameMode::Daily) {
+    Helpers::rng.seed(DailyIsland::SeedFor(DailyIsland::date));
+    Power::nextPowerTypes.clear();
+    Power::nextUltimateTypes.clear();
+  }
   Helpers::LoadSoundValues();
   killValues.clear();
   currentScore = 0;
   mGameOver = false;
+  resultRecorded = false;
   RankManager::Instance().Init();
+  // Leaving the daily island early costs the ranked record nothing.
+  if (gameMode == GameMode::Daily) RankManager::gameInProgress = false;
   scoreGoal = GenerationValues::ScoreGoal(RankManager::GetRank(gameMode));
   // The league follows the stored ranked rank, in a placement match too.
   currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
@@ -374,7 +386,32 @@ void Game::ShowGameOver() {
   MonoExtensions::CallActionDelayed(
       this, [won] { MatchLinks::Call(won ? MatchLinks::victorySequence : MatchLinks::defeatSequence); },
       Constants::delayAfterWin);
-  RankManager::Instance().ProcessResult(playerWon);
+  RecordResult();
+}
+
+void Game::RecordResult() {
+  if (!mGameOver || resultRecorded) return;
+  resultRecorded = true;
+  if (gameMode == GameMode::Placement)
+    RankManager::Instance().SetRank(PlacementRankForScore(currentScore));
+  else if (gameMode == GameMode::Daily)
+    RecordDailyResult();
+  else
+    RankManager::Instance().ProcessResult(playerWon);
+}
+
+void Game::OnApplicationQuit() {
+  Singleton<Game>::OnApplicationQuit();
+  RecordResult();
+}
+
+void Game::RecordDailyResult() {
+  int before = DailyIsland::BestScore(DailyIsland::date);
+  bool best = DailyIsland::RecordResult(DailyIsland::date, currentScore);
+  std::string text = "Daily island " + DailyIsland::date + ": " + std::to_string(currentScore) + " points";
+  if (best && before >= 0) text += " - a new best of the day!";
+  else if (!best) text += " (best today: " + std::to_string(DailyIsland::BestScore(DailyIsland::date)) + ")";
+  MatchLinks::Call(MatchLinks::showMatchNote, text);
 }
 
 int Game::PlacementRankForScore(int score) {
@@ -388,7 +425,7 @@ int Game::PlacementRankForScore(int score) {
 
 void Game::ShowPlacementResult() {
   int newRank = PlacementRankForScore(currentScore);
-  RankManager::Instance().SetRank(newRank);
+  RecordResult();
   Ref<Game> self(this);
   ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",
                      [self] {

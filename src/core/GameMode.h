@@ -2,4 +2,5 @@
 #include <cstdint>
 
 // The kind of match being played.
-enum class GameMode : int32_t { None = 0, Ranked = 1, Placement = 2 };
+// Daily: the day's island, unranked, seeded from the UTC date.
+enum class GameMode : int32_t { None = 0, Ranked = 1, Placement = 2, Daily = 3 };

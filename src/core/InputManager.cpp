@@ -69,6 +69,9 @@ std::string Lower(std::string s) {
   return s;
 }
 
+// The popup that shows its subject's picture beside the text.
+constexpr const char* HELP_TEMPLATE = "PopupHelp";
+
 void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& anim, int ticks,
                         const std::string& templateName = "PopupButtons", const std::string& button = "OK") {
   if (MatchLinks::showPopupOneButton)
@@ -188,6 +191,7 @@ void InputManager::GoToState(InputState newState) {
   inputState = newState;
   Log::Info(InputStateName(inputState));
   if (SpriteRenderer* fade = helpFade.Get()) fade->object()->SetActive(inputState == InputState::Help);
+  if (Object* marker = helpModeMarker.Get()) marker->SetActive(inputState == InputState::Help);
   if (newState == InputState::Playing)
     if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
 }
@@ -221,6 +225,10 @@ void InputManager::EndTurn() {
     if (Cell* c = HeroCell(welkoRef)) board->CenterCameraOnPoint(c->point, TURN_CAMERA_SECONDS);
   }
   if (enemyTurn) enemyTurn->TriggerEnemyTurn();
+  // A turn held back by something still moving (a bounce) is the monsters' turn all the same:
+  // the hero waits for it. (The state's own steps follow when the turn starts.)
+  if (enemyTurn && enemyTurn->enemyTurnTriggered && inputState != InputState::GameOver)
+    inputState = InputState::EnemyTurn;
 }
 
 // ------------------------------------------------------------------ pointer and keys
@@ -228,9 +236,14 @@ void InputManager::EndTurn() {
 void InputManager::GameInput() {
   Engine& engine = Engine::Get();
   const Input& in = engine.input();
-  if (in.GetKeyUp(Key::Escape)) HandleOptionsClicked();
+  if (in.GetKeyUp(Key::Escape)) {
+    // Escape backs out of help mode before it opens the options.
+    if (inputState == InputState::Help && !MatchLinks::IsShowingPopup()) HandleHelpClicked();
+    else HandleOptionsClicked();
+  }
   if (inputState == InputState::GameOver) return;
   TryKeyboardHotkey();
+  TryKeyboardMove();
   Board* board = Board::GetPrivateInstance();
   if (in.GetMouseButtonUp(1) && board) board->TryRightClick();
 
@@ -296,6 +309,36 @@ void InputManager::TryKeyboardHotkey() {
   for (Key k : {Key::Q, Key::W, Key::E, Key::R, Key::T})
     if (in.GetKeyUp(k)) released = k;
   if (released != Key::None) MatchLinks::Call(MatchLinks::tryKeyCode, released);
+}
+
+Direction InputManager::DirectionForKey(Key key) {
+  switch (key) {
+    case Key::Num7: case Key::U: return Direction::UpLeft;
+    case Key::Num9: case Key::I: return Direction::UpRight;
+    case Key::Num4: case Key::H: return Direction::Left;
+    case Key::Num6: case Key::K: return Direction::Right;
+    case Key::Num1: case Key::N: return Direction::DownLeft;
+    case Key::Num3: case Key::M: return Direction::DownRight;
+    default: return Direction::None;
+  }
+}
+
+void InputManager::TryKeyboardMove() {
+  if (inputState != InputState::Playing || Helpers::GameActionsBlocked()) return;
+  const Input& in = Engine::Get().input();
+  Direction dir = Direction::None;
+  for (Key k : {Key::Num7, Key::Num9, Key::Num4, Key::Num6, Key::Num1, Key::Num3, Key::U, Key::I, Key::H, Key::K,
+                Key::N, Key::M})
+    if (in.GetKeyDown(k)) dir = DirectionForKey(k);
+  Cell* heroCell = HeroCell(welkoRef);
+  Board* board = Board::GetPrivateInstance();
+  if (dir == Direction::None || !heroCell || !board) return;
+  Cell* target = board->GetCell(heroCell->point + GridHelpers::GetHexPointFromDirection(dir));
+  // The same road as a press and release on that tile: mark it, then act on the mark.
+  ShowCellIfAdjacent(target);
+  if (board->cellVisuals.empty()) return;
+  HandleCellClicked(target);
+  board->RemoveCellVisuals();
 }
 
 void InputManager::ShowCellIfAdjacent(Cell* cell) {
@@ -555,16 +598,16 @@ void InputManager::HandleHelpClicked() {
 void InputManager::TryShowHelp(Cell* cell) {
   if (!cell) return;
   if (Actor* a = cell->GetFirstActor()) {
-    ShowPopupOneButton(ActorDef::GetActorName(a->type), "\n" + ActorDef::GetActorDesc(a->type),
-                       ActorDef::GetDefaultActorAnimName(a->type), ActorDef::GetAnimTicksPerFrame(a->type));
+    ShowPopupOneButton(ActorDef::GetActorName(a->type), ActorDef::GetActorDesc(a->type),
+                       ActorDef::GetDefaultActorAnimName(a->type), ActorDef::GetAnimTicksPerFrame(a->type), HELP_TEMPLATE);
   } else if (cell->hasPowerTile) {
-    ShowPopupOneButton("Power Tile", POWER_TILE_HELP, "castle_powertile_active", 8);
+    ShowPopupOneButton("Power Tile", POWER_TILE_HELP, "castle_powertile_active", 8, HELP_TEMPLATE);
   } else if (cell->candyType != PowerType::None) {
     PowerType s = cell->candyType;
     std::string name = MatchLinks::powerName ? MatchLinks::powerName(s) : PowerTypeName(s);
     std::string desc = MatchLinks::powerDesc ? MatchLinks::powerDesc(s) : std::string();
     std::string sprite = MatchLinks::candySprite ? MatchLinks::candySprite(s) : "candy_" + Lower(PowerTypeName(s));
-    ShowPopupOneButton(name + " Rune", "Pick up Runes for a one-time-use power\n\n" + desc, sprite, 4);
+    ShowPopupOneButton(name + " Rune", "Pick up Runes for a one-time-use power\n\n" + desc, sprite, 4, HELP_TEMPLATE);
   }
 }
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "board/Direction.h"
 #include "core/InputState.h"
 #include "foundation/Singleton.h"
+#include "platform/Input.h"
 #include "platform/Tween.h"
 #include "platform/hex/HexPoint.h"
 
@@ -33,6 +35,8 @@ class InputManager : public Singleton<InputManager> {
   Ref<SpriteRenderer> hudHpNumSpriteRenderer;
   int currentPowerStep = 0;
   Ref<SpriteRenderer> helpFade;
+  // Shown on the help button while help mode is on.
+  Ref<Object> helpModeMarker;
   Ref<Object> panicButton;
   HexPoint welkoLastMoveDirection{0, 1};
   Ref<Cell> lastSelectedCell;
@@ -72,6 +76,10 @@ class InputManager : public Singleton<InputManager> {
   void EnsureGameOverCheck();
   void UpdatePanicButton();
   void TryKeyboardHotkey();
+  // The six directions on the keyboard: the numeric keypad's 7 9 4 6 1 3 and, for laptops,
+  // U I H K N M round J. A key moves or bumps as a click on that neighbour would.
+  void TryKeyboardMove();
+  static Direction DirectionForKey(Key key);
   void TryShowHelp(Cell* cell);
   void HandleHelpClicked();
   void HandlePanicButtonClicked();

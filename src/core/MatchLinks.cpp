@@ -34,6 +34,7 @@ void MatchLinks::Clear() {
   pauseMusic = nullptr;
   resourceInit = nullptr;
   victorySequence = nullptr;
+  showMatchNote = nullptr;
   defeatSequence = nullptr;
   doEnemyMove = nullptr;
 }

@@ -64,6 +64,8 @@ class MatchLinks {
   static inline std::function<void()> resourceInit;
   static inline std::function<void()> victorySequence;
   static inline std::function<void()> defeatSequence;
+  // A line for the end screens about this match (the daily island's result).
+  static inline std::function<void(const std::string& text)> showMatchNote;
 
   // ---- Monsters: one monster's move of the enemy turn (nothing when empty) ----
   static inline std::function<void(Actor& actor)> doEnemyMove;

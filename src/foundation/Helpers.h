@@ -14,6 +14,7 @@
 
 #include "foundation/EnumValues.h"
 #include "foundation/GameLayer.h"
+#include "foundation/RulesGenerator.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -33,7 +34,7 @@ struct Sprite;
 class Helpers {
  public:
   // The one generator behind every draw of the rules.
-  static inline std::mt19937 rng{12345u};
+  static inline RulesGenerator rng{12345u};
   // Set while the application is quitting; components skip destruction-time work then.
   static inline bool isShuttingDown = false;
 

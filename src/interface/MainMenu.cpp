@@ -117,5 +117,8 @@ void MainMenu::HandleExitClicked() {
 }
 
 void MainMenu::HandleHelpButton() {
-  PopupManager::Instance().ShowPopupOneButton("", "", "OK", nullptr, "PopupHelp", "");
+  // The pages are the template's own content.
+  PopupManager& popups = PopupManager::Instance();
+  if (popups.IsShowingPopup()) return;
+  popups.ShowPopupOneButton("", "", "OK", nullptr, HELP_PAGES_TEMPLATE, "");
 }

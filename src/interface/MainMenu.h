@@ -15,6 +15,8 @@ class SpriteRenderer;
 class MainMenu : public Singleton<MainMenu> {
  public:
   static constexpr float BUTTON_REVEAL_INTERVAL = 0.2f;
+  // The template of "More Help" (its pages are its own content).
+  static constexpr const char* HELP_PAGES_TEMPLATE = "PopupHelpPages";
   // The pause before the first button, and how long a button or the logo takes to fade in.
   static constexpr float FIRST_BUTTON_DELAY = 0.2f;
   static constexpr float BUTTON_FADE_SECONDS = 0.5f;

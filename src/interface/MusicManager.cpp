@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "core/InputManager.h"
 #include "core/MatchLinks.h"
@@ -85,7 +86,8 @@ void MusicManager::PlayClipForMatch(int clip) {
     anyReady = anyReady || AudioClips::IsReady(n);
   }
   if (!anyReady) return;
-  matchSong = Random::RangeInt(0, int(theClips.size()));
+  // When the first track is ready depends on the render thread: the draw is the music's own.
+  matchSong = std::uniform_int_distribution<int>(0, int(theClips.size()) - 1)(Random::Music());
   if (!AudioClips::IsReady(theClips[size_t(matchSong)])) return;
   const std::string name = theClips[size_t(matchSong)];
   // A name without a clip would be retried every frame: say so once and drop it.
@@ -119,7 +121,9 @@ void MusicManager::PlayAudioClip(const AudioClip* clip) {
 std::string MusicManager::GetNextClip() {
   if (upNextClips.empty()) {
     upNextClips = theClips;
-    Helpers::Shuffle(upNextClips);
+    // A track ends when the audio device has played it out, so the shuffle must not draw from
+    // the rules' generator: the music's own one keeps a match a function of its seed and input.
+    std::shuffle(upNextClips.begin(), upNextClips.end(), Random::Music());
   }
   if (upNextClips.empty()) return {};
   return Helpers::PopFirst(upNextClips);

@@ -44,10 +44,5 @@ std::vector<PopupButton*> PopupButtons::Buttons() const {
   return out;
 }
 
-void PopupButtons::Update() {
-  Popup::Update();
-  ObjectDisplay* container = buttonContainer.Get();
-  if (!container || !Engine::Get().input().GetKeyUp(Key::Return)) return;
-  auto buttons = Buttons();
-  if (buttons.size() == 1) buttons.front()->HandleClicked();
-}
+// Return and Escape are answered by the popup manager, for the current popup only.
+void PopupButtons::Update() { Popup::Update(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The popup of a title, a text and a row of buttons (the root of "PopupButtons", "PopupOptions"
-// and "PopupHelp"). Return confirms a popup of one button.
+// and "PopupHelp").
 #include <functional>
 #include <string>
 #include <vector>

@@ -6,8 +6,17 @@
 #include "core/MatchLinks.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/MonoExtensions.h"
+#include "interface/PopupButton.h"
 #include "interface/PopupButtons.h"
+#include "interface/PopupOptions.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Object.h"
+
+namespace {
+// The words of a button that backs out of a popup.
+bool IsCancelWord(const std::string& label) { return label == "Cancel" || label == "Back" || label == "No"; }
+}  // namespace
 
 void PopupManager::Awake() {
   Singleton<PopupManager>::Awake();
@@ -33,6 +42,50 @@ void PopupManager::Awake() {
   MatchLinks::dismissPopup = [self] {
     if (self) self->DismissPopup();
   };
+}
+
+PopupButton* PopupManager::CancelButton() const {
+  PopupButtons* popup = mCurrentPopup.Get();
+  if (!popup) return nullptr;
+  auto buttons = popup->Buttons();
+  // A popup of one button is closed by it whatever it says.
+  if (buttons.size() == 1) return buttons.front();
+  for (PopupButton* b : buttons)
+    if (IsCancelWord(b->Label())) return b;
+  return nullptr;
+}
+
+PopupButton* PopupManager::ConfirmButton() const {
+  PopupButtons* popup = mCurrentPopup.Get();
+  if (!popup) return nullptr;
+  auto buttons = popup->Buttons();
+  if (buttons.size() == 1) return buttons.front();
+  // With a choice of several, Return picks only when exactly one button goes ahead.
+  PopupButton* confirm = nullptr;
+  for (PopupButton* b : buttons) {
+    if (IsCancelWord(b->Label())) continue;
+    if (confirm) return nullptr;
+    confirm = b;
+  }
+  return confirm;
+}
+
+void PopupManager::Update() {
+  PopupButtons* popup = mCurrentPopup.Get();
+  Engine& engine = Engine::Get();
+  if (!popup || engine.SceneLoadPending() || shownFrame_ == engine.frameCount()) return;
+  Input& in = engine.input();
+  bool cancel = in.GetKeyUp(Key::Escape);
+  bool confirm = !cancel && in.GetKeyUp(Key::Return);
+  if (!cancel && !confirm) return;
+  in.UseKeyUp(cancel ? Key::Escape : Key::Return);
+  // The options' confirmation panel answers first while it is up.
+  if (auto* options = popup->object()->GetComponent<PopupOptions>(); options && options->IsConfirming()) {
+    if (cancel) options->HandleBackButtonClicked();
+    else options->HandleOKButtonClicked();
+    return;
+  }
+  if (PopupButton* b = cancel ? CancelButton() : ConfirmButton()) b->HandleClicked();
 }
 
 void PopupManager::Start() {
@@ -106,6 +159,7 @@ void PopupManager::Show(const std::string& titleString, const std::string& mainS
   popup->Init(titleString, mainString, buttonTexts, callbacks);
   mCurrentPopup = popup;
   mCurrentPopupType = PopupType::None;
+  shownFrame_ = Engine::Get().frameCount();
   // A help popup shows its subject's picture.
   if (!animName.empty())
     if (auto* anim = popup->object()->GetComponentInChildren<SimpleAnimator>(true)) {

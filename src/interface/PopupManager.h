@@ -10,6 +10,8 @@
 #include "foundation/Singleton.h"
 #include "interface/PopupButtons.h"
 
+class PopupButton;
+
 
 class PopupManager : public Singleton<PopupManager> {
  public:
@@ -49,11 +51,19 @@ class PopupManager : public Singleton<PopupManager> {
   PopupButtons* CurrentPopup() const { return mCurrentPopup.Get(); }
   int QueuedCount() const { return int(mPopupsQueue.size()); }
 
+  // Escape presses the current popup's cancelling button, Return its confirming one.
+  void Update() override;
+  // The cancelling and the confirming button of the current popup (none when it has no such).
+  PopupButton* CancelButton() const;
+  PopupButton* ConfirmButton() const;
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
+  // The frame the current popup appeared in: a key that opened it does not also close it.
+  uint64_t shownFrame_ = 0;
   void Show(const std::string& titleString, const std::string& mainString, const std::vector<std::string>& buttonTexts,
             const std::vector<Callback>& callbacks, const std::string& templateName, const std::string& animName,
             int ticksPerFrame);

@@ -51,11 +51,31 @@ void PopupOptions::HandleResignClicked() {
   if (Object* o = confirmDialog.Get()) o->SetActive(true);
 }
 
+bool PopupOptions::IsConfirming() const {
+  Object* o = confirmDialog.Get();
+  return o && o->activeSelf();
+}
+
 void PopupOptions::HandleBackButtonClicked() {
   if (Object* o = confirmDialog.Get()) o->SetActive(false);
 }
 
 void PopupOptions::HandleOKButtonClicked() {
-  if (Game::gameMode != GameMode::Placement) RankManager::Instance().ProcessResult(false);
+  // Resigning a ranked match ends it as a loss and shows it as one: the defeat screen, then the
+  // rank screen. The match's end records the loss.
+  if (!restart && Game::gameMode == GameMode::Ranked && Game::HasPrivateInstance()) {
+    Game& game = Game::Instance();
+    if (!game.IsGameOver()) {
+      game.resigned = true;
+      game.GameOver(false, 0);
+      return;
+    }
+  }
+  // Resigning a placement match or the daily island costs the ranked record nothing, but the
+  // match is over: a later quit must not count it as a ranked loss.
+  if (Game::gameMode == GameMode::Placement || Game::gameMode == GameMode::Daily)
+    RankManager::gameInProgress = false;
+  else
+    RankManager::Instance().ProcessResult(false);
   Engine::Get().LoadScene(restart ? "game" : "mainmenu");
 }

@@ -27,6 +27,8 @@ class PopupOptions : public Component {
   void HandleOKButtonClicked();
 
   bool RestartChosen() const { return restart; }
+  // Whether the restart or resign confirmation is up.
+  bool IsConfirming() const;
 
   void Awake() override;
 

@@ -1,5 +1,8 @@
 #include "interface/ScreenPlay.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Game.h"
 #include "foundation/Helpers.h"
 #include "interface/ScreenProgressBar.h"
@@ -9,6 +12,8 @@
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
+#include "platform/WallClock.h"
+#include "progression/DailyIsland.h"
 #include "progression/GenerationValues.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
@@ -40,6 +45,21 @@ std::string ScreenPlay::StreakLine(int streak) {
   return streak > 0 ? "Current Win Streak: " + std::to_string(streak) : std::string();
 }
 
+std::string ScreenPlay::ProgressChangeText(float fromFraction, float toFraction) {
+  int n = int(std::lround((toFraction - fromFraction) * 100.f));
+  return (n >= 0 ? "+" : "") + std::to_string(n) + "%";
+}
+
+std::string ScreenPlay::ProgressText(float fraction) {
+  return "Rank progress: " + std::to_string(int(std::lround(std::clamp(fraction, 0.f, 1.f) * 100.f))) + "%";
+}
+
+std::string ScreenPlay::DailyLine(const std::string& today) {
+  std::string line = "Daily island " + today + " (seed " + std::to_string(DailyIsland::SeedFor(today)) + "): ";
+  int best = DailyIsland::BestScore(today);
+  return line + (best >= 0 ? "best " + std::to_string(best) : std::string("not played yet"));
+}
+
 void ScreenPlay::Activate() {
   int r = RankManager::GetRank(GameMode::Ranked);
   LeagueType league = LeagueDef::GetLeagueForRank(r);
@@ -56,6 +76,7 @@ void ScreenPlay::Activate() {
     t->color = c;
   }
   if (TextLabel* t = streakText.Get()) t->text = StreakLine(RankManager::GetWinStreak(GameMode::Ranked));
+  if (TextLabel* t = dailyText.Get()) t->text = DailyLine(WallClock::UtcDate());
   int previous = SaveManager::GetInt(RankMath::KEY_PLAYER_WON_PREVIOUS_VALUE, 0);
   // Only the match scene's copy shows what the match just did.
   if (Helpers::IsGameScene() && SaveManager::GetInt(RankMath::KEY_CHANGED_AMOUNT, 0) > 0) DoRankAnimation(v, previous);
@@ -72,6 +93,11 @@ void ScreenPlay::Update() {
   if (Engine::Get().input().GetKeyUp(Key::A)) Activate();
 }
 
+void ScreenPlay::LateUpdate() {
+  if (TextLabel* t = progressText.Get())
+    if (ScreenProgressBar* bar = progressBar.Get()) t->text = ProgressText(bar->value());
+}
+
 void ScreenPlay::DoRankAnimation(int current, int previous) {
   ScreenProgressBar* bar = progressBar.Get();
   float previousFraction = float(previous + 50) / 100.f;
@@ -80,9 +106,11 @@ void ScreenPlay::DoRankAnimation(int current, int previous) {
   // Not below the old value: the rank went up and the value started again.
   float endValue = previousFraction >= currentFraction ? 1.f : currentFraction;
   Vec3 at = rankBar ? rankBar->transform.position() : transform().position();
-  int changed = SaveManager::GetInt(RankMath::KEY_CHANGED_AMOUNT, -1);
-  Helpers::ShowReminderText("+" + std::to_string(changed), 1, at + Vec3{CHANGE_TEXT_OFFSET, 0, 0}, Color::Clear(), true,
-                            true);
+  // Said in the bar's own unit, so the text matches how far the bar moves (a rank up fills it to
+  // the end and starts again, whatever the change beyond that).
+  if (TextLabel* t = Helpers::ShowReminderText(ProgressChangeText(previousFraction, endValue), 1,
+                                               at + Vec3{CHANGE_TEXT_OFFSET, 0, 0}, Color::Clear(), true, true))
+    t->sortingOrder = FLOATING_TEXT_ORDER;
   Ref<ScreenProgressBar> barRef(bar);
   Ref<ScreenPlay> self(this);
   TweenPtr fill = Tweens::Float([barRef] { return barRef ? barRef->value() : 0.f; },
@@ -95,7 +123,9 @@ void ScreenPlay::DoRankAnimation(int current, int previous) {
     if (!self || endValue < 1) return;
     if (ScreenProgressBar* b = barRef.Get()) b->SetValue(0.5f);
     Vec3 where = self->rankBar ? self->rankBar->transform.position() : self->transform().position();
-    Helpers::ShowReminderText("Rank Up!", 1, where + Vec3{RANK_UP_TEXT_OFFSET, 0, 0}, Color::White(), true, false);
+    if (TextLabel* t = Helpers::ShowReminderText("Rank Up!", 1, where + Vec3{0, -RANK_UP_TEXT_DROP, 0}, Color::White(),
+                                                 true, true))
+      t->sortingOrder = FLOATING_TEXT_ORDER;
   });
   tweens.push_back(fill);
   SaveManager::SetInt(RankMath::KEY_CHANGED_AMOUNT, 0);
@@ -122,4 +152,8 @@ void ScreenPlay::StartMatch(GameMode mode) {
 
 void ScreenPlay::HandlePlayClicked() { StartMatch(GameMode::Ranked); }
 void ScreenPlay::HandlePlacementClicked() { StartMatch(GameMode::Placement); }
+void ScreenPlay::HandleDailyClicked() {
+  DailyIsland::date = WallClock::UtcDate();
+  StartMatch(GameMode::Daily);
+}
 void ScreenPlay::HandleMainMenuClicked() { Engine::Get().LoadScene("mainmenu"); }

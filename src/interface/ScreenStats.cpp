@@ -4,6 +4,8 @@
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/TextLabel.h"
+#include "platform/WallClock.h"
+#include "progression/DailyIsland.h"
 #include "progression/RankManager.h"
 
 std::string ScreenStats::StatsLines() {
@@ -16,8 +18,19 @@ std::string ScreenStats::StatsLines() {
          "Rank Progress: " + std::to_string(RankManager::GetCurrentRankValue(m) + 50) + "%\n";
 }
 
+std::string ScreenStats::DailyLines() {
+  std::string today = WallClock::UtcDate();
+  std::string out = "Daily island " + today + " (seed " + std::to_string(DailyIsland::SeedFor(today)) + "): ";
+  int best = DailyIsland::BestScore(today);
+  out += best >= 0 ? "best " + std::to_string(best) : std::string("not played yet");
+  int ever = DailyIsland::BestEver();
+  if (ever >= 0) out += "\nBest daily score: " + std::to_string(ever) + " (" + DailyIsland::BestEverDate() + ")";
+  return out;
+}
+
 void ScreenStats::OnEnable() {
   if (TextLabel* t = statsText.Get()) t->text = StatsLines();
+  if (TextLabel* t = dailyText.Get()) t->text = DailyLines();
 }
 
 void ScreenStats::HandleResetClicked() {

@@ -1,5 +1,6 @@
 #pragma once
-// The statistics screen: the ranked record, and the reset of all saved data.
+// The statistics screen: the ranked record, the daily island's scores, and the reset of all
+// saved data.
 #include <string>
 
 #include "platform/Component.h"
@@ -10,6 +11,7 @@ class TextLabel;
 class ScreenStats : public Component {
  public:
   Ref<TextLabel> statsText;
+  Ref<TextLabel> dailyText;
 
   void OnEnable() override;
   void HandleResetClicked();
@@ -17,4 +19,6 @@ class ScreenStats : public Component {
 
   // The ranked record as the screen shows it.
   static std::string StatsLines();
+  // Today's daily island (seed, best score) and the best daily score ever.
+  static std::string DailyLines();
 };

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/Collider2D.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
+#include "platform/UiItem.h"
 
 const char* LogSeverityName(LogSeverity s) {
   switch (s) {
@@ -30,18 +34,70 @@ LogSeverity FromLevel(LogLevel level) {
 ErrorHandler* ErrorHandler::CreateInScene() {
   Object* o = Object::Create("ErrorHandler");
   o->layer = Layers::UI;
-  Object* labelObj = Object::Create("debugText", o);
-  labelObj->transform.localPosition = {-630, 350, 0};
+  // The notice: a panel across the top of the screen, over everything; a click on it closes it.
+  constexpr float WIDTH = 760, HEIGHT = 120;
+  constexpr int ORDER = 30000;
+  Object* notice = Object::Create("ErrorNotice", o);
+  notice->layer = Layers::UI;
+  notice->transform.localPosition = {0, 360 - HEIGHT / 2 - 12, 0};
+  Object* back = Object::Create("Back", notice);
+  back->layer = Layers::UI;
+  back->transform.localScale = {WIDTH / 16.f, HEIGHT / 16.f, 1};
+  auto* backSprite = back->AddComponent<SpriteRenderer>();
+  backSprite->SetSprite("ui_white");
+  backSprite->color = Color{0.35f, 0.06f, 0.08f, 0.96f};
+  backSprite->sortingOrder = ORDER;
+  auto* box = notice->AddComponent<BoxCollider2D>();
+  // Picked over the popups and their blocker.
+  box->size = {WIDTH, HEIGHT, 90};
+  auto* item = notice->AddComponent<UiItem>();
+  Object* labelObj = Object::Create("debugText", notice);
+  labelObj->layer = Layers::UI;
+  labelObj->transform.localPosition = {0, 8, 0};
   auto* label = labelObj->AddComponent<TextLabel>();
-  label->fontSize = 14;
-  label->alignment = TextAlign::Left;
-  label->verticalAlignment = TextVAlign::Top;
-  label->wrapWidth = 900;
-  label->color = Color::FromBytes(0xFF, 0x40, 0x40);
-  label->sortingOrder = 30000;
+  label->fontSize = 20;
+  label->alignment = TextAlign::Center;
+  label->wrapWidth = WIDTH - 40;
+  label->color = Color::White();
+  label->sortingOrder = ORDER + 1;
+  Object* hintObj = Object::Create("Hint", notice);
+  hintObj->layer = Layers::UI;
+  hintObj->transform.localPosition = {0, -HEIGHT / 2 + 16, 0};
+  auto* hint = hintObj->AddComponent<TextLabel>();
+  hint->text = "(click to close)";
+  hint->fontSize = 16;
+  hint->color = Color{1, 1, 1, 0.75f};
+  hint->sortingOrder = ORDER + 1;
+  notice->SetActive(false);
   auto* handler = o->AddComponent<ErrorHandler>();
   handler->debugText = label;
+  handler->notice = notice;
+  Ref<ErrorHandler> self(handler);
+  item->AddClick([self] {
+    if (self) self->DismissNotice();
+  });
   return handler;
+}
+
+std::string ErrorHandler::NoticeText(const std::string& condition) {
+  // The first line of the message is what a player can act on; the rest is for the log.
+  std::string first = condition.substr(0, condition.find('\n'));
+  constexpr size_t MAX = 220;
+  if (first.size() > MAX) first = first.substr(0, MAX) + "...";
+  return "Something went wrong: " + first;
+}
+
+bool ErrorHandler::NoticeShown() const {
+  Object* n = notice.Get();
+  return n && n->activeSelf();
+}
+
+void ErrorHandler::DismissNotice() {
+  std::lock_guard lock(mutex_);
+  if (Object* n = notice.Get()) n->SetActive(false);
+  if (debugText) debugText->text.clear();
+  // The next error may show.
+  errorOccurred = false;
 }
 
 void ErrorHandler::Awake() {
@@ -70,7 +126,8 @@ void ErrorHandler::LogCallback(const std::string& condition, const std::string& 
   entry.showStack = false;
   bool filtered = condition.rfind("<RI.Hid>", 0) == 0 || condition.find("The profiler has run out of samples") != std::string::npos;
   if (!filtered && entry.IsError() && !errorOccurred) {
-    text_ += "\nERROR type: " + std::string(LogSeverityName(type)) + "\n" + condition + "\n\nStack Trace:\n" + stackTrace;
+    // Said in words; the stack stays in the entries.
+    text_ = NoticeText(condition);
     textChanged_ = true;
     errorOccurred = true;
   }
@@ -85,9 +142,10 @@ void ErrorHandler::Update() {
   std::lock_guard lock(mutex_);
   // The label is touched only here, on the main thread.
   if (textChanged_ && debugText) {
-    debugText->text += text_;
+    debugText->text = text_;
     text_.clear();
     textChanged_ = false;
+    if (Object* n = notice.Get()) n->SetActive(true);
   }
 }
 

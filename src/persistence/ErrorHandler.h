@@ -1,12 +1,14 @@
 #pragma once
-// Listens to every message written to the log, keeps the last distinct ones and shows the first
-// error of its life on an on-screen label, so a failure is visible without a debugger.
+// Listens to every message written to the log, keeps the last distinct ones and shows an error on
+// screen in words a player can read, on a notice that a click closes; the next error shows once
+// the notice is closed. So a failure is visible without a debugger and never stays in the way.
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "foundation/Singleton.h"
 
+class Object;
 class TextLabel;
 
 // The platform's log severities, in their order.
@@ -28,7 +30,9 @@ struct LogEntry {
 
 class ErrorHandler : public Singleton<ErrorHandler> {
  public:
+  // The notice's message and the notice itself (shown while it has an error to tell).
   Ref<TextLabel> debugText;
+  Ref<Object> notice;
   bool errorOccurred = false;
   bool showLogs = true;
   bool showWarnings = true;
@@ -52,6 +56,11 @@ class ErrorHandler : public Singleton<ErrorHandler> {
   std::vector<LogEntry> Entries() const;
   // The label text as it stands (including text not yet moved onto the label this frame).
   std::string ShownText() const;
+  bool NoticeShown() const;
+  // Closes the notice (its click does this).
+  void DismissNotice();
+  // What the notice says of an error.
+  static std::string NoticeText(const std::string& condition);
 
  private:
   mutable std::mutex mutex_;

@@ -76,6 +76,7 @@ void Engine::DoSceneLoad(const std::string& name) {
     Log::Error("No scene named '" + name + "'");
     return;
   }
+  if (sceneLeaveObserver && !activeScene_.empty()) sceneLeaveObserver(activeScene_);
   // Everything but the objects that survive scene loads goes now.
   std::vector<Object*> roots;
   for (Object* o : objects_)
@@ -85,6 +86,7 @@ void Engine::DoSceneLoad(const std::string& name) {
   // Tweens whose targets went with the scene die with them; free-standing ones too.
   tweens_->KillAll();
   activeScene_ = name;
+  if (sceneBuildObserver) sceneBuildObserver(name);
   it->second();
 }
 
@@ -297,7 +299,15 @@ void Engine::ProcessWaits() {
   waits_.erase(std::remove_if(waits_.begin(), waits_.end(), [](const Wait& w) { return !w.action; }), waits_.end());
 }
 
+void Engine::SetClock(double time, double realtime, uint64_t frameCount) {
+  time_ = time;
+  realtime_ = realtime;
+  frameCount_ = frameCount;
+}
+
 void Engine::BeginStep(double dt) {
+  // Every frame is seen, the quiet ones of the fast-forward too.
+  if (stepObserver) stepObserver(dt);
   inFrame_ = true;
   ++frameCount_;
   unscaledDeltaTime_ = float(dt);
@@ -491,12 +501,14 @@ void Engine::Quit() {
 }
 
 void Engine::SetFocus(bool focused) {
+  if (applicationObserver) applicationObserver(true, focused);
   auto comps = components_;
   for (Component* c : comps)
     if (c && !c->destroyed_ && c->awoken_) c->OnApplicationFocus(focused);
 }
 
 void Engine::SetPaused(bool paused) {
+  if (applicationObserver) applicationObserver(false, paused);
   auto comps = components_;
   for (Component* c : comps)
     if (c && !c->destroyed_ && c->awoken_) c->OnApplicationPause(paused);

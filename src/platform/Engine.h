@@ -61,8 +61,24 @@ class Engine {
   void Quit();
   bool QuitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
+  // Asked when the player closes the window: true lets the program end now; false means the game
+  // asked the player first and calls RequestQuit itself if they go on. Empty: close at once.
+  std::function<bool()> closeRequest;
   void SetFocus(bool focused);
   void SetPaused(bool paused);
+
+  // Watchers of a recorder of the game's input (each empty when nobody listens):
+  // told at the start of every Step with its dt, before anything of the frame runs;
+  std::function<void(double dt)> stepObserver;
+  // told when the active scene is about to go (before its objects are destroyed) and when the
+  // next one is about to be built (the old one gone, nothing of the new one made yet);
+  std::function<void(const std::string& scene)> sceneLeaveObserver;
+  std::function<void(const std::string& scene)> sceneBuildObserver;
+  // told of the application's focus and pause changes, as input events of their own.
+  std::function<void(bool isFocus, bool value)> applicationObserver;
+
+  // Sets the clocks and the frame count (a replay starts its match where the recording did).
+  void SetClock(double time, double realtime, uint64_t frameCount);
 
   // Time.
   double time() const { return time_; }

@@ -22,14 +22,27 @@ Key KeyFromName(const std::string& name) {
   return Key::None;
 }
 
+namespace {
+// Marks the feed calls made while one runs as its own, not as events from outside.
+struct FeedScope {
+  explicit FeedScope(int& depth) : depth_(depth) { ++depth_; }
+  ~FeedScope() { --depth_; }
+  int& depth_;
+};
+}  // namespace
+
 std::string KeyName(Key key) { return int(key) >= 0 && key < Key::Count ? kKeyNames[int(key)] : "None"; }
 
 void Input::FeedPointerMove(Vec2 screen) {
+  Notify(InputEvent{InputEvent::Kind::PointerMove, 0, 0, screen, 0});
+  FeedScope scope(feedDepth_);
   livePointer_ = screen;
   livePointerIsTouch_ = false;
 }
 
 void Input::FeedPointerButton(int button, bool down) {
+  Notify(InputEvent{InputEvent::Kind::PointerButton, button, down, {}, 0});
+  FeedScope scope(feedDepth_);
   if (button < 0 || button >= kButtons) return;
   if (down && !liveButtons_[button]) pressesSinceFrame_[button]++;
   if (!down && liveButtons_[button]) releasesSinceFrame_[button]++;
@@ -37,6 +50,8 @@ void Input::FeedPointerButton(int button, bool down) {
 }
 
 void Input::FeedKey(Key key, bool down) {
+  Notify(InputEvent{InputEvent::Kind::Key, int(key), down, {}, 0});
+  FeedScope scope(feedDepth_);
   int k = int(key);
   if (k <= 0 || k >= kKeys) return;
   if (down && !liveKeys_[k]) keyPressesSinceFrame_[k]++;
@@ -44,9 +59,14 @@ void Input::FeedKey(Key key, bool down) {
   liveKeys_[k] = down;
 }
 
-void Input::FeedWheel(Vec2 delta) { liveWheel_ = liveWheel_ + delta; }
+void Input::FeedWheel(Vec2 delta) {
+  Notify(InputEvent{InputEvent::Kind::Wheel, 0, 0, delta, 0});
+  liveWheel_ = liveWheel_ + delta;
+}
 
 void Input::FeedTouch(int fingerId, Vec2 screen, TouchPhase phase) {
+  Notify(InputEvent{InputEvent::Kind::Touch, fingerId, int(phase), screen, 0});
+  FeedScope scope(feedDepth_);
   auto it = std::find_if(liveTouches_.begin(), liveTouches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
   if (it == liveTouches_.end()) {
     liveTouches_.push_back(Touch{fingerId, screen, phase});
@@ -65,6 +85,8 @@ void Input::FeedTouch(int fingerId, Vec2 screen, TouchPhase phase) {
 }
 
 void Input::FeedControllerButton(ControllerButton button, bool down) {
+  Notify(InputEvent{InputEvent::Kind::ControllerButton, int(button), down, {}, 0});
+  FeedScope scope(feedDepth_);
   int b = int(button);
   if (b < 0 || b >= kPads) return;
   if (down && !livePads_[b]) padPressesSinceFrame_[b]++;
@@ -72,13 +94,76 @@ void Input::FeedControllerButton(ControllerButton button, bool down) {
 }
 
 void Input::FeedControllerAxis(int axis, float value) {
+  Notify(InputEvent{InputEvent::Kind::ControllerAxis, axis, 0, {}, value});
+  FeedScope scope(feedDepth_);
   if (axis >= 0 && axis < int(axes_.size())) axes_[axis] = value;
 }
 
 void Input::ReleaseAll() {
+  Notify(InputEvent{InputEvent::Kind::ReleaseAll, 0, 0, {}, 0});
+  FeedScope scope(feedDepth_);
   for (int b = 0; b < kButtons; ++b) FeedPointerButton(b, false);
   for (int k = 1; k < kKeys; ++k) FeedKey(Key(k), false);
   for (int b = 0; b < kPads; ++b) livePads_[b] = false;
+}
+
+void Input::Notify(const InputEvent& event) {
+  if (feedDepth_ == 0 && observer) observer(event);
+}
+
+void Input::Apply(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::PointerMove: FeedPointerMove(e.at); break;
+    case InputEvent::Kind::PointerButton: FeedPointerButton(e.code, e.down != 0); break;
+    case InputEvent::Kind::Key: FeedKey(Key(e.code), e.down != 0); break;
+    case InputEvent::Kind::Wheel: FeedWheel(e.at); break;
+    case InputEvent::Kind::Touch:
+      if (e.down >= int(TouchPhase::Began) && e.down <= int(TouchPhase::Canceled))
+        FeedTouch(e.code, e.at, TouchPhase(e.down));
+      break;
+    case InputEvent::Kind::ControllerButton:
+      if (e.code >= 0 && e.code < kPads) FeedControllerButton(ControllerButton(e.code), e.down != 0);
+      break;
+    case InputEvent::Kind::ControllerAxis: FeedControllerAxis(e.code, e.value); break;
+    case InputEvent::Kind::ReleaseAll: ReleaseAll(); break;
+  }
+}
+
+Input::Held Input::CaptureHeld() const {
+  Held h;
+  h.pointer = livePointer_;
+  h.pointerIsTouch = livePointerIsTouch_;
+  for (int b = 0; b < kButtons; ++b)
+    if (liveButtons_[b]) h.buttons.push_back(b);
+  for (int k = 1; k < kKeys; ++k)
+    if (liveKeys_[k]) h.keys.push_back(k);
+  for (int b = 0; b < kPads; ++b)
+    if (livePads_[b]) h.controllerButtons.push_back(b);
+  h.axes = axes_;
+  h.touches = liveTouches_;
+  return h;
+}
+
+void Input::RestoreHeld(const Held& h) {
+  livePointer_ = h.pointer;
+  livePointerIsTouch_ = h.pointerIsTouch;
+  liveButtons_.fill(false);
+  liveKeys_.fill(false);
+  livePads_.fill(false);
+  for (int b : h.buttons)
+    if (b >= 0 && b < kButtons) liveButtons_[b] = true;
+  for (int k : h.keys)
+    if (k > 0 && k < kKeys) liveKeys_[k] = true;
+  for (int b : h.controllerButtons)
+    if (b >= 0 && b < kPads) livePads_[b] = true;
+  axes_ = h.axes;
+  liveTouches_ = h.touches;
+  liveWheel_ = {};
+  pressesSinceFrame_.fill(0);
+  releasesSinceFrame_.fill(0);
+  keyPressesSinceFrame_.fill(0);
+  keyReleasesSinceFrame_.fill(0);
+  padPressesSinceFrame_.fill(0);
 }
 
 void Input::BeginFrame() {
@@ -134,6 +219,9 @@ bool Input::GetMouseButtonUp(int b) const { return b >= 0 && b < kButtons && up_
 bool Input::GetKey(Key k) const { return int(k) > 0 && int(k) < kKeys && keys_[int(k)]; }
 bool Input::GetKeyDown(Key k) const { return int(k) > 0 && int(k) < kKeys && keysDown_[int(k)]; }
 bool Input::GetKeyUp(Key k) const { return int(k) > 0 && int(k) < kKeys && keysUp_[int(k)]; }
+void Input::UseKeyUp(Key k) {
+  if (int(k) > 0 && int(k) < kKeys) keysUp_[int(k)] = false;
+}
 bool Input::anyKeyDown() const {
   return std::any_of(keysDown_.begin(), keysDown_.end(), [](bool b) { return b; }) ||
          std::any_of(down_.begin(), down_.end(), [](bool b) { return b; });

@@ -4,6 +4,7 @@
 // snapshot so that "pressed this frame" and "released this frame" are stable for the whole frame.
 // Pointer positions are screen pixels with the origin at the bottom left (y up).
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,18 @@ struct Touch {
 
 enum class ControllerButton { South, East, West, North, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
 
+// One thing fed to the input between two frames, as a replay writes it down. `code` is the
+// button, key, finger, controller button or axis; `down` the press, or the touch phase as an
+// int; `at` the screen point or wheel delta; `value` an axis value.
+struct InputEvent {
+  enum class Kind { PointerMove, PointerButton, Key, Wheel, Touch, ControllerButton, ControllerAxis, ReleaseAll };
+  Kind kind = Kind::PointerMove;
+  int code = 0;
+  int down = 0;
+  Vec2 at;
+  float value = 0;
+};
+
 class Input {
  public:
   // ---- Fed by backends and the harness between frames ----
@@ -46,6 +59,26 @@ class Input {
   void FeedControllerAxis(int axis, float value);
   // Releases everything held (on focus loss).
   void ReleaseAll();
+  // Feeds one event as the matching Feed call would.
+  void Apply(const InputEvent& event);
+  // Told of every event fed from outside (not of the ones a feed makes itself, such as the
+  // pointer press of a first touch), before it takes effect. Empty: nobody listens.
+  std::function<void(const InputEvent&)> observer;
+
+  // What is held between frames (the pointer, buttons, keys, touches, axes): enough to carry on
+  // from a given moment in a fresh Input. Taken between frames, when no press is pending.
+  struct Held {
+    Vec2 pointer;
+    bool pointerIsTouch = false;
+    std::vector<int> buttons;
+    std::vector<int> keys;
+    std::vector<int> controllerButtons;
+    std::array<float, 4> axes{};
+    std::vector<Touch> touches;
+  };
+  Held CaptureHeld() const;
+  // Replaces the live state with `held`, with nothing pressed or released since the last frame.
+  void RestoreHeld(const Held& held);
 
   // Engine use: takes the snapshot for the new frame.
   void BeginFrame();
@@ -62,6 +95,9 @@ class Input {
   bool GetKey(Key key) const;
   bool GetKeyDown(Key key) const;
   bool GetKeyUp(Key key) const;
+  // A release answered by one part of the game is not seen by the parts that read it later in
+  // the same frame (Escape that closed a popup does not also open the options).
+  void UseKeyUp(Key key);
   bool anyKeyDown() const;
   int touchCount() const { return int(touches_.size()); }
   const Touch& GetTouch(int i) const { return touches_.at(i); }
@@ -88,6 +124,9 @@ class Input {
   std::array<int, kPads> padPressesSinceFrame_{};
   std::array<float, 4> axes_{};
   Vec2 liveWheel_;
+  // Nesting of feed calls: only the outermost is an event from outside.
+  int feedDepth_ = 0;
+  void Notify(const InputEvent& event);
   std::vector<Touch> liveTouches_;
   bool livePointerIsTouch_ = false;
 

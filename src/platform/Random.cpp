@@ -7,6 +7,11 @@ std::mt19937& Random::Visual() {
   return gen;
 }
 
+std::mt19937& Random::Music() {
+  static std::mt19937 gen(54321u);
+  return gen;
+}
+
 void Random::SeedVisual(uint32_t seed) { Visual().seed(seed); }
 
 float Random::Range(float min, float max) {

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's generator for purely visual randomness (shakes, sparkles, start offsets). Game
-// rules never use it; they draw from their own shared generator.
+// The engine's generators for purely visual randomness (shakes, sparkles, start offsets) and for
+// the music. Game rules never use them; they draw from their own shared generator.
 #include <cstdint>
 #include <random>
 
@@ -8,6 +8,9 @@ class Random {
  public:
   static std::mt19937& Visual();
   static void SeedVisual(uint32_t seed);
+  // Music's own generator (which track plays next): a track ends whenever the audio device has
+  // played it out, so its draws must move neither the rules' nor the visual sequence.
+  static std::mt19937& Music();
   // Uniform in [min, max).
   static float Range(float min, float max);
   // Uniform in [min, max); min when max <= min.

@@ -1,6 +1,7 @@
 #include "progression/RankManager.h"
 
 #include "persistence/SaveManager.h"
+#include "progression/DailyIsland.h"
 #include "platform/Handle.h"
 #include "platform/Log.h"
 #include "progression/GenerationValues.h"
@@ -94,7 +95,11 @@ void RankManager::Exit() {
   ProcessResult(false);
 }
 
-int RankManager::GetRank(GameMode mode) { return mode == GameMode::Placement ? 0 : RankMath::StoredRank(); }
+int RankManager::GetRank(GameMode mode) {
+  if (mode == GameMode::Placement) return 0;
+  if (mode == GameMode::Daily) return DailyIsland::RankFor(RankMath::StoredRank());
+  return RankMath::StoredRank();
+}
 std::string RankManager::GetRankPrefix(GameMode /*mode*/) { return RankMath::GetRankPrefix(); }
 int RankManager::GetWins(GameMode /*mode*/) { return RankMath::StoredWins(); }
 int RankManager::GetLosses(GameMode /*mode*/) { return RankMath::StoredLosses(); }

@@ -320,14 +320,29 @@ TEST_F(BoardPointerTest, OffTheGridNothingIsHovered) {
   EXPECT_TRUE(hovers.empty());
 }
 
-TEST_F(BoardPointerTest, CameraCentresOnAPointKeepingItsDepth) {
+TEST_F(BoardPointerTest, CameraFramesTheWholeIslandInTheFreeAreaKeepingItsDepth) {
+  // A small island round the start in open water, and a free area off the screen's centre.
+  for (Cell* c : board->AllCells())
+    if (HexPoint::Distance(c->point, {9, 8}) > 2) c->SetTerrainType(TerrainType::Water);
+  board->freeViewportMin = {0.1f, 0.2f};
+  board->freeViewportMax = {0.8f, 0.9f};
   board->CenterCameraOnPoint({9, 8}, 0.5f);
   Step(0.6);
-  Vec3 target = board->GridToWorld({9, 8});
-  Vec3 cam = camera->transform().position();
-  EXPECT_NEAR(cam.x, target.x, 1e-3);
-  EXPECT_NEAR(cam.y, target.y, 1e-3);
-  EXPECT_FLOAT_EQ(cam.z, -10);
+  Board::WorldRect island = board->IslandWorldBounds();
+  ASSERT_FALSE(island.empty);
+  Vec3 lo = camera->WorldToViewportPoint({island.min.x, island.min.y, 0});
+  Vec3 hi = camera->WorldToViewportPoint({island.max.x, island.max.y, 0});
+  EXPECT_GE(lo.x, 0.1f - 1e-3f);
+  EXPECT_GE(lo.y, 0.2f - 1e-3f);
+  EXPECT_LE(hi.x, 0.8f + 1e-3f);
+  EXPECT_LE(hi.y, 0.9f + 1e-3f);
+  // As large as the room allows (unless the closest framing stops it).
+  float fill = std::max((hi.x - lo.x) / 0.7f, (hi.y - lo.y) / 0.7f);
+  if (camera->orthographicSize > Board::MIN_VIEW_HALF_HEIGHT + 1e-3f) EXPECT_NEAR(fill, 1.f, 0.01f);
+  // The island's middle sits in the free area's middle.
+  EXPECT_NEAR((lo.x + hi.x) / 2, 0.45f, 0.01f);
+  EXPECT_NEAR((lo.y + hi.y) / 2, 0.55f, 0.01f);
+  EXPECT_FLOAT_EQ(camera->transform().position().z, -10);
 }
 
 }  // namespace

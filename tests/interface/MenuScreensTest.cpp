@@ -1,3 +1,4 @@
+#include <cmath>
 // The menu scene's screens: the play screen's values from the store, the entrance, the settings
 // screen's volumes, quick play, ranks and resolutions, the statistics, and the rank change
 // animated on the match scene's copy of the play screen.
@@ -449,7 +450,7 @@ TEST_F(MenuFixture, PlayAndPlacementSetTheModeAndLoadTheMatch) {
   EXPECT_EQ(Game::gameMode, GameMode::Ranked);
 }
 
-TEST_F(MenuFixture, ReleasingEscapeAsksToQuitOnceAndOkQuits) {
+TEST_F(MenuFixture, ReleasingEscapeAsksToQuitEscapeCancelsAndOkQuits) {
   LoadMenu();
   PressAndRelease(Key::Escape);
   PopupManager& popups = PopupManager::Instance();
@@ -458,10 +459,14 @@ TEST_F(MenuFixture, ReleasingEscapeAsksToQuitOnceAndOkQuits) {
   EXPECT_EQ(popup->titleText->text, "Quit?");
   EXPECT_EQ(popup->mainText->text, "Quit to Desktop?");
   EXPECT_EQ(Labels(popup), (std::vector<std::string>{"Cancel", "OK"}));
-  // While a popup is up, Escape asks nothing more.
+  // While a popup is up, Escape is its Cancel and asks nothing more.
   PressAndRelease(Key::Escape);
-  EXPECT_EQ(popups.CurrentPopup(), popup);
+  EXPECT_EQ(popups.CurrentPopup(), nullptr);
   EXPECT_EQ(popups.QueuedCount(), 0);
+  EXPECT_FALSE(engine.QuitRequested());
+  PressAndRelease(Key::Escape);
+  popup = popups.CurrentPopup();
+  ASSERT_NE(popup, nullptr);
   Seconds(0.5);
   EXPECT_FALSE(engine.QuitRequested());
   ClickOn(popup->Buttons()[1]->object());
@@ -508,6 +513,8 @@ TEST_F(MenuFixture, MatchScenesPlayScreenAnimatesTheRankChange) {
   const RankAnimCase cases[] = {
       // A win that ranks up: the bar fills to the end, then shows half and says so.
       {0, 30, 20, 0.8f, 0.5f, true},
+      // A big win that ranks up: the text says how far the bar went, not the change beyond it.
+      {0, 30, 84, 0.8f, 0.5f, true},
       // A win within the rank: from the old value to the new.
       {10, -10, 20, 0.4f, 0.6f, false},
       // Nothing changed: no animation, the bar shows the value.
@@ -527,7 +534,9 @@ TEST_F(MenuFixture, MatchScenesPlayScreenAnimatesTheRankChange) {
     EXPECT_NEAR(rankScreen->progressBar->value(), c.start, 1e-4);
     // The change is taken at once, so a second showing does not replay it.
     EXPECT_EQ(SaveManager::GetInt("changedAmount", -1), 0);
-    EXPECT_EQ(HasLabel("+" + std::to_string(c.changed)), c.changed > 0);
+    // In the bar's unit: how far the bar moves, in per cent of a rank.
+    EXPECT_EQ(HasLabel("+" + std::to_string(int(std::lround((c.rankUp ? 1.f : c.afterTween) * 100 - c.start * 100))) + "%"),
+              c.changed > 0);
     Seconds(0.5);
     if (c.changed > 0) {
       float mid = rankScreen->progressBar->value();

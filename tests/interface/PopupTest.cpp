@@ -108,16 +108,42 @@ TEST_F(PopupTest, FourButtonsSitCloserTogether) {
   EXPECT_FLOAT_EQ(Current()->buttonContainer->xOffset, 7.25f);
 }
 
-TEST_F(PopupTest, ReturnConfirmsOnlyAOneButtonPopup) {
-  int clicked = 0;
-  Popups().ShowPopupTwoButtons("Two", "", "Yes", [&] { ++clicked; }, "No", [&] { ++clicked; });
-  PressKey(Key::Return);
-  EXPECT_EQ(clicked, 0);
-  EXPECT_TRUE(Popups().IsShowingPopup());
-  Popups().DismissPopup();
+TEST_F(PopupTest, ReturnAndEscapePressTheConfirmingAndTheCancellingButton) {
+  struct Case {
+    std::vector<std::string> buttons;
+    Key key;
+    int pressed;  // index of the button the key presses, -1 for none
+  };
+  const Case cases[] = {
+      {{"OK"}, Key::Return, 0},
+      {{"OK"}, Key::Escape, 0},
+      {{"Yes", "No"}, Key::Return, 0},
+      {{"Yes", "No"}, Key::Escape, 1},
+      {{"Back", "OK"}, Key::Escape, 0},
+      {{"Back", "OK"}, Key::Return, 1},
+      {{"Warp", "Cancel"}, Key::Return, 0},
+      // Several ways ahead: Return does not choose among them; Escape still backs out.
+      {{"Cancel", "Rank 1", "Rank 5", "Rank 10"}, Key::Return, -1},
+      {{"Cancel", "Rank 1", "Rank 5", "Rank 10"}, Key::Escape, 0},
+      // Nothing to back out with: Escape leaves the choice up.
+      {{"Rank 1", "Rank 5"}, Key::Escape, -1},
+  };
+  for (const Case& c : cases) {
+    int pressed = -1;
+    std::vector<PopupManager::Callback> callbacks;
+    for (size_t i = 0; i < c.buttons.size(); ++i) callbacks.push_back([&pressed, i] { pressed = int(i); });
+    Popups().ShowPopupButtons("Choice", "", c.buttons, callbacks);
+    engine->Step(1.0 / 60);  // a key never answers the popup in the frame it appeared
+    PressKey(c.key);
+    EXPECT_EQ(pressed, c.pressed) << c.buttons.front() << " " << KeyName(c.key);
+    EXPECT_EQ(Popups().IsShowingPopup(), c.pressed < 0) << c.buttons.front() << " " << KeyName(c.key);
+    Popups().DismissPopup();
+  }
 
+  int clicked = 0;
   Popups().ShowPopupOneButton("One", "", "OK", [&] { ++clicked; });
   Popups().ShowPopupOneButton("Next", "", "OK", [&] { clicked += 10; });
+  engine->Step(1.0 / 60);
   PressKey(Key::Return);
   EXPECT_EQ(clicked, 1);
   // The popup that came next is not confirmed by the same key.
@@ -275,12 +301,21 @@ TEST_F(OptionsPopupTest, RestartingARankedMatchCountsALossAndStartsAnother) {
 TEST_F(OptionsPopupTest, APlacementMatchHasNoRestartAndResignCountsNothing) {
   Game::gameMode = GameMode::Placement;
   PopupOptions* options = Open();
+  // The match marks itself in progress as every match does.
+  RankManager::Instance().Init();
   EXPECT_FALSE(options->restartButton->object()->activeSelf());
   Click(options->resignButton->object());
   Click(options->okButton->object());
   EXPECT_EQ(RankManager::GetLosses(GameMode::Ranked), 0);
   EXPECT_EQ(RankManager::GetGames(GameMode::Ranked), 0);
   EXPECT_EQ(engine->ActiveSceneName(), "mainmenu");
+  EXPECT_FALSE(RankManager::gameInProgress);
+  // The menu's play screen has a rank manager of its own; quitting from there counts nothing.
+  Frames(2);
+  RankManager::Instance();
+  engine->Quit();
+  EXPECT_EQ(RankManager::GetLosses(GameMode::Ranked), 0);
+  EXPECT_EQ(RankManager::GetGames(GameMode::Ranked), 0);
 }
 
 TEST_F(OptionsPopupTest, QuickPlayIsSwitchedShownAndStored) {

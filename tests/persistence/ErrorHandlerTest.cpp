@@ -39,16 +39,25 @@ TEST_F(ErrorHandlerTest, KeepsTheLastHundredDistinctMessages) {
   EXPECT_EQ(entries.front().logCondition, "Log: message 1");
 }
 
-TEST_F(ErrorHandlerTest, ShowsOnlyTheFirstUnfilteredError) {
+TEST_F(ErrorHandlerTest, ShowsTheFirstUnfilteredErrorInWordsUntilTheNoticeIsClosed) {
   Log::Error("The profiler has run out of samples");
   EXPECT_FALSE(handler->errorOccurred);
-  Log::Error("first failure");
+  engine.Step(1.0 / 60);
+  EXPECT_FALSE(handler->NoticeShown());
+  Log::Error("first failure\n  at somewhere.cpp:12");
   Log::Error("second failure");
   engine.Step(1.0 / 60);
-  std::string shown = handler->debugText->text;
-  EXPECT_NE(shown.find("ERROR type: Error\nfirst failure\n\nStack Trace:\n"), std::string::npos);
-  EXPECT_EQ(shown.find("second failure"), std::string::npos);
+  EXPECT_TRUE(handler->NoticeShown());
+  // The message's first line, in words; no severity tag, no stack.
+  EXPECT_EQ(handler->debugText->text, "Something went wrong: first failure");
   EXPECT_EQ(handler->Entries().size(), 3u);  // filtered and later errors are still recorded
+
+  handler->DismissNotice();
+  EXPECT_FALSE(handler->NoticeShown());
+  Log::Error("third failure");
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(handler->NoticeShown());
+  EXPECT_EQ(handler->debugText->text, "Something went wrong: third failure");
 }
 
 TEST_F(ErrorHandlerTest, MessagesFromOtherThreadsReachTheLabelOnTheNextFrame) {

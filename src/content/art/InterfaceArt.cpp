@@ -578,12 +578,8 @@ void InterfaceArt::Add(ArtCatalog& c) {
     DisplayText(p, "VICTORY!", 320, 90, 96, P::Hex(0xFFF3A0), P::Hex(0xE8A010), P::OUTLINE, 5);
   });
   c.AddSprite("title_defeat", 640, 160, MID, U, [](Painter& p) {
+    // Plain letters: a mark across one of them reads as a fault in the picture.
     DisplayText(p, "DEFEAT", 320, 86, 96, P::Hex(0xD8E0EA), P::Hex(0x7A8AA0), P::Hex(0x5A1A24), 5);
-    cairo_t* cr = p.Cr();
-    cairo_move_to(cr, 150, 36);
-    cairo_line_to(cr, 178, 62);
-    cairo_line_to(cr, 168, 86);
-    p.Stroke(P::Alpha(P::Hex(0x5A1A24), 0.8f), 3);
   });
   c.AddSprite("logo", 640, 260, MID, U, [](Painter& p) {
     cairo_t* cr = p.Cr();
@@ -611,6 +607,28 @@ void InterfaceArt::Add(ArtCatalog& c) {
     p.SoftStroke(P::OUTLINE, 3);
     p.EllipsePath(118, 46, 6, 6);
     p.FillOutlined(P::SCORE_RED, 1.5);
+  });
+
+  // The program's icon: a grass hex on the sea with the prince's crown.
+  c.AddSprite("app_icon", 256, 256, MID, U, [](Painter& p) {
+    cairo_t* cr = p.Cr();
+    p.HexPath(128, 146, 220, 236);
+    p.Fill(P::Darker(P::EARTH, 0.2f));
+    p.HexPath(128, 128, 220, 236);
+    p.FillVertical(P::GRASS_LIGHT, P::CELL, 10, 246);
+    p.SoftStroke(P::UI_BORDER, 7);
+    cairo_move_to(cr, 64, 176);
+    cairo_line_to(cr, 52, 72);
+    cairo_line_to(cr, 98, 118);
+    cairo_line_to(cr, 128, 52);
+    cairo_line_to(cr, 158, 118);
+    cairo_line_to(cr, 204, 72);
+    cairo_line_to(cr, 192, 176);
+    cairo_close_path(cr);
+    p.FillVertical(P::Hex(0xFFE870), P::Hex(0xE8A010), 52, 176);
+    p.SoftStroke(P::OUTLINE, 7);
+    p.EllipsePath(128, 148, 14, 14);
+    p.FillOutlined(P::SCORE_RED, 3);
   });
 
   // Flashes and plain fills the screens stretch: the end-of-match flash, and a white square

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/headless/HeadlessAudio.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlInput.h"
@@ -29,12 +30,17 @@ struct SdlWindow::Impl {
   std::unique_ptr<AudioBackend> audio;
   std::unique_ptr<SdlDisplay> display;
   SdlInput input;
+  SdlWindow::Playback playback;
+  std::string shownTitle;
 
   void UpdateScreenSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdlRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    engine->screenWidth = w;
-    engine->screenHeight = h;
+    // A replay keeps the screen of its recording: the pointer positions are in its pixels.
+    if (!playback.step) {
+      engine->screenWidth = w;
+      engine->screenHeight = h;
+    }
     input.SetDrawableSize(w, h);
   }
 
@@ -48,14 +54,15 @@ struct SdlWindow::Impl {
   // Returns false when the window should close.
   bool HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT: return false;
+      // The game may ask the player first (leaving a ranked match counts as a loss).
+      case SDL_QUIT: return !engine->closeRequest || engine->closeRequest();
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: engine->SetFocus(true); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
-          case SDL_WINDOWEVENT_CLOSE: return false;
+          case SDL_WINDOWEVENT_CLOSE: return !engine->closeRequest || engine->closeRequest();
           default: break;
         }
         return true;
@@ -65,7 +72,8 @@ struct SdlWindow::Impl {
         SDL_Keycode k = e.key.keysym.sym;
         bool altEnter = (k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
         if (k == SDLK_F11 || altEnter) {
-          if (!e.key.repeat) display->SetFullscreen(!display->IsFullscreen());
+          // The same stored choice as the settings' Apply, so the next start opens the same way.
+          if (!e.key.repeat) Display::ToggleFullscreenRemembered();
           // Alt+Enter belongs to the window, not to the game's Return.
           if (altEnter) return true;
         }
@@ -73,8 +81,34 @@ struct SdlWindow::Impl {
       }
       default: break;
     }
+    if (playback.step) {
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && playback.key) playback.key(SdlInput::KeyFromSdl(e.key.keysym.sym));
+      return true;
+    }
     input.Handle(e, engine->input());
     return true;
+  }
+
+  // The replay's progress along the bottom edge, and its state in the title bar.
+  void DrawPlayback() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    float p = playback.progress ? std::clamp(playback.progress(), 0.f, 1.f) : 0.f;
+    const int bar = std::max(6, h / 90);
+    SDL_Rect back{0, h - bar, w, bar};
+    SDL_Rect done{0, h - bar, int(float(w) * p), bar};
+    SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 160);
+    SDL_RenderFillRect(sdlRenderer, &back);
+    SDL_SetRenderDrawColor(sdlRenderer, 255, 214, 90, 255);
+    SDL_RenderFillRect(sdlRenderer, &done);
+    if (playback.title) {
+      std::string t = playback.title();
+      if (t != shownTitle) {
+        SDL_SetWindowTitle(window, t.c_str());
+        shownTitle = t;
+      }
+    }
   }
 };
 
@@ -109,8 +143,20 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // No size asked for: fit the desktop (80 % of its height at 16:9), in the window's points.
+  int width = options.width, height = options.height;
+  if (width <= 0 || height <= 0) {
+    SDL_Rect usable{0, 0, 1280, 720};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+      SDL_DisplayMode mode;
+      if (SDL_GetDesktopDisplayMode(0, &mode) == 0) usable = {0, 0, mode.w, mode.h};
+    }
+    auto size = Display::FirstWindowSize(usable.w, usable.h);
+    width = size.first;
+    height = size.second;
+  }
   m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              std::max(options.width, 320), std::max(options.height, 200), flags);
+                              std::max(width, 320), std::max(height, 200), flags);
   if (!m.window) {
     error = SDL_GetError();
     Close();
@@ -133,7 +179,8 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
   m.maxFps = options.maxFps;
   m.renderer = std::make_unique<SdlRenderer>(m.sdlRenderer);
   m.display = std::make_unique<SdlDisplay>(m.window);
-  m.audio = SdlAudio::Open();
+  // Without sound (asked for, or no device) the game runs silent.
+  m.audio = options.sound ? SdlAudio::Open() : std::make_unique<HeadlessAudio>();
   m.input.SetWindow(m.window);
 
   m.engine = &engine;
@@ -157,13 +204,16 @@ int SdlWindow::Run() {
     while (SDL_PollEvent(&e))
       if (!m.HandleEvent(e)) running = false;
     if (!running) break;
+    if (beforeFrame) beforeFrame();
     m.UpdateScreenSize();
     const uint64_t now = SDL_GetPerformanceCounter();
     double dt = last ? std::min(double(now - last) / freq, kMaxFrame) : kFirstFrame;
     last = now;
-    engine.Step(dt);
+    if (m.playback.step) m.playback.step(dt);
+    else engine.Step(dt);
     if (engine.QuitRequested()) break;
     engine.Render();
+    if (m.playback.step) m.DrawPlayback();
     SDL_RenderPresent(m.sdlRenderer);
     // Vsync normally paces the loop; when it does not (no vsync, a hidden window), sleep out the
     // rest of the frame instead of spinning.
@@ -173,8 +223,28 @@ int SdlWindow::Run() {
       if (spent < target - 0.001) SDL_Delay(Uint32((target - spent) * 1000.0));
     }
   }
+  if (beforeQuit) beforeQuit();
   engine.Quit();
   return 0;
+}
+
+void SdlWindow::SetPlayback(Playback playback, int width, int height) {
+  Impl& m = *impl_;
+  m.playback = std::move(playback);
+  if (m.window && width > 0 && height > 0) {
+    SDL_SetWindowFullscreen(m.window, 0);
+    SDL_SetWindowSize(m.window, width, height);
+  }
+}
+
+void SdlWindow::SetIcon(const Image& icon) {
+  Impl& m = *impl_;
+  if (!m.window || icon.Empty()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(m.window, surface);
+  SDL_FreeSurface(surface);
 }
 
 void SdlWindow::Close() {

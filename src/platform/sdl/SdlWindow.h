@@ -2,16 +2,24 @@
 // The game's window and frame loop: opens a resizable, high-DPI aware window with its renderer,
 // audio, input and display backends, hands them to the engine, and runs frames until the window
 // is closed or the engine asks to quit. Free of SDL types so that main() need not include SDL.
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/Input.h"
+
+#include "platform/Image.h"
 
 class Engine;
 
 struct SdlWindowOptions {
   std::string title = "Welko";
+  // 0 × 0: fit the desktop (Display::FirstWindowSize).
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  // False: no audio device is opened; the game runs silent.
+  bool sound = true;
   bool vsync = true;
   // Frames are held to this rate when vsync does not hold them (0 = no cap).
   int maxFps = 60;
@@ -31,8 +39,29 @@ class SdlWindow {
   // until the window closes or Engine::QuitRequested(); runs Engine::Quit() and returns the exit
   // code (0).
   int Run();
+  // The window's icon (straight RGBA); nothing before Open.
+  void SetIcon(const Image& icon);
   // Detaches the backends from the engine and closes the window (also done by the destructor).
   void Close();
+
+  // Called once when the loop ends, before the engine's quit step.
+  std::function<void()> beforeQuit;
+  // Called every frame after the window's events are handled, before the frame is stepped
+  // (a test can feed input there as a player would).
+  std::function<void()> beforeFrame;
+
+  // Watching a replay: nothing of the window's own input reaches the game and the game keeps the
+  // screen size the replay sets. Each frame calls `step` with the real seconds elapsed (capped
+  // like a frame) instead of stepping the engine, key presses go to `key`, and a progress bar
+  // of `progress()` (0..1) runs along the bottom edge with `title()` in the title bar.
+  struct Playback {
+    std::function<void(double realSeconds)> step;
+    std::function<void(Key key)> key;
+    std::function<float()> progress;
+    std::function<std::string()> title;
+  };
+  // Before Run; also sizes the window to the given screen size.
+  void SetPlayback(Playback playback, int width, int height);
 
  private:
   struct Impl;

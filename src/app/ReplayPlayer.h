@@ -1,0 +1,40 @@
+#pragma once
+// Plays a replay back: puts the store, the class-wide values of the rules, the rules' generator,
+// the clocks, the screen and the held input where the recording started, builds the match scene,
+// then steps exactly the recorded frames, each with its recorded events and time step. The
+// engine's data folder must be a fresh one (the store starts empty).
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "persistence/ReplayFile.h"
+
+class Engine;
+
+class ReplayPlayer {
+ public:
+  explicit ReplayPlayer(ReplayFile file) : file_(std::move(file)) {}
+
+  // What the file format cannot know: that its spells are this game's. False with the reason.
+  static bool Playable(const ReplayFile& file, std::string& why);
+
+  // Runs a set-up command of the harness (needed when the replay has any).
+  std::function<void(const std::string& line)> runCommand;
+
+  void Begin(Engine& engine);
+  bool Finished() const { return next_ >= file_.frames.size(); }
+  // Feeds the next frame's events and steps it; nothing once finished.
+  void StepFrame(Engine& engine);
+
+  size_t FrameIndex() const { return next_; }
+  size_t FrameCount() const { return file_.frames.size(); }
+  // Game seconds played back so far, and in all.
+  double Elapsed() const { return elapsed_; }
+  double Duration() const;
+  const ReplayFile& File() const { return file_; }
+
+ private:
+  ReplayFile file_;
+  size_t next_ = 0;
+  double elapsed_ = 0;
+};

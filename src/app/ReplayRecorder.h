@@ -1,0 +1,62 @@
+#pragma once
+// Records every match the engine plays: when the match scene is built it notes what decides the
+// match (the generator's seed and draws, the clocks, the mode, what is held), then every input
+// event with the frame it arrived before and every frame's time step, and the store values the
+// match reads before writing them. The recording ends when the match is decided, when the scene
+// goes or when the program ends; it is then fingerprinted and written to replays/ in the data
+// folder, where the newest KEEP_RECENT are kept (and any kept for good under replays/kept/).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "persistence/ReplayFile.h"
+
+class Engine;
+
+class ReplayRecorder {
+ public:
+  static constexpr size_t KEEP_RECENT = 20;
+
+  explicit ReplayRecorder(Engine& engine);
+  ~ReplayRecorder();
+  ReplayRecorder(const ReplayRecorder&) = delete;
+  ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+
+  bool Recording() const { return recording_.has_value(); }
+  // A line of the harness script that set the match up by hand while it was recorded: kept
+  // in the stream so that the harness can play it back at the same moment.
+  void NoteCommand(const std::string& line);
+  // Ends the recording now (the program is ending) and writes it.
+  void Finish();
+
+  // The last finished replay and where it was written ("" when it could not be).
+  const std::optional<ReplayFile>& Last() const { return last_; }
+  const std::string& LastPath() const { return lastPath_; }
+  // Keeps the last replay for good (replays/kept/); its path, or "" when there is none or the
+  // write failed.
+  std::string KeepLast();
+
+  // Write finished replays to the data folder (off: only Last() holds them).
+  bool writeFiles = true;
+
+  // replays/ in the data folder.
+  static std::string Folder();
+  // The fingerprint of the state of the match as the harness dumps it (sounds, log lines and
+  // missed content names left out: they depend on the backends, not on the rules); `summary`
+  // gets that dump without the cells.
+  static std::string StateFingerprint(Engine& engine, std::string* summary = nullptr);
+
+ private:
+  void Start(const std::string& scene);
+  bool MatchDecided() const;
+  void OnStep(double dt);
+  void Prune() const;
+
+  Engine& engine_;
+  std::optional<ReplayFile> recording_;
+  std::vector<ReplayFile::Event> pending_;
+  int lastWidth_ = 0;
+  int lastHeight_ = 0;
+  std::optional<ReplayFile> last_;
+  std::string lastPath_;
+};

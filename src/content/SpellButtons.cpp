@@ -1,0 +1,77 @@
+#include "content/SpellButtons.h"
+
+#include <string>
+
+#include "content/MatchHud.h"
+#include "content/SceneSetup.h"
+#include "core/Game.h"
+#include "core/Power.h"
+#include "core/PowerManager.h"
+#include "platform/Collider2D.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+#include "platform/TextLabel.h"
+#include "platform/UiItem.h"
+
+namespace {
+constexpr int FACE_ORDER = MatchHud::HUD_ORDER + 4;
+constexpr float COOLDOWN_DIGITS_SIZE = 44;
+constexpr float HINT_SIZE = 18;
+constexpr float HINT_BELOW = 60;
+const char* const KEYS[PowerManager::NUM_SLOTS] = {"Q", "W", "E", "R", "T"};
+
+Object* BuildPower(Object* parent) {
+  Object* root = SceneSetup::UiObject("Power", parent);
+  auto* power = root->AddComponent<Power>();
+  Object* up = SceneSetup::UiObject("Up", root);
+  power->upSprite = SceneSetup::AddSprite(up, "", FACE_ORDER);
+  Object* down = SceneSetup::UiObject("Down", root);
+  SpriteRenderer* downSprite = SceneSetup::AddSprite(down, "", FACE_ORDER);
+  downSprite->visible = false;
+  power->downSprite = downSprite;
+  // The power tiles still needed, in the score's digits over the dark face.
+  Object* digits = SceneSetup::UiObject("Cooldown", root);
+  auto* label = digits->AddComponent<TextLabel>();
+  label->fontSize = COOLDOWN_DIGITS_SIZE;
+  label->alignment = TextAlign::Center;
+  label->sortingOrder = FACE_ORDER + 2;
+  power->cooldownText = label;
+  auto* circle = root->AddComponent<CircleCollider2D>();
+  circle->radius = Power::TOUCH_RADIUS;
+  power->myCollider = circle;
+  power->uiItem = root->AddComponent<UiItem>();
+  return root;
+}
+}  // namespace
+
+void SpellButtons::RegisterTemplates() {
+  if (!Templates::Has("Power")) Templates::Register("Power", BuildPower);
+}
+
+void SpellButtons::Build(Object* root, MatchHud& hud, Game& game) {
+  RegisterTemplates();
+  Object* managerObject = Object::Create("PowerManager");
+  PowerManager* manager = managerObject->AddComponent<PowerManager>();
+  PowerManager::SetInstance(manager);
+
+  Object* row = SceneSetup::UiObject("Spells", root);
+  hud.Anchor(row, {0, -1}, {0, ROW_HEIGHT});
+  // Three basic spells, a gap, the larger ultimate, then the rune.
+  const float xs[PowerManager::NUM_SLOTS] = {-2.2f * SLOT_SPACING, -1.2f * SLOT_SPACING, -0.2f * SLOT_SPACING,
+                                             0.95f * SLOT_SPACING, 2.1f * SLOT_SPACING};
+  for (int slot = 0; slot < PowerManager::NUM_SLOTS; ++slot) {
+    Object* container = SceneSetup::UiObject("PowerSlot" + std::to_string(slot), row, {xs[slot], 0, 0});
+    manager->powerContainers.emplace_back(container);
+    // The key under each button; the match controller hides these on touch builds.
+    Object* hint = SceneSetup::UiObject(std::string("Hotkey ") + KEYS[slot], row, {xs[slot], -HINT_BELOW, 0});
+    auto* l = hint->AddComponent<TextLabel>();
+    l->text = KEYS[slot];
+    l->fontSize = HINT_SIZE;
+    l->alignment = TextAlign::Center;
+    l->sortingOrder = MatchHud::HUD_ORDER + 6;
+    l->color = Color{1, 1, 1, 0.85f};
+    l->bold = true;
+    game.hotkeys.emplace_back(hint);
+  }
+}

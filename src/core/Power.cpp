@@ -1,0 +1,224 @@
+#include "core/Power.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/Game.h"
+#include "core/InputManager.h"
+#include "core/MatchLinks.h"
+#include "core/PowerManager.h"
+#include "foundation/Helpers.h"
+#include "platform/Collider2D.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextLabel.h"
+#include "platform/UiItem.h"
+
+namespace {
+std::string Lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+void RemoveHeldTypes(std::vector<PowerType>& bag) {
+  PowerManager* manager = PowerManager::GetPrivateInstance();
+  if (!manager) return;
+  for (const auto& r : manager->powers)
+    if (Power* p = r.Get()) std::erase(bag, p->type);
+}
+
+PowerType Draw(std::vector<PowerType>& bag) {
+  if (bag.empty()) return PowerType::None;
+  int i = Helpers::RandomIntFromRange(0, int(bag.size()));
+  PowerType t = bag[size_t(i)];
+  bag.erase(bag.begin() + i);
+  return t;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ tables and bags
+
+std::string Power::GetPowerName(PowerType t) { return t == PowerType::None ? "" : PowerTypeName(t); }
+
+std::string Power::GetPowerDesc(PowerType t) {
+  switch (t) {
+    case PowerType::Jump: return "Jump in a 'hex diagonal' direction, leaving a Vortex.";
+    case PowerType::Dash: return "Move up to two tiles in a direction, trailing a Vortex and Floe.";
+    case PowerType::Snowball: return "Toss a snowball two tiles away from you in a straight line.";
+    case PowerType::Floe: return "Create an area of slippery Floe tiles in a direction.";
+    case PowerType::Firebomb: return "Detonate a tile, bumping adjacent monsters outward, leaving flame.";
+    case PowerType::Rotisserie: return "Spin adjacent monsters. Next turn, they'll trail flame.";
+    case PowerType::Blast: return "Hit a line of tiles, killing monsters, leaving flames and bumping you back.";
+    case PowerType::Gale: return "Push all monsters within 2 tiles in a selected direction.";
+    case PowerType::Abomination: return "Freeze and hurl adjacent monsters 2 tiles back over your head.";
+    default: return "";
+  }
+}
+
+int Power::GetCooldownValue(PowerType t) {
+  switch (t) {
+    case PowerType::Dash:
+    case PowerType::Floe: return 3;
+    case PowerType::Jump:
+    case PowerType::Snowball:
+    case PowerType::Firebomb:
+    case PowerType::Rotisserie: return 4;
+    case PowerType::Gale: return 6;
+    default: return 5;
+  }
+}
+
+std::string Power::GetCandySprite(PowerType t) { return "candy_" + Lower(PowerTypeName(t)); }
+
+PowerClass Power::GetPowerClass(PowerType t) {
+  switch (t) {
+    case PowerType::None: return PowerClass::None;
+    case PowerType::Blast:
+    case PowerType::Gale:
+    case PowerType::Abomination: return PowerClass::Ultimate;
+    default: return PowerClass::Basic;
+  }
+}
+
+std::vector<PowerType> Power::GetBasicPowers() {
+  return {PowerType::Floe, PowerType::Firebomb, PowerType::Snowball,
+          PowerType::Rotisserie, PowerType::Jump, PowerType::Dash};
+}
+
+std::vector<PowerType> Power::GetUltimatePowers() {
+  return {PowerType::Abomination, PowerType::Blast, PowerType::Gale};
+}
+
+PowerType Power::GetNextBasicPower() {
+  if (nextPowerTypes.empty()) nextPowerTypes = GetBasicPowers();
+  RemoveHeldTypes(nextPowerTypes);
+  // Only possible when the buttons were dealt by hand: refill with what is not held.
+  if (nextPowerTypes.empty()) {
+    nextPowerTypes = GetBasicPowers();
+    RemoveHeldTypes(nextPowerTypes);
+  }
+  return Draw(nextPowerTypes);
+}
+
+PowerType Power::GetNextUltimatePower() {
+  if (nextUltimateTypes.empty()) nextUltimateTypes = GetUltimatePowers();
+  return Draw(nextUltimateTypes);
+}
+
+// ------------------------------------------------------------------ the button
+
+void Power::Init(PowerType powerType, PowerClass cls) {
+  if (UiItem* item = uiItem.Get()) {
+    item->ClearClicks();
+    Ref<Power> self(this);
+    item->AddClick([self] {
+      if (self) self->HandleClicked();
+    });
+  }
+  powerClass = cls;
+  type = powerType;
+  if (auto* circle = dynamic_cast<CircleCollider2D*>(myCollider.Get()))
+    circle->radius = cls == PowerClass::Ultimate ? ULTIMATE_TOUCH_RADIUS : TOUCH_RADIUS;
+  SetPowerMode(PowerMode::Ready);
+}
+
+std::string Power::ReadySpriteName() const {
+  if (IsRune()) return GetCandySprite(type);
+  return "hud_skillicon_" + PowerTypeName(type) + "_on";
+}
+
+std::string Power::UpSpriteName() const {
+  SpriteRenderer* up = upSprite.Get();
+  return up ? up->SpriteName() : std::string();
+}
+
+void Power::ShowFaces(const std::string& up, const std::string& down) {
+  if (SpriteRenderer* s = upSprite.Get()) s->SetSprite(up);
+  if (SpriteRenderer* s = downSprite.Get()) s->SetSprite(down);
+}
+
+void Power::SetPowerMode(PowerMode newMode) {
+  mode = newMode;
+  const std::string name = PowerTypeName(type);
+  switch (mode) {
+    case PowerMode::Ready:
+      if (IsRune())
+        ShowFaces(GetCandySprite(type), GetCandySprite(type));
+      else
+        ShowFaces("hud_skillicon_" + name + "_on", "hud_skillicon_" + name + "_press");
+      break;
+    case PowerMode::Using: {
+      std::string cancel = powerClass == PowerClass::Ultimate ? "hud_cancel" : "hud_cancel_small";
+      ShowFaces(cancel, cancel);
+      break;
+    }
+    case PowerMode::Cooldown:
+      ShowFaces("hud_skillicon_" + name + "_dark", "hud_skillicon_" + name + "_dark");
+      break;
+    default: break;
+  }
+  if (TextLabel* t = cooldownText.Get()) t->text.clear();
+  if (mode == PowerMode::Cooldown) {
+    currentCooldown = GetCooldownValue(type);
+    ShowCooldown();
+  }
+}
+
+void Power::ShowCooldown() {
+  if (TextLabel* t = cooldownText.Get()) t->text = Game::GetStringFromInt(std::max(currentCooldown, 0));
+}
+
+void Power::HandleClicked() {
+  InputManager* input = InputManager::GetPrivateInstance();
+  if (!input) return;
+  const InputState state = input->inputState;
+  if (state == InputState::Help) {
+    if (!MatchLinks::IsShowingPopup() && MatchLinks::showPopupOneButton)
+      MatchLinks::showPopupOneButton(GetPowerName(type), GetPowerDesc(type), "OK", nullptr, "PopupHelp",
+                                     ReadySpriteName(), HELP_TICKS_PER_FRAME);
+    return;
+  }
+  const bool heroTurn = state == InputState::Playing || state == InputState::UsingPower;
+  if (heroTurn && input->IsWelkoFrozen()) {
+    // A frozen hero can only pass, and a spell button does that too.
+    input->EndTurn();
+    return;
+  }
+  PowerManager& manager = PowerManager::Instance();
+  if (mode == PowerMode::Using) {
+    manager.CancelPower(this);
+  } else if (mode == PowerMode::Ready && state == InputState::Playing) {
+    manager.SetActivePower(this);
+  }
+}
+
+void Power::AdvanceCooldown() {
+  currentCooldown -= 1;
+  ShowCooldown();
+  if (currentCooldown <= 0) {
+    if (mode == PowerMode::Cooldown) MatchLinks::PlaySound("Cooldown");
+    SetPowerMode(PowerMode::Ready);
+  }
+}
+
+void Power::SetCooldown(int n) {
+  SetPowerMode(PowerMode::Cooldown);
+  currentCooldown = n;
+  ShowCooldown();
+}
+
+bool Power::CanBePressed() const {
+  Collider2D* c = myCollider.Get();
+  return !c || c->enabled();
+}
+
+void Power::SetPressable(bool on) {
+  if (Collider2D* c = myCollider.Get()) c->SetEnabled(on);
+}
+
+void Power::Update() {
+  UiItem* item = uiItem.Get();
+  const bool held = item && item->IsHeld() && CanBePressed();
+  if (SpriteRenderer* s = upSprite.Get()) s->visible = !held;
+  if (SpriteRenderer* s = downSprite.Get()) s->visible = held;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// One spell button: a basic spell, the ultimate or a rune. It shows its face for its mode and
+// the power tiles still needed, and a press activates, cancels or (in help mode) explains it.
+// The class-wide part holds each spell's name, description and cooldown, and the two bags from
+// which spells are dealt; the bags outlive the match, so successive matches cycle the spells.
+#include <string>
+#include <vector>
+
+#include "board/PowerType.h"
+#include "core/PowerClass.h"
+#include "core/PowerMode.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+class Collider2D;
+class SpriteRenderer;
+class TextLabel;
+class UiItem;
+
+class Power : public Component {
+ public:
+  // Touch radius of a basic button and (larger) of the ultimate, in interface pixels.
+  static constexpr float TOUCH_RADIUS = 50;
+  static constexpr float ULTIMATE_TOUCH_RADIUS = 66;
+  static constexpr int HELP_TICKS_PER_FRAME = 4;
+
+  Ref<UiItem> uiItem;
+  Ref<SpriteRenderer> upSprite;
+  Ref<SpriteRenderer> downSprite;
+  Ref<TextLabel> cooldownText;
+  Ref<Collider2D> myCollider;
+  PowerClass powerClass = PowerClass::None;
+  PowerType type = PowerType::None;
+  PowerMode mode = PowerMode::None;
+  int currentCooldown = 0;
+
+  // Basic and ultimate spells still to be dealt.
+  static inline std::vector<PowerType> nextPowerTypes;
+  static inline std::vector<PowerType> nextUltimateTypes;
+
+  void Init(PowerType powerType, PowerClass cls);
+  void SetPowerMode(PowerMode newMode);
+  void HandleClicked();
+  // One power tile collected.
+  void AdvanceCooldown();
+  // On cooldown with n power tiles still needed.
+  void SetCooldown(int n);
+  // Shows the pressed face while the button is held.
+  void Update() override;
+
+  bool IsRune() const { return powerClass == PowerClass::Candy; }
+  // Whether the button takes a press (its collider is on).
+  bool CanBePressed() const;
+  void SetPressable(bool on);
+  // The face shown when the button is up in its current mode.
+  std::string UpSpriteName() const;
+  std::string ReadySpriteName() const;
+
+  static std::string GetPowerName(PowerType t);
+  static std::string GetPowerDesc(PowerType t);
+  static int GetCooldownValue(PowerType t);
+  static std::string GetCandySprite(PowerType t);
+  static PowerClass GetPowerClass(PowerType t);
+  static std::vector<PowerType> GetBasicPowers();
+  static std::vector<PowerType> GetUltimatePowers();
+  static PowerType GetNextBasicPower();
+  static PowerType GetNextUltimatePower();
+
+ private:
+  void ShowFaces(const std::string& up, const std::string& down);
+  void ShowCooldown();
+};

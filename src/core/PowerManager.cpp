@@ -1,0 +1,210 @@
+#include "core/PowerManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "actors/Actor.h"
+#include "board/Board.h"
+#include "board/BoardLinks.h"
+#include "board/Cell.h"
+#include "core/Game.h"
+#include "core/InputManager.h"
+#include "core/MatchLinks.h"
+#include "core/Power.h"
+#include "core/PowerTargeting.h"
+#include "platform/Object.h"
+#include "platform/Templates.h"
+
+namespace {
+std::string Upper(std::string s) {
+  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ lifecycle
+
+void PowerManager::Awake() {
+  Singleton<PowerManager>::Awake();
+  Ref<PowerManager> self(this);
+  MatchLinks::powerInit = [self] {
+    if (self) self->Init();
+  };
+  MatchLinks::currentPowerType = [self] { return self ? self->CurrentPowerType() : PowerType::None; };
+  MatchLinks::usePieInput = [self] { return !self || self->UsePieInput(); };
+  MatchLinks::tryKeyCode = [self](Key key) {
+    if (self) self->TryKeyCode(key);
+  };
+  MatchLinks::powerName = [](PowerType t) { return Power::GetPowerName(t); };
+  MatchLinks::powerDesc = [](PowerType t) { return Power::GetPowerDesc(t); };
+  MatchLinks::candySprite = [](PowerType t) { return Power::GetCandySprite(t); };
+  BoardLinks::advanceCooldowns = [self] {
+    if (self) self->AdvanceCooldowns();
+  };
+  BoardLinks::hasCandy = [self] { return self && self->HasCandy(); };
+  BoardLinks::addCandy = [self](PowerType t) {
+    if (self) self->AddCandy(t);
+  };
+  PowerTargeting::Install();
+}
+
+void PowerManager::OnDestroy() {
+  MatchLinks::powerInit = nullptr;
+  MatchLinks::currentPowerType = nullptr;
+  MatchLinks::usePieInput = nullptr;
+  MatchLinks::tryKeyCode = nullptr;
+  MatchLinks::powerName = nullptr;
+  MatchLinks::powerDesc = nullptr;
+  MatchLinks::candySprite = nullptr;
+  BoardLinks::advanceCooldowns = nullptr;
+  BoardLinks::hasCandy = nullptr;
+  BoardLinks::addCandy = nullptr;
+  PowerTargeting::Uninstall();
+}
+
+// ------------------------------------------------------------------ dealing
+
+void PowerManager::Init() {
+  for (auto& r : powers)
+    if (Power* p = r.Get()) Object::Destroy(p->object());
+  powers.clear();
+  currentPower.Reset();
+  for (int slot = 0; slot < ULTIMATE_SLOT; ++slot) CreatePower(slot, Power::GetNextBasicPower(), PowerClass::Basic);
+  // The ultimate starts charging.
+  if (Power* ultimate = CreatePower(ULTIMATE_SLOT, Power::GetNextUltimatePower(), PowerClass::Ultimate))
+    ultimate->SetPowerMode(PowerMode::Cooldown);
+  // Every match starts with a rune of a fourth basic spell.
+  CreatePower(RUNE_SLOT, Power::GetNextBasicPower(), PowerClass::Candy);
+}
+
+Power* PowerManager::CreatePower(int slot, PowerType type, PowerClass cls) {
+  Object* container = Helpers::HasIndex(powerContainers, slot) ? powerContainers[size_t(slot)].Get() : nullptr;
+  Object* o = Templates::Has("Power") ? Templates::Instantiate("Power", container) : nullptr;
+  Power* power = o ? o->GetComponent<Power>() : nullptr;
+  if (!power) {
+    // Without the button's template (a bare test scene) the button has no faces.
+    if (o) Object::DestroyImmediate(o);
+    o = Object::Create("Power", container);
+    power = o->AddComponent<Power>();
+  }
+  if (container) o->SetLayerRecursively(container->layer);
+  o->name = "power" + std::to_string(slot);
+  power->Init(type, cls);
+  powers.emplace_back(power);
+  return power;
+}
+
+Power* PowerManager::PowerInSlot(int slot) const {
+  return Helpers::HasIndex(powers, slot) ? powers[size_t(slot)].Get() : nullptr;
+}
+
+Power* PowerManager::Deal(int slot, PowerType type) {
+  if (slot == RUNE_SLOT && !HasCandy()) return CreatePower(RUNE_SLOT, type, PowerClass::Candy);
+  Power* p = PowerInSlot(slot);
+  if (!p) return nullptr;
+  PowerClass cls = slot == RUNE_SLOT ? PowerClass::Candy : slot == ULTIMATE_SLOT ? PowerClass::Ultimate : PowerClass::Basic;
+  p->Init(type, cls);
+  return p;
+}
+
+// ------------------------------------------------------------------ casting
+
+void PowerManager::SetActivePower(Power* power) {
+  if (!power) return;
+  power->SetPowerMode(PowerMode::Using);
+  for (auto& r : powers)
+    if (Power* p = r.Get(); p && p != power) p->SetPressable(false);
+  currentPower = power;
+  InputManager::Instance().GoToState(InputState::UsingPower);
+  MatchLinks::PlaySound("Select");
+  ShowCurrentPowerText(*power);
+}
+
+void PowerManager::ShowCurrentPowerText(const Power& power) {
+  Game* game = Game::GetPrivateInstance();
+  if (!game) return;
+  game->SetInfoText(Upper(Power::GetPowerName(power.type)) + "\n" + Power::GetPowerDesc(power.type) +
+                        "\nCOOLDOWN: " + std::to_string(Power::GetCooldownValue(power.type)),
+                    false);
+}
+
+void PowerManager::CancelPower(Power* power) {
+  if (power) power->SetPowerMode(PowerMode::Ready);
+  SetAllPowersVisible();
+  if (Board* board = Board::GetPrivateInstance()) board->RemoveCellVisuals();
+  InputManager::Instance().GoToBaseState();
+  MatchLinks::PlaySound("cantcast");
+  if (Game* game = Game::GetPrivateInstance()) game->SetInfoText("Spell Canceled.", false);
+}
+
+void PowerManager::CantCancel() {
+  if (Power* p = currentPower.Get()) p->SetPressable(false);
+}
+
+void PowerManager::FinishPower() {
+  InputManager& input = InputManager::Instance();
+  input.jumpCell.Reset();
+  if (Power* p = currentPower.Get()) {
+    if (p->IsRune()) {
+      std::erase_if(powers, [p](const Ref<Power>& r) { return r.Get() == p; });
+      Object::Destroy(p->object());
+      // A rune lying under the hero fills the slot at once.
+      if (Actor* hero = input.welkoRef.Get())
+        if (Cell* c = hero->cell.Get()) c->TryPickupCandy();
+    } else {
+      p->SetPowerMode(PowerMode::Cooldown);
+    }
+  }
+  SetAllPowersVisible();
+  input.GoToBaseState();
+}
+
+void PowerManager::SetAllPowersVisible() {
+  currentPower.Reset();
+  for (auto& r : powers)
+    if (Power* p = r.Get()) p->SetPressable(true);
+}
+
+PowerType PowerManager::CurrentPowerType() const {
+  Power* p = currentPower.Get();
+  return p ? p->type : PowerType::None;
+}
+
+bool PowerManager::UsePieInput() const {
+  PowerType t = CurrentPowerType();
+  return t != PowerType::Jump && t != PowerType::Snowball;
+}
+
+// ------------------------------------------------------------------ cooldowns, runes and keys
+
+void PowerManager::AdvanceCooldowns() {
+  MatchLinks::PlaySound("OrbCollect");
+  // A copy: a button reaching zero does not change the list, but a callback might.
+  std::vector<Ref<Power>> list = powers;
+  for (auto& r : list)
+    if (Power* p = r.Get(); p && !p->IsRune()) p->AdvanceCooldown();
+}
+
+bool PowerManager::HasCandy() const { return powers.size() > size_t(RUNE_SLOT); }
+
+void PowerManager::AddCandy(PowerType type) {
+  // One rune at a time; the board offers one only while the slot is empty.
+  if (HasCandy() || type == PowerType::None) return;
+  CreatePower(RUNE_SLOT, type, PowerClass::Candy);
+}
+
+void PowerManager::TryKeyCode(Key key) {
+  int slot = -1;
+  switch (key) {
+    case Key::Q: slot = 0; break;
+    case Key::W: slot = 1; break;
+    case Key::E: slot = 2; break;
+    case Key::R: slot = ULTIMATE_SLOT; break;
+    case Key::T: slot = RUNE_SLOT; break;
+    default: return;
+  }
+  Power* p = PowerInSlot(slot);
+  // A key is a press of its button: a button that cannot be pressed (another spell is being
+  // aimed, or this one can no longer be cancelled) ignores its key too.
+  if (p && p->CanBePressed()) p->HandleClicked();
+}

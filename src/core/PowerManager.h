@@ -1,0 +1,52 @@
+#pragma once
+// The hero's spells in a match: deals the three basic spells, the ultimate and the starting
+// rune, makes one of them the active spell, finishes or cancels it, counts the cooldowns down
+// by the power tiles collected, keeps the rune slot and maps the keys Q W E R T to the buttons.
+#include <vector>
+
+#include "board/PowerType.h"
+#include "core/PowerClass.h"
+#include "foundation/Singleton.h"
+#include "platform/Handle.h"
+#include "platform/Input.h"
+
+class Power;
+
+class PowerManager : public Singleton<PowerManager> {
+ public:
+  static constexpr int NUM_SLOTS = 5;
+  static constexpr int ULTIMATE_SLOT = 3;
+  static constexpr int RUNE_SLOT = 4;
+
+  // Three basic slots, the ultimate's and the rune's, in this order.
+  std::vector<Ref<Object>> powerContainers;
+  // 0–2 basic, 3 the ultimate, 4 the rune while one is held.
+  std::vector<Ref<Power>> powers;
+  Ref<Power> currentPower;
+
+  // Fills the match's and the board's spell slots.
+  void Awake() override;
+  void OnDestroy() override;
+
+  void Init();
+  void SetActivePower(Power* power);
+  void CancelPower(Power* power);
+  void FinishPower();
+  void CantCancel();
+  PowerType CurrentPowerType() const;
+  bool UsePieInput() const;
+  void AdvanceCooldowns();
+  bool HasCandy() const;
+  void AddCandy(PowerType type);
+  void TryKeyCode(Key key);
+
+  // The button in a slot, or none.
+  Power* PowerInSlot(int slot) const;
+  // Makes the button in a slot a ready spell of the given type (a rune slot is made when empty).
+  Power* Deal(int slot, PowerType type);
+
+ private:
+  Power* CreatePower(int slot, PowerType type, PowerClass cls);
+  void SetAllPowersVisible();
+  void ShowCurrentPowerText(const Power& power);
+};

@@ -1,0 +1,548 @@
+#include "core/PowerTargeting.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <vector>
+
+#include "actors/Actor.h"
+#include "actors/ActorPush.h"
+#include "board/Board.h"
+#include "board/BoardLinks.h"
+#include "board/Cell.h"
+#include "board/CellVisual.h"
+#include "board/GridHelpers.h"
+#include "core/InputManager.h"
+#include "core/MatchLinks.h"
+#include "core/PowerManager.h"
+#include "effects/SimpleAnimator.h"
+#include "foundation/Helpers.h"
+#include "foundation/MonoExtensions.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/SpriteRenderer.h"
+
+namespace {
+// Target tiles are drawn as a light sheen over the terrain, under whatever stands there.
+constexpr Color TARGET_SHEEN{1, 1, 1, 0.35f};
+constexpr Color STRONG_SHEEN{1, 1, 1, 0.55f};
+constexpr float FLOE_PREVIEW_ALPHA = 0.6f;
+constexpr Color ABOMINATION_TINT{0.35f, 0.55f, 1, 0.6f};
+constexpr Vec3 ROTISSERIE_LEFT_OFFSET{1.5f, 1, 0};
+constexpr Vec3 ROTISSERIE_RIGHT_OFFSET{-1.5f, 1, 0};
+constexpr Vec3 ABOMINATION_OFFSET{0, 1, 0};
+
+Board* TheBoard() { return Board::GetPrivateInstance(); }
+InputManager* Controller() { return InputManager::GetPrivateInstance(); }
+
+Actor* Hero() {
+  InputManager* in = Controller();
+  return in ? in->welkoRef.Get() : nullptr;
+}
+
+Cell* HeroCell() {
+  Actor* h = Hero();
+  return h ? h->cell.Get() : nullptr;
+}
+
+Cell* CellAt(HexPoint p) {
+  Board* b = TheBoard();
+  return b ? b->GetCell(p) : nullptr;
+}
+
+bool IsTarget(const Cell* c) {
+  Board* b = TheBoard();
+  return c && b && b->GetCellVisual(c);
+}
+
+std::string Lower(std::string s) {
+  for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  return s;
+}
+
+HexPoint NextDir(HexPoint d) { return Helpers::GetNextElement(GridHelpers::GetMainDirs(), d); }
+HexPoint PrevDir(HexPoint d) { return Helpers::GetPrevElement(GridHelpers::GetMainDirs(), d); }
+
+void Sheen(CellVisual* v, Cell* c, Color color) {
+  if (SpriteRenderer* s = v ? v->sprite.Get() : nullptr) {
+    s->color = color;
+    s->sortingOrder = c->TerrainSortingOrder() + 1;
+  }
+}
+
+// A clickable target without a picture of its own.
+CellVisual* Highlight(Cell* c, Color color = TARGET_SHEEN) {
+  Board* b = TheBoard();
+  if (!b || !c || b->GetCellVisual(c)) return nullptr;
+  CellVisual* v = b->CreateCellVisual(c, Color::White(), "", true, 1);
+  Sheen(v, c, color);
+  return v;
+}
+
+// A clickable target showing a picture (an arrow, an icon) above the actors.
+CellVisual* Marker(Cell* c, const std::string& sprite) {
+  Board* b = TheBoard();
+  if (!b || !c || b->GetCellVisual(c)) return nullptr;
+  CellVisual* v = b->CreateCellVisual(c, Color::White(), sprite, true, 1);
+  if (SpriteRenderer* s = v ? v->sprite.Get() : nullptr) s->sortingOrder = PowerTargeting::MARKER_ORDER;
+  return v;
+}
+
+CellVisual* Arrow(Cell* c, HexPoint dir) {
+  return Marker(c, "overlay_arrow_ice_" + Lower(DirectionName(GridHelpers::GetDirectionFromHexPoint(dir))));
+}
+
+void PowerFinished() { PowerManager::Instance().FinishPower(); }
+
+void RemoveTargets() {
+  if (Board* b = TheBoard()) b->RemoveCellVisuals();
+}
+
+void Recenter() {
+  if (InputManager* in = Controller()) in->RecenterOnWelko(PowerTargeting::RECENTER_SECONDS);
+}
+
+// Jump: lands the hero on a tile and ends the spell.
+void JumpLand(Cell* landing) {
+  if (Actor* hero = Hero(); hero && landing) hero->Move(landing->point);
+  RemoveTargets();
+  PowerFinished();
+  Recenter();
+}
+
+void JumpClick(Cell* target) {
+  InputManager* in = Controller();
+  Actor* hero = Hero();
+  Cell* h = HeroCell();
+  if (!in || !hero || !h) return;
+  if (in->currentPowerStep > 1) {
+    // The landing beside the tile hopped onto.
+    hero->TrailFlame(in->jumpCell.Get(), false);
+    JumpLand(target);
+    return;
+  }
+  if (!in->jumpCell) in->jumpCell = h;
+  MatchLinks::PlaySound("SlimeLaunch");
+  h->AddEffect(EffectType::Vortex);
+  PowerManager::Instance().CantCancel();
+  RemoveTargets();
+  ActorPush::BounceAnim(*hero, target->point, Constants::BOUNCE_DURATION);
+  MonoExtensions::CallActionDelayed(in, [] { PowerTargeting::SecondJumpStep(); }, PowerTargeting::JUMP_HOP_SECONDS);
+}
+
+void DashClick(Cell* target) {
+  Cell* h = HeroCell();
+  Actor* hero = Hero();
+  if (!h || !hero) return;
+  HexPoint d = GridHelpers::NormalizeDir(target->point - h->point);
+  Cell* a = CellAt(h->point + d);
+  Cell* b = CellAt(h->point + d * 2);
+  h->Push(d, false, true, false, true, false, PowerType::None);
+  h->AddEffect(EffectType::Vortex);
+  h->AddEffect(EffectType::Ice);
+  if (a) a->AddEffect(EffectType::Ice);
+  MatchLinks::PlaySound("Rush");
+  if (a && hero->cell.Get() == a && b && b->IsGroundWalkable() && !hero->bouncing)
+    a->Push(d, false, true, false, false, false, PowerType::None);
+  RemoveTargets();
+  PowerFinished();
+  Recenter();
+}
+
+void SnowballClick(Cell* target) {
+  InputManager* in = Controller();
+  Cell* h = HeroCell();
+  if (!in || !h) return;
+  Actor::ThrowSnowball(h, target);
+  RemoveTargets();
+  PowerManager::Instance().CantCancel();
+  MonoExtensions::CallActionDelayed(in, [] { PowerTargeting::FinishSnowball(); },
+                                    PowerTargeting::SNOWBALL_FREEZE_SECONDS);
+}
+
+void FirebombClick(Cell* target) {
+  target->DoFirebombPush();
+  if (Actor* first = target->GetFirstActor())
+    first->AddStatus(StatusType::SmokeyFlavor, PowerTargeting::SPELL_STATUS_TURNS);
+  else
+    target->AddEffect(EffectType::Fire);
+  RemoveTargets();
+  PowerFinished();
+  Recenter();
+  MatchLinks::PlaySound("Bomb");
+}
+
+void RotisserieClick(Cell* clicked) {
+  Cell* h = HeroCell();
+  if (!h) return;
+  // Every neighbour taken and no vortex among them: the first one's monster is lifted out so
+  // that the others have room to turn, and set down one place further round.
+  Cell* lifted = nullptr;
+  Ref<Actor> liftedActor;
+  if (h->SpecialRotisserie()) {
+    auto adjacent = h->GetAdjacent();
+    if (!adjacent.empty()) {
+      lifted = adjacent.front();
+      liftedActor = lifted->GetFirstActor();
+      if (Actor* x = liftedActor.Get()) lifted->RemoveActor(x);
+    }
+  }
+  const HexPoint offset = clicked->point - h->point;
+  const bool counterClockwise = offset == GridHelpers::GetHexPointFromDirection(Direction::Left) ||
+                                offset == GridHelpers::GetHexPointFromDirection(Direction::DownLeft) ||
+                                offset == GridHelpers::GetHexPointFromDirection(Direction::UpLeft);
+  const bool clockwise = !counterClockwise;
+  std::vector<HexPoint> cycle = GridHelpers::GetMainDirs();
+  // The tile ahead is handled first, so each monster moves into a place already left.
+  if (clockwise) std::reverse(cycle.begin(), cycle.end());
+  std::vector<HexPoint> visits = cycle;
+  visits.insert(visits.end(), cycle.begin(), cycle.end());
+
+  std::vector<Ref<Actor>> turned;
+  auto isTurned = [&turned](const Actor* a) {
+    return std::any_of(turned.begin(), turned.end(), [a](const Ref<Actor>& r) { return r.Get() == a; });
+  };
+  Cell* dropCell = nullptr;
+  for (HexPoint o : visits) {
+    Cell* n = CellAt(h->point + o);
+    if (!n) continue;
+    HexPoint dir = clockwise ? NextDir(NextDir(o)) : PrevDir(PrevDir(o));
+    Actor* first = n->GetFirstActor();
+    if (first && !first->dying && !isTurned(first)) {
+      Ref<Actor> ref(first);
+      n->Push(dir, false, true, false, false, true, PowerType::Rotisserie);
+      if (Actor* a = ref.Get(); a && (a->cell.Get() != n || a->bouncing)) turned.push_back(ref);
+    }
+    if (n == lifted) dropCell = CellAt(lifted->point + dir);
+  }
+  if (Actor* x = liftedActor.Get()) {
+    if (dropCell) {
+      turned.push_back(liftedActor);
+      dropCell->AddActor(x, false, 0.1f);
+    } else if (lifted) {
+      // No place to set it down: it goes back where it was.
+      lifted->AddActor(x, false, 0.1f);
+    }
+  }
+  for (auto& r : turned)
+    if (Actor* a = r.Get()) a->AddStatusAfterBouncing(StatusType::SmokeyFlavor);
+  h->AddEffect(EffectType::Vortex);
+  RemoveTargets();
+  PowerFinished();
+  MatchLinks::PlaySound("Rotisserie");
+}
+
+void BlastClick(Cell* c1) {
+  Cell* h = HeroCell();
+  if (!h) return;
+  HexPoint d = c1->point - h->point;
+  Cell* c2 = CellAt(c1->point + d);
+  for (Cell* c : {c1, c2})
+    if (c)
+      if (Actor* first = c->GetFirstActor()) first->DestroyAndScore();
+  for (Cell* c : {c1, c2})
+    if (c) c->AddEffect(EffectType::Fire);
+  h->Push(d * -1, false, true, false, false, false, PowerType::None);
+  RemoveTargets();
+  PowerFinished();
+  Recenter();
+  MatchLinks::PlaySound("Blazing");
+}
+
+void GaleClick(Cell* clicked) {
+  Cell* h = HeroCell();
+  Board* board = TheBoard();
+  if (!h || !board) return;
+  HexPoint d = clicked->point - h->point;
+  std::vector<Ref<Actor>> candidates;
+  for (HexPoint p : board->PointsWithinDistance(h->point, 2)) {
+    if (p == h->point) continue;
+    if (Cell* c = board->GetCell(p))
+      if (Actor* first = c->GetFirstActor()) candidates.emplace_back(first);
+  }
+  // Monsters blocked by others in front get another chance once those have moved.
+  const size_t passes = candidates.size();
+  for (size_t pass = 0; pass < passes && !candidates.empty(); ++pass) {
+    std::vector<Ref<Actor>> pushed;
+    for (auto& r : candidates) {
+      Actor* a = r.Get();
+      if (!a) {
+        pushed.push_back(r);
+        continue;
+      }
+      Cell* from = a->cell.Get();
+      if (!from) continue;
+      from->Push(d, false, true, false, false, true, PowerType::None);
+      Actor* after = r.Get();
+      if (!after || after->cell.Get() != from || after->dying) pushed.push_back(r);
+    }
+    std::erase_if(candidates, [&pushed](const Ref<Actor>& r) {
+      return !r || std::any_of(pushed.begin(), pushed.end(), [&r](const Ref<Actor>& p) { return p == r; });
+    });
+  }
+  RemoveTargets();
+  PowerFinished();
+  MatchLinks::PlaySound("Gale");
+}
+
+void AbominationClick() {
+  Cell* h = HeroCell();
+  if (!h) return;
+  for (Cell* s : h->GetAdjacent()) {
+    HexPoint back = h->point - s->point;
+    if (Actor* first = s->GetFirstActor()) first->AddStatus(StatusType::Frozen, PowerTargeting::SPELL_STATUS_TURNS);
+    if (Actor* first = s->GetFirstActor()) first->StartBounce(s, back, 0, 3);
+  }
+  h->AddEffect(EffectType::Ice);
+  RemoveTargets();
+  PowerFinished();
+  MatchLinks::PlaySound("Abomination");
+}
+}  // namespace
+
+// ------------------------------------------------------------------ slots
+
+void PowerTargeting::Install() {
+  MatchLinks::showPowerTargets = [](PowerType type, Cell* heroCell) { ShowTargets(type, heroCell); };
+  MatchLinks::powerCellClicked = [](PowerType type, Cell* cell) { HandleClick(type, cell); };
+  MatchLinks::finishFloePower = [] { FinishFloePower(); };
+  MatchLinks::showFloePattern = [](Cell* cell) { ShowFloePattern(cell); };
+  BoardLinks::removeAbilityTempVisuals = [] { RemoveAbilityTempVisuals(); };
+}
+
+void PowerTargeting::Uninstall() {
+  MatchLinks::showPowerTargets = nullptr;
+  MatchLinks::powerCellClicked = nullptr;
+  MatchLinks::finishFloePower = nullptr;
+  MatchLinks::showFloePattern = nullptr;
+  BoardLinks::removeAbilityTempVisuals = nullptr;
+}
+
+// ------------------------------------------------------------------ targets
+
+void PowerTargeting::ShowTargets(PowerType type, Cell* heroCell) {
+  if (!heroCell) return;
+  switch (type) {
+    case PowerType::Jump: ShowJumpCells(heroCell); break;
+    case PowerType::Dash: ShowDashDirections(heroCell); break;
+    case PowerType::Snowball: ShowSnowballSpaces(heroCell); break;
+    case PowerType::Floe: ShowFloeDirections(heroCell); break;
+    case PowerType::Firebomb: ShowFirebombSpaces(heroCell); break;
+    case PowerType::Rotisserie: ShowRotisserieIcons(heroCell); break;
+    case PowerType::Blast: ShowBlastDirections(heroCell); break;
+    case PowerType::Gale: ShowGaleDirections(heroCell); break;
+    case PowerType::Abomination: ShowAbombination(heroCell); break;
+    default: break;
+  }
+}
+
+void PowerTargeting::ShowJumpCells(Cell* start) {
+  Board* board = TheBoard();
+  if (!board || !start) return;
+  for (Cell* c : board->GetTwoDistanceDiagonalCells(start)) {
+    bool flierOverWater = c->terrainType == TerrainType::Water && c->HasFlyingUnit();
+    if (c->HasAdjacentJumpOffCells() || flierOverWater) Highlight(c);
+  }
+}
+
+void PowerTargeting::ShowDashDirections(Cell* start) {
+  for (HexPoint d : GridHelpers::GetMainDirs()) {
+    Cell* a = CellAt(start->point + d);
+    Cell* b = CellAt(start->point + d * 2);
+    Cell* target = nullptr;
+    if (a && b && !a->isOccupied()) {
+      if (b->IsGroundWalkable()) target = b;
+      else if (a->IsGroundWalkable()) target = a;
+    }
+    // From a vortex the hero is flung the two tiles whatever stands in the way.
+    if (!target && start->HasEffectType(EffectType::Vortex)) target = b;
+    if (!target && a && a->HasEffectType(EffectType::Vortex) && !a->isOccupied()) target = a;
+    if (!target || !a) continue;
+    CellVisual* arrow = Arrow(a, d);
+    if (target == a) {
+      // Drawn only: the arrow's tile is the target already.
+      Board* board = TheBoard();
+      if (CellVisual* v = board ? board->CreateCellVisual(a, Color::White(), "", false, 1) : nullptr) {
+        Sheen(v, a, STRONG_SHEEN);
+        if (arrow) v->object()->transform.SetParent(&arrow->object()->transform, true);
+      }
+    } else {
+      Highlight(target, STRONG_SHEEN);
+    }
+  }
+}
+
+void PowerTargeting::ShowSnowballSpaces(Cell* start) {
+  if (Board* board = TheBoard())
+    for (Cell* c : board->GetTwoDistanceStraightCells(start)) Highlight(c);
+}
+
+void PowerTargeting::ShowFloeDirections(Cell* start) {
+  for (HexPoint d : GridHelpers::GetMainDirs())
+    if (Cell* c = CellAt(start->point + d)) Arrow(c, d);
+}
+
+void PowerTargeting::ShowFirebombSpaces(Cell* start) {
+  for (HexPoint d : GridHelpers::GetMainDirs())
+    if (Cell* c = CellAt(start->point + d)) Highlight(c);
+}
+
+void PowerTargeting::ShowRotisserieIcons(Cell* start) {
+  HexPoint left = GridHelpers::GetHexPointFromDirection(Direction::Left);
+  HexPoint right = GridHelpers::GetHexPointFromDirection(Direction::Right);
+  Cell* lf = CellAt(start->point + left);
+  Cell* rt = CellAt(start->point + right);
+  if (CellVisual* v = Marker(lf, "hud_overlay_rotisserie_l")) v->object()->transform.localPosition = ROTISSERIE_LEFT_OFFSET;
+  if (CellVisual* v = Marker(rt, "hud_overlay_rotisserie_r")) v->object()->transform.localPosition = ROTISSERIE_RIGHT_OFFSET;
+  for (Direction d : {Direction::UpLeft, Direction::DownLeft, Direction::UpRight, Direction::DownRight})
+    Highlight(CellAt(start->point + GridHelpers::GetHexPointFromDirection(d)));
+}
+
+void PowerTargeting::ShowBlastDirections(Cell* start) { ShowFloeDirections(start); }
+
+void PowerTargeting::ShowGaleDirections(Cell* start) {
+  ShowFloeDirections(start);
+  InputManager* in = Controller();
+  Board* board = TheBoard();
+  if (!in || !board) return;
+  if (CellVisual* v = board->CreateCellVisual(start, Color::White(), "hud_overlay_gale", false, 1)) {
+    // On the hero's tile, under the hero.
+    if (SpriteRenderer* s = v->sprite.Get()) s->sortingOrder = start->TerrainSortingOrder() + 1;
+    in->abilityTempVisuals.emplace_back(v);
+  }
+}
+
+void PowerTargeting::ShowAbombination(Cell* start) {
+  InputManager* in = Controller();
+  if (!in) return;
+  if (SimpleAnimator* anim = Helpers::MakeAnimSpriteEffect("abomination", start->object(), ABOMINATION_TICKS,
+                                                           ABOMINATION_SCALE, true, MARKER_ORDER, ABOMINATION_OFFSET)) {
+    if (SpriteRenderer* s = anim->spriteRenderer.Get()) s->color = ABOMINATION_TINT;
+    in->abilityTempVisuals.emplace_back(anim);
+  }
+  ShowFirebombSpaces(start);
+}
+
+void PowerTargeting::RemoveAbilityTempVisuals() {
+  InputManager* in = Controller();
+  if (!in) return;
+  for (auto& r : in->abilityTempVisuals)
+    if (Component* c = r.Get()) Object::Destroy(c->object());
+  in->abilityTempVisuals.clear();
+}
+
+// ------------------------------------------------------------------ clicks
+
+void PowerTargeting::HandleClick(PowerType type, Cell* cell) {
+  // Anything but a highlighted target leaves the spell aimed; Floe is cast on release.
+  if (!IsTarget(cell) || type == PowerType::Floe) return;
+  switch (type) {
+    case PowerType::Jump: JumpClick(cell); break;
+    case PowerType::Dash: DashClick(cell); break;
+    case PowerType::Snowball: SnowballClick(cell); break;
+    case PowerType::Firebomb: FirebombClick(cell); break;
+    case PowerType::Rotisserie: RotisserieClick(cell); break;
+    case PowerType::Blast: BlastClick(cell); break;
+    case PowerType::Gale: GaleClick(cell); break;
+    case PowerType::Abomination: AbominationClick(); break;
+    default: break;
+  }
+}
+
+void PowerTargeting::SecondJumpStep() {
+  InputManager* in = Controller();
+  Actor* hero = Hero();
+  if (!in || !hero || in->inputState != InputState::UsingPower) return;
+  in->currentPowerStep = 2;
+  Cell* landing = in->lastSelectedCell.Get();
+  if (!landing) {
+    PowerFinished();
+    return;
+  }
+  // What lies on the tile hopped onto is collected whatever happens next.
+  landing->TryPickupCandy();
+  landing->TryPickupPowerTile();
+  hero->TrailFlame(in->jumpCell.Get(), false);
+
+  if (landing->terrainType == TerrainType::Water && landing->HasFlyingUnit()) {
+    // A flier over water is stomped into it.
+    landing->DoSplashEffect();
+    if (Actor* flier = landing->GetFirstActor()) flier->DestroyAndScore();
+    hero->Move(landing->point);
+    PowerFinished();
+    return;
+  }
+  if (landing->IsJumpOffCell(false)) {
+    hero->Move(landing->point);
+    PowerFinished();
+    return;
+  }
+  if (!landing->isOccupied() && landing->HasEffectType(EffectType::Vortex)) {
+    // The vortex flings him on: the next click is a new hop from here.
+    in->currentPowerStep = 1;
+    in->jumpCell = landing;
+    ShowJumpCells(landing);
+    Board* board = TheBoard();
+    if (board && board->cellVisuals.empty()) {
+      // Nowhere to hop on to: he comes down on the vortex tile.
+      JumpLand(landing);
+    }
+    return;
+  }
+  in->jumpCell = landing;
+  for (Cell* n : landing->GetAdjacent())
+    if (n->IsJumpOffCell(true)) Highlight(n);
+}
+
+void PowerTargeting::FinishSnowball() {
+  InputManager* in = Controller();
+  if (!in || in->inputState != InputState::UsingPower) return;
+  MatchLinks::PlaySound("Ice_Wall");
+  if (Cell* target = in->lastSelectedCell.Get()) {
+    for (Cell* n : target->GetAdjacent())
+      if (Actor* first = n->GetFirstActor()) first->AddStatus(StatusType::Frozen, SPELL_STATUS_TURNS);
+    target->AddEffect(EffectType::Ice);
+  }
+  PowerFinished();
+}
+
+void PowerTargeting::ShowFloePattern(Cell* target) {
+  InputManager* in = Controller();
+  Board* board = TheBoard();
+  Cell* h = HeroCell();
+  if (!in || !board || !h || !target) return;
+  for (auto& [c, visual] : in->mouseButtonDownVisuals)
+    if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
+  in->mouseButtonDownVisuals.clear();
+  HexPoint d = target->point - h->point;
+  HexPoint n = NextDir(d), p = PrevDir(d);
+  HexPoint t = target->point;
+  for (HexPoint q : {t, t + d, t + d + n, t + d + p, t + n, t + p}) {
+    Cell* c = board->GetCell(q);
+    if (!c || in->mouseButtonDownVisuals.count(c)) continue;
+    CellVisual* v = board->CreateCellVisual(c, Color::White(), "", false, 1);
+    if (!v) continue;
+    Sheen(v, c, c == target ? STRONG_SHEEN : STRONG_SHEEN.WithAlpha(STRONG_SHEEN.a * FLOE_PREVIEW_ALPHA));
+    in->mouseButtonDownVisuals[c] = v;
+  }
+}
+
+void PowerTargeting::FinishFloePower() {
+  InputManager* in = Controller();
+  if (!in || in->inputState != InputState::UsingPower) return;
+  std::vector<Cell*> marked;
+  for (auto& [c, visual] : in->mouseButtonDownVisuals)
+    if (visual) marked.push_back(c);
+  if (marked.size() < 2) return;
+  // In board order, so that a replay logs the same as the original.
+  std::sort(marked.begin(), marked.end(), [](const Cell* a, const Cell* b) {
+    return a->point.y != b->point.y ? a->point.y < b->point.y : a->point.x < b->point.x;
+  });
+  MatchLinks::PlaySound("Ice");
+  for (Cell* c : marked) {
+    c->AddEffect(EffectType::Ice);
+    if (Actor* first = c->GetFirstActor()) first->AddStatus(StatusType::Frozen, SPELL_STATUS_TURNS);
+  }
+  RemoveTargets();
+  PowerFinished();
+}

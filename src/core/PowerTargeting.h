@@ -1,0 +1,45 @@
+#pragma once
+// Aiming and resolving the spells: which tiles each spell offers from the hero's tile, what a
+// click on one of them does, and the timed second steps of Jump and Snowball. It keeps no state
+// of its own: the step, the take-off tile, the last clicked target and the temporary markers are
+// the turn controller's, the highlighted targets the board's.
+#include "board/PowerType.h"
+#include "core/Constants.h"
+
+class Cell;
+
+class PowerTargeting {
+ public:
+  static constexpr float JUMP_HOP_SECONDS = Constants::BOUNCE_DURATION;
+  static constexpr float SNOWBALL_FREEZE_SECONDS = 0.49f;
+  static constexpr float RECENTER_SECONDS = 0.3f;
+  // Frozen and smokey-flavour statuses that spells give last one turn.
+  static constexpr int SPELL_STATUS_TURNS = 1;
+  static constexpr int MARKER_ORDER = 400;
+  static constexpr int ABOMINATION_TICKS = 6;
+  static constexpr float ABOMINATION_SCALE = 8;
+
+  // Fills the match's and the board's slots for aiming and resolving.
+  static void Install();
+  static void Uninstall();
+
+  static void ShowTargets(PowerType type, Cell* heroCell);
+  // A click while a spell is aimed; only a highlighted target does anything.
+  static void HandleClick(PowerType type, Cell* cell);
+
+  static void ShowJumpCells(Cell* start);
+  static void ShowDashDirections(Cell* start);
+  static void ShowSnowballSpaces(Cell* start);
+  static void ShowFloeDirections(Cell* start);
+  static void ShowFirebombSpaces(Cell* start);
+  static void ShowRotisserieIcons(Cell* start);
+  static void ShowBlastDirections(Cell* start);
+  static void ShowGaleDirections(Cell* start);
+  static void ShowAbombination(Cell* start);
+
+  static void SecondJumpStep();
+  static void FinishSnowball();
+  static void ShowFloePattern(Cell* target);
+  static void FinishFloePower();
+  static void RemoveAbilityTempVisuals();
+};

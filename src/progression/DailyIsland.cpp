@@ -1,0 +1,65 @@
+#include "progression/DailyIsland.h"
+
+#include "persistence/SaveManager.h"
+#include "progression/LeagueDef.h"
+
+bool DailyIsland::ValidDate(const std::string& t) {
+  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
+  for (size_t i = 0; i < t.size(); ++i)
+    if (i != 4 && i != 7 && (t[i] < '0' || t[i] > '9')) return false;
+  int year = std::stoi(t.substr(0, 4));
+  int month = std::stoi(t.substr(5, 2));
+  int day = std::stoi(t.substr(8, 2));
+  if (year < 2000 || month < 1 || month > 12 || day < 1) return false;
+  static const int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= DAYS[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+uint32_t DailyIsland::SeedFor(const std::string& date) {
+  // FNV-1a over a fixed text, then a final mix so that neighbouring dates land far apart.
+  uint32_t h = 2166136261u;
+  for (unsigned char c : "welko daily island " + date) {
+    h ^= c;
+    h *= 16777619u;
+  }
+  h ^= h >> 16;
+  h *= 0x7feb352du;
+  h ^= h >> 15;
+  return h & 0x7fffffffu;
+}
+
+int DailyIsland::RankFor(int rankedRank) {
+  LeagueType league = LeagueDef::GetLeagueForRank(rankedRank < 1 ? 1 : rankedRank);
+  int first = 1;
+  while (LeagueDef::GetLeagueForRank(first) != league) ++first;
+  return first == 1 ? 2 : first;
+}
+
+int DailyIsland::BestScore(const std::string& date) {
+  if (SaveManager::GetString(KEY_DATE, "") != date) return -1;
+  return SaveManager::GetInt(KEY_BEST, -1);
+}
+
+int DailyIsland::BestEver() { return SaveManager::GetInt(KEY_BEST_EVER, -1); }
+std::string DailyIsland::BestEverDate() { return SaveManager::GetString(KEY_BEST_EVER_DATE, ""); }
+
+bool DailyIsland::RecordResult(const std::string& date, int score) {
+  if (SaveManager::GetString(KEY_DATE, "") != date) {
+    // A new day starts a new table.
+    SaveManager::SetString(KEY_DATE, date);
+    SaveManager::SetInt(KEY_BEST, -1);
+    SaveManager::SetInt(KEY_PLAYS, 0);
+  }
+  SaveManager::SetInt(KEY_SEED, int(SeedFor(date)));
+  SaveManager::SetInt(KEY_PLAYS, SaveManager::GetInt(KEY_PLAYS, 0) + 1);
+  SaveManager::SetInt(KEY_LAST, score);
+  bool best = score > SaveManager::GetInt(KEY_BEST, -1);
+  if (best) SaveManager::SetInt(KEY_BEST, score);
+  if (score > BestEver()) {
+    SaveManager::SetInt(KEY_BEST_EVER, score);
+    SaveManager::SetString(KEY_BEST_EVER_DATE, date);
+  }
+  SaveManager::SaveGame(true);
+  return best;
+}

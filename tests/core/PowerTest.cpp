@@ -1,0 +1,124 @@
+// Dealing the spells: a fresh match's five buttons, and the two bags that carry over from match
+// to match so that successive matches cycle through every spell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/AppCommon.h"
+#include "content/MatchHud.h"
+#include "core/Game.h"
+#include "core/Power.h"
+#include "core/PowerManager.h"
+#include "foundation/Helpers.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+#include "platform/Camera.h"
+#include "platform/Object.h"
+#include "platform/UiItem.h"
+#include "platform/UiSystem.h"
+
+namespace {
+class PowerDealFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App::RegisterContent();
+    SaveManager::DeleteAll();
+    SaveManager::SetInt("currentRank", 5);
+    Game::gameMode = GameMode::Ranked;
+    Power::nextPowerTypes.clear();
+    Power::nextUltimateTypes.clear();
+    Engine::RegisterScene("power-test", MatchHud::BuildScene);
+  }
+  // One match's buttons, as dealt at its start.
+  std::vector<Power*> NewMatch() {
+    engine.LoadSceneNow("power-test");
+    engine.Step(1.0 / 60);
+    std::vector<Power*> out;
+    for (auto& r : PowerManager::Instance().powers) out.push_back(r.Get());
+    return out;
+  }
+  Engine engine;
+};
+
+bool IsBasic(PowerType t) {
+  auto all = Power::GetBasicPowers();
+  return std::find(all.begin(), all.end(), t) != all.end();
+}
+}  // namespace
+
+TEST_F(PowerDealFixture, FreshMatchHasThreeBasicsAChargingUltimateAndAFourthRune) {
+  for (unsigned seed : {1u, 2u, 3u, 7u, 11u, 42u}) {
+    Helpers::rng.seed(seed);
+    std::vector<Power*> p = NewMatch();
+    ASSERT_EQ(p.size(), 5u) << "seed " << seed;
+    std::set<PowerType> kinds;
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(p[size_t(i)]);
+      EXPECT_EQ(p[size_t(i)]->powerClass, PowerClass::Basic);
+      EXPECT_EQ(p[size_t(i)]->mode, PowerMode::Ready);
+      EXPECT_TRUE(IsBasic(p[size_t(i)]->type));
+      kinds.insert(p[size_t(i)]->type);
+    }
+    EXPECT_EQ(kinds.size(), 3u) << "seed " << seed;
+    EXPECT_EQ(p[3]->powerClass, PowerClass::Ultimate);
+    EXPECT_EQ(p[3]->mode, PowerMode::Cooldown);
+    EXPECT_EQ(p[3]->currentCooldown, Power::GetCooldownValue(p[3]->type));
+    EXPECT_GE(p[3]->currentCooldown, 5);
+    EXPECT_EQ(p[3]->UpSpriteName(), "hud_skillicon_" + PowerTypeName(p[3]->type) + "_dark");
+    EXPECT_EQ(p[4]->powerClass, PowerClass::Candy);
+    EXPECT_TRUE(IsBasic(p[4]->type));
+    EXPECT_FALSE(kinds.count(p[4]->type)) << "the rune repeats a basic spell, seed " << seed;
+    EXPECT_EQ(p[4]->UpSpriteName(), Power::GetCandySprite(p[4]->type));
+  }
+}
+
+TEST_F(PowerDealFixture, BagsCycleEverySpellAcrossMatches) {
+  for (unsigned seed : {1u, 5u, 9u}) {
+    Helpers::rng.seed(seed);
+    Power::nextPowerTypes.clear();
+    Power::nextUltimateTypes.clear();
+    // Each match draws four basic spells (three buttons and the rune): the first six draws of
+    // the run, over two matches, are every basic spell once.
+    std::vector<PowerType> draws;
+    std::vector<PowerType> ultimates;
+    std::set<PowerType> basicsOverSix;
+    for (int match = 0; match < 6; ++match) {
+      std::vector<Power*> p = NewMatch();
+      ASSERT_EQ(p.size(), 5u);
+      for (int i : {0, 1, 2, 4}) draws.push_back(p[size_t(i)]->type);
+      for (int i : {0, 1, 2}) basicsOverSix.insert(p[size_t(i)]->type);
+      ultimates.push_back(p[3]->type);
+    }
+    std::set<PowerType> firstSix(draws.begin(), draws.begin() + 6);
+    EXPECT_EQ(firstSix.size(), 6u) << "seed " << seed;
+    EXPECT_EQ(basicsOverSix.size(), 6u) << "seed " << seed;
+    for (size_t start : {size_t(0), size_t(3)}) {
+      std::set<PowerType> three(ultimates.begin() + long(start), ultimates.begin() + long(start) + 3);
+      EXPECT_EQ(three.size(), 3u) << "seed " << seed << ", matches " << start + 1 << "-" << start + 3;
+    }
+  }
+}
+
+TEST_F(PowerDealFixture, ButtonsCarryTheirKeysOnDesktopAndTheUltimateIsEasierToHit) {
+  std::vector<Power*> p = NewMatch();
+  ASSERT_EQ(p.size(), 5u);
+  for (const char* key : {"Q", "W", "E", "R", "T"}) {
+    Object* hint = engine.FindObject(std::string("Hotkey ") + key);
+    ASSERT_TRUE(hint) << key;
+    EXPECT_EQ(hint->activeInHierarchy(), !SaveManager::IsMobileBuild()) << key;
+  }
+  Camera* ui = Camera::ForLayer(Layers::UI);
+  ASSERT_TRUE(ui);
+  // A press this far to the side of a button's centre still hits the ultimate, not a basic one.
+  const float aside = 0.5f * (Power::TOUCH_RADIUS + Power::ULTIMATE_TOUCH_RADIUS);
+  auto itemBeside = [&](Power* power) {
+    Vec3 centre = power->object()->transform.position();
+    Vec3 screen = ui->WorldToScreenPoint(centre + Vec3{0, aside, 0});
+    return engine.ui().ItemAt({screen.x, screen.y});
+  };
+  EXPECT_EQ(itemBeside(p[3]), p[3]->uiItem.Get());
+  EXPECT_NE(itemBeside(p[0]), p[0]->uiItem.Get());
+}
