@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build, play and test Welko on Debian 12.
 #   ./run.sh play    install what is missing, build, start the game
-#   ./run.sh test    install what is missing, build, run every test (normal, sanitizers, touch)
+#   ./run.sh test    install what is missing, build, run every test (normal, sanitizers, touch),
+#                    then fuzz the save reader and the world loader (WELKO_FUZZ_SECONDS, default 60)
 # Run as root or with sudo; the build and the game then run as the invoking user.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,7 +10,7 @@ ROOT=$(pwd)
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
           libsdl2-image-dev libcairo2-dev fonts-dejavu-core libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth)
+          libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)
 
 install_packages() {
   local missing=()
@@ -68,6 +69,8 @@ case "${1:-}" in
     echo "== touch build =="
     build "$ROOT/build/touch" -DWELKO_TOUCH_BUILD=ON -DWELKO_BENCH=OFF
     run_tests "$ROOT/build/touch"
+    echo "== fuzzing the save-file reader and the saved-world loader (clang, libFuzzer) =="
+    as_user "$ROOT/scripts/fuzz.sh" "${WELKO_FUZZ_SECONDS:-60}" "$ROOT/build/fuzz"
     echo "All tests passed."
     ;;
   *)

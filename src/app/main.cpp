@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppCommon.h"
+#include "content/art/ArtLibrary.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "persistence/SaveManager.h"
@@ -23,27 +24,30 @@
 namespace {
 void PrintHelp() {
   std::printf(
-      "Usage: welko [--help] [--version] [--replay FILE]\n"
+      "Usage: welko [--fullscreen | --windowed] [--nosound] [--replay FILE] [--help] [--version]\n"
       "Plays Welko in a window.\n"
-      "  F11 or Alt+Enter  toggle full screen\n"
+      "  --fullscreen      start in full screen (this time only)\n"
+      "  --windowed        start in a window (this time only)\n"
+      "  --nosound         play without sound or music\n"
+      "  F11 or Alt+Enter  toggle full screen (remembered for the next start)\n"
       "  --replay FILE     watch a recorded match (Space pause, 1 2 4 speed, Right one frame\n"
       "                    while paused, Escape close); your saves are not touched\n"
       "  --help            show this help and exit\n"
       "  --version         show the version and exit\n");
 }
 
-// The settings screen stores the chosen window size and full-screen state for the next start.
-SdlWindowOptions StoredWindowOptions() {
+// The settings screen, F11 and Alt+Enter store the window size and full-screen state for the
+// next start; a flag may override the state for this run.
+SdlWindowOptions StartWindowOptions(std::optional<bool> fullscreenFlag, bool sound) {
+  App::WindowPlan plan = App::PlanWindow(fullscreenFlag);
   SdlWindowOptions o;
-  int w = StoredSettings::GetInt("Screenmanager Resolution Width", 0);
-  int h = StoredSettings::GetInt("Screenmanager Resolution Height", 0);
-  if (w >= 640 && h >= 360 && w <= 16384 && h <= 16384) {
-    o.width = w;
-    o.height = h;
-  }
-  o.fullscreen = StoredSettings::GetInt("Screenmanager Is Fullscreen mode", 0) != 0;
+  o.width = plan.width;
+  o.height = plan.height;
+  o.fullscreen = plan.fullscreen;
+  o.sound = sound;
   return o;
 }
+
 std::string Clock(double seconds) {
   int s = int(seconds);
   char buf[16];
@@ -100,6 +104,8 @@ int WatchReplay(const std::string& path) {
         if (!verdict.empty()) return;
         verdict = ReplayRecorder::StateFingerprint(engine) == player.File().finalHash ? "ended as recorded"
                                                                                       : "ended differently!";
+        std::printf("welko: the replay %s\n", verdict.c_str());
+        std::fflush(stdout);
       };
       SdlWindow::Playback playback;
       playback.step = [&](double real) {
@@ -149,7 +155,17 @@ int WatchReplay(const std::string& path) {
 
 int main(int argc, char** argv) {
   std::string replay;
+  std::optional<bool> fullscreen;
+  bool sound = true;
   for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--fullscreen") || !std::strcmp(argv[i], "--windowed")) {
+      fullscreen = !std::strcmp(argv[i], "--fullscreen");
+      continue;
+    }
+    if (!std::strcmp(argv[i], "--nosound")) {
+      sound = false;
+      continue;
+    }
     if (!std::strcmp(argv[i], "--replay")) {
       if (i + 1 >= argc || !*argv[i + 1]) {
         std::fprintf(stderr, "welko: --replay needs a file (try --help)\n");
@@ -174,11 +190,12 @@ int main(int argc, char** argv) {
   Engine engine;
   SdlWindow window;
   std::string error;
-  if (!window.Open(engine, StoredWindowOptions(), error)) {
+  if (!window.Open(engine, StartWindowOptions(fullscreen, sound), error)) {
     std::fprintf(stderr, "welko: cannot open a window: %s\n", error.c_str());
     return 1;
   }
   App::RegisterContent();
+  window.SetIcon(ArtLibrary::Paint(App::ICON_ART));
   // Music takes a few tenths of a second to render: do it off the frame loop.
   AudioClips::SetBackgroundRendering(true);
   App::SeedRules(Random::ClockSeed());

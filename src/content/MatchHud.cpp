@@ -180,6 +180,39 @@ void ExplainButton(Object* button, Ref<InputManager> input, const std::string& t
   }));
 }
 
+// Closing the window during a ranked match asks first: leaving counts as a loss. A second close
+// while the question is up, or "Quit", ends the program (the loss is recorded as it quits).
+class LeaveGuard : public Component {
+ public:
+  void Start() override {
+    Ref<LeaveGuard> self(this);
+    Engine::Get().closeRequest = [self] { return !self || self->AllowClose(); };
+  }
+  void OnDestroy() override { Engine::Get().closeRequest = nullptr; }
+
+  bool AllowClose() {
+    Game* game = Game::GetPrivateInstance();
+    if (!game || game->IsGameOver() || Game::gameMode != GameMode::Ranked || asking_) return true;
+    PopupManager* popups = PopupManager::GetPrivateInstance();
+    if (!popups) return true;
+    asking_ = true;
+    // The question comes first: whatever was up is optional next to it.
+    popups->ClearQueue();
+    popups->DismissPopup();
+    Ref<LeaveGuard> self(this);
+    popups->ShowPopupTwoButtons(
+        "Leave the match?", "Closing the game now counts as a loss for your rank.", "Cancel",
+        [self] {
+          if (self) self->asking_ = false;
+        },
+        "Quit", [] { Engine::Get().RequestQuit(); });
+    return false;
+  }
+
+ private:
+  bool asking_ = false;
+};
+
 void HotkeyHint(Game& game, Object* parent, const std::string& text, Vec3 local) {
   Object* o = Make("Hotkey " + text, parent, local);
   TextLabel* l = AddLabel(o, text, 18, TextAlign::Center, MatchHud::HUD_ORDER + 6, Color{1, 1, 1, 0.85f});
@@ -240,6 +273,7 @@ void MatchHud::Build() {
 
   Object* root = Make("MatchHud", nullptr);
   auto* hud = root->AddComponent<MatchHud>();
+  root->AddComponent<LeaveGuard>();
 
   Object* gameObject = Object::Create("Game");
   Game* game = gameObject->AddComponent<Game>();

@@ -160,6 +160,7 @@ void Game::NewGame() {
   killValues.clear();
   currentScore = 0;
   mGameOver = false;
+  resultRecorded = false;
   RankManager::Instance().Init();
   // Leaving the daily island early costs the ranked record nothing.
   if (gameMode == GameMode::Daily) RankManager::gameInProgress = false;
@@ -385,11 +386,23 @@ void Game::ShowGameOver() {
   MonoExtensions::CallActionDelayed(
       this, [won] { MatchLinks::Call(won ? MatchLinks::victorySequence : MatchLinks::defeatSequence); },
       Constants::delayAfterWin);
-  if (gameMode == GameMode::Daily) {
+  RecordResult();
+}
+
+void Game::RecordResult() {
+  if (!mGameOver || resultRecorded) return;
+  resultRecorded = true;
+  if (gameMode == GameMode::Placement)
+    RankManager::Instance().SetRank(PlacementRankForScore(currentScore));
+  else if (gameMode == GameMode::Daily)
     RecordDailyResult();
-    return;
-  }
-  RankManager::Instance().ProcessResult(playerWon);
+  else
+    RankManager::Instance().ProcessResult(playerWon);
+}
+
+void Game::OnApplicationQuit() {
+  Singleton<Game>::OnApplicationQuit();
+  RecordResult();
 }
 
 void Game::RecordDailyResult() {
@@ -412,7 +425,7 @@ int Game::PlacementRankForScore(int score) {
 
 void Game::ShowPlacementResult() {
   int newRank = PlacementRankForScore(currentScore);
-  RankManager::Instance().SetRank(newRank);
+  RecordResult();
   Ref<Game> self(this);
   ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",
                      [self] {

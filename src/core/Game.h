@@ -53,6 +53,8 @@ class Game : public Singleton<Game> {
   std::string tapOrClick;
   bool mGameOver = false;
   bool playerWon = false;
+  // The decided result reached the rank record (it may only once).
+  bool resultRecorded = false;
   // The player ended the match through the options' Resign.
   bool resigned = false;
   TweenPtr scoreTextTween;
@@ -63,6 +65,8 @@ class Game : public Singleton<Game> {
   void Awake() override;
   void OnDestroy() override;
   void Start() override;
+  // Quitting between the decision and the end screens still records the decided result.
+  void OnApplicationQuit() override;
   void NewGame();
   void AdjustScore(int amount, bool instant);
   int KilledUnit(ActorType type);
@@ -73,6 +77,8 @@ class Game : public Singleton<Game> {
   void GameOver(bool won, float delay);
   bool IsGameOver() const { return mGameOver; }
   void ShowGameOver();
+  // Records the decided result once: the ranked result, or the placement's rank.
+  void RecordResult();
   // The daily island's end: its result goes to the daily keys of the store, not the ladder.
   void RecordDailyResult();
   void ShowPlacementResult();

@@ -208,6 +208,10 @@ void InputManager::EndTurn() {
     if (Cell* c = HeroCell(welkoRef)) board->CenterCameraOnPoint(c->point, TURN_CAMERA_SECONDS);
   }
   if (enemyTurn) enemyTurn->TriggerEnemyTurn();
+  // A turn held back by something still moving (a bounce) is the monsters' turn all the same:
+  // the hero waits for it. (The state's own steps follow when the turn starts.)
+  if (enemyTurn && enemyTurn->enemyTurnTriggered && inputState != InputState::GameOver)
+    inputState = InputState::EnemyTurn;
 }
 
 // ------------------------------------------------------------------ pointer and keys

@@ -71,8 +71,11 @@ void PopupOptions::HandleOKButtonClicked() {
       return;
     }
   }
-  // Resigning the daily island costs the ranked record nothing.
-  if (Game::gameMode != GameMode::Placement && Game::gameMode != GameMode::Daily)
+  // Resigning a placement match or the daily island costs the ranked record nothing, but the
+  // match is over: a later quit must not count it as a ranked loss.
+  if (Game::gameMode == GameMode::Placement || Game::gameMode == GameMode::Daily)
+    RankManager::gameInProgress = false;
+  else
     RankManager::Instance().ProcessResult(false);
   Engine::Get().LoadScene(restart ? "game" : "mainmenu");
 }

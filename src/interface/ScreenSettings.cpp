@@ -54,7 +54,23 @@ void ScreenSettings::Bind() {
     t->AddListener(when([](ScreenSettings& me, ScreenToggle& toggle) { me.HandleQuickPlayToggled(toggle.isOn()); }));
 }
 
+void ScreenSettings::OnEnable() {
+  listening_ = true;
+  // The checkbox and the label show the window as it is now.
+  if (initialized && !SaveManager::IsMobileBuild()) InitializeResolutions();
+}
+
+void ScreenSettings::FollowWindow() {
+  if (SaveManager::IsMobileBuild()) return;
+  Engine& e = Engine::Get();
+  bool fullscreen = Display::Get().IsFullscreen();
+  Resolution size{e.screenWidth, e.screenHeight};
+  if (fullscreen == seenFullscreen_ && size == seenSize_) return;
+  InitializeResolutions();
+}
+
 void ScreenSettings::Update() {
+  FollowWindow();
   Input& in = Engine::Get().input();
   // One click per drag of the effects slider, heard at the new volume.
   if (in.GetMouseButtonUp(0) && scrolledSound) {
@@ -149,13 +165,21 @@ void ScreenSettings::InitializeResolutions() {
     if (std::find(mAvailableResolutions.begin(), mAvailableResolutions.end(), r) != mAvailableResolutions.end()) continue;
     mAvailableResolutions.push_back(r);
   }
+  Engine& e = Engine::Get();
+  const Resolution current{e.screenWidth, e.screenHeight};
+  // A window resized by hand has a size of its own: it is offered too, so the label shows it.
+  if (!mAvailableResolutions.empty() && current.first > 0 && current.second > 0 &&
+      std::find(mAvailableResolutions.begin(), mAvailableResolutions.end(), current) == mAvailableResolutions.end())
+    mAvailableResolutions.push_back(current);
   std::sort(mAvailableResolutions.begin(), mAvailableResolutions.end(),
             [](const Resolution& a, const Resolution& b) { return SortByWidthThenHeight(a, b) < 0; });
-  Engine& e = Engine::Get();
-  auto it = std::find(mAvailableResolutions.begin(), mAvailableResolutions.end(),
-                      Resolution{e.screenWidth, e.screenHeight});
+  auto it = std::find(mAvailableResolutions.begin(), mAvailableResolutions.end(), current);
   mResolutionIndex = it == mAvailableResolutions.end() ? 0 : int(it - mAvailableResolutions.begin());
   mGoToFullscreen = Display::Get().IsFullscreen();
+  seenFullscreen_ = mGoToFullscreen;
+  seenSize_ = current;
+  // Quietly: the window's state is no click on the checkbox.
+  mManuallySetCheckbox = false;
   UpdateResolutionLabel();
   UpdateFullscreenCheckbox();
   mManuallySetCheckbox = true;
@@ -203,13 +227,12 @@ void ScreenSettings::ApplyResolutionClicked() {
     if (!self) return;
     DisplayBackend& d = Display::Get();
     Engine& e = Engine::Get();
-    if (e.screenWidth == chosen.first && e.screenHeight == chosen.second && d.IsFullscreen() == self->mGoToFullscreen)
-      return;
-    d.SetResolution(chosen.first, chosen.second);
-    d.SetFullscreen(self->mGoToFullscreen);
+    if (!(e.screenWidth == chosen.first && e.screenHeight == chosen.second && d.IsFullscreen() == self->mGoToFullscreen))
+      d.SetResolution(chosen.first, chosen.second);
+    // The choice is remembered whether or not the window had to change again for it: with full
+    // screen chosen the window is already full screen here, and the next start must know.
     StoredSettings::SetInt(KEY_RESOLUTION_HEIGHT, chosen.second);
     StoredSettings::SetInt(KEY_RESOLUTION_WIDTH, chosen.first);
-    StoredSettings::SetInt(KEY_FULLSCREEN, self->mGoToFullscreen ? 1 : 0);
-    StoredSettings::Save();
+    Display::SetFullscreenRemembered(self->mGoToFullscreen);
   });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "interface/MainMenuScreen.h"
+#include "platform/Display.h"
 #include "platform/Handle.h"
 
 class Object;
@@ -18,9 +19,9 @@ class ScreenSettings : public MainMenuScreen {
   using Resolution = std::pair<int, int>;
   // Only modes wider than this are offered.
   static constexpr int MIN_RESOLUTION_WIDTH = 1000;
-  static constexpr const char* KEY_RESOLUTION_HEIGHT = "Screenmanager Resolution Height";
-  static constexpr const char* KEY_RESOLUTION_WIDTH = "Screenmanager Resolution Width";
-  static constexpr const char* KEY_FULLSCREEN = "Screenmanager Is Fullscreen mode";
+  static constexpr const char* KEY_RESOLUTION_HEIGHT = Display::KEY_HEIGHT;
+  static constexpr const char* KEY_RESOLUTION_WIDTH = Display::KEY_WIDTH;
+  static constexpr const char* KEY_FULLSCREEN = Display::KEY_FULLSCREEN;
 
   Ref<VolumeSlider> soundSlider;
   Ref<VolumeSlider> musicSlider;
@@ -34,7 +35,7 @@ class ScreenSettings : public MainMenuScreen {
   Ref<ScreenToggle> quickPlayToggle;
 
   void Awake() override;
-  void OnEnable() override { listening_ = true; }
+  void OnEnable() override;
   void OnDisable() override { listening_ = false; }
   void Update() override;
 
@@ -80,4 +81,8 @@ class ScreenSettings : public MainMenuScreen {
   // The controls are listened to only while the screen shows.
   bool listening_ = false;
   bool bound_ = false;
+  // What the window was when last looked at: a change by F11, Alt+Enter or a resize shows.
+  bool seenFullscreen_ = false;
+  Resolution seenSize_{0, 0};
+  void FollowWindow();
 };

@@ -1,6 +1,14 @@
 #include "persistence/SaveManager.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 
 #include "foundation/PersistentGameController.h"
 #include "persistence/SaveFileClock.h"
@@ -9,6 +17,8 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/StoredSettings.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 // Set by a change, cleared by the write that carries it.
@@ -32,12 +42,216 @@ std::string PairPath(int fileNum, const char* baseName) {
   return SaveManager::GetSavesPath() + "/" + (fileNum < 1 ? "" : "backup_") + baseName;
 }
 
-const char* BOTH_UNREADABLE =
-    "Normal file and backup save files could not be read, please make sure your save files are not open.\n\n"
-    "If you have done this, restart your system and try again, or contact support at ";
-const char* RESTORE_FAILED =
-    "Normal save file could not be read, backup loaded but could not be retored. Please make sure your save "
-    "files are not open.\n\nIf you have done this, restart your system and try again, or contact support at ";
+// --- Start-up reading ---------------------------------------------------------------------------
+
+enum class FileState { Missing, Whole, Damaged };
+
+struct FileRead {
+  std::string path;
+  FileState state = FileState::Missing;
+  std::string error;
+  // The bytes as read; none when the file is missing or could not be read.
+  std::optional<SaveFile::Bytes> bytes;
+  long long modified = 0;
+};
+
+template <class Table>
+struct TableRead : FileRead {
+  Table table;
+};
+
+struct PairRead {
+  std::string label;
+  TableRead<SaveFile::IntTable> ints;
+  TableRead<SaveFile::StringTable> strings;
+  bool Absent() const { return ints.state == FileState::Missing && strings.state == FileState::Missing; }
+  bool Whole() const { return ints.state == FileState::Whole && strings.state == FileState::Whole; }
+};
+
+// What a recovery took from where, for its message.
+struct Recovery {
+  struct Kept {
+    std::string file;
+    std::string error;
+    size_t values;
+  };
+  std::vector<Kept> fromDamaged;
+  // The whole sources that filled the tables ("normal" for the main pair itself).
+  std::vector<std::string> sources;
+  // Whether each table found a whole source at all.
+  bool intsWhole = false;
+  bool stringsWhole = false;
+  std::vector<std::string> copies;
+  std::vector<std::string> notCopied;
+};
+
+std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+template <class Table, class Decode>
+void ReadTable(TableRead<Table>& f, const std::string& path, Decode decode) {
+  f.path = path;
+  if (!Files::Exists(path)) return;
+  f.modified = Files::ModifiedTime(path).value_or(0);
+  std::error_code ec;
+  if (!fs::is_directory(path, ec)) f.bytes = Files::ReadAll(path);
+  if (f.bytes && decode(*f.bytes, f.table, f.error)) {
+    f.state = FileState::Whole;
+    return;
+  }
+  f.state = FileState::Damaged;
+  if (!f.bytes) f.error = "could not be opened";
+  Log::Warning("Could not read save file " + path + ": " + f.error);
+}
+
+PairRead ReadPair(const std::string& intsPath, const std::string& stringsPath, const std::string& label) {
+  PairRead pair;
+  pair.label = label;
+  ReadTable(pair.ints, intsPath, SaveFile::DecodeInts);
+  ReadTable(pair.strings, stringsPath, SaveFile::DecodeStrings);
+  return pair;
+}
+
+// Keys are never removed but by DeleteAll, after which the backup follows the main pair: a main
+// file without some key of the backup lost records (cut short at a record boundary, emptied,
+// zero-filled) even when what is left still reads.
+template <class Table>
+void DistrustWhatLostRecords(TableRead<Table>& main, const TableRead<Table>& backup) {
+  if (main.state != FileState::Whole || backup.state != FileState::Whole) return;
+  size_t lost = 0;
+  for (const auto& [key, value] : backup.table.Entries()) lost += !main.table.Contains(key);
+  if (lost == 0) return;
+  main.state = FileState::Damaged;
+  main.error = "it lacks " + std::to_string(lost) + " of the " + std::to_string(backup.table.Count()) +
+               " records of the backup";
+  Log::Warning("Could not trust save file " + main.path + ": " + main.error);
+}
+
+// The records of the damaged files newer than the newest whole file, then that whole file.
+template <class Table>
+bool MergeNewestFirst(std::vector<PairRead>& sources, TableRead<Table> PairRead::*member, Table& into,
+                      Recovery& recovery) {
+  // Newest first; among equals the main pair, then the backup, then the weekdays.
+  std::vector<PairRead*> order;
+  for (PairRead& s : sources) order.push_back(&s);
+  std::stable_sort(order.begin(), order.end(),
+                   [member](const PairRead* a, const PairRead* b) { return (a->*member).modified > (b->*member).modified; });
+  for (PairRead* source : order) {
+    TableRead<Table>& f = source->*member;
+    if (f.state == FileState::Missing) continue;
+    for (const auto& [key, value] : f.table.Entries()) into.AddIfAbsent(key, value);
+    if (f.state == FileState::Whole) {
+      if (source->label != "normal" &&
+          std::find(recovery.sources.begin(), recovery.sources.end(), source->label) == recovery.sources.end())
+        recovery.sources.push_back(source->label);
+      return true;
+    }
+    if (f.table.Count() > 0) recovery.fromDamaged.push_back({FileName(f.path), f.error, f.table.Count()});
+  }
+  return false;
+}
+
+std::string LocalStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
+  std::string out;
+  for (const std::string& p : parts) out += (out.empty() ? "" : separator) + p;
+  return out;
+}
+
+// Short enough for the notice on screen: what happened, where the copy is, what was kept. The
+// details of each damage are in the log's warnings.
+std::string RecoveryMessage(const Recovery& r, bool restored, bool backupExists) {
+  std::string from = r.sources.empty() ? "" : Join(r.sources, " and ");
+  std::string named = from == "backup" ? "backup" : "the " + from;
+  bool incomplete = !r.intsWhole || !r.stringsWhole || r.sources.empty();
+  std::string msg;
+  if (incomplete)
+    msg = backupExists ? "Normal file and backup save files could not be read." : "Normal file could not be read, and there is no backup yet.";
+  else if (!restored)
+    msg = "Normal save file could not be read, " + named + " loaded but could not be restored.";
+  else
+    msg = "Normal file could not be read, restored from " + named + ".";
+  if (!r.copies.empty())
+    msg += std::string(r.copies.size() == 1 ? " The damaged file was kept as " : " The damaged files were kept as ") +
+           Join(r.copies, ", ") + ".";
+  size_t kept = 0;
+  for (const Recovery::Kept& k : r.fromDamaged) kept += k.values;
+  if (kept > 0)
+    msg += " " + std::to_string(kept) + (kept == 1 ? " value" : " values") + " read before the damage " +
+           (kept == 1 ? "was" : "were") + " kept.";
+  if (!r.notCopied.empty())
+    msg += " " + Join(r.notCopied, ", ") + " could not be read to keep a copy, so nothing is written over it.";
+  if (!restored)
+    msg += std::string(" Please make sure your save files are not open.\n\nIf you have done this, restart your system "
+                       "and try again, or contact support at ") +
+           SaveManager::SUPPORT_ADDRESS + ".";
+  else if (incomplete || !r.notCopied.empty())
+    msg += std::string("\n\nIf anything is missing, contact support at ") + SaveManager::SUPPORT_ADDRESS + ".";
+  return msg;
+}
+
+// Removes what interrupted writes of the store left in a folder. A string file written whole
+// whose integer partner was already renamed into place is renamed after it: the pair then holds
+// the new values in both files.
+void TidyTempFiles(const std::string& folder) {
+  const std::vector<std::string> names = Files::List(folder);
+  auto listed = [&names](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+  bool changed = false;
+  for (const std::string& name : names) {
+    size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at + 4 >= name.size()) continue;
+    std::string digits = name.substr(at + 4);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    std::string base = name.substr(0, at);
+    if (!EndsWith(base, "corvelInts.sav") && !EndsWith(base, "corvelStrings.sav") &&
+        base.find(".sav.damaged-") == std::string::npos)
+      continue;
+    long pid = std::strtol(digits.c_str(), nullptr, 10);
+    // Another game still running may be writing it.
+    if (pid > 0 && pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+    const std::string temp = folder + "/" + name;
+    const std::string strings = "corvelStrings.sav";
+    if (EndsWith(base, strings)) {
+      // Decided on the listing as found: the partner may be removed earlier in this loop.
+      std::string intsBase = base.substr(0, base.size() - strings.size()) + "corvelInts.sav";
+      std::string error;
+      if (!listed(intsBase + ".tmp" + digits) && listed(intsBase) &&
+          Files::Rename(temp, folder + "/" + base, error)) {
+        Log::Info("Finished an interrupted save of " + base);
+        changed = true;
+        continue;
+      }
+    }
+    changed |= Files::Remove(temp);
+  }
+  if (changed) Files::SyncFolder(folder);
+}
+
+// A byte-for-byte copy beside the file; an identical copy kept before will do.
+std::optional<std::string> KeepDamagedCopy(const std::string& path, const SaveFile::Bytes& bytes) {
+  fs::path p(path);
+  const std::string folder = p.parent_path().string();
+  const std::string prefix = p.filename().string() + ".damaged-";
+  for (const std::string& name : Files::List(folder))
+    if (name.rfind(prefix, 0) == 0 && name.find(".tmp") == std::string::npos &&
+        Files::ReadAll(folder + "/" + name) == bytes)
+      return folder + "/" + name;
+  std::string copy = path + ".damaged-" + LocalStamp();
+  for (int n = 2; Files::Exists(copy); ++n) copy = path + ".damaged-" + LocalStamp() + "-" + std::to_string(n);
+  if (!Files::WriteAtomic(copy, bytes)) return std::nullopt;
+  return copy;
+}
 }  // namespace
 
 bool SaveManager::SaveWaiting() { return SaveWaitingFlag(); }
@@ -117,6 +331,7 @@ void SaveManager::DeleteAll() {
     EnsureLoaded();
     intValues.Clear();
     stringValues.Clear();
+    backupFollowsMain = true;
   }
   SaveGame(false);
 }
@@ -209,9 +424,25 @@ void SaveManager::Changed() {
 
 void SaveManager::WriteNow() {
   // A failed write stays waiting, so the next change or the quit tries again.
-  SaveWaitingFlag() = !WriteFile(0);
+  bool written = WriteFile(0);
+  SaveWaitingFlag() = !written;
+  if (!written) {
+    ReportWriteFailure();
+  } else {
+    writeFailureShown = false;
+    if (backupFollowsMain && WriteFile(1)) backupFollowsMain = false;
+  }
   long long today = SaveFileClock::Today();
   if (dailyWrittenDay != today && WriteFile(-1)) dailyWrittenDay = today;
+}
+
+void SaveManager::ReportWriteFailure() {
+  // Once until a write succeeds again: every retry of a full disk need not say it anew.
+  if (writeFailureShown) return;
+  writeFailureShown = true;
+  Log::Error("Your progress could not be saved (" + lastWriteError +
+             "). The game keeps it and tries again with the next change; please make sure " + GetSavesPath() +
+             " can be written.");
 }
 
 void SaveManager::Tick(float deltaTime) {
@@ -252,16 +483,38 @@ bool SaveManager::WriteFile(int fileNum) { return WriteFile(GetIntsPath(fileNum)
 bool SaveManager::ReadFile(int fileNum) { return ReadFile(GetIntsPath(fileNum), GetStringsPath(fileNum)); }
 
 bool SaveManager::WriteFile(const std::string& intsPath, const std::string& stringsPath) {
-  // Each file is replaced atomically, so a failed or interrupted write leaves the old file whole
-  // instead of a deleted or half-written one.
-  if (!Files::WriteAtomic(intsPath, SaveFile::EncodeInts(intValues))) {
-    Log::Info("Could not write save file " + intsPath);
+  // Both files go to temporary files first and are renamed integer file first, so a write cut
+  // short leaves either the old pair, or the new integer file beside a whole new string file
+  // that the next start renames into place.
+  auto fail = [](const std::string& path, const std::string& why) {
+    lastWriteError = path + ": " + why;
+    Log::Info("Could not write save file " + lastWriteError);
     return false;
+  };
+  if (!KeepPendingCopies(intsPath, stringsPath))
+    return fail(intsPath, "a damaged save file of this pair could not be copied aside yet");
+  fs::path folder = fs::path(intsPath).parent_path();
+  Files::MakeDirs(folder.string());
+  const std::string intsTemp = Files::TempPathFor(intsPath);
+  const std::string stringsTemp = Files::TempPathFor(stringsPath);
+  std::string error;
+  if (!Files::WriteSynced(intsTemp, SaveFile::EncodeInts(intValues), error)) return fail(intsPath, error);
+  if (!Files::WriteSynced(stringsTemp, SaveFile::EncodeStrings(stringValues), error)) {
+    Files::Remove(intsTemp);
+    return fail(stringsPath, error);
   }
-  if (!Files::WriteAtomic(stringsPath, SaveFile::EncodeStrings(stringValues))) {
-    Log::Info("Could not write save file " + stringsPath);
-    return false;
+  if (!Files::Rename(intsTemp, intsPath, error)) {
+    Files::Remove(intsTemp);
+    Files::Remove(stringsTemp);
+    return fail(intsPath, error);
   }
+  if (!Files::Rename(stringsTemp, stringsPath, error)) {
+    Files::SyncFolder(folder.string());
+    // The whole new string file stays beside the new integer file for the next start.
+    return fail(stringsPath, error);
+  }
+  Files::SyncFolder(folder.string());
+  if (fs::path(stringsPath).parent_path() != folder) Files::SyncFolder(fs::path(stringsPath).parent_path().string());
   return true;
 }
 
@@ -283,28 +536,90 @@ bool SaveManager::ReadFile(const std::string& intsPath, const std::string& strin
                  [](const SaveFile::Bytes& b, std::string& e) { return SaveFile::DecodeStrings(b, stringValues, e); });
 }
 
+bool SaveManager::KeepPendingCopies(const std::string& intsPath, const std::string& stringsPath) {
+  bool ok = true;
+  for (auto it = pendingCopies.begin(); it != pendingCopies.end();) {
+    if (*it != intsPath && *it != stringsPath) {
+      ++it;
+      continue;
+    }
+    auto bytes = Files::ReadAll(*it);
+    if (bytes && KeepDamagedCopy(*it, *bytes)) {
+      it = pendingCopies.erase(it);
+    } else if (!Files::Exists(*it)) {
+      it = pendingCopies.erase(it);
+    } else {
+      ok = false;
+      ++it;
+    }
+  }
+  return ok;
+}
+
 void SaveManager::LoadGame() {
   loaded = true;
   TryInit();
   bool folderExisted = Files::Exists(GetSavesPath());
   Files::MakeDirs(GetSavesPath());
+  TidyTempFiles(GetSavesPath());
+  TidyTempFiles(GetIncrementalBackupSavesPath());
+  intValues.Clear();
+  stringValues.Clear();
 
-  if (Files::Exists(GetIntsPath(0)) && Files::Exists(GetStringsPath(0)) && ReadFile(0)) {
-    WriteFile(1);
+  std::vector<PairRead> sources;
+  // Main, backup and seven weekdays; the references below stay valid.
+  sources.reserve(9);
+  sources.push_back(ReadPair(GetIntsPath(0), GetStringsPath(0), "normal"));
+  sources.push_back(ReadPair(GetIntsPath(1), GetStringsPath(1), "backup"));
+  PairRead& main = sources[0];
+  const PairRead& backup = sources[1];
+  DistrustWhatLostRecords(main.ints, backup.ints);
+  DistrustWhatLostRecords(main.strings, backup.strings);
+
+  if (main.Whole()) {
+    intValues = std::move(main.ints.table);
+    stringValues = std::move(main.strings.table);
+    if (!WriteFile(1)) ReportWriteFailure();
     return;
   }
-  if (!ReadFile(1)) {
-    Log::Error(std::string(BOTH_UNREADABLE) + SUPPORT_ADDRESS + ".");
+
+  for (int weekday = 0; weekday < 7; ++weekday) {
+    std::string prefix = GetIncrementalBackupSavesPath() + "/" + SaveFileClock::WeekdayName(weekday) + "_";
+    sources.push_back(ReadPair(prefix + "corvelInts.sav", prefix + "corvelStrings.sav",
+                               std::string(SaveFileClock::WeekdayName(weekday)) + " backup"));
+  }
+  bool anything = false;
+  for (const PairRead& s : sources) anything |= !s.Absent();
+  if (!anything) {
+    // A first run: empty main files, nothing to say.
+    triedRestoringFromFileTwo = true;
+    if (!WriteFile(0)) ReportWriteFailure();
     return;
   }
+
+  Recovery recovery;
+  recovery.intsWhole = MergeNewestFirst(sources, &PairRead::ints, intValues, recovery);
+  recovery.stringsWhole = MergeNewestFirst(sources, &PairRead::strings, stringValues, recovery);
+
+  // Every damaged file is kept before anything is written.
+  for (PairRead& s : sources)
+    for (FileRead* f : {static_cast<FileRead*>(&s.ints), static_cast<FileRead*>(&s.strings)}) {
+      if (f->state != FileState::Damaged) continue;
+      std::optional<std::string> copy = f->bytes ? KeepDamagedCopy(f->path, *f->bytes) : std::nullopt;
+      if (copy)
+        recovery.copies.push_back(*copy);
+      else {
+        recovery.notCopied.push_back(f->path);
+        if (std::find(pendingCopies.begin(), pendingCopies.end(), f->path) == pendingCopies.end())
+          pendingCopies.push_back(f->path);
+      }
+    }
+
   if (triedRestoringFromFileTwo) return;
   triedRestoringFromFileTwo = true;
   bool restored = WriteFile(0);
   if (!folderExisted) return;
-  if (restored)
-    Log::Error("Normal file could not be read, restored from backup.");
-  else
-    Log::Error(std::string(RESTORE_FAILED) + SUPPORT_ADDRESS + ".");
+  Log::Error(RecoveryMessage(recovery, restored, !backup.Absent()));
 }
 
 void SaveManager::EnsureLoaded() {
@@ -319,5 +634,9 @@ void SaveManager::Reload() {
   saveDelay = 0;
   SaveWaitingFlag() = false;
   dailyWrittenDay.reset();
+  lastWriteError.clear();
+  writeFailureShown = false;
+  backupFollowsMain = false;
+  pendingCopies.clear();
   gGameController.Reset();
 }

@@ -8,7 +8,15 @@
 //    binary files under <data folder>/SavesDir, with a backup pair refreshed at every start and
 //    a daily pair per weekday. Loaded on first use; a change reaches the main pair within
 //    SAVE_DELAY seconds of game frames (Tick) and at the latest when the application quits
-//    (OnQuit). Every file write is atomic.
+//    (OnQuit). Both files of a pair are written to temporary files first and renamed integer file
+//    first; a start finishes or drops what an interrupted write left. A write that fails is shown
+//    once and tried again with the next change; the values stay in memory.
+//
+// Recovery at start (LoadGame) never loses what can still be read: a damaged file (or a main
+// file that lacks records of the backup, which only loses keys with DeleteAll) is copied
+// aside byte for byte (NAME.damaged-YYYYMMDD-HHMMSS) before anything is written, the records
+// read before the damage are kept, the rest comes from the newest whole source among the main,
+// backup and weekday pairs, and one message names what was recovered and where the copy is.
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -64,7 +72,7 @@ class SaveManager {
   static bool WriteFile(const std::string& intsPath, const std::string& stringsPath);
   static bool ReadFile(int fileNum);
   static bool ReadFile(const std::string& intsPath, const std::string& stringsPath);
-  // Start-up load with recovery from the backup pair; runs by itself on first use.
+  // Start-up load with recovery (see above); runs by itself on first use.
   static void LoadGame();
 
   // Forgets the in-memory tables and the run's flags without writing, so the next access
@@ -99,6 +107,10 @@ class SaveManager {
   static void EnsureLoaded();
   static void Changed();
   static void WriteNow();
+  static void ReportWriteFailure();
+  // Copies aside the damaged files that could not be read at start, before their pair is
+  // written; false while one still cannot be kept.
+  static bool KeepPendingCopies(const std::string& intsPath, const std::string& stringsPath);
 
   static void NoteRead(const std::string& key, bool isText);
   static void NoteWrite(const std::string& key, bool isText);
@@ -116,4 +128,11 @@ class SaveManager {
   static inline bool loaded = false;
   // The day of the last weekday-pair write of this run; the pair is written once a day.
   static inline std::optional<long long> dailyWrittenDay;
+  // Why the last write failed; whether that failure was shown already.
+  static inline std::string lastWriteError;
+  static inline bool writeFailureShown = false;
+  // After DeleteAll the backup pair follows the main pair, so it cannot bring the old values back.
+  static inline bool backupFollowsMain = false;
+  // Damaged files that could not be read to be copied aside: their pairs are not written.
+  static inline std::vector<std::string> pendingCopies;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_set>
 
 #include "actors/Actor.h"
 #include "board/Board.h"
@@ -105,18 +106,40 @@ std::string WorldManager::Serialize() const {
 }
 
 std::string WorldManager::CheckWorldString(const std::string& worldString) const {
+  return CheckWorldString(worldString, worldCells.Size());
+}
+
+std::string WorldManager::CheckWorldString(const std::string& worldString, size_t cellCount) {
   size_t pieces = 0;
   size_t start = 0;
+  size_t heroes = 0;
+  std::unordered_set<int32_t> ids;
   while (true) {
     size_t at = worldString.find(',', start);
     std::string_view piece(worldString.data() + start, (at == std::string::npos ? worldString.size() : at) - start);
-    if (!WorldCell::IsWellFormed(piece)) return "cell " + std::to_string(pieces) + " is malformed";
+    const std::string cell = "cell " + std::to_string(pieces);
+    if (!WorldCell::IsWellFormed(piece)) return cell + " is malformed";
+    if (pieces >= cellCount) return "more cells than the " + std::to_string(cellCount) + " of a world";
+    WorldCell record;
+    record.Deserialize(piece);
+    size_t entries = piece.front() == '_' ? 0 : std::count(piece.begin(), piece.begin() + piece.find('_'), '-') + 1;
+    if (record.actorTypes.size() != entries) return cell + " holds one actor id twice";
+    for (auto& [id, type] : record.actorTypes) {
+      if (type == ActorType::Reference) return cell + " holds an actor of the internal kind Reference";
+      if (id < 1 || id > MAX_SAVED_ACTOR_ID)
+        return cell + " holds the actor id " + std::to_string(id) + ", outside 1.." + std::to_string(MAX_SAVED_ACTOR_ID);
+      if (!ids.insert(id).second) return "the actor id " + std::to_string(id) + " is used twice";
+      if (type == ActorType::Welko) {
+        if (++heroes > 1) return "there is more than one hero";
+        if (!TerrainDef::TerrainGroundWalkable(record.terrainType)) return "the hero stands in " + cell + ", on ground he cannot stand on";
+      }
+    }
     ++pieces;
     if (at == std::string::npos) break;
     start = at + 1;
   }
-  if (pieces != worldCells.Size())
-    return std::to_string(pieces) + " cells for a world of " + std::to_string(worldCells.Size());
+  if (pieces != cellCount) return std::to_string(pieces) + " cells for a world of " + std::to_string(cellCount);
+  if (heroes == 0) return "there is no hero";
   return "";
 }
 

@@ -54,8 +54,13 @@ class WorldManager : public Singleton<WorldManager> {
   // Serialize writes, for a grid of this size, is refused whole: the grid stays as it was, the
   // reason is logged and the result is false.
   bool Deserialize(const std::string& worldString);
-  // Why a world string would be refused; empty when it would be taken.
+  // Why a world string would be refused; empty when it would be taken. Besides its form, a world
+  // must make a match: exactly one hero, on ground he can stand on; board actors of known kinds
+  // only; every actor id unique and between 1 and MAX_SAVED_ACTOR_ID, so that the ids handed out
+  // after it cannot run over.
   std::string CheckWorldString(const std::string& worldString) const;
+  static std::string CheckWorldString(const std::string& worldString, size_t cellCount);
+  static constexpr int32_t MAX_SAVED_ACTOR_ID = 1000000;
 
   // Shifts the board's window on the world by `offset` and slides the camera to match.
   void MoveWorld(HexPoint offset);

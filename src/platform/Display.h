@@ -17,6 +17,18 @@ class DisplayBackend {
 
 class Display {
  public:
+  // The stored settings' record of the window, read at the next start.
+  static constexpr const char* KEY_FULLSCREEN = "Screenmanager Is Fullscreen mode";
+  static constexpr const char* KEY_WIDTH = "Screenmanager Resolution Width";
+  static constexpr const char* KEY_HEIGHT = "Screenmanager Resolution Height";
+
   static DisplayBackend& Get();
   static void Set(DisplayBackend* backend);
+  // Full screen on or off, remembered for the next start: the one road of the settings' Apply,
+  // F11 and Alt+Enter.
+  static void SetFullscreenRemembered(bool on);
+  static void ToggleFullscreenRemembered() { SetFullscreenRemembered(!Get().IsFullscreen()); }
+  // The first window on a desktop of that size when none is stored: 80 % of its height at 16:9,
+  // within 90 % of its width, never below 640 × 360.
+  static std::pair<int, int> FirstWindowSize(int desktopWidth, int desktopHeight);
 };

@@ -51,6 +51,9 @@ class Engine {
   void Quit();
   bool QuitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
+  // Asked when the player closes the window: true lets the program end now; false means the game
+  // asked the player first and calls RequestQuit itself if they go on. Empty: close at once.
+  std::function<bool()> closeRequest;
   void SetFocus(bool focused);
   void SetPaused(bool paused);
 

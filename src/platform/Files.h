@@ -13,8 +13,21 @@ class Files {
   // Overrides the data folder (welko-sim, tests). An empty path restores the default lookup.
   static void SetDataFolder(const std::string& path);
 
+  // The folder is synced after the rename, so the new name survives a power cut too.
   static bool WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
   static bool WriteAtomic(const std::string& path, const std::string& text);
+  // The steps of an atomic write, for callers that replace several files together: a file
+  // written and synced under its final contents (not atomic by itself), a rename, a folder sync.
+  // On failure `error` says why.
+  static bool WriteSynced(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+  static bool Rename(const std::string& from, const std::string& to, std::string& error);
+  static bool SyncFolder(const std::string& folder);
+  // The temporary name an atomic write of `path` by this process uses.
+  static std::string TempPathFor(const std::string& path);
+  // The names (not paths) of the entries of a folder; empty when it cannot be listed.
+  static std::vector<std::string> List(const std::string& folder);
+  // Last modification, in nanoseconds since the epoch; nullopt when it cannot be read.
+  static std::optional<long long> ModifiedTime(const std::string& path);
   static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);
   static bool Exists(const std::string& path);
   static bool Remove(const std::string& path);

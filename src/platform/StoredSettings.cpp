@@ -1,5 +1,10 @@
 #include "platform/StoredSettings.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
 
@@ -35,6 +40,33 @@ std::string Unescape(const std::string& s) {
   return out;
 }
 
+template <class T>
+bool ReadWhole(const std::string& text, T& value) {
+  const char* end = text.data() + text.size();
+  auto [at, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc{} && at == end;
+}
+
+// The shortest text that reads back as exactly the same float.
+std::string ShortestText(float f) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, f);
+  return ec == std::errc{} ? std::string(text, end) : "0";
+}
+
+// What interrupted writes of the settings file left behind.
+void RemoveStaleTempFiles(const std::string& folder) {
+  const std::string prefix = "settings.txt.tmp";
+  for (const std::string& name : Files::List(folder)) {
+    if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size()) continue;
+    std::string digits = name.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    long pid = std::strtol(digits.c_str(), nullptr, 10);
+    if (pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+    Files::Remove(Files::Join(folder, name));
+  }
+}
+
 std::string SettingsPath() { return Files::Join(Files::DataFolder(), "settings.txt"); }
 }  // namespace
 
@@ -47,6 +79,7 @@ void StoredSettings::EnsureLoaded() {
   if (gLoaded) return;
   gLoaded = true;
   Values().clear();
+  RemoveStaleTempFiles(Files::DataFolder());
   auto data = Files::ReadAll(SettingsPath());
   if (!data) return;
   std::string text(data->begin(), data->end());
@@ -60,8 +93,22 @@ void StoredSettings::EnsureLoaded() {
     std::string key = Unescape(line.substr(2, t2 - 2));
     std::string raw = line.substr(t2 + 1);
     switch (line[0]) {
-      case 'i': v.kind = Kind::Int; v.i = std::atoi(raw.c_str()); break;
-      case 'f': v.kind = Kind::Float; v.f = std::strtof(raw.c_str(), nullptr); break;
+      // A number that does not read whole, or lies outside its type, is dropped with a warning
+      // rather than read as something else.
+      case 'i':
+        v.kind = Kind::Int;
+        if (!ReadWhole(raw, v.i)) {
+          Log::Warning("Stored setting '" + key + "' is not an integer: " + raw);
+          continue;
+        }
+        break;
+      case 'f':
+        v.kind = Kind::Float;
+        if (!ReadWhole(raw, v.f)) {
+          Log::Warning("Stored setting '" + key + "' is not a number: " + raw);
+          continue;
+        }
+        break;
       case 's': v.kind = Kind::String; v.s = Unescape(raw); break;
       default: continue;
     }
@@ -144,7 +191,7 @@ void StoredSettings::Save() {
   for (auto& [key, v] : Values()) {
     switch (v.kind) {
       case Kind::Int: out << "i\t" << Escape(key) << '\t' << v.i << '\n'; break;
-      case Kind::Float: out << "f\t" << Escape(key) << '\t' << v.f << '\n'; break;
+      case Kind::Float: out << "f\t" << Escape(key) << '\t' << ShortestText(v.f) << '\n'; break;
       case Kind::String: out << "s\t" << Escape(key) << '\t' << Escape(v.s) << '\n'; break;
     }
   }

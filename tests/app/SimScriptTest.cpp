@@ -89,6 +89,18 @@ TEST_F(SimScriptTest, ExitStatusesOfTheCommandLine) {
   }
 }
 
+TEST_F(SimScriptTest, ADataFolderThatCannotBeUsedIsAUsageError) {
+  // Folders no lookup can get through, even for root: a loop of links, a path under a file.
+  fs::create_directory_symlink(dir_ / "loop", dir_ / "loop");
+  std::ofstream(dir_ / "file") << "x";
+  for (const fs::path& bad : {dir_ / "loop" / "saves", dir_ / "file" / "saves"}) {
+    RunResult r = RunStdin("dump\n", {"--data-dir", bad.string()});
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_TRUE(Contains(r.err, "cannot create the data folder '" + bad.string() + "'")) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 TEST_F(SimScriptTest, AMalformedScriptFileRunsNothing) {
   RunResult r = RunFile("echo before\n\n# a comment\nframes ten\nexpect /frame\nteleport 1 2\necho after\n");
   EXPECT_EQ(r.status, 2);

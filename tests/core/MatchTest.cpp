@@ -140,6 +140,24 @@ TEST_F(MatchFixture, TurnTriggeredWhileHeldStartsAtTheUnpause) {
   EXPECT_EQ(Game::Instance().currentCombo, combo - 2);
 }
 
+TEST_F(MatchFixture, QuittingAfterTheGoalRecordsTheWinOnce) {
+  // Within the second before the end screens, and after them.
+  for (int framesBeforeQuit : {10, 120}) {
+    SCOPED_TRACE(framesBeforeQuit);
+    SaveManager::SetInt("numWins", 2);
+    SaveManager::SetInt("numLosses", 0);
+    engine.LoadSceneNow("match-test");
+    Frames(1);
+    Game& game = Game::Instance();
+    game.AdjustScore(game.scoreGoal, true);
+    ASSERT_TRUE(game.IsGameOver());
+    Frames(framesBeforeQuit);
+    engine.Quit();
+    EXPECT_EQ(SaveManager::GetInt("numWins", -1), 3);
+    EXPECT_EQ(SaveManager::GetInt("numLosses", -1), 0);
+  }
+}
+
 TEST_F(MatchFixture, MonsterBeyondSixTilesSitsTheTurnOut) {
   InputManager& input = InputManager::Instance();
   HexPoint hero = input.welkoRef->cell->point;

@@ -301,12 +301,21 @@ TEST_F(OptionsPopupTest, RestartingARankedMatchCountsALossAndStartsAnother) {
 TEST_F(OptionsPopupTest, APlacementMatchHasNoRestartAndResignCountsNothing) {
   Game::gameMode = GameMode::Placement;
   PopupOptions* options = Open();
+  // The match marks itself in progress as every match does.
+  RankManager::Instance().Init();
   EXPECT_FALSE(options->restartButton->object()->activeSelf());
   Click(options->resignButton->object());
   Click(options->okButton->object());
   EXPECT_EQ(RankManager::GetLosses(GameMode::Ranked), 0);
   EXPECT_EQ(RankManager::GetGames(GameMode::Ranked), 0);
   EXPECT_EQ(engine->ActiveSceneName(), "mainmenu");
+  EXPECT_FALSE(RankManager::gameInProgress);
+  // The menu's play screen has a rank manager of its own; quitting from there counts nothing.
+  Frames(2);
+  RankManager::Instance();
+  engine->Quit();
+  EXPECT_EQ(RankManager::GetLosses(GameMode::Ranked), 0);
+  EXPECT_EQ(RankManager::GetGames(GameMode::Ranked), 0);
 }
 
 TEST_F(OptionsPopupTest, QuickPlayIsSwitchedShownAndStored) {

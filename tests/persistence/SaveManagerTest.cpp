@@ -1,7 +1,10 @@
 #include "persistence/SaveManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "SaveStoreFixture.h"
@@ -29,6 +32,37 @@ class FileBackend : public SaveStoreFixture {
     strings.Set("savedWorld", "w");
     Write(SaveManager::GetIntsPath(fileNum), SaveFile::EncodeInts(ints));
     Write(SaveManager::GetStringsPath(fileNum), SaveFile::EncodeStrings(strings));
+  }
+
+  // The byte-for-byte copies of damaged files kept in the saves and weekday folders.
+  std::vector<std::string> DamagedCopies() const {
+    std::vector<std::string> out;
+    for (const std::string& name : Names())
+      if (name.find(".damaged-") != std::string::npos) out.push_back(Saves() + "/" + name);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  std::vector<std::string> TempFiles() const {
+    std::vector<std::string> out;
+    for (const std::string& name : Names())
+      if (name.find(".tmp") != std::string::npos) out.push_back(name);
+    return out;
+  }
+
+  // Every file under the saves folder, relative to it.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(Saves(), ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+      if (it->is_regular_file()) out.push_back(fs::relative(it->path(), Saves()).string());
+    return out;
+  }
+
+  // Makes a file look written `secondsAgo` seconds ago.
+  static void Age(const std::string& path, int secondsAgo) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
   }
 
   const std::string RESTORED = "Normal file could not be read, restored from backup.";
@@ -92,13 +126,17 @@ TEST_F(FileBackend, BrokenMainFileFallsBackToTheBackup) {
   EXPECT_EQ(SaveManager::GetInt("numWins", -1), 3);
   EXPECT_EQ(SaveManager::GetString("savedWorld", ""), "w");
   EXPECT_EQ(Read(SaveManager::GetIntsPath(0)), Read(SaveManager::GetIntsPath(1)));
-  EXPECT_EQ(Errors(), std::vector<std::string>{RESTORED});
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors()[0].rfind(RESTORED, 0), 0u) << Errors()[0];
+  ASSERT_EQ(DamagedCopies().size(), 1u);
+  EXPECT_EQ(Read(DamagedCopies()[0]), broken);
+  EXPECT_NE(Errors()[0].find(DamagedCopies()[0]), std::string::npos);
   bool warned = false;
   for (auto& [level, message] : logged) warned |= level == LogLevel::Warning;
   EXPECT_TRUE(warned);
 }
 
-TEST_F(FileBackend, BothPairsBrokenReportsAndKeepsWhatWasRead) {
+TEST_F(FileBackend, BothPairsBrokenKeepWhatWasReadAndTheDamagedFiles) {
   // One good record, then a record cut short, in both pairs.
   Bytes damaged = {0x01, 'a', 1, 0, 0, 0, 0x01, 'b', 2};
   Write(SaveManager::GetIntsPath(0), damaged);
@@ -107,36 +145,33 @@ TEST_F(FileBackend, BothPairsBrokenReportsAndKeepsWhatWasRead) {
   Write(SaveManager::GetStringsPath(1), {});
   SaveManager::LoadGame();
   ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_EQ(Errors()[0],
-            std::string("Normal file and backup save files could not be read, please make sure your save files are "
-                        "not open.\n\nIf you have done this, restart your system and try again, or contact support "
-                        "at ") +
-                SaveManager::SUPPORT_ADDRESS + ".");
+  EXPECT_EQ(Errors()[0].rfind("Normal file and backup save files could not be read.", 0), 0u) << Errors()[0];
+  EXPECT_NE(Errors()[0].find(SaveManager::SUPPORT_ADDRESS), std::string::npos);
   EXPECT_EQ(SaveManager::GetInt("a", -1), 1);
   EXPECT_FALSE(SaveManager::HasKey("b"));
-  // Nothing was written over the damaged main file.
-  EXPECT_EQ(Read(SaveManager::GetIntsPath(0)), damaged);
+  // Both damaged files are kept as they were; the main pair holds what could be read.
+  ASSERT_EQ(DamagedCopies().size(), 2u);
+  for (const std::string& copy : DamagedCopies()) EXPECT_EQ(Read(copy), damaged);
+  EXPECT_EQ(Read(SaveManager::GetIntsPath(0)), (Bytes{0x01, 'a', 1, 0, 0, 0}));
 }
 
-TEST_F(FileBackend, UnwritableMainPairReportsTheFailedRestore) {
+TEST_F(FileBackend, AMainFileThatCannotBeReadIsNeitherCopiedNorOverwritten) {
   WriteGoodPair(1);
   // A folder where the main integer file belongs: it cannot be read or replaced.
   ASSERT_TRUE(Files::MakeDirs(SaveManager::GetIntsPath(0)));
   SaveManager::LoadGame();
   EXPECT_EQ(SaveManager::GetInt("numWins", -1), 3);
   ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_EQ(Errors()[0],
-            std::string("Normal save file could not be read, backup loaded but could not be retored. Please make "
-                        "sure your save files are not open.\n\nIf you have done this, restart your system and try "
-                        "again, or contact support at ") +
-                SaveManager::SUPPORT_ADDRESS + ".");
-  // The string file is left alone when the integer file could not be written.
+  EXPECT_EQ(Errors()[0].rfind("Normal save file could not be read, backup loaded but could not be restored.", 0), 0u)
+      << Errors()[0];
+  EXPECT_NE(Errors()[0].find("make sure your save files are not open"), std::string::npos);
   EXPECT_FALSE(Files::Exists(SaveManager::GetStringsPath(0)));
 
   // A save that cannot be written stays waiting for the next try.
   SaveManager::SetInt("numWins", 4);
   SaveManager::SaveGame(true);
   EXPECT_TRUE(SaveManager::SaveWaiting());
+  EXPECT_TRUE(fs::is_directory(SaveManager::GetIntsPath(0)));
 }
 
 TEST_F(FileBackend, ValueConventions) {
@@ -244,6 +279,197 @@ TEST_F(FileBackend, FirstAccessLoadsBeforeAnythingIsWritten) {
   EXPECT_EQ(SaveManager::GetInt("numWins", -1), 3);
   EXPECT_EQ(SaveManager::GetInt("numLosses", -1), 2);
   EXPECT_EQ(SaveManager::GetString("savedWorld", ""), "w");
+}
+
+// --- Recovery ----------------------------------------------------------------------------------
+
+Bytes IntRecords(std::initializer_list<std::pair<const char*, int32_t>> records) {
+  SaveFile::IntTable t;
+  for (auto& [k, v] : records) t.Set(k, v);
+  return SaveFile::EncodeInts(t);
+}
+
+Bytes Concat(Bytes a, const Bytes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(FileBackend, ADamagedMainFileWithoutBackupKeepsTheRecordsBeforeTheDamage) {
+  // The state after a first session: no backup pair yet.
+  Bytes main = Concat(IntRecords({{"currentRank", 5}, {"numWins", 3}}), {0x09, 'n', 'u', 'm'});
+  Write(SaveManager::GetIntsPath(0), main);
+  Write(SaveManager::GetStringsPath(0), {});
+  SaveManager::LoadGame();
+  EXPECT_EQ(SaveManager::GetInt("currentRank", -1), 5);
+  EXPECT_EQ(SaveManager::GetInt("numWins", -1), 3);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors()[0].find("restored from backup"), std::string::npos) << Errors()[0];
+  EXPECT_NE(Errors()[0].find("2 values read before the damage were kept"), std::string::npos) << Errors()[0];
+  ASSERT_EQ(DamagedCopies().size(), 1u);
+  EXPECT_EQ(Read(DamagedCopies()[0]), main);
+  EXPECT_EQ(Read(SaveManager::GetIntsPath(0)), IntRecords({{"currentRank", 5}, {"numWins", 3}}));
+}
+
+TEST_F(FileBackend, ASaveRightAfterAFailedLoadWritesTheRecoveredTables) {
+  Write(SaveManager::GetIntsPath(0), Concat(IntRecords({{"numWins", 4}, {"currentRank", 6}}), {0x05}));
+  Write(SaveManager::GetStringsPath(0), {});
+  Write(SaveManager::GetIntsPath(1), Concat(IntRecords({{"numWins", 3}, {"numLosses", 2}}), {0x7F, 'x'}));
+  Write(SaveManager::GetStringsPath(1), {});
+  Age(SaveManager::GetIntsPath(1), 60);
+  // The volume keys are the first change of every start.
+  SaveManager::SetInt("soundVolume", 70);
+  SaveManager::Tick(1.f);
+  SaveFile::IntTable written;
+  std::string error;
+  ASSERT_TRUE(SaveFile::DecodeInts(Read(SaveManager::GetIntsPath(0)), written, error));
+  auto value = [&written](const char* key) { return written.Find(key) ? *written.Find(key) : -1; };
+  EXPECT_EQ(value("numWins"), 4);
+  EXPECT_EQ(value("currentRank"), 6);
+  EXPECT_EQ(value("numLosses"), 2);
+  EXPECT_EQ(value("soundVolume"), 70);
+  EXPECT_EQ(DamagedCopies().size(), 2u);
+}
+
+// A main integer file that parses but lost its tail must not be trusted over the backup.
+struct ShortMainCase {
+  const char* name;
+  Bytes mainInts;
+};
+
+class ShortMainFile : public FileBackend, public ::testing::WithParamInterface<ShortMainCase> {};
+
+TEST_P(ShortMainFile, IsRecoveredFromTheBackupAndKept) {
+  Bytes full = IntRecords({{"currentRank", 5}, {"numWins", 3}, {"numLosses", 1}});
+  Write(SaveManager::GetIntsPath(1), full);
+  Write(SaveManager::GetStringsPath(1), {});
+  Write(SaveManager::GetIntsPath(0), GetParam().mainInts);
+  Write(SaveManager::GetStringsPath(0), {});
+  SaveManager::LoadGame();
+  EXPECT_EQ(SaveManager::GetInt("currentRank", -1), 5);
+  EXPECT_EQ(SaveManager::GetInt("numWins", -1), 3);
+  EXPECT_EQ(SaveManager::GetInt("numLosses", -1), 1);
+  // The backup is not overwritten with the short file; the short file is kept.
+  EXPECT_EQ(Read(SaveManager::GetIntsPath(1)), full);
+  ASSERT_EQ(DamagedCopies().size(), 1u);
+  EXPECT_EQ(Read(DamagedCopies()[0]), GetParam().mainInts);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors()[0].rfind(RESTORED, 0), 0u) << Errors()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortMainFile,
+    ::testing::Values(ShortMainCase{"Empty", {}}, ShortMainCase{"CutAfterOneRecord", IntRecords({{"currentRank", 5}})},
+                      ShortMainCase{"CutAfterTwoRecords", IntRecords({{"currentRank", 5}, {"numWins", 3}})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileBackend, AMainFileThatGrewSinceTheBackupIsTrusted) {
+  Write(SaveManager::GetIntsPath(1), IntRecords({{"currentRank", 5}}));
+  Write(SaveManager::GetStringsPath(1), {});
+  Write(SaveManager::GetIntsPath(0), IntRecords({{"currentRank", 6}, {"numWins", 1}}));
+  Write(SaveManager::GetStringsPath(0), {});
+  SaveManager::LoadGame();
+  EXPECT_EQ(SaveManager::GetInt("currentRank", -1), 6);
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(DamagedCopies().empty());
+}
+
+TEST_F(FileBackend, TheNewestWholeWeekdayPairWinsOverAnOlderBackup) {
+  Write(SaveManager::GetIntsPath(0), {0x07, 'n', 'u'});
+  Write(SaveManager::GetStringsPath(0), {});
+  Write(SaveManager::GetIntsPath(1), IntRecords({{"numWins", 1}}));
+  Write(SaveManager::GetStringsPath(1), {});
+  const std::string monday = Saves() + "/daily/Monday_corvelInts.sav";
+  const std::string sunday = Saves() + "/daily/Sunday_corvelInts.sav";
+  Write(monday, IntRecords({{"numWins", 2}}));
+  Write(Saves() + "/daily/Monday_corvelStrings.sav", {});
+  Write(sunday, IntRecords({{"numWins", 9}}));
+  Write(Saves() + "/daily/Sunday_corvelStrings.sav", {});
+  for (const std::string& p : {SaveManager::GetIntsPath(1), SaveManager::GetStringsPath(1)}) Age(p, 3 * 86400);
+  for (const std::string& p : {monday, Saves() + "/daily/Monday_corvelStrings.sav"}) Age(p, 86400);
+  for (const std::string& p : {sunday, Saves() + "/daily/Sunday_corvelStrings.sav"}) Age(p, 2 * 86400);
+  SaveManager::LoadGame();
+  EXPECT_EQ(SaveManager::GetInt("numWins", -1), 2);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors()[0].rfind("Normal file could not be read, restored from the Monday backup.", 0), 0u) << Errors()[0];
+}
+
+TEST_F(FileBackend, TheWeekdayPairIsReadWhenMainAndBackupAreGone) {
+  Write(Saves() + "/daily/Friday_corvelInts.sav", IntRecords({{"currentRank", 4}}));
+  SaveFile::StringTable strings;
+  strings.Set("savedWorld", "w");
+  Write(Saves() + "/daily/Friday_corvelStrings.sav", SaveFile::EncodeStrings(strings));
+  SaveManager::LoadGame();
+  EXPECT_EQ(SaveManager::GetInt("currentRank", -1), 4);
+  EXPECT_EQ(SaveManager::GetString("savedWorld", ""), "w");
+  EXPECT_EQ(Read(SaveManager::GetIntsPath(0)), IntRecords({{"currentRank", 4}}));
+}
+
+TEST_F(FileBackend, ChangesSinceTheLastStartSurviveADamagedMainFile) {
+  // The backup is from the start of the last session; the main file won a match since, then broke.
+  Write(SaveManager::GetIntsPath(1), IntRecords({{"numWins", 3}, {"numLosses", 1}}));
+  Write(SaveManager::GetStringsPath(1), {});
+  Age(SaveManager::GetIntsPath(1), 600);
+  Age(SaveManager::GetStringsPath(1), 600);
+  Write(SaveManager::GetIntsPath(0), Concat(IntRecords({{"numWins", 4}}), {0x09, 'n', 'u', 'm', 'L'}));
+  Write(SaveManager::GetStringsPath(0), {});
+  SaveManager::LoadGame();
+  EXPECT_EQ(SaveManager::GetInt("numWins", -1), 4);
+  EXPECT_EQ(SaveManager::GetInt("numLosses", -1), 1);
+}
+
+TEST_F(FileBackend, AFailedWriteIsShownOnceKeptAndRetriedWithTheNextChange) {
+  SaveManager::LoadGame();
+  // A folder in the way of the temporary file: the write fails even for root.
+  const std::string blocker = SaveManager::GetIntsPath(0) + ".tmp" + std::to_string(::getpid());
+  ASSERT_TRUE(Files::MakeDirs(blocker));
+  SaveManager::SetInt("numWins", 1);
+  SaveManager::SaveGame(true);
+  SaveManager::SetInt("numLosses", 2);
+  SaveManager::SaveGame(true);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("could not be saved"), std::string::npos) << Errors()[0];
+  EXPECT_TRUE(SaveManager::SaveWaiting());
+  EXPECT_EQ(SaveManager::GetInt("numWins", -1), 1);
+
+  ASSERT_TRUE(Files::Remove(blocker));
+  SaveManager::SetInt("numWins", 3);
+  SaveManager::Tick(1.f);
+  EXPECT_FALSE(SaveManager::SaveWaiting());
+  EXPECT_EQ(Read(SaveManager::GetIntsPath(0)), IntRecords({{"numWins", 3}, {"numLosses", 2}}));
+}
+
+TEST_F(FileBackend, AStartRemovesStaleTempFilesAndFinishesAPairHalfRenamed) {
+  // An old pair, then a write cut short after the integer file was renamed: the new string file
+  // is still under its temporary name. A pid no process has (above the kernel's limit).
+  Files::MakeDirs(Saves() + "/daily");
+  Write(SaveManager::GetIntsPath(0), IntRecords({{"n", 2}}));
+  SaveFile::StringTable oldStrings, newStrings;
+  oldStrings.Set("n", "1");
+  newStrings.Set("n", "2");
+  Write(SaveManager::GetStringsPath(0), SaveFile::EncodeStrings(oldStrings));
+  Write(SaveManager::GetStringsPath(0) + ".tmp99999999", SaveFile::EncodeStrings(newStrings));
+  // Both temporary files of an earlier write: neither was renamed, the old pair stands.
+  Write(SaveManager::GetIntsPath(1) + ".tmp99999998", IntRecords({{"n", 7}}));
+  Write(SaveManager::GetStringsPath(1) + ".tmp99999998", {});
+  Write(Saves() + "/daily/Monday_corvelInts.sav.tmp99999997", Bytes(1000, 0x55));
+  // Not the store's: left alone.
+  Write(Saves() + "/notes.txt.tmp1", {});
+  SaveManager::LoadGame();
+  EXPECT_EQ(SaveManager::GetString("n", ""), "2");
+  EXPECT_EQ(TempFiles(), std::vector<std::string>{"notes.txt.tmp1"});
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(FileBackend, DeleteAllTakesTheBackupAlong) {
+  WriteGoodPair(0);
+  SaveManager::LoadGame();
+  SaveManager::DeleteAll();
+  SaveManager::SetInt("soundVolume", 70);
+  SaveManager::OnQuit();
+  SaveManager::Reload();
+  EXPECT_FALSE(SaveManager::HasKey("numWins"));
+  EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 70);
+  EXPECT_TRUE(Errors().empty());
 }
 
 #else

@@ -141,7 +141,8 @@ class WorldManagerTest : public ::testing::Test {
     size_t at = 0;
     bool ready = false;
     for (int32_t v = 1; v < 3000; ++v) {
-      if (!IsNamedActorType(v) || v == int32_t(ActorType::Welko)) continue;
+      // Every kind a board can hold; the hero comes last, on his slime.
+      if (!IsNamedActorType(v) || v == int32_t(ActorType::Welko) || v == int32_t(ActorType::Reference)) continue;
       Actor* a = CellAt(at)->SpawnActor(static_cast<ActorType>(v), false, -1);
       a->isReady = ready;
       ready = !ready;
@@ -328,3 +329,43 @@ TEST_F(WorldManagerTest, MovingTheWorldShiftsTheBoardAndSlidesTheCamera) {
 }
 
 }  // namespace
+
+TEST_F(WorldManagerTest, WorldsThatCannotMakeAMatchAreRefused) {
+  world->BuildNewWorld();
+  const std::string before = world->Serialize();
+  // An all-floor world with these pieces at its first cells.
+  auto worldWith = [](std::vector<std::string> first) {
+    std::string out;
+    for (size_t i = 0; i < 689; ++i) out += (i ? "," : "") + (i < first.size() ? first[i] : std::string("_1_"));
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> pieces;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no hero", {"2:2:1_1_"}, "no hero"},
+      {"two heroes", {"1:1001:1_1_", "2:1001:1_1_"}, "more than one hero"},
+      {"internal kind", {"1:1001:1_1_", "2:2000:1_1_"}, "Reference"},
+      {"one id on two actors", {"1:1001:1_1_", "1:2:1_1_"}, "used twice"},
+      {"one id twice in a cell", {"1:1001:1-1:2:1_1_"}, "twice"},
+      {"hero on water", {"1:1001:1_2_"}, "cannot stand on"},
+      {"hero over a hole", {"_1_", "1:1001:1_100_"}, "cannot stand on"},
+      {"id near the top of the range", {"1:1001:1_1_", "2147483646:2:1_1_"}, "outside"},
+      {"id 0", {"1:1001:1_1_", "0:2:1_1_"}, "outside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors.clear();
+    EXPECT_FALSE(world->Deserialize(worldWith(c.pieces)));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+    EXPECT_EQ(world->Serialize(), before);
+  }
+  // The sound form of the same: one hero on floor, ids apart and in range.
+  ASSERT_TRUE(world->Deserialize(worldWith({"1:1001:1_1_", "1000000:2:1_1_"})));
+  world->LoadWorldCellsToCells();
+  EXPECT_EQ(Actor::nextActorId, 1000001);
+  EXPECT_TRUE(world->loadedHero);
+}

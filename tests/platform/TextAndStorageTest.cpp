@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -72,6 +74,35 @@ TEST(StoredSettings, ValuesPersistAcrossReloadsAndWritesAreAtomic) {
   StoredSettings::DeleteAll();
   StoredSettings::Reload();
   EXPECT_FALSE(StoredSettings::HasKey("rank"));
+  Files::SetDataFolder("");
+  StoredSettings::Reload();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(StoredSettings, NumbersReadBackExactlyOrNotAtAll) {
+  auto dir = std::filesystem::temp_directory_path() / ("welko-settings-numbers-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  Files::SetDataFolder(dir.string());
+  StoredSettings::Reload();
+  // Floats that six digits would round.
+  for (float f : {0.1f, 1.0f / 3, 16777217.0f, 3.40282347e38f, 1e-45f}) {
+    StoredSettings::SetFloat("f", f);
+    StoredSettings::Reload();
+    EXPECT_EQ(StoredSettings::GetFloat("f", -1), f);
+  }
+  // A file edited by hand: numbers out of range or not whole are dropped, not wrapped or cut.
+  ASSERT_TRUE(Files::WriteAtomic((dir / "settings.txt").string(),
+                                 std::string("i\tbig\t4294967297\ni\tneg\t-2147483649\ni\tcut\t12abc\n"
+                                             "i\tok\t-2147483648\nf\tnan\tx1\n")));
+  // And a temporary file an interrupted write left, by a process long gone.
+  std::ofstream(dir / "settings.txt.tmp99999999") << "i\tstale\t1\n";
+  StoredSettings::Reload();
+  EXPECT_EQ(StoredSettings::GetInt("big", -1), -1);
+  EXPECT_EQ(StoredSettings::GetInt("neg", -1), -1);
+  EXPECT_EQ(StoredSettings::GetInt("cut", -1), -1);
+  EXPECT_EQ(StoredSettings::GetInt("ok", -1), INT32_MIN);
+  EXPECT_FALSE(StoredSettings::HasKey("nan"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "settings.txt.tmp99999999"));
   Files::SetDataFolder("");
   StoredSettings::Reload();
   std::filesystem::remove_all(dir);

@@ -609,6 +609,28 @@ void InterfaceArt::Add(ArtCatalog& c) {
     p.FillOutlined(P::SCORE_RED, 1.5);
   });
 
+  // The program's icon: a grass hex on the sea with the prince's crown.
+  c.AddSprite("app_icon", 256, 256, MID, U, [](Painter& p) {
+    cairo_t* cr = p.Cr();
+    p.HexPath(128, 146, 220, 236);
+    p.Fill(P::Darker(P::EARTH, 0.2f));
+    p.HexPath(128, 128, 220, 236);
+    p.FillVertical(P::GRASS_LIGHT, P::CELL, 10, 246);
+    p.SoftStroke(P::UI_BORDER, 7);
+    cairo_move_to(cr, 64, 176);
+    cairo_line_to(cr, 52, 72);
+    cairo_line_to(cr, 98, 118);
+    cairo_line_to(cr, 128, 52);
+    cairo_line_to(cr, 158, 118);
+    cairo_line_to(cr, 204, 72);
+    cairo_line_to(cr, 192, 176);
+    cairo_close_path(cr);
+    p.FillVertical(P::Hex(0xFFE870), P::Hex(0xE8A010), 52, 176);
+    p.SoftStroke(P::OUTLINE, 7);
+    p.EllipsePath(128, 148, 14, 14);
+    p.FillOutlined(P::SCORE_RED, 3);
+  });
+
   // Flashes and plain fills the screens stretch: the end-of-match flash, and a white square
   // for backdrops and the help dimmer.
   c.AddSprite("effect_endflash", 256, 256, MID, U, [](Painter& p) {

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/headless/HeadlessAudio.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlInput.h"
@@ -53,14 +54,15 @@ struct SdlWindow::Impl {
   // Returns false when the window should close.
   bool HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT: return false;
+      // The game may ask the player first (leaving a ranked match counts as a loss).
+      case SDL_QUIT: return !engine->closeRequest || engine->closeRequest();
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: engine->SetFocus(true); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
-          case SDL_WINDOWEVENT_CLOSE: return false;
+          case SDL_WINDOWEVENT_CLOSE: return !engine->closeRequest || engine->closeRequest();
           default: break;
         }
         return true;
@@ -70,7 +72,8 @@ struct SdlWindow::Impl {
         SDL_Keycode k = e.key.keysym.sym;
         bool altEnter = (k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
         if (k == SDLK_F11 || altEnter) {
-          if (!e.key.repeat) display->SetFullscreen(!display->IsFullscreen());
+          // The same stored choice as the settings' Apply, so the next start opens the same way.
+          if (!e.key.repeat) Display::ToggleFullscreenRemembered();
           // Alt+Enter belongs to the window, not to the game's Return.
           if (altEnter) return true;
         }
@@ -140,8 +143,20 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // No size asked for: fit the desktop (80 % of its height at 16:9), in the window's points.
+  int width = options.width, height = options.height;
+  if (width <= 0 || height <= 0) {
+    SDL_Rect usable{0, 0, 1280, 720};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+      SDL_DisplayMode mode;
+      if (SDL_GetDesktopDisplayMode(0, &mode) == 0) usable = {0, 0, mode.w, mode.h};
+    }
+    auto size = Display::FirstWindowSize(usable.w, usable.h);
+    width = size.first;
+    height = size.second;
+  }
   m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              std::max(options.width, 320), std::max(options.height, 200), flags);
+                              std::max(width, 320), std::max(height, 200), flags);
   if (!m.window) {
     error = SDL_GetError();
     Close();
@@ -164,7 +179,8 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
   m.maxFps = options.maxFps;
   m.renderer = std::make_unique<SdlRenderer>(m.sdlRenderer);
   m.display = std::make_unique<SdlDisplay>(m.window);
-  m.audio = SdlAudio::Open();
+  // Without sound (asked for, or no device) the game runs silent.
+  m.audio = options.sound ? SdlAudio::Open() : std::make_unique<HeadlessAudio>();
   m.input.SetWindow(m.window);
 
   m.engine = &engine;
@@ -219,6 +235,16 @@ void SdlWindow::SetPlayback(Playback playback, int width, int height) {
     SDL_SetWindowFullscreen(m.window, 0);
     SDL_SetWindowSize(m.window, width, height);
   }
+}
+
+void SdlWindow::SetIcon(const Image& icon) {
+  Impl& m = *impl_;
+  if (!m.window || icon.Empty()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(m.window, surface);
+  SDL_FreeSurface(surface);
 }
 
 void SdlWindow::Close() {

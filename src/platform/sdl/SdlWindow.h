@@ -8,13 +8,18 @@
 
 #include "platform/Input.h"
 
+#include "platform/Image.h"
+
 class Engine;
 
 struct SdlWindowOptions {
   std::string title = "Welko";
+  // 0 × 0: fit the desktop (Display::FirstWindowSize).
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  // False: no audio device is opened; the game runs silent.
+  bool sound = true;
   bool vsync = true;
   // Frames are held to this rate when vsync does not hold them (0 = no cap).
   int maxFps = 60;
@@ -34,6 +39,8 @@ class SdlWindow {
   // until the window closes or Engine::QuitRequested(); runs Engine::Quit() and returns the exit
   // code (0).
   int Run();
+  // The window's icon (straight RGBA); nothing before Open.
+  void SetIcon(const Image& icon);
   // Detaches the backends from the engine and closes the window (also done by the destructor).
   void Close();
 

@@ -1,11 +1,17 @@
 // welko-sim's view of the match camera's framing: the free area the HUD leaves and the island's
 // extent on screen, both as viewport fractions (x0, y0, x1, y1; y up), and whether the island
 // lies inside the free area and fills it one way or the other. `window W H` gives the engine a new screen size, as a resized window
-// would.
+// would; `close` presses the window's close button (the game may ask first), and "quit" says
+// whether the program was told to end; "nextWindow" is the window the next start opens with.
 #include <cmath>
 
+#include "app/AppCommon.h"
 #include "app/SimApi.h"
 #include "board/Board.h"
+#include "interface/ScreenSettings.h"
+#include "interface/ScreenToggle.h"
+#include "platform/Display.h"
+#include "platform/TextLabel.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "foundation/Helpers.h"
@@ -53,6 +59,36 @@ void RegisterAll() {
     ctx.engine().screenWidth = w;
     ctx.engine().screenHeight = h;
     ctx.StepFrame();
+  });
+  SimCommands::Register("close", {""}, [](SimContext& ctx, const SimArgs&) {
+    Engine& e = ctx.engine();
+    if (!e.closeRequest || e.closeRequest()) e.RequestQuit();
+    ctx.StepFrame();
+  });
+  // Full screen as the window is now, and as the settings' checkbox shows it (null off the
+  // settings screen).
+  SimDump::RegisterKey("fullscreen", [](const SimContext& c) {
+    SimJson j = SimJson::Object();
+    j.Set("now", Display::Get().IsFullscreen());
+    ScreenToggle* box = nullptr;
+    TextLabel* label = nullptr;
+    for (ScreenSettings* s : c.engine().FindObjectsOfType<ScreenSettings>())
+      if (s->object()->activeInHierarchy()) {
+        box = s->fullscreenToggle.Get();
+        label = s->resolutionLabel.Get();
+      }
+    j.Set("checkbox", box ? SimJson(box->isOn()) : SimJson());
+    j.Set("resolution", label ? SimJson(label->text) : SimJson());
+    return j;
+  });
+  SimDump::RegisterKey("quit", [](const SimContext& c) { return SimJson(c.engine().QuitRequested()); });
+  SimDump::RegisterKey("nextWindow", [](const SimContext&) {
+    App::WindowPlan plan = App::PlanWindow(std::nullopt);
+    SimJson j = SimJson::Object();
+    j.Set("width", plan.width);
+    j.Set("height", plan.height);
+    j.Set("fullscreen", plan.fullscreen);
+    return j;
   });
 }
 

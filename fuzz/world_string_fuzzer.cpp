@@ -1,0 +1,69 @@
+// Any text as a saved world. A refused world leaves the board alone; an accepted one loads onto a
+// real board with its one hero, hands out ids above its own afterwards, and the loaded board
+// saves back as a world that is accepted again.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "actors/Actor.h"
+#include "actors/ActorServices.h"
+#include "actors/ActorTemplates.h"
+#include "board/Board.h"
+#include "board/BoardLinks.h"
+#include "board/BoardTemplates.h"
+#include "board/Cell.h"
+#include "content/templates/EffectTemplates.h"
+#include "persistence/WorldManager.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Sprites.h"
+
+namespace {
+struct Scene {
+  Engine engine;
+  Board* board = nullptr;
+  WorldManager* world = nullptr;
+  Scene() {
+    Sprites::SetProvider([](const std::string& name) { Sprites::AddImage(name, Image(2, 2)); });
+    Log::SetEchoLevel(LogLevel::Error);
+    BoardTemplates::Register();
+    ActorTemplates::Register();
+    EffectTemplates::Register();
+    ActorServices::Reset();
+    BoardLinks::Clear();
+    board = Object::Create("Board")->AddComponent<Board>();
+    board->playBoardAnimation = false;
+    world = &WorldManager::Instance();
+    world->BuildNewWorld();
+    engine.Step(1.0 / 60);
+    // Quiet: refusals are what most inputs get; a level above Error echoes nothing.
+    Log::SetEchoLevel(static_cast<LogLevel>(static_cast<int>(LogLevel::Error) + 1));
+  }
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Scene scene;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const std::string before = scene.world->Serialize();
+  bool accepted = WorldManager::CheckWorldString(text, scene.world->worldCells.Size()).empty();
+  if (scene.world->Deserialize(text) != accepted) std::abort();
+  if (!accepted) {
+    if (scene.world->Serialize() != before) std::abort();
+    return 0;
+  }
+  Actor::nextActorId = 1;
+  Actor* hero = scene.world->LoadWorldCellsToCells();
+  scene.engine.Step(1.0 / 60);
+  if (!hero || !scene.world->loadedHero) std::abort();
+  int highest = 0;
+  for (const auto& r : scene.board->actorsOnBoard)
+    if (const Actor* a = r.Get()) highest = std::max(highest, a->actorId);
+  if (Actor::GetNextActorId() <= highest) std::abort();
+  scene.world->SaveCellsToWorldCells();
+  if (!WorldManager::CheckWorldString(scene.world->Serialize(), scene.world->worldCells.Size()).empty()) std::abort();
+  return 0;
+}
