@@ -191,6 +191,35 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
   return true;
 }
 
+bool SdlWindow::PollEvents() {
+  Impl& m = *impl_;
+  bool running = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (!m.HandleEvent(e)) running = false;
+  if (!running) return false;
+  if (beforeFrame) beforeFrame();
+  m.UpdateScreenSize();
+  return true;
+}
+
+bool SdlWindow::DrawFrame(double dt) {
+  Impl& m = *impl_;
+  Engine& engine = *m.engine;
+  if (m.playback.step) m.playback.step(dt);
+  else engine.Step(dt);
+  if (engine.QuitRequested()) return false;
+  engine.Render();
+  if (m.playback.step) m.DrawPlayback();
+  SDL_RenderPresent(m.sdlRenderer);
+  return true;
+}
+
+bool SdlWindow::StepFrame(double dt) {
+  if (!impl_->engine) return false;
+  return PollEvents() && DrawFrame(dt);
+}
+
 int SdlWindow::Run() {
   Impl& m = *impl_;
   if (!m.engine) return 1;
@@ -200,21 +229,11 @@ int SdlWindow::Run() {
   bool running = true;
   while (running) {
     const uint64_t frameStart = SDL_GetPerformanceCounter();
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (!m.HandleEvent(e)) running = false;
-    if (!running) break;
-    if (beforeFrame) beforeFrame();
-    m.UpdateScreenSize();
+    if (!PollEvents()) break;
     const uint64_t now = SDL_GetPerformanceCounter();
     double dt = last ? std::min(double(now - last) / freq, kMaxFrame) : kFirstFrame;
     last = now;
-    if (m.playback.step) m.playback.step(dt);
-    else engine.Step(dt);
-    if (engine.QuitRequested()) break;
-    engine.Render();
-    if (m.playback.step) m.DrawPlayback();
-    SDL_RenderPresent(m.sdlRenderer);
+    if (!DrawFrame(dt)) break;
     // Vsync normally paces the loop; when it does not (no vsync, a hidden window), sleep out the
     // rest of the frame instead of spinning.
     if (m.maxFps > 0) {
