@@ -104,6 +104,8 @@ int WatchReplay(const std::string& path) {
         if (!verdict.empty()) return;
         verdict = ReplayRecorder::StateFingerprint(engine) == player.File().finalHash ? "ended as recorded"
                                                                                       : "ended differently!";
+        std::printf("welko: the replay %s\n", verdict.c_str());
+        std::fflush(stdout);
       };
       SdlWindow::Playback playback;
       playback.step = [&](double real) {

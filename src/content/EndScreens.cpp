@@ -72,9 +72,9 @@ Object* OkButton(const std::string& name, Object* screen, std::function<void()> 
 
 // Under the OK button: the match's note (the daily island's result) and, when matches are being
 // recorded, "Save replay" to keep this one for good. Both appear with the rest of the screen.
-void AddMatchExtras(Object* screen, std::vector<Ref<Object>>& reveal) {
+void AddMatchExtras(Object* screen, std::vector<Ref<Object>>& reveal, Color noteColor) {
   Object* note = MenuScene::Make("MatchNote", screen, {0, -160, 0});
-  MenuScene::AddLabel(note, "", 24, EndScreens::END_ORDER + 2, Color{0.1f, 0.15f, 0.3f, 1});
+  MenuScene::AddLabel(note, "", 26, EndScreens::END_ORDER + 2, noteColor);
   reveal.emplace_back(note);
   if (!ReplayShelf::Available()) return;
   Object* save = MenuScene::MakeButton("SaveReplay", screen, {0, -330, 0}, "hud_defaultbutton", "Save replay",
@@ -153,7 +153,8 @@ VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen) {
     if (self) self->HandleButtonClicked();
   });
   v->okButton = ok->GetComponent<Button>();
-  AddMatchExtras(s, v->revealObjects);
+  // Dark words on the victory's white backdrop, light ones on the defeat's dark one.
+  AddMatchExtras(s, v->revealObjects, Color{0.1f, 0.15f, 0.3f, 1});
   v->rankUpScreen = rankScreen;
   s->SetLayerRecursively(Layers::UI);
   return v;
@@ -181,7 +182,7 @@ DefeatScreen* EndScreens::BuildDefeat(Object* root, Object* rankScreen) {
     if (self) self->HandleButtonClicked();
   });
   d->okButton = ok->GetComponent<Button>();
-  AddMatchExtras(s, d->revealObjects);
+  AddMatchExtras(s, d->revealObjects, Color{1, 0.9f, 0.45f, 1});
   d->rankUpScreen = rankScreen;
   s->SetLayerRecursively(Layers::UI);
   return d;

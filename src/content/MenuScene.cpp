@@ -183,7 +183,7 @@ void BuildStatsScreen(Object* root, MainMenu& menu) {
   s->SetActive(false);
   auto* stats = s->AddComponent<ScreenStats>();
   stats->statsText = MenuScene::AddLabel(text, "", 28, MenuScene::MENU_ORDER + 2);
-  Object* daily = MenuScene::Make("DailyStatsText", s, {0, -128, 0});
+  Object* daily = MenuScene::Make("DailyStatsText", s, {0, -116, 0});
   stats->dailyText = MenuScene::AddLabel(daily, "", 20, MenuScene::MENU_ORDER + 2, Color{0.75f, 0.9f, 1, 1});
   MenuScene::MakeButton("StatsReset", s, {0, -SCREEN_SIZE.y / 2 + 56, 0}, "hud_defaultbutton", "Reset Data",
                         {MenuScene::BUTTON_WIDTH, MenuScene::BUTTON_HEIGHT}, Call(stats, &ScreenStats::HandleResetClicked),
