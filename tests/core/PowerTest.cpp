@@ -106,9 +106,9 @@ TEST_F(PowerDealFixture, ButtonsCarryTheirKeysOnDesktopAndTheUltimateIsEasierToH
   std::vector<Power*> p = NewMatch();
   ASSERT_EQ(p.size(), 5u);
   for (const char* key : {"Q", "W", "E", "R", "T"}) {
+    // Only shown objects are found.
     Object* hint = engine.FindObject(std::string("Hotkey ") + key);
-    ASSERT_TRUE(hint) << key;
-    EXPECT_EQ(hint->activeInHierarchy(), !SaveManager::IsMobileBuild()) << key;
+    EXPECT_EQ(hint && hint->activeInHierarchy(), !SaveManager::IsMobileBuild()) << key;
   }
   Camera* ui = Camera::ForLayer(Layers::UI);
   ASSERT_TRUE(ui);
