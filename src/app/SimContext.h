@@ -37,8 +37,11 @@ class SimContext {
   // Frames of 1/60 s.
   void StepFrame();
   void StepFrames(int64_t frames);
-  // Frames until every rest condition holds; fails after maxSeconds of game time.
+  // Frames until every rest condition holds; fails after maxSeconds of game time. With
+  // fastForward the frames in which nothing happens are run in bulk (see Engine::StepQuietFrames);
+  // the state reached, frame count and clocks included, is the same.
   void Settle(double maxSeconds);
+  bool fastForward = true;
 
   // The scene shown ("" before the first `scene`).
   const std::string& SceneName() const;

@@ -26,6 +26,7 @@
 #include "app/ReplayRecorder.h"
 #include "app/SimApi.h"
 #include "persistence/SaveManager.h"
+#include "platform/AudioClips.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
@@ -936,14 +937,21 @@ void SimContext::StepFrames(int64_t frames) {
 void SimContext::Settle(double maxSeconds) {
   int64_t limit = int64_t(std::ceil(maxSeconds / FRAME - 1e-6));
   std::string why;
-  for (int64_t i = 0;; ++i) {
+  for (int64_t i = 0;;) {
     if (SimHooks::AtRest(why)) return;
     if (i >= limit) {
       std::ostringstream msg;
       msg << "not at rest after " << SimJson::Seconds(maxSeconds).Write() << " s: " << why;
       Fail(msg.str());
     }
+    // Nothing the rest conditions look at changes in a quiet frame, so they need no asking
+    // between them.
+    if (int64_t quiet = fastForward ? engine_.QuietFramesAhead(FRAME, limit - i) : 0; quiet > 0) {
+      i += engine_.StepQuietFrames(FRAME, quiet);
+      continue;
+    }
     StepFrame();
+    ++i;
   }
 }
 
@@ -1294,6 +1302,8 @@ const char* USAGE =
     "and prints the state as JSON lines.\n"
     "  --seed N        seed of the rules' generator (default 1)\n"
     "  --data-dir DIR  data folder to use (default: a fresh temporary folder, removed at exit)\n"
+    "  --step-every-frame  settle and bot step every frame instead of running quiet frames in bulk\n"
+    "                  (the same results, slower; for checking the fast-forward)\n"
     "  --replay FILE   play a recorded match headless and print its final dump\n"
     "  --verify        with --replay: exit 1 when the final state differs from the recording\n"
     "Exit status: 0 when the script ran and every expect held, 1 when an expect failed or a\n"
@@ -1491,6 +1501,7 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
   std::string dataDir;
   std::string scriptPath;
   bool haveScript = false;
+  bool stepEveryFrame = false;
   std::string replayPath;
   bool verify = false;
   auto usageError = [&](const std::string& message) {
@@ -1529,6 +1540,10 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
         if (v.empty()) return usageError("--data-dir needs a folder");
         dataDir = v;
       }
+      continue;
+    }
+    if (a == "--step-every-frame") {
+      stepEveryFrame = true;
       continue;
     }
     if (a.size() > 1 && a[0] == '-') return usageError("unknown option '" + a + "'");
@@ -1577,6 +1592,9 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
   Log::SetEchoLevel(LogLevel::Error);
   App::RegisterContent();
   App::ResetClassWideState();
+  // Nothing here is heard: music keeps its length and is never synthesised.
+  const bool describedBefore = AudioClips::DescribeOnly();
+  AudioClips::SetDescribeOnly(true);
   App::SeedRules(seed);
   Random::SeedVisual(seed);
   Random::Music().seed(seed);
@@ -1594,6 +1612,7 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
     context.botRng.seed(seed);
     ReplayRecorder recorder(engine);
     context.recorder = &recorder;
+    context.fastForward = !stepEveryFrame;
     if (streaming)
       status = RunStream(in, context);
     else
@@ -1610,5 +1629,6 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
 #endif
   }
   Log::SetEchoLevel(LogLevel::Warning);
+  AudioClips::SetDescribeOnly(describedBefore);
   return status;
 }

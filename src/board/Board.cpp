@@ -24,6 +24,7 @@
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
+#include "platform/Tween.h"
 #include "platform/UiSystem.h"
 
 void Board::Awake() {
@@ -452,6 +453,47 @@ bool Board::ScreenToGrid(Vec2 screen, Vec3& world, HexPoint& p) const {
 
 void Board::Update() {
   if (gameHasBoard) TrackHover();
+}
+
+int64_t Board::QuietFrames(float dt, float) const {
+  if (!gameHasBoard) return QUIET_FOREVER;
+  Engine& engine = Engine::Get();
+  // While the board or the camera moves, the tile under a resting pointer may change from one
+  // frame to the next: then the hover tracking runs every frame, as long as it stays quiet.
+  Camera* cam = Helpers::mainCamera();
+  const bool moving = engine.tweens().AnyDrives(&transform()) || (cam && engine.tweens().AnyDrives(&cam->transform()));
+  // The tile TrackHover would take, and whether it would rewrite the pointer's position.
+  Cell* c = cell.Get();
+  bool rewrites = false;
+  Vec2 mouse = engine.input().mousePosition();
+  Rect screen{0, 0, float(engine.screenWidth), float(engine.screenHeight)};
+  if (screen.Contains(mouse)) {
+    Vec3 world;
+    HexPoint p;
+    if (ScreenToGrid(mouse, world, p)) {
+      rewrites = !(world == worldPosition) || !(p == point);
+      c = GetCell(p);
+    }
+  }
+  const int64_t still = moving ? QUIET_BUT_STEP : rewrites ? 0 : QUIET_FOREVER;
+  if (!c || Helpers::GameActionsBlocked()) return still;
+  if (c != oldCell.Get() || !hoveredOnNewCell) return 0;
+  if (!hoveredOnNewCellTwo && dt > 0) {
+    float t = mTimeOnCell;
+    int64_t frames = FramesFarFrom(DELAYED_HOVER_SECONDS, mTimeOnCell, dt);
+    if (frames == 0)
+      while ((t += dt) <= DELAYED_HOVER_SECONDS) ++frames;
+    if (frames == 0) return 0;
+    if (!moving && !rewrites) return frames;
+  }
+  return still;
+}
+
+void Board::CatchUp(int64_t frames, float dt, float) {
+  if (!gameHasBoard) return;
+  Cell* c = cell.Get();
+  if (!c || Helpers::GameActionsBlocked() || c != oldCell.Get()) return;
+  for (int64_t i = 0; i < frames; ++i) mTimeOnCell += dt;
 }
 
 void Board::TrackHover() {

@@ -56,6 +56,9 @@ class Board : public Singleton<Board> {
 
   void Awake() override;
   void Update() override;
+  // Quiet while the pointer rests on the tile it already hovers (only the hover time grows).
+  int64_t QuietFrames(float dt, float) const override;
+  void CatchUp(int64_t frames, float dt, float) override;
   void OnDestroy() override;
 
   // The hero: the turn controller's, or else the first hero on the board.

@@ -460,6 +460,20 @@ void MatchHud::Anchor(Object* o, Vec2 anchor, Vec2 offset) {
   anchors.push_back(HudAnchor{o, anchor, offset});
 }
 
+int64_t MatchHud::QuietFrames(float, float) const {
+  // Re-anchoring touches only the HUD's own pieces' transforms, so it may always run.
+  float hw = HalfWidth();
+  if (hw != lastHalfWidth) return QUIET_BUT_STEP;
+  float layoutHw = std::max(hw, HALF_HEIGHT * 4.f / 3.f);
+  TweenEngine& tweens = Engine::Get().tweens();
+  for (const HudAnchor& a : anchors)
+    if (Object* o = a.object.Get()) {
+      Vec3 at{a.anchor.x * layoutHw + a.offset.x, a.anchor.y * HALF_HEIGHT + a.offset.y, 0};
+      if (!(o->transform.localPosition == at) || tweens.AnyDrives(&o->transform)) return QUIET_BUT_STEP;
+    }
+  return QUIET_FOREVER;
+}
+
 void MatchHud::LateUpdate() {
   float hw = HalfWidth();
   // Narrower than 4:3 the corner pieces would meet; keep them apart by the 4:3 width.

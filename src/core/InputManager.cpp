@@ -169,6 +169,23 @@ void InputManager::Update() {
   UpdatePanicButton();
 }
 
+int64_t InputManager::QuietFrames(float, float) const {
+  // GameInput acts only on presses, releases and held buttons or keys.
+  if (!Engine::Get().input().Quiet()) return 0;
+  if (!MatchDecided() && inputState == InputState::GameOver && !GameOverCheckPending()) return 0;
+  if (!MatchDecided() && inputState == InputState::Playing) {
+    Object* panic = panicButton.Get();
+    Cell* heroCell = HeroCell(welkoRef);
+    if (panic && heroCell) {
+      bool stuck = true;
+      for (Cell* c : heroCell->GetAdjacent())
+        if (c->IsGroundWalkable() || c->HasValidBump()) stuck = false;
+      if (panic->activeSelf() != stuck) return 0;
+    }
+  }
+  return QUIET_FOREVER;
+}
+
 // ------------------------------------------------------------------ states and turns
 
 void InputManager::GoToState(InputState newState) {

@@ -51,6 +51,8 @@ class InputManager : public Singleton<InputManager> {
   void OnDestroy() override;
   void Init();
   void Update() override;
+  // Quiet while no input comes, no barrier check is due and the panic button stays as it is.
+  int64_t QuietFrames(float dt, float unscaledDt) const override;
   void GoToState(InputState newState);
   void GoToBaseState() { GoToState(InputState::Playing); }
   void StartFirstTurn();

@@ -3,6 +3,10 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 
+int64_t ScrollwheelHandler::QuietFrames(float, float) const {
+  return Engine::Get().input().Quiet() ? QUIET_FOREVER : 0;
+}
+
 void ScrollwheelHandler::Update() {
   if (scrollWheelDelay < REPEAT_DELAY) {
     scrollWheelDelay += Time::deltaTime();

@@ -14,4 +14,9 @@ class ScrollwheelHandler : public Component {
   float scrollWheelDelay = 0;
 
   void Update() override;
+  // Without input it only counts its repeat delay up.
+  int64_t QuietFrames(float, float) const override;
+  void CatchUp(int64_t frames, float dt, float) override {
+    for (int64_t i = 0; i < frames && scrollWheelDelay < REPEAT_DELAY; ++i) scrollWheelDelay += dt;
+  }
 };

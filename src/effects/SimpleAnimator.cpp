@@ -28,10 +28,10 @@ void SimpleAnimator::LoadNewAnim(const std::string& name, bool randomFrame) {
   Show(0);
 }
 
-void SimpleAnimator::Update() {
+void SimpleAnimator::Advance(float dt) {
   if (paused || sprites.size() < 2) return;
   frameSeconds = float(ticksPerFrame) / 60.f;
-  deltaTime += Time::deltaTime();
+  deltaTime += dt;
   if (deltaTime + kFrameSlack < frameSeconds) return;
   deltaTime -= frameSeconds;
   if (frame == frameToDuplicate && duplicateFrameCounter < numTimeDuplicateFrame) {

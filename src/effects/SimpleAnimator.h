@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Engine.h"
 #include "platform/Handle.h"
 #include "platform/SpriteRenderer.h"
 
@@ -30,7 +31,12 @@ class SimpleAnimator : public Component {
   void Awake() override;
   // Plays animName unless code loaded an animation first.
   void Start() override;
-  void Update() override;
+  void Update() override { Advance(Time::deltaTime()); }
+  // It only ever changes its own sprite.
+  int64_t QuietFrames(float, float) const override { return QUIET_FOREVER; }
+  void CatchUp(int64_t frames, float dt, float) override {
+    for (int64_t i = 0; i < frames; ++i) Advance(dt);
+  }
 
   // An empty name does nothing. A random start never picks the last frame.
   void LoadNewAnim(const std::string& name, bool randomFrame = false);
@@ -48,6 +54,8 @@ class SimpleAnimator : public Component {
   float GetTotalAnimTime() const;
 
  private:
+  // One frame of dt seconds.
+  void Advance(float dt);
   void Show(int index);
   int RandomStartFrame() const;
 };

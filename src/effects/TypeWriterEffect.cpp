@@ -16,6 +16,8 @@ void TypeWriterEffect::PlayText() {
   totalCharacters = label->CharacterCount();
   sequence = Tweens::NewSequence();
   sequence->SetLink(object());
+  // The letters only show what the label already holds.
+  sequence->SetCosmetic(true);
   Ref<TypeWriterEffect> self(this);
   for (int step = 0; step <= totalCharacters; ++step) {
     if (step > 0) sequence->AppendInterval(CHARACTER_DELAY);

@@ -20,6 +20,39 @@ void Cooldown::StartCooldown(float newDuration, bool preFinishCooldown, bool sta
 
 int Cooldown::GetIntRemaining() const { return int(std::ceil(timer)); }
 
+int64_t Cooldown::QuietFrames(float dt, float) const {
+  if (shouldTimerRun && !shouldTimerRun()) return QUIET_FOREVER;
+  if (timer <= 0 || paused) return QUIET_FOREVER;
+  if (dt <= 0) return QUIET_FOREVER;
+  if (!tickCallback && !timerEndCallback) return QUIET_FOREVER;
+  // No tick while floor(timer) >= currTick, that is while timer >= ceil(currTick).
+  double threshold = tickCallback ? std::max(0.0, double(std::ceil(currTick))) : 0.0;
+  if (int64_t far = FramesFarFrom(timer, threshold, dt)) return far;
+  float t = timer, tick = currTick;
+  int64_t frames = 0;
+  for (;;) {
+    t -= dt;
+    float whole = std::floor(t);
+    if (tick > whole) {
+      if (tickCallback) return frames;
+      tick = whole;
+    }
+    // After the end the countdown stands still.
+    if (t <= 0) return timerEndCallback ? frames : QUIET_FOREVER;
+    ++frames;
+  }
+}
+
+void Cooldown::CatchUp(int64_t frames, float dt, float) {
+  if (shouldTimerRun && !shouldTimerRun()) return;
+  if (paused) return;
+  for (int64_t i = 0; i < frames && timer > 0; ++i) {
+    timer -= dt;
+    float whole = std::floor(timer);
+    if (currTick > whole) currTick = whole;
+  }
+}
+
 void Cooldown::Update() {
   if (shouldTimerRun && !shouldTimerRun()) return;
   if (timer <= 0 || paused) return;

@@ -41,4 +41,7 @@ class Cooldown : public Component {
   int GetIntRemaining() const;
 
   void Update() override;
+  // Quiet until the frame of the next whole-second tick or of the end.
+  int64_t QuietFrames(float dt, float) const override;
+  void CatchUp(int64_t frames, float dt, float) override;
 };

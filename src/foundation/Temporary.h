@@ -15,4 +15,7 @@ class Temporary : public Component {
 
   void SetLifespan(float lifespan) { mLifespan = lifespan; }
   void Update() override;
+  // Quiet until the frame in which the lifespan runs out.
+  int64_t QuietFrames(float dt, float) const override;
+  void CatchUp(int64_t frames, float dt, float) override;
 };

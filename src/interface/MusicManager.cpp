@@ -1,6 +1,7 @@
 #include "interface/MusicManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "core/InputManager.h"
@@ -53,6 +54,22 @@ void MusicManager::Update() {
     if (InputManager* input = InputManager::GetPrivateInstance(); input && input->inputState == InputState::GameOver)
       return;
   PlayClipForMatch(-1);
+}
+
+int64_t MusicManager::QuietFrames(float, float unscaledDt) const {
+  AudioSource* source = audioSource.Get();
+  if (!source || isPaused) return QUIET_FOREVER;
+  if (!source->isPlaying()) {
+    if (source->loop && source->clip && !source->isPaused()) return 0;
+    if (Helpers::IsGameScene())
+      if (InputManager* input = InputManager::GetPrivateInstance(); input && input->inputState == InputState::GameOver)
+        return QUIET_FOREVER;
+    return theClips.empty() ? QUIET_FOREVER : 0;
+  }
+  double left = source->SecondsLeft();
+  if (std::isinf(left) || unscaledDt <= 0) return QUIET_FOREVER;
+  // Two frames of margin for the player's own adding up of its position.
+  return std::max<int64_t>(0, int64_t(left / unscaledDt) - 2);
 }
 
 void MusicManager::PlayClipForMatch(int clip) {

@@ -36,6 +36,8 @@ class MusicManager : public Singleton<MusicManager> {
   void OnEnable() override { UpdateVolume(); }
   void Start() override;
   void Update() override;
+  // Quiet while a clip plays, until a little before it ends.
+  int64_t QuietFrames(float dt, float unscaledDt) const override;
   void OnDestroy() override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;

@@ -7,6 +7,7 @@
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Object.h"
 
 void SoundSettings::Awake() {
   if (VolumeSlider* s = soundSlider.Get()) s->SetValueWithoutNotify(float(SaveManager::GetInt("soundVolume", -1)) / 100.f);

@@ -45,6 +45,10 @@ class ErrorHandler : public Singleton<ErrorHandler> {
   ~ErrorHandler() override;
   void Awake() override;
   void Update() override;
+  int64_t QuietFrames(float, float) const override {
+    std::lock_guard lock(mutex_);
+    return textChanged_ ? 0 : QUIET_FOREVER;
+  }
   void OnDestroy() override;
 
   // May be called from any thread.

@@ -31,6 +31,22 @@ Ref<PersistentGameController> gGameController;
 class SaveFileTicker : public Component {
  public:
   void Update() override { SaveManager::Tick(Time::unscaledDeltaTime()); }
+  // Quiet until the frame in which a held-back save is written.
+  int64_t QuietFrames(float, float unscaledDt) const override {
+    float delay = SaveManager::SaveDelay();
+    if (delay < 0 || unscaledDt <= 0) return QUIET_FOREVER;
+    int64_t frames = 0;
+    for (;;) {
+      delay -= unscaledDt;
+      if (delay <= 0 && SaveManager::SaveWaiting()) return frames;
+      if (delay < 0) return QUIET_FOREVER;
+      ++frames;
+    }
+  }
+  void CatchUp(int64_t frames, float, float unscaledDt) override {
+    // Quiet frames never write, so ticking is only counting down.
+    for (int64_t i = 0; i < frames; ++i) SaveManager::Tick(unscaledDt);
+  }
   void OnApplicationQuit() override { SaveManager::OnQuit(); }
 };
 

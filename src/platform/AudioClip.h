@@ -9,8 +9,13 @@ struct AudioClip {
   int sampleRate = 44100;
   int channels = 1;
   std::vector<int16_t> samples;
+  // Frames of a clip that is described but not rendered (the harness keeps time by the length of
+  // music it never plays aloud); 0 for a rendered clip.
+  int64_t unrenderedFrames = 0;
   // Length in seconds.
   float Length() const {
-    return channels > 0 && sampleRate > 0 ? float(samples.size()) / float(channels * sampleRate) : 0.f;
+    if (channels <= 0 || sampleRate <= 0) return 0.f;
+    if (samples.empty() && unrenderedFrames > 0) return float(double(unrenderedFrames) / sampleRate);
+    return float(samples.size()) / float(channels * sampleRate);
   }
 };

@@ -9,9 +9,12 @@ namespace {
 struct Entry {
   std::unique_ptr<AudioClip> clip;
   std::function<AudioClip()> make;
+  std::function<AudioClip()> describe;
+  std::unique_ptr<AudioClip> description;
   std::shared_future<AudioClip> pending;  // valid while a worker renders it
 };
 bool gBackground = false;
+bool gDescribeOnly = false;
 std::map<std::string, Entry>& All() {
   static std::map<std::string, Entry> all;
   return all;
@@ -25,27 +28,45 @@ void AudioClips::Add(AudioClip clip) {
   All()[name] = std::move(e);
 }
 
-void AudioClips::AddLazy(const std::string& name, std::function<AudioClip()> make) {
+void AudioClips::AddLazy(const std::string& name, std::function<AudioClip()> make, std::function<AudioClip()> describe) {
   Entry e;
   e.make = std::move(make);
+  e.describe = std::move(describe);
   All()[name] = std::move(e);
+}
+
+void AudioClips::SetDescribeOnly(bool on) { gDescribeOnly = on; }
+bool AudioClips::DescribeOnly() { return gDescribeOnly; }
+
+void AudioClips::Release(const std::string& name) {
+  auto it = All().find(name);
+  // Only a clip that can be made again is let go.
+  if (it == All().end() || !it->second.make || it->second.pending.valid()) return;
+  it->second.clip.reset();
 }
 
 const AudioClip* AudioClips::Find(const std::string& name) {
   auto it = All().find(name);
   if (it == All().end()) return nullptr;
-  if (!it->second.clip && it->second.pending.valid()) {
-    it->second.clip = std::make_unique<AudioClip>(it->second.pending.get());
-    it->second.clip->name = name;
-    it->second.pending = {};
-    it->second.make = nullptr;
+  Entry& e = it->second;
+  if (gDescribeOnly && e.describe && !e.clip) {
+    if (!e.description) {
+      e.description = std::make_unique<AudioClip>(e.describe());
+      e.description->name = name;
+    }
+    return e.description.get();
   }
-  if (!it->second.clip && it->second.make) {
-    it->second.clip = std::make_unique<AudioClip>(it->second.make());
-    it->second.clip->name = name;
-    it->second.make = nullptr;
+  if (!e.clip && e.pending.valid()) {
+    e.clip = std::make_unique<AudioClip>(e.pending.get());
+    e.clip->name = name;
+    e.pending = {};
   }
-  return it->second.clip.get();
+  // The recipe is kept, so a released clip can be made again.
+  if (!e.clip && e.make) {
+    e.clip = std::make_unique<AudioClip>(e.make());
+    e.clip->name = name;
+  }
+  return e.clip.get();
 }
 
 bool AudioClips::Has(const std::string& name) { return All().count(name) > 0; }
@@ -59,7 +80,7 @@ std::vector<std::string> AudioClips::Names() {
 void AudioClips::SetBackgroundRendering(bool on) { gBackground = on; }
 
 void AudioClips::Prefetch(const std::string& name) {
-  if (!gBackground) return;
+  if (!gBackground || gDescribeOnly) return;
   auto it = All().find(name);
   if (it == All().end() || it->second.clip || it->second.pending.valid() || !it->second.make) return;
   // The recipe is a pure function of the name; the worker touches nothing else.
@@ -67,7 +88,7 @@ void AudioClips::Prefetch(const std::string& name) {
 }
 
 bool AudioClips::IsReady(const std::string& name) {
-  if (!gBackground) return true;
+  if (!gBackground || gDescribeOnly) return true;
   auto it = All().find(name);
   if (it == All().end()) return true;
   if (it->second.clip) return true;

@@ -10,7 +10,9 @@
 class AudioClips {
  public:
   static void Add(AudioClip clip);
-  static void AddLazy(const std::string& name, std::function<AudioClip()> make);
+  // describe, when given, makes the clip's length and format without its samples.
+  static void AddLazy(const std::string& name, std::function<AudioClip()> make,
+                      std::function<AudioClip()> describe = nullptr);
   // nullptr when there is no clip of that name. Never logs.
   static const AudioClip* Find(const std::string& name);
   static bool Has(const std::string& name);
@@ -21,6 +23,12 @@ class AudioClips {
   static void SetBackgroundRendering(bool on);
   static void Prefetch(const std::string& name);
   static bool IsReady(const std::string& name);
+  // With describing on (the harness, which plays no sound aloud), Find returns the description of
+  // a clip that has one instead of rendering it.
+  static void SetDescribeOnly(bool on);
+  static bool DescribeOnly();
+  // Frees a rendered clip's samples; the next Find renders it again. Pointers to it go stale.
+  static void Release(const std::string& name);
   static std::vector<std::string> Names();
   static void Clear();
 };

@@ -1,5 +1,7 @@
 #include "platform/AudioSource.h"
 
+#include <limits>
+
 #include "platform/AudioBackend.h"
 #include "platform/Engine.h"
 
@@ -51,6 +53,14 @@ bool AudioSource::isPlaying() const {
   if (!playing_ || paused_ || !clip) return false;
   if (AudioBackend* b = Backend(); b && voice_) return b->IsPlaying(voice_);
   return loop || Engine::Get().realtime() - startedAt_ < clip->Length();
+}
+
+double AudioSource::SecondsLeft() const {
+  if (paused_ && playing_) return std::numeric_limits<double>::infinity();
+  if (!isPlaying()) return 0;
+  if (loop) return std::numeric_limits<double>::infinity();
+  if (AudioBackend* b = Backend(); b && voice_) return double(clip->Length()) - double(b->Position(voice_));
+  return double(clip->Length()) - (Engine::Get().realtime() - startedAt_);
 }
 
 void AudioSource::SetVolume(float v) {

@@ -18,6 +18,8 @@ class AudioSource : public Component {
   void UnPause();
   bool isPlaying() const;
   bool isPaused() const { return paused_; }
+  // Seconds until a playing clip ends: 0 when it is not playing, infinity when it loops or is paused.
+  double SecondsLeft() const;
   void SetVolume(float v);
   std::string ClipName() const { return clip ? clip->name : std::string(); }
 

@@ -10,6 +10,9 @@
 
 class Camera : public Component {
  public:
+  using RegistryBase = Camera;
+  static constexpr uint32_t REGISTRY_KIND = ComponentKind::Camera;
+  Camera() { AddKind(REGISTRY_KIND); }
   float orthographicSize = 5;  // half the view height in world units
   Color backgroundColor{0.2f, 0.3f, 0.5f, 1};
   bool clearsColor = true;

@@ -35,10 +35,25 @@ bool PolygonCollider2D::OverlapPoint(Vec2 world) const {
 }
 
 namespace Physics2D {
-std::vector<Collider2D*> OverlapPointAll(Vec2 world, uint32_t layerMask) {
+std::vector<Collider2D*> OverlapPointAll(Vec2 world, uint32_t layerMask, uint32_t withKind) {
   std::vector<Collider2D*> hits;
-  for (Collider2D* c : Engine::Get().FindObjectsOfType<Collider2D>())
-    if (c->enabled() && (layerMask & Camera::LayerBit(c->object()->layer)) && c->OverlapPoint(world)) hits.push_back(c);
+  for (Component* k : Engine::Get().Registered(ComponentKind::Collider)) {
+    if (!k || k->IsDestroyed() || !k->enabled() || !k->object()->activeInHierarchy()) continue;
+    auto* c = static_cast<Collider2D*>(k);
+    if (!(layerMask & Camera::LayerBit(c->object()->layer))) continue;
+    if (withKind && !c->object()->FirstOfKind(withKind)) continue;
+    if (c->OverlapPoint(world)) hits.push_back(c);
+  }
+  std::reverse(hits.begin(), hits.end());
+  std::stable_sort(hits.begin(), hits.end(), [](Collider2D* a, Collider2D* b) { return a->PickDepth() > b->PickDepth(); });
+  return hits;
+}
+
+std::vector<Collider2D*> OverlapPointAmong(const std::vector<Collider2D*>& colliders, Vec2 world, uint32_t layerMask) {
+  std::vector<Collider2D*> hits;
+  for (Collider2D* c : colliders)
+    if (c->isActiveAndEnabled() && (layerMask & Camera::LayerBit(c->object()->layer)) && c->OverlapPoint(world))
+      hits.push_back(c);
   std::reverse(hits.begin(), hits.end());
   std::stable_sort(hits.begin(), hits.end(), [](Collider2D* a, Collider2D* b) { return a->PickDepth() > b->PickDepth(); });
   return hits;

@@ -9,6 +9,9 @@
 
 class Collider2D : public Component {
  public:
+  using RegistryBase = Collider2D;
+  static constexpr uint32_t REGISTRY_KIND = ComponentKind::Collider;
+  Collider2D() { AddKind(REGISTRY_KIND); }
   Vec2 offset;
   virtual bool OverlapPoint(Vec2 world) const = 0;
   virtual float PickDepth() const { return 0; }
@@ -35,7 +38,11 @@ class PolygonCollider2D : public Collider2D {
 };
 
 namespace Physics2D {
-// Colliders of active objects whose layer is in the mask, deepest first, later-made first on ties.
-std::vector<Collider2D*> OverlapPointAll(Vec2 world, uint32_t layerMask = 0xffffffffu);
+// Colliders of active objects whose layer is in the mask, deepest first, later-made first on ties;
+// with a ComponentKind, only those whose object also has a component of that kind.
+std::vector<Collider2D*> OverlapPointAll(Vec2 world, uint32_t layerMask = 0xffffffffu, uint32_t withKind = 0);
 Collider2D* OverlapPoint(Vec2 world, uint32_t layerMask = 0xffffffffu);
+// The same query over a given list of live colliders (in creation order).
+std::vector<Collider2D*> OverlapPointAmong(const std::vector<Collider2D*>& colliders, Vec2 world,
+                                           uint32_t layerMask = 0xffffffffu);
 }  // namespace Physics2D

@@ -1,16 +1,15 @@
 #include "platform/Component.h"
 
+#include "platform/Engine.h"
 #include "platform/Object.h"
 
 Transform& Component::transform() const { return object_->transform; }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
-}
 
 void Component::SetEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
+  if (Engine* e = Engine::Current()) e->NoteSceneChanged();
   if (!object_ || destroyed_ || !object_->activeInHierarchy() || !awoken_) return;
   if (on && !onEnableCalled_) {
     onEnableCalled_ = true;

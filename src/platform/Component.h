@@ -3,10 +3,23 @@
 // Awake when created (or first activated), OnEnable / OnDisable as it becomes active or not,
 // Start before its first frame, Update every frame, LateUpdate after the tweens, OnDestroy when
 // it goes, and the application steps.
+#include <cstdint>
+
 #include "platform/Handle.h"
 
 class Object;
 class Transform;
+
+// What the engine keeps a registry of, so that a frame walks only the components it needs.
+namespace ComponentKind {
+constexpr uint32_t Camera = 1u << 0;
+constexpr uint32_t Collider = 1u << 1;
+constexpr uint32_t Renderer = 1u << 2;
+constexpr uint32_t UiItem = 1u << 3;
+constexpr uint32_t Updates = 1u << 4;      // overrides Update
+constexpr uint32_t LateUpdates = 1u << 5;  // overrides LateUpdate
+constexpr int COUNT = 6;
+}  // namespace ComponentKind
 
 class Component {
  public:
@@ -21,8 +34,10 @@ class Component {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
-  bool isActiveAndEnabled() const;
+  inline bool isActiveAndEnabled() const;
   bool IsDestroyed() const { return destroyed_; }
+  // The registries this component is in (ComponentKind bits).
+  uint32_t kinds() const { return kinds_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -35,14 +50,40 @@ class Component {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
 
+  // For the fast-forward clock of the harness, which leaves out frames in which nothing happens.
+  // How many of the coming frames (of dt game and unscaledDt real seconds) this component's
+  // Update and LateUpdate would spend without touching anything but its own counters: 0 (the
+  // default) when the next frame must run them, QUIET_FOREVER when they only ever do that.
+  static constexpr int64_t QUIET_FOREVER = INT64_MAX;
+  // The next frame is quiet, but the step should still run in it (cheap bookkeeping that follows
+  // something a tween moves); the fast-forward then runs it and asks again before every frame.
+  static constexpr int64_t QUIET_BUT_STEP = -1;
+  virtual int64_t QuietFrames(float /*dt*/, float /*unscaledDt*/) const { return 0; }
+  // Brings those counters to where `frames` such frames would have left them.
+  virtual void CatchUp(int64_t /*frames*/, float /*dt*/, float /*unscaledDt*/) {}
+  // For counters that step by `step` a frame: frames that surely pass before value - n * step
+  // comes within a few steps of `threshold` (rounding aside), or 0 when it is already that close
+  // and the frames must be counted one by one.
+  static int64_t FramesFarFrom(double value, double threshold, double step) {
+    if (step <= 0) return QUIET_FOREVER;
+    double n = (value - threshold) / step - 3;
+    return n > 1e15 ? QUIET_FOREVER : n >= 1 ? int64_t(n) : 0;
+  }
+
+ protected:
+  // Engine base classes (cameras, colliders, renderers, interface items) tag themselves.
+  void AddKind(uint32_t kind) { kinds_ |= kind; }
+
  private:
   friend class Object;
   friend class Engine;
   Object* object_ = nullptr;
+  uint32_t kinds_ = 0;
   Handle handle_;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
   bool onEnableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
+  bool steppedWhileQuiet_ = false;  // ran its steps during the fast-forward's current quiet run
 };

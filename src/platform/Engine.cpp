@@ -6,6 +6,7 @@
 #include "platform/AudioBackend.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
 #include "platform/RenderSystem.h"
 #include "platform/Tween.h"
 #include "platform/UiSystem.h"
@@ -35,6 +36,8 @@ Engine::~Engine() {
       o->destroyed_ = true;
     }
   components_.clear();
+  for (auto& r : registries_) r.clear();
+  unstarted_.clear();
   objects_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();
@@ -78,7 +81,8 @@ void Engine::DoSceneLoad(const std::string& name) {
   std::vector<Object*> roots;
   for (Object* o : objects_)
     if (o && !o->destroyed_ && !o->parent() && !o->SurvivesSceneLoad()) roots.push_back(o);
-  for (Object* o : roots) DestroyNow(o);
+  for (Object* o : roots) DestroyTree(o);
+  DropDestroyedEntries();
   // Tweens whose targets went with the scene die with them; free-standing ones too.
   tweens_->KillAll();
   activeScene_ = name;
@@ -93,7 +97,27 @@ Object* Engine::FindObject(const std::string& name) const {
 }
 
 void Engine::RegisterObject(Object* o) { objects_.push_back(o); }
-void Engine::RegisterComponent(Component* c) { components_.push_back(c); }
+void Engine::RegisterComponent(Component* c) {
+  components_.push_back(c);
+  for (int k = 0; k < ComponentKind::COUNT; ++k)
+    if (c->kinds_ & (1u << k)) registries_[k].push_back(c);
+  unstarted_.push_back(c);
+  ++sceneVersion_;
+}
+
+void Engine::Unregister(Component* c) {
+  auto clear = [c](std::vector<Component*>& list) {
+    // Recent components are the likeliest to go, so look from the back.
+    auto pos = std::find(list.rbegin(), list.rend(), c);
+    if (pos != list.rend()) *pos = nullptr;
+  };
+  clear(components_);
+  for (int k = 0; k < ComponentKind::COUNT; ++k)
+    if (c->kinds_ & (1u << k)) clear(registries_[k]);
+  clear(unstarted_);
+  listsHaveGaps_ = true;
+  ++sceneVersion_;
+}
 
 void Engine::QueueDestroy(Object* o) {
   std::function<void(Object*)> mark = [&](Object* x) {
@@ -116,8 +140,7 @@ void Engine::DestroyComponentNow(Component* c) {
   CancelDelays(c);
   if (c->awoken_) c->OnDestroy();
   HandleTable::Release(c->handle_);
-  auto pos = std::find(components_.begin(), components_.end(), c);
-  if (pos != components_.end()) *pos = nullptr;
+  Unregister(c);
   Object* o = c->object_;
   for (auto it = o->components_.begin(); it != o->components_.end(); ++it)
     if (it->get() == c) {
@@ -128,6 +151,31 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::DestroyNow(Object* o) {
+  DestroyTree(o);
+  DropDestroyedEntries();
+}
+
+void Engine::DropDestroyedEntries() {
+  if (!bulkDestroyed_) return;
+  bulkDestroyed_ = false;
+  // Null rather than erase: a frame loop may be walking these lists by index.
+  auto drop = [](std::vector<Component*>& list) {
+    for (Component*& c : list)
+      if (c && c->destroyed_) c = nullptr;
+  };
+  drop(components_);
+  for (auto& r : registries_) drop(r);
+  drop(unstarted_);
+  for (Object*& x : objects_)
+    if (x && x->destroyed_) x = nullptr;
+  for (auto& u : owned_)
+    if (u && u->destroyed_) graveyard_.push_back(std::move(u));
+  std::erase(owned_, nullptr);
+  listsHaveGaps_ = true;
+  ++sceneVersion_;
+}
+
+void Engine::DestroyTree(Object* o) {
   if (o->destroyed_) return;
   bool wasActive = o->activeInHierarchy();
   // Mark the whole subtree first so callbacks see it as going.
@@ -158,29 +206,40 @@ void Engine::DestroyNow(Object* o) {
       if (c->awoken_) c->OnDestroy();
     }
   }
+  // A small subtree is looked up in the lists from the back (it is likely recent); a big one is
+  // swept from them in one pass afterwards.
+  const bool small = subtree.size() <= 8;
   for (Object* x : subtree) {
     for (auto& c : x->components_) {
       HandleTable::Release(c->handle_);
-      auto pos = std::find(components_.begin(), components_.end(), c.get());
-      if (pos != components_.end()) *pos = nullptr;
+      if (small) Unregister(c.get());
     }
     HandleTable::Release(x->handle_);
-    auto pos = std::find(objects_.begin(), objects_.end(), x);
-    if (pos != objects_.end()) *pos = nullptr;
+    if (small) {
+      auto pos = std::find(objects_.rbegin(), objects_.rend(), x);
+      if (pos != objects_.rend()) *pos = nullptr;
+    }
+  }
+  if (!small) {
+    bulkDestroyed_ = true;
+  } else {
+    listsHaveGaps_ = true;
   }
   // Detach the root from its parent; the subtree's memory lives until the frame ends.
   if (Transform* p = o->transform.parent()) {
     auto& ch = p->children_;
     ch.erase(std::remove(ch.begin(), ch.end(), &o->transform), ch.end());
     o->transform.parent_ = nullptr;
+    o->RefreshActiveInHierarchy();
   }
-  for (Object* x : subtree)
-    for (auto it = owned_.begin(); it != owned_.end(); ++it)
-      if (it->get() == x) {
-        graveyard_.push_back(std::move(*it));
-        owned_.erase(it);
-        break;
-      }
+  if (small)
+    for (Object* x : subtree)
+      for (auto it = owned_.rbegin(); it != owned_.rend(); ++it)
+        if (it->get() == x) {
+          graveyard_.push_back(std::move(*it));
+          owned_.erase(std::next(it).base());
+          break;
+        }
 }
 
 uint64_t Engine::Delay(Component* host, double seconds, std::function<void()> action, bool realTime) {
@@ -246,7 +305,8 @@ void Engine::SetClock(double time, double realtime, uint64_t frameCount) {
   frameCount_ = frameCount;
 }
 
-void Engine::Step(double dt) {
+void Engine::BeginStep(double dt) {
+  // Every frame is seen, the quiet ones of the fast-forward too.
   if (stepObserver) stepObserver(dt);
   inFrame_ = true;
   ++frameCount_;
@@ -254,29 +314,145 @@ void Engine::Step(double dt) {
   deltaTime_ = float(dt * timeScale);
   time_ += dt * timeScale;
   realtime_ += dt;
+}
+
+int64_t Engine::QuietFramesAhead(double dt, int64_t limit) const {
+  if (limit <= 0 || inFrame_ || !pendingScene_.empty() || !destroyQueue_.empty() || !componentDestroyQueue_.empty())
+    return 0;
+  if (!input_->Quiet()) return 0;
+  for (Component* c : unstarted_)
+    if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) return 0;
+  int64_t quiet = limit;
+  const float fdt = float(dt * timeScale), udt = float(dt);
+  quietStepped_.clear();
+  quietLateStepped_.clear();
+  for (int kind : {std::countr_zero(ComponentKind::Updates), std::countr_zero(ComponentKind::LateUpdates)})
+    for (Component* c : registries_[kind]) {
+      if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+      int64_t q = c->QuietFrames(fdt, udt);
+      if (q == Component::QUIET_BUT_STEP) {
+        (kind == std::countr_zero(ComponentKind::Updates) ? quietStepped_ : quietLateStepped_).push_back(c);
+        continue;
+      }
+      quiet = std::min(quiet, q);
+      if (quiet <= 0) return 0;
+    }
+  // The first frame in which a delayed call falls due, with the clocks added up as Step does.
+  for (const Wait& w : waits_) {
+    if (!w.action) continue;
+    if (w.host.index != 0) {
+      auto* host = static_cast<Component*>(HandleTable::Resolve(w.host));
+      if (!host || host->destroyed_ || !host->object()->activeInHierarchy()) return 0;  // dropped next frame
+    }
+    double now = w.realTime ? realtime_ : time_;
+    const double step = w.realTime ? dt : dt * timeScale;
+    int64_t frames = Component::FramesFarFrom(w.end, now, step);
+    if (frames == 0)
+      while (frames < quiet) {
+        now += step;
+        if (now + 1e-9 >= w.end) break;
+        ++frames;
+      }
+    quiet = std::min(quiet, frames);
+    if (quiet <= 0) return 0;
+  }
+  return quiet;
+}
+
+void Engine::CatchUpQuiet() {
+  if (quietBehind_ <= 0) return;
+  const int64_t frames = quietBehind_;
+  quietBehind_ = 0;
+  for (int kind : {std::countr_zero(ComponentKind::Updates), std::countr_zero(ComponentKind::LateUpdates)})
+    for (Component* c : registries_[kind])
+      if (c && c->started_ && c->isActiveAndEnabled() && !c->steppedWhileQuiet_) {
+        // A component with both steps catches up once.
+        if (kind == std::countr_zero(ComponentKind::LateUpdates) && (c->kinds_ & ComponentKind::Updates)) continue;
+        c->CatchUp(frames, quietDt_, quietUnscaledDt_);
+      }
+}
+
+int64_t Engine::StepQuietFrames(double dt, int64_t frames) {
+  int64_t ran = 0;
+  // By handle: a tween's callback may destroy one of them.
+  std::vector<Handle> stepped, lateStepped;
+  for (Component* c : quietStepped_) stepped.push_back(c->GetHandle());
+  for (Component* c : quietLateStepped_) lateStepped.push_back(c->GetHandle());
+  auto live = [](Handle h) { return static_cast<Component*>(HandleTable::Resolve(h)); };
+  for (auto* list : {&stepped, &lateStepped})
+    for (Handle h : *list)
+      if (Component* c = live(h)) c->steppedWhileQuiet_ = true;
+  const float fdt = float(dt * timeScale), udt = float(dt);
+  while (ran < frames) {
+    const uint64_t version = sceneVersion_;
+    const Handle hovered = ui_->HoveredHandle();
+    // Those that run while quiet are asked again before each frame after the first.
+    bool stillQuiet = true;
+    if (ran > 0)
+      for (auto* list : {&stepped, &lateStepped})
+        for (Handle h : *list) {
+          Component* c = live(h);
+          int64_t q = c && c->isActiveAndEnabled() ? c->QuietFrames(fdt, udt) : Component::QUIET_FOREVER;
+          if (q == 0) stillQuiet = false;
+        }
+    if (!stillQuiet) break;
+    BeginStep(dt);
+    ++ran;
+    ++quietBehind_;
+    quietDt_ = deltaTime_;
+    quietUnscaledDt_ = unscaledDeltaTime_;
+    if (audio) audio->Update(unscaledDeltaTime_);
+    input_->BeginFrame();
+    ui_->Update();
+    for (Handle h : stepped)
+      if (Component* c = live(h); c && c->isActiveAndEnabled()) c->Update();
+    // A tween that calls back may look at or change what the quiet components hold.
+    tweens_->beforeCallback = [this] { CatchUpQuiet(); };
+    bool calledBack = tweens_->Update(deltaTime_, unscaledDeltaTime_);
+    tweens_->beforeCallback = nullptr;
+    for (Handle h : lateStepped)
+      if (Component* c = live(h); c && c->isActiveAndEnabled()) c->LateUpdate();
+    EndOfFrame();
+    inFrame_ = false;
+    if (calledBack || sceneVersion_ != version || !(ui_->HoveredHandle() == hovered)) break;
+  }
+  CatchUpQuiet();
+  for (auto* list : {&stepped, &lateStepped})
+    for (Handle h : *list)
+      if (Component* c = live(h)) c->steppedWhileQuiet_ = false;
+  return ran;
+}
+
+void Engine::Step(double dt) {
+  CatchUpQuiet();
+  BeginStep(dt);
 
   if (audio) audio->Update(unscaledDeltaTime_);
   input_->BeginFrame();
   ui_->Update();
 
   // Start of components that have not had their first frame yet (the list may grow).
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
     if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->Start();
     }
   }
-  size_t n = components_.size();
+  // Indexed loops: the lists may grow (new components wait for the next frame) and entries may
+  // become null (destroyed) while they run.
+  const auto& updates = registries_[std::countr_zero(ComponentKind::Updates)];
+  size_t n = updates.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = updates[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
   }
   ProcessWaits();
   tweens_->Update(deltaTime_, unscaledDeltaTime_);
-  n = components_.size();
+  const auto& lateUpdates = registries_[std::countr_zero(ComponentKind::LateUpdates)];
+  n = lateUpdates.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = lateUpdates[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
   }
   EndOfFrame();
@@ -300,8 +476,13 @@ void Engine::EndOfFrame() {
     pendingScene_.clear();
     DoSceneLoad(name);
   }
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-  objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+  if (listsHaveGaps_) {
+    listsHaveGaps_ = false;
+    std::erase(components_, nullptr);
+    for (auto& r : registries_) std::erase(r, nullptr);
+    std::erase(objects_, nullptr);
+  }
+  std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
   tweens_->Compact();
   componentGraveyard_.clear();
   graveyard_.clear();

@@ -6,6 +6,7 @@
 // Frame order: input snapshot → interface items → Start of new components → Update in creation
 // order → delayed calls and tweens → LateUpdate → end-of-frame destruction and scene load.
 // Rendering is a separate call after the frame.
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,6 +46,15 @@ class Engine {
 
   // One frame of dt seconds of real time.
   void Step(double dt);
+  // Fast-forward (the harness's settle): how many of the next frames of dt, at most limit, would
+  // pass with nothing to do but advance the clocks, the tweens and the components' own counters
+  // (no input, no component to start, no delayed call due, every running component quiet).
+  int64_t QuietFramesAhead(double dt, int64_t limit) const;
+  // Runs up to `frames` such frames: the same clocks, audio, input snapshot, pointer tracking and
+  // tweens as Step, leaving out the quiet components, which catch up afterwards (or before a tween
+  // calls back). Stops early when a tween called back or the scene changed, since the frames after
+  // may no longer be quiet. Returns how many frames ran.
+  int64_t StepQuietFrames(double dt, int64_t frames);
   // Draws through the render backend (nothing without one).
   void Render();
   // Runs every component's application-quit step once.
@@ -81,14 +91,34 @@ class Engine {
   // Objects.
   const std::vector<Object*>& AllObjects() const { return objects_; }
   Object* FindObject(const std::string& name) const;
+  // In creation order. Cameras, colliders, renderers and interface items come from their
+  // registries; other types are looked for among all components.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (c && !c->destroyed_ && (includeInactive || c->object()->activeInHierarchy()))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    auto wanted = [&](Component* c) {
+      return c && !c->destroyed_ && (includeInactive || c->object()->activeInHierarchy());
+    };
+    if constexpr (requires { typename T::RegistryBase; }) {
+      using Base = typename T::RegistryBase;
+      for (Component* c : Registered(Base::REGISTRY_KIND))
+        if (wanted(c)) {
+          if constexpr (std::is_same_v<T, Base>) out.push_back(static_cast<T*>(c));
+          else if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        }
+    } else {
+      for (Component* c : components_)
+        if (wanted(c))
+          if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
     return out;
   }
+  // The live components of one ComponentKind in creation order; null where one was destroyed
+  // during this frame.
+  const std::vector<Component*>& Registered(uint32_t kind) const { return registries_[std::countr_zero(kind)]; }
+  // Bumped whenever a registry, an activation or an enabled flag changes (for caches of queries).
+  uint64_t sceneVersion() const { return sceneVersion_; }
+  void NoteSceneChanged() { ++sceneVersion_; }
 
   // Delayed calls hosted by a component: cancelled when the host is destroyed or its object is
   // deactivated. A delay of 0 (or less) runs on the next frame; waits that end in the same frame
@@ -123,9 +153,16 @@ class Engine {
   void QueueDestroy(Object* o);
   void QueueDestroyComponent(Component* c);
   void DestroyNow(Object* o);
+  // DestroyNow without the sweep of the lists, for several trees in a row.
+  void DestroyTree(Object* o);
+  void DropDestroyedEntries();
   void DestroyComponentNow(Component* c);
+  void Unregister(Component* c);
   void CancelDelaysInHierarchy(Object* o);
   void ProcessWaits();
+  void BeginStep(double dt);
+  // Runs the catch-up of the quiet components for the frames left out so far.
+  void CatchUpQuiet();
   void EndOfFrame();
   void DoSceneLoad(const std::string& name);
 
@@ -134,6 +171,11 @@ class Engine {
   std::vector<Object*> objects_;  // creation order
   std::vector<std::unique_ptr<Object>> owned_;
   std::vector<Component*> components_;  // creation order; null where destroyed
+  std::vector<Component*> registries_[ComponentKind::COUNT];  // the same, one list per kind
+  std::vector<Component*> unstarted_;  // components whose Start has not run yet
+  uint64_t sceneVersion_ = 0;
+  bool bulkDestroyed_ = false;  // a big subtree went: sweep the lists for destroyed entries
+  bool listsHaveGaps_ = false;  // some list holds nulls to erase at the end of the frame
   std::vector<Object*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<std::unique_ptr<Object>> graveyard_;
@@ -151,6 +193,9 @@ class Engine {
   bool quitRequested_ = false;
   bool quitDone_ = false;
   bool inFrame_ = false;
+  int64_t quietBehind_ = 0;  // frames the quiet components have yet to catch up on
+  mutable std::vector<Component*> quietStepped_, quietLateStepped_;  // QUIET_BUT_STEP in the last plan
+  float quietDt_ = 0, quietUnscaledDt_ = 0;
 
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<Input> input_;

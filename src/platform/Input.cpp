@@ -199,6 +199,20 @@ void Input::BeginFrame() {
   for (auto& t : liveTouches_) t.phase = TouchPhase::Stationary;
 }
 
+bool Input::Quiet() const {
+  auto none = [](const auto& a) {
+    for (auto v : a)
+      if (v) return false;
+    return true;
+  };
+  return none(liveButtons_) && none(pressesSinceFrame_) && none(releasesSinceFrame_) && none(buttons_) &&
+         none(down_) && none(up_) && none(liveKeys_) && none(keyPressesSinceFrame_) && none(keyReleasesSinceFrame_) &&
+         none(keys_) && none(keysDown_) && none(keysUp_) && none(livePads_) && none(padPressesSinceFrame_) &&
+         none(pads_) && none(padsDown_) && liveWheel_.x == 0 && liveWheel_.y == 0 && wheel_.x == 0 &&
+         wheel_.y == 0 && liveTouches_.empty() && touches_.empty() && none(axes_) && pointer_.x == livePointer_.x &&
+         pointer_.y == livePointer_.y && pointerIsTouch_ == livePointerIsTouch_;
+}
+
 bool Input::GetMouseButton(int b) const { return b >= 0 && b < kButtons && buttons_[b]; }
 bool Input::GetMouseButtonDown(int b) const { return b >= 0 && b < kButtons && down_[b]; }
 bool Input::GetMouseButtonUp(int b) const { return b >= 0 && b < kButtons && up_[b]; }

@@ -82,6 +82,9 @@ class Input {
 
   // Engine use: takes the snapshot for the new frame.
   void BeginFrame();
+  // Nothing held, nothing pressed or released, no wheel or touch, neither in this frame's snapshot
+  // nor waiting for the next: the next snapshot will be the same.
+  bool Quiet() const;
 
   // ---- Read by game code during a frame ----
   Vec2 mousePosition() const { return pointer_; }

@@ -38,10 +38,12 @@ void Object::DestroyComponent(Component* component) {
   Engine::Get().QueueDestroyComponent(component);
 }
 
-bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent())
-    if (!o->activeSelf_) return false;
-  return true;
+void Object::RefreshActiveInHierarchy() {
+  const Object* p = parent();
+  bool now = activeSelf_ && (!p || p->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the subtree's flags follow from this one's
+  activeInHierarchy_ = now;
+  for (Transform* c : transform.children()) c->object()->RefreshActiveInHierarchy();
 }
 
 Object* Object::parent() const { return transform.parent() ? transform.parent()->object() : nullptr; }
@@ -72,6 +74,8 @@ void Object::SetActive(bool active) {
   if (active == activeSelf_) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
+  if (Engine* e = Engine::Current()) e->NoteSceneChanged();
   HierarchyActivationChanged(was);
 }
 
@@ -111,6 +115,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
   c->object_ = this;
   c->handle_ = HandleTable::Register(c);
   components_.push_back(std::move(component));
+  kinds_ |= c->kinds_;
   Engine::Get().RegisterComponent(c);
   if (activeInHierarchy()) {
     c->awoken_ = true;

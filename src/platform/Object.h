@@ -4,6 +4,7 @@
 // children). Destroy is deferred to the end of the frame; DestroyImmediate acts at once.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -30,7 +31,8 @@ class Object {
 
   Handle GetHandle() const { return handle_; }
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Cached: kept up to date when this object or one above it is activated, deactivated or moved.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyed_ || pendingDestroy_; }
   void DontDestroyOnLoad();
@@ -43,8 +45,21 @@ class Object {
   T* AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    // Only components that override a per-frame step are visited by the frame loop.
+    Component* base = raw;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) base->kinds_ |= ComponentKind::Updates;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+      base->kinds_ |= ComponentKind::LateUpdates;
     Attach(std::move(owned));
     return raw;
+  }
+
+  // The first live component of a ComponentKind (no dynamic_cast), or null.
+  Component* FirstOfKind(uint32_t kind) const {
+    if (!(kinds_ & kind)) return nullptr;
+    for (auto& c : components_)
+      if (!c->destroyed_ && (c->kinds_ & kind)) return c.get();
+    return nullptr;
   }
 
   template <class T>
@@ -95,11 +110,19 @@ class Object {
   // Called after the hierarchy above this object changed; runs enable/disable steps.
   void HierarchyActivationChanged(bool wasActiveInHierarchy);
   void RunActivation(bool nowActive);
+  // Recomputes the cached flag of this object and, where it changed, of its subtree.
+  void RefreshActiveInHierarchy();
 
   Handle handle_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  uint32_t kinds_ = 0;  // every ComponentKind among its components (may lag behind a removal)
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
   bool dontDestroyOnLoad_ = false;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+}

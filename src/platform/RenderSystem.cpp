@@ -159,8 +159,10 @@ void RenderSystem::Draw(Engine& engine, RenderBackend& backend) {
   for (Camera* cam : cams) {
     for (auto& it : items) {
       if (!cam->SeesLayer(it.r->object()->layer)) continue;
-      if (auto* sr = dynamic_cast<SpriteRenderer*>(it.r)) DrawSpriteRenderer(*sr, *cam, backend, engine.screenHeight);
-      else if (auto* tl = dynamic_cast<TextLabel*>(it.r)) DrawTextLabel(*tl, *cam, backend, engine.screenHeight);
+      if (it.r->shape == RenderShape::Sprite)
+        DrawSpriteRenderer(static_cast<const SpriteRenderer&>(*it.r), *cam, backend, engine.screenHeight);
+      else if (it.r->shape == RenderShape::Text)
+        DrawTextLabel(static_cast<const TextLabel&>(*it.r), *cam, backend, engine.screenHeight);
     }
   }
   backend.EndFrame();

@@ -4,8 +4,15 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+// What a renderer draws, so the drawing pass needs no dynamic_cast.
+enum class RenderShape { Other, Sprite, Text };
+
 class Renderer : public Component {
  public:
+  using RegistryBase = Renderer;
+  static constexpr uint32_t REGISTRY_KIND = ComponentKind::Renderer;
+  explicit Renderer(RenderShape s = RenderShape::Other) : shape(s) { AddKind(REGISTRY_KIND); }
+  const RenderShape shape;
   Color color = Color::White();
   int sortingOrder = 0;
   int sortingLayer = 0;

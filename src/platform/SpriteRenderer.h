@@ -7,6 +7,7 @@
 
 class SpriteRenderer : public Renderer {
  public:
+  SpriteRenderer() : Renderer(RenderShape::Sprite) {}
   const Sprite* sprite = nullptr;
   bool flipX = false;
   bool flipY = false;

@@ -9,6 +9,7 @@ enum class TextVAlign { Top, Middle, Bottom };
 
 class TextLabel : public Renderer {
  public:
+  TextLabel() : Renderer(RenderShape::Text) {}
   std::string text;
   float fontSize = 1;    // line height in world units
   float wrapWidth = 0;   // world units; 0 = no wrapping

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/Engine.h"
 #include "platform/Object.h"
 
 namespace {
@@ -40,6 +41,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) SetPosition(world);
+  object_->RefreshActiveInHierarchy();
+  if (Engine* e = Engine::Current()) e->NoteSceneChanged();
   object_->HierarchyActivationChanged(wasActive);
 }
 

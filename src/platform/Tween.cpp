@@ -1,5 +1,22 @@
 #include "platform/Tween.h"
 
+namespace {
+// While the engine's tween update runs: what to do before the first callback, and whether one ran.
+std::function<void()>* gBeforeCallback = nullptr;
+bool gCalledBack = false;
+
+void NoteCallback(const Tween& tween) {
+  // The callbacks of a cosmetic tween change only what is shown.
+  if (tween.IsCosmetic()) return;
+  gCalledBack = true;
+  if (gBeforeCallback && *gBeforeCallback) {
+    auto before = std::move(*gBeforeCallback);
+    *gBeforeCallback = nullptr;
+    before();
+  }
+}
+}  // namespace
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -30,6 +47,10 @@ Tween& Tween::OnComplete(Callback cb) { onComplete_ = std::move(cb); return *thi
 Tween& Tween::OnStepComplete(Callback cb) { onStepComplete_ = std::move(cb); return *this; }
 Tween& Tween::OnUpdate(Callback cb) { onUpdate_ = std::move(cb); return *this; }
 Tween& Tween::OnKill(Callback cb) { onKill_ = std::move(cb); return *this; }
+Tween& Tween::SetCosmetic(bool cosmetic) {
+  cosmetic_ = cosmetic;
+  return *this;
+}
 
 float Tween::Duration(bool includeLoops) const {
   if (!includeLoops) return duration_;
@@ -104,6 +125,7 @@ void Tween::Kill(bool complete) {
   if (onKill_) {
     auto cb = std::move(onKill_);
     onKill_ = nullptr;
+    NoteCallback(*this);
     cb();
   }
 }
@@ -140,7 +162,7 @@ void Tween::ShowAt(float fullPosition) {
       // Finish the pass that was running before starting the next.
       ShowLocal(mirrored(lastLoop_) ? 0 : duration_, lastLocal_);
       if (killed_) return;
-      if (onStepComplete_) onStepComplete_();
+      if (onStepComplete_) NoteCallback(*this), onStepComplete_();
       if (loopType_ == LoopType::Restart) {
         Rewind();
         lastLocal_ = -1;
@@ -164,8 +186,8 @@ void Tween::FinishIfAtEnd() {
     complete_ = true;
     playing_ = false;
     auto self = shared_from_this();
-    if (onStepComplete_) onStepComplete_();
-    if (onComplete_ && !killed_) onComplete_();
+    if (onStepComplete_) NoteCallback(*this), onStepComplete_();
+    if (onComplete_ && !killed_) NoteCallback(*this), onComplete_();
     if (autoKill_) Kill();
   } else if (backwards_ && position_ <= 0) {
     playing_ = false;
@@ -199,7 +221,7 @@ void Tween::Advance(float dt, float unscaledDt) {
   if (backwards_ && np < 1e-5f) np = 0;
   ShowAt(np);
   if (killed_) return;
-  if (onUpdate_) onUpdate_();
+  if (onUpdate_) NoteCallback(*this), onUpdate_();
   FinishIfAtEnd();
 }
 
@@ -355,6 +377,7 @@ void Sequence::ShowLocal(float t, float prev) {
       Item it = items_[i];
       if (!it.tween) {
         if (it.start > prev && it.start <= t && it.callback) {
+          NoteCallback(*this);
           it.callback();
           if (killed_) return;
         }
@@ -371,7 +394,7 @@ void Sequence::ShowLocal(float t, float prev) {
       c.ShowAt(local);
       if (!c.complete_ && local >= len) {
         c.complete_ = true;
-        if (c.onComplete_) c.onComplete_();
+        if (c.onComplete_) NoteCallback(c), c.onComplete_();
         if (killed_) return;
       }
     }
@@ -405,12 +428,16 @@ void Sequence::Rewind() {
 
 void TweenEngine::Add(const TweenPtr& tween) { tweens_.push_back(tween); }
 
-void TweenEngine::Update(float dt, float unscaledDt) {
+bool TweenEngine::Update(float dt, float unscaledDt) {
+  gBeforeCallback = &beforeCallback;
+  gCalledBack = false;
   size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
     TweenPtr t = tweens_[i];
     if (!t->killed_ && !t->inSequence_) t->Advance(dt, unscaledDt);
   }
+  gBeforeCallback = nullptr;
+  return gCalledBack;
 }
 
 void TweenEngine::Compact() {
@@ -468,6 +495,19 @@ int TweenEngine::PlayTarget(const void* target) {
       ++n;
     }
   return n;
+}
+
+bool Sequence::Drives(const void* target) const {
+  if (target_ == target) return true;
+  for (const Item& it : items_)
+    if (it.tween && it.tween->Drives(target)) return true;
+  return false;
+}
+
+bool TweenEngine::AnyDrives(const void* target) const {
+  for (auto& t : tweens_)
+    if (!t->killed_ && !t->inSequence_ && t->Drives(target)) return true;
+  return false;
 }
 
 bool TweenEngine::IsTweening(const void* target) const {

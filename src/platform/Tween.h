@@ -40,6 +40,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& OnStepComplete(Callback cb);
   Tween& OnUpdate(Callback cb);
   Tween& OnKill(Callback cb);
+  // Its callbacks change only what is shown (a typewriter's letters), never what the game holds,
+  // so the harness's fast-forward does not stop for them.
+  Tween& SetCosmetic(bool cosmetic);
+  bool IsCosmetic() const { return cosmetic_; }
 
   void Play();
   void Pause();
@@ -60,6 +64,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float Elapsed() const { return position_; }
   int CompletedLoops() const;
   const void* Target() const { return target_; }
+  // Whether this tween, or a tween of this sequence, drives the target.
+  virtual bool Drives(const void* target) const { return target_ == target; }
   Ease GetEase() const { return ease_; }
 
   // Engine use: advances by one frame.
@@ -103,6 +109,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool complete_ = false;
   bool killed_ = false;
   bool inSequence_ = false;
+  bool cosmetic_ = false;
 
   Callback onComplete_, onStepComplete_, onUpdate_, onKill_;
 };
@@ -200,6 +207,9 @@ class Sequence : public Tween {
   Sequence& InsertCallback(float at, Callback cb);
   Sequence& PrependInterval(float seconds);
 
+ public:
+  bool Drives(const void* target) const override;
+
  protected:
   void ShowLocal(float t, float prev) override;
   void Rewind() override;
@@ -218,7 +228,10 @@ class Sequence : public Tween {
 class TweenEngine {
  public:
   void Add(const TweenPtr& tween);
-  void Update(float dt, float unscaledDt);
+  // True when some tween called back (completion, step, update, kill or a sequence's callback).
+  bool Update(float dt, float unscaledDt);
+  // Run once before the first callback of an Update (the fast-forward catches up with it).
+  std::function<void()> beforeCallback;
   void Compact();
   void KillAll();
   int KillTarget(const void* target, bool complete = false);
@@ -226,6 +239,8 @@ class TweenEngine {
   int PauseTarget(const void* target);
   int PlayTarget(const void* target);
   bool IsTweening(const void* target) const;
+  // Whether any live tween, playing or not and in a sequence or not, drives the target.
+  bool AnyDrives(const void* target) const;
   int ActiveCount() const;
 
  private:

@@ -9,6 +9,9 @@
 
 class UiItem : public Component {
  public:
+  using RegistryBase = UiItem;
+  static constexpr uint32_t REGISTRY_KIND = ComponentKind::UiItem;
+  UiItem() { AddKind(REGISTRY_KIND); }
   using Action = std::function<void()>;
   bool interactable = true;
   std::vector<Action> onClick;

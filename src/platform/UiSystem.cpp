@@ -23,13 +23,28 @@ void UiItem::Click() {
 UiItem* UiSystem::HoveredItem() const { return Resolve(hovered_); }
 UiItem* UiSystem::HeldItem() const { return Resolve(held_); }
 
+const std::vector<Collider2D*>& UiSystem::Candidates() const {
+  Engine& e = Engine::Get();
+  if (candidatesVersion_ != e.sceneVersion()) {
+    candidatesVersion_ = e.sceneVersion();
+    candidates_.clear();
+    // Only colliders of interface items can be hovered (the board's tiles have none).
+    for (Component* c : e.Registered(ComponentKind::Collider))
+      if (c && c->isActiveAndEnabled() && c->object()->FirstOfKind(ComponentKind::UiItem))
+        candidates_.push_back(static_cast<Collider2D*>(c));
+  }
+  return candidates_;
+}
+
 UiItem* UiSystem::ItemAt(Vec2 screen) const {
+  const auto& candidates = Candidates();
+  if (candidates.empty()) return nullptr;
   auto cams = Camera::AllCameras();
   for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
     Camera* cam = *it;
     Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-    for (Collider2D* c : Physics2D::OverlapPointAll(w.XY(), cam->cullingMask)) {
-      UiItem* item = c->object()->GetComponent<UiItem>();
+    for (Collider2D* c : Physics2D::OverlapPointAmong(candidates, w.XY(), cam->cullingMask)) {
+      auto* item = static_cast<UiItem*>(c->object()->FirstOfKind(ComponentKind::UiItem));
       if (item && item->isActiveAndEnabled() && item->interactable) return item;
     }
   }

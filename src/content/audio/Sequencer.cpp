@@ -245,10 +245,14 @@ int Sequencer::SongSteps(const Song& song) {
   return steps;
 }
 
+size_t Sequencer::FrameCount(const Song& song, int sampleRate) {
+  return size_t(std::lround(double(SongSteps(song)) * StepSeconds(song) * sampleRate));
+}
+
 std::vector<float> Sequencer::Render(const Song& song, int sampleRate) {
   const int songSteps = SongSteps(song);
   const float stepSec = StepSeconds(song);
-  const size_t frames = size_t(std::lround(double(songSteps) * stepSec * sampleRate));
+  const size_t frames = FrameCount(song, sampleRate);
   std::vector<float> out(frames * 2, 0.f);
   std::vector<float> bus(frames, 0.f);
   uint32_t seed = SynthRandom::SeedFromName(song.name);

@@ -22,6 +22,8 @@ class Sequencer {
   static int TrackSteps(const Track& track);
   static int SongSteps(const Song& song);
   static float StepSeconds(const Song& song) { return 60.f / (song.bpm * float(song.stepsPerBeat)); }
+  // Frames that Render makes of the song.
+  static size_t FrameCount(const Song& song, int sampleRate);
   // Shorter tracks repeat until the song's end. Interleaved stereo, unmastered.
   static std::vector<float> Render(const Song& song, int sampleRate);
 };

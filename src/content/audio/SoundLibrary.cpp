@@ -60,5 +60,14 @@ AudioClip SoundLibrary::Synthesize(const std::string& name) {
 
 void SoundLibrary::RegisterAll() {
   for (const std::string& n : SoundNames()) AudioClips::AddLazy(n, [n] { return Synthesize(n); });
-  for (const std::string& n : MusicNames()) AudioClips::AddLazy(n, [n] { return Synthesize(n); });
+  // Mastering keeps a song's length, so the harness can keep time by it without rendering.
+  for (const std::string& n : MusicNames())
+    AudioClips::AddLazy(n, [n] { return Synthesize(n); }, [n] {
+      AudioClip clip;
+      clip.name = n;
+      clip.channels = 2;
+      clip.sampleRate = SAMPLE_RATE;
+      clip.unrenderedFrames = int64_t(Sequencer::FrameCount(*MusicScores::Find(n), SAMPLE_RATE));
+      return clip;
+    });
 }

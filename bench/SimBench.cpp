@@ -1,0 +1,60 @@
+// The headless harness: settled bot turns per second (the scene loads between matches are not
+// timed), with and without the fast-forward of quiet frames, and the cost of one headless frame
+// of a rank-12 match.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "BenchHarness.h"
+#include "platform/Engine.h"
+
+namespace {
+std::string MatchStart(int rank, int seed) {
+  std::string s = "store int currentRank " + std::to_string(rank) + "\nseed " + std::to_string(seed) + "\nscene game\n";
+  // The first ranks open with a welcome popup.
+  if (rank <= 2) s += "click popup:OK\nframes 1\n";
+  return s;
+}
+
+// Args: rank, fast-forward on (1) or off (0).
+void BM_BotTurns(benchmark::State& state) {
+  const int rank = int(state.range(0));
+  BenchHarness h;
+  h.context().fastForward = state.range(1) != 0;
+  int seed = 0;
+  long long turns = 0, matches = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bool started = h.Run(MatchStart(rank, ++seed));
+    state.ResumeTiming();
+    if (!started) continue;
+    // A match that opens with a popup in the way is skipped (the bot stops with a failure).
+    if (h.Run("bot 300")) {
+      turns += h.Number("turns");
+      ++matches;
+    }
+  }
+  state.counters["turns/s"] = benchmark::Counter(double(turns), benchmark::Counter::kIsRate);
+  state.counters["turns/match"] = matches ? double(turns) / double(matches) : 0.0;
+}
+BENCHMARK(BM_BotTurns)
+    ->ArgNames({"rank", "ff"})
+    ->Args({1, 1})
+    ->Args({12, 1})
+    ->Args({1, 0})
+    ->Args({12, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+// One 1/60 s frame of a rank-12 match left alone after a few turns (idle animations, the HUD,
+// the pointer's hit test).
+void BM_HeadlessFrame(benchmark::State& state) {
+  BenchHarness h;
+  if (!h.Run(MatchStart(12, 4) + "bot 3\n")) {
+    state.SkipWithError("the match did not start");
+    return;
+  }
+  for (auto _ : state) h.engine().Step(1.0 / 60.0);
+}
+BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+}  // namespace
