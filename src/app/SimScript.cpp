@@ -1321,7 +1321,13 @@ const char* USAGE =
     "  bot N             also casts: before some moves it presses a random ready spell and\n"
     "                    clicks random targets (or cancels when there are none)\n"
     "The dump's \"powers\" lists the buttons in slot order; \"targets\" the clickable tiles of\n"
-    "the spell being aimed, [[x,y], ...] sorted by y then x.\n";
+    "the spell being aimed, [[x,y], ...] sorted by y then x.\n"
+    "\n"
+    "Replays and the daily island (every match of a run is recorded):\n"
+    "  scene game daily [YYYY-MM-DD]  the daily island of that UTC date (default today)\n"
+    "  record FILE       end the match being recorded (or take the last one) and write its\n"
+    "                    replay to FILE; other set-up commands run during a match are kept in\n"
+    "                    its replay and run again when welko-sim plays it\n";
 
 // Chooses and clears up the data folder of a run.
 class DataFolderScope {
