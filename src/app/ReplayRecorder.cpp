@@ -31,7 +31,7 @@ SimJson RulesDump(Engine& engine, bool withCells) {
   SimContext context(engine, nullptr, none, none);
   SimJson dump = SimDump::Build(context, withCells);
   // What the backends played, logged or missed is not the rules' state, nor is the window.
-  for (const char* key : {"sounds", "log", "missingContent", "quit", "fullscreen", "nextWindow"})
+  for (const char* key : {"sounds", "log", "missingContent", "quit", "fullscreen", "nextWindow", "volumes"})
     if (dump.Find(key)) dump.Set(key, SimJson());
   return dump;
 }
