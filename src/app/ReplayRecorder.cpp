@@ -31,7 +31,7 @@ SimJson RulesDump(Engine& engine, bool withCells) {
   SimContext context(engine, nullptr, none, none);
   SimJson dump = SimDump::Build(context, withCells);
   // What the backends played, logged or missed is not the rules' state, nor is the window.
-  for (const char* key : {"sounds", "log", "missingContent", "quit", "fullscreen", "nextWindow"})
+  for (const char* key : {"sounds", "log", "missingContent", "quit", "fullscreen", "nextWindow", "volumes"})
     if (dump.Find(key)) dump.Set(key, SimJson());
   return dump;
 }
@@ -50,6 +50,12 @@ ReplayRecorder::ReplayRecorder(Engine& engine) : engine_(engine) {
     e.a = value ? 1 : 0;
     pending_.push_back(e);
   };
+  engine_.closeObserver = [this] {
+    if (!Recording()) return;
+    ReplayFile::Event e;
+    e.kind = ReplayFile::Event::Kind::Close;
+    pending_.push_back(e);
+  };
   engine_.input().observer = [this](const InputEvent& input) {
     if (!Recording()) return;
     ReplayFile::Event e;
@@ -64,6 +70,7 @@ ReplayRecorder::~ReplayRecorder() {
   engine_.sceneLeaveObserver = nullptr;
   engine_.stepObserver = nullptr;
   engine_.applicationObserver = nullptr;
+  engine_.closeObserver = nullptr;
   engine_.input().observer = nullptr;
   ReplayShelf::keepLast = nullptr;
   if (SaveManager::JournalRunning()) SaveManager::EndJournal();

@@ -1261,11 +1261,13 @@ bool ParseLine(const std::string& rawLine, int number, SimScript::Line& out, std
   return true;
 }
 
-// Commands that only feed input, step frames or look: a replay's input stream holds what they
+// Commands that only feed input, step frames or look (a close and a window size reach the
+// recorder as the window's own would): a replay's input stream holds what they
 // did. Any other command sets the match up by hand, and is kept in the stream as it is.
 bool FeedsOrLooks(const std::string& command) {
   static const char* const names[] = {"frames", "wait", "settle", "tap", "press", "drag", "release", "key", "click",
-                                      "bot", "dump", "expect", "shot", "sheet", "echo", "scene", "record"};
+                                      "bot", "dump", "expect", "shot", "sheet", "echo", "scene", "record",
+                                      "monkey", "window", "close"};
   for (const char* n : names)
     if (command == n) return true;
   return false;
@@ -1321,7 +1323,13 @@ const char* USAGE =
     "  bot N             also casts: before some moves it presses a random ready spell and\n"
     "                    clicks random targets (or cancels when there are none)\n"
     "The dump's \"powers\" lists the buttons in slot order; \"targets\" the clickable tiles of\n"
-    "the spell being aimed, [[x,y], ...] sorted by y then x.\n";
+    "the spell being aimed, [[x,y], ...] sorted by y then x.\n"
+    "\n"
+    "Replays and the daily island (every match of a run is recorded):\n"
+    "  scene game daily [YYYY-MM-DD]  the daily island of that UTC date (default today)\n"
+    "  record FILE       end the match being recorded (or take the last one) and write its\n"
+    "                    replay to FILE; other set-up commands run during a match are kept in\n"
+    "                    its replay and run again when welko-sim plays it\n";
 
 // Chooses and clears up the data folder of a run.
 class DataFolderScope {

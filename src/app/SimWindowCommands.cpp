@@ -8,8 +8,11 @@
 #include "app/AppCommon.h"
 #include "app/SimApi.h"
 #include "board/Board.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/Painter.h"
 #include "interface/ScreenSettings.h"
 #include "interface/ScreenToggle.h"
+#include "persistence/SaveManager.h"
 #include "platform/Display.h"
 #include "platform/TextLabel.h"
 #include "platform/Camera.h"
@@ -60,9 +63,20 @@ void RegisterAll() {
     ctx.engine().screenHeight = h;
     ctx.StepFrame();
   });
+  // The program's icon as a PNG (the build makes the installed desktop icon this way).
+  SimCommands::Register("icon", {"<word>"}, [](SimContext& ctx, const SimArgs& a) {
+    Image art = ArtLibrary::Paint(App::ICON_ART);
+    if (art.Empty()) {
+      ctx.Fail("icon: no art named '" + std::string(App::ICON_ART) + "'");
+      return;
+    }
+    Painter painter(art.width, art.height);
+    painter.DrawImage(art, 0, 0);
+    if (!painter.WritePng(a.Str(0))) ctx.Fail("icon: could not write '" + a.Str(0) + "'");
+  });
   SimCommands::Register("close", {""}, [](SimContext& ctx, const SimArgs&) {
     Engine& e = ctx.engine();
-    if (!e.closeRequest || e.closeRequest()) e.RequestQuit();
+    if (e.AskToClose()) e.RequestQuit();
     ctx.StepFrame();
   });
   // Full screen as the window is now, and as the settings' checkbox shows it (null off the
@@ -80,6 +94,22 @@ void RegisterAll() {
     j.Set("checkbox", box ? SimJson(box->isOn()) : SimJson());
     j.Set("resolution", label ? SimJson(label->text) : SimJson());
     return j;
+  });
+  // The settings screen's volume row: the stored volumes and what the controls say.
+  SimDump::RegisterKey("volumes", [](const SimContext& c) -> SimJson {
+    for (ScreenSettings* s : c.engine().FindObjectsOfType<ScreenSettings>()) {
+      if (!s->object()->activeInHierarchy()) continue;
+      SimJson j = SimJson::Object();
+      j.Set("sound", SaveManager::GetInt("soundVolume", -1));
+      j.Set("music", SaveManager::GetInt("musicVolume", -1));
+      auto text = [](const Ref<TextLabel>& l) { return l ? SimJson(l->text) : SimJson(); };
+      j.Set("soundShown", text(s->soundValueLabel));
+      j.Set("musicShown", text(s->musicValueLabel));
+      j.Set("muteSound", text(s->muteSoundLabel));
+      j.Set("muteMusic", text(s->muteMusicLabel));
+      return j;
+    }
+    return nullptr;
   });
   SimDump::RegisterKey("quit", [](const SimContext& c) { return SimJson(c.engine().QuitRequested()); });
   SimDump::RegisterKey("nextWindow", [](const SimContext&) {

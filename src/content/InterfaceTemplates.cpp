@@ -8,6 +8,7 @@
 #include "content/audio/SoundLibrary.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Temporary.h"
+#include "interface/ButtonFeedback.h"
 #include "interface/GainedResourceObject.h"
 #include "interface/HelpPages.h"
 #include "interface/MusicManager.h"
@@ -139,8 +140,11 @@ UiItem* AddClickArea(Object* o, Vec2 size, float depth) {
 // A plain labelled button of the options popup.
 UiItem* MakeTextButton(Object* parent, const std::string& name, const std::string& label, Vec3 local, int order) {
   Object* o = Make(name, parent, local);
-  AddSprite(o, "hud_defaultbutton", order);
+  SpriteRenderer* face = AddSprite(o, "hud_defaultbutton", order);
   UiItem* item = AddClickArea(o, BUTTON_SIZE, BUTTON_DEPTH);
+  auto* feedback = o->AddComponent<ButtonFeedback>();
+  feedback->item = item;
+  feedback->face = face;
   Object* text = Make("Label", o);
   AddLabel(text, label, 24, order + 1)->bold = true;
   return item;
@@ -186,6 +190,9 @@ void RegisterPopups() {
       button->hover = AddSprite(Make("Hover", o), "hud_defaultbutton", order);
       button->down->visible = false;
       button->hover->visible = false;
+      // The pictures change with the state; the button also grows under the pointer.
+      auto* feedback = o->AddComponent<ButtonFeedback>();
+      feedback->item = button->uiItem;
       TextLabel* label = AddLabel(Make("Label", o), "", 24, order + 1);
       label->bold = true;
       button->text = label;
@@ -271,8 +278,17 @@ void RegisterPopups() {
       auto* options = root->AddComponent<PopupOptions>();
       const int order = T::POPUP_ORDER + 3;
       options->quickPlayButton = MakeTextButton(root, "OptionsQuickPlay", "Quick Play", {-240, 50, 0}, order);
-      Object* check = Make("QuickPlayOn", options->quickPlayButton->object(), {80, 0, 0});
-      AddRect(check, "Mark", {22, 22}, PANEL_EDGE, order + 2);
+      // A box on the button with the tick inside it; the words move over to make room.
+      Object* quick = options->quickPlayButton->object();
+      if (Object* words = quick->FindChild("Label")) {
+        words->transform.localPosition = {-22, 0, 0};
+        if (auto* l = words->GetComponent<TextLabel>()) l->fontSize = 21;
+      }
+      Object* box = Make("QuickPlayBox", quick, {70, 0, 0});
+      AddRect(box, "Edge", {30, 30}, PANEL, order + 1);
+      AddRect(box, "Inside", {24, 24}, Color{1, 1, 1, 0.9f}, order + 2);
+      Object* check = Make("QuickPlayOn", box);
+      AddRect(check, "Mark", {16, 16}, Color{0.1f, 0.55f, 0.2f, 1}, order + 3);
       options->quickPlayObject = check;
       options->restartButton = MakeTextButton(root, "OptionsRestart", "Restart", {0, 50, 0}, order);
       options->resignButton = MakeTextButton(root, "OptionsResign", "Resign", {240, 50, 0}, order);

@@ -19,6 +19,7 @@
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Helpers.h"
 #include "foundation/Temporary.h"
+#include "interface/ButtonFeedback.h"
 #include "interface/ExplainObject.h"
 #include "interface/ObjectDisplay.h"
 #include "interface/PopupManager.h"
@@ -75,8 +76,10 @@ SpriteRenderer* AddPanel(Object* o, Vec2 size, Color color, int order) {
 Object* MakeButton(const std::string& name, Object* parent, const std::string& sprite, const std::string& label,
                    Vec2 size, std::function<void()> action, int order, float labelSize = 24) {
   Object* o = Make(name, parent);
+  SpriteRenderer* face = nullptr;
   if (!sprite.empty()) {
     SpriteRenderer* r = AddSprite(o, sprite, order);
+    face = r;
     if (const Sprite* s = r->sprite) {
       float w = s->WidthUnits(), h = s->HeightUnits();
       if (w > 0 && h > 0) o->transform.localScale = {size.x / w, size.y / h, 1};
@@ -89,6 +92,9 @@ Object* MakeButton(const std::string& name, Object* parent, const std::string& s
   box->size = {size.x / scale.x, size.y / scale.y, 1};
   auto* item = o->AddComponent<UiItem>();
   if (action) item->AddClick(std::move(action));
+  auto* feedback = o->AddComponent<ButtonFeedback>();
+  feedback->item = item;
+  feedback->face = face;
   if (!label.empty()) {
     Object* text = Make("Label", o);
     // The label keeps its own size whatever the button's picture is stretched to.

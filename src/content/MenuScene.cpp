@@ -5,6 +5,7 @@
 
 #include "content/InterfaceTemplates.h"
 #include "interface/Button.h"
+#include "interface/ButtonFeedback.h"
 #include "interface/LinkButton.h"
 #include "interface/MainMenu.h"
 #include "interface/MainMenuScreen.h"
@@ -206,14 +207,27 @@ void BuildSettingsScreen(Object* root, MainMenu& menu) {
   auto* settings = s->AddComponent<ScreenSettings>();
   settings->screenType = ScreenType::Settings;
 
+  auto valueLabel = [&](const std::string& name, float y) {
+    Object* o = MenuScene::Make(name, s, {200, y, 0});
+    return MenuScene::AddLabel(o, "", 22, order, SOFT_WHITE);
+  };
+  auto muteLabel = [](Object* button) {
+    TextLabel* l = nullptr;
+    if (Object* label = button->FindChild("Label")) l = label->GetComponent<TextLabel>();
+    return l;
+  };
   rowLabel("Sound", 140);
-  settings->soundSlider = MakeSlider("SettingsSoundSlider", s, {30, 140, 0}, 320, order);
-  MenuScene::MakeButton("SettingsMuteSound", s, {290, 140, 0}, "hud_defaultbutton", "Mute", {120, 48},
-                        Call(settings, &ScreenSettings::HandleMuteSoundButton), order, 22);
+  settings->soundSlider = MakeSlider("SettingsSoundSlider", s, {0, 140, 0}, 300, order);
+  settings->soundValueLabel = valueLabel("SettingsSoundValue", 140);
+  Object* muteSound = MenuScene::MakeButton("SettingsMuteSound", s, {300, 140, 0}, "hud_defaultbutton", "Mute",
+                                            {120, 48}, Call(settings, &ScreenSettings::HandleMuteSoundButton), order, 22);
+  settings->muteSoundLabel = muteLabel(muteSound);
   rowLabel("Music", 76);
-  settings->musicSlider = MakeSlider("SettingsMusicSlider", s, {30, 76, 0}, 320, order);
-  MenuScene::MakeButton("SettingsMuteMusic", s, {290, 76, 0}, "hud_defaultbutton", "Mute", {120, 48},
-                        Call(settings, &ScreenSettings::HandleMuteMusicButton), order, 22);
+  settings->musicSlider = MakeSlider("SettingsMusicSlider", s, {0, 76, 0}, 300, order);
+  settings->musicValueLabel = valueLabel("SettingsMusicValue", 76);
+  Object* muteMusic = MenuScene::MakeButton("SettingsMuteMusic", s, {300, 76, 0}, "hud_defaultbutton", "Mute",
+                                            {120, 48}, Call(settings, &ScreenSettings::HandleMuteMusicButton), order, 22);
+  settings->muteMusicLabel = muteLabel(muteMusic);
   settings->quickPlayToggle = MakeToggle("SettingsQuickPlay", s, {left + 18, 12, 0}, "Quick Play", order);
   MenuScene::MakeButton("SettingsSetRank", s, {-150, -60, 0}, "hud_defaultbutton", "Set Rank", {240, 56},
                         Call(settings, &ScreenSettings::HandleSetRankButtonClicked), order, 24);
@@ -242,14 +256,20 @@ void BuildHelpScreen(Object* root, MainMenu& menu) {
   MainMenuScreen* screen = MakeScreen("HelpScreen", root, ScreenType::Help);
   Object* s = screen->object();
   Title(s, "How to Play");
-  const std::string verb = SaveManager::IsMobileBuild() ? "Tap" : "Click";
+  const bool touch = SaveManager::IsMobileBuild();
+  const std::string verb = touch ? "Tap" : "Click";
   Object* text = MenuScene::Make("Text", s, {0, 20, 0});
   MenuScene::AddLabel(text,
-                      verb + " a tile next to Prince Welko to walk, or a monster next to him to bump it.\n"
-                             "A bumped monster slides away; in the water, a vortex or the fire it is gone.\n"
-                             "Kills fill the combo: the fuller it is, the more a kill is worth.\n"
-                             "Spells move monsters too; power tiles recharge them.\n"
-                             "Every hit costs a pip of the barrier. Reach the goal before it breaks!",
+                      verb + " a tile next to Prince Welko to walk, or a monster next to him to bump it.\n" +
+                          (touch ? std::string()
+                                 : std::string("Keys: numeric keypad 7 9 4 6 1 3, or U I H K N M round J.\n")) +
+                          "A bumped monster slides away; in the water, a vortex or the fire it is gone.\n"
+                          "Kills fill the combo: the fuller it is, the more a kill is worth.\n"
+                          "Spells" + (touch ? std::string() : std::string(" (Q W E R T)")) +
+                          " move monsters too; power tiles recharge them.\n"
+                          "Every hit costs a pip of the barrier. Reach the goal before it breaks!\n" +
+                          (touch ? "The ? button explains anything you tap."
+                                 : "The ? button explains anything you click; Escape opens the options."),
                       22, MenuScene::MENU_ORDER + 2, Color::White(), 740);
   Ref<MainMenu> menuRef(&menu);
   MenuScene::MakeButton("HelpMore", s, {0, -SCREEN_SIZE.y / 2 + 56, 0}, "hud_defaultbutton", "More Help",
@@ -336,6 +356,9 @@ Object* MenuScene::MakeButton(const std::string& name, Object* parent, Vec3 loca
   auto* button = o->AddComponent<Button>();
   button->spriteRenderer = picture;
   button->boxCollider = box;
+  auto* feedback = o->AddComponent<ButtonFeedback>();
+  feedback->item = item;
+  feedback->face = picture;
   if (!label.empty()) {
     Object* text = Make("Label", o);
     TextLabel* l = AddLabel(text, label, labelSize, order + 1);

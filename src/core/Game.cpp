@@ -36,6 +36,7 @@
 #include "progression/DailyIsland.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
+#include "progression/TextConversations.h"
 
 namespace {
 constexpr Vec3 COMBO_PIP_SCALE{10, 10, 10};
@@ -261,6 +262,13 @@ void Game::CheckForAlmostWon() {
   if (ptsLeft >= 1 && ptsLeft <= 10 && !hasPlayedPointsLeftToGoMessageAlready) {
     hasPlayedPointsLeftToGoMessageAlready = true;
     MatchLinks::Call(MatchLinks::playPointsLeftToGoDialogue, ptsLeft);
+  } else if (ptsLeft >= 1 && hasPlayedPointsLeftToGoMessageAlready) {
+    // While the teacher's count is still on the info line, it keeps up with the score.
+    const std::string suffix = TextConversations::POINTS_TO_GO;
+    const std::string now = std::to_string(ptsLeft) + suffix;
+    if (TextLabel* t = infoText.Get(); t && t->text != now && t->text.size() > suffix.size() &&
+                                       t->text.compare(t->text.size() - suffix.size(), suffix.size(), suffix) == 0)
+      SetInfoText(now, false);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/ObjectDisplay.h"
+#include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
@@ -68,6 +69,11 @@ std::string Lower(std::string s) {
   for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
+
+// The info line in help mode: what to do, how to leave, and on the desktop the moving keys.
+constexpr const char* HELP_LINE_DESKTOP =
+    "Help mode: click anything to learn about it; ? or Escape to leave. Move with keypad 7 9 4 6 1 3 or U I H K N M.";
+constexpr const char* HELP_LINE_TOUCH = "Help mode: tap anything to learn about it; tap ? again to leave.";
 
 // The popup that shows its subject's picture beside the text.
 constexpr const char* HELP_TEMPLATE = "PopupHelp";
@@ -588,10 +594,10 @@ void InputManager::HandleHelpClicked() {
   Game* game = Game::GetPrivateInstance();
   if (inputState == InputState::Help) {
     GoToState(InputState::Playing);
-    if (game) game->SetInfoText("Help mode deactivated.", false);
+    if (game) game->SetInfoText("Help mode is off.", false);
   } else if (inputState == InputState::Playing) {
     GoToState(InputState::Help);
-    if (game) game->SetInfoText("Help mode activated. Click a monster, spell or HUD element for more info.", false);
+    if (game) game->SetInfoText(SaveManager::IsMobileBuild() ? HELP_LINE_TOUCH : HELP_LINE_DESKTOP, false);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "interface/ScreenSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Game.h"
 #include "foundation/MonoExtensions.h"
@@ -71,6 +72,7 @@ void ScreenSettings::FollowWindow() {
 
 void ScreenSettings::Update() {
   FollowWindow();
+  ShowVolumes();
   Input& in = Engine::Get().input();
   // One click per drag of the effects slider, heard at the new volume.
   if (in.GetMouseButtonUp(0) && scrolledSound) {
@@ -100,14 +102,37 @@ void ScreenSettings::UpdateMusicVolume(float value) {
 
 void ScreenSettings::HandleMuteButton() { HandleMuteSoundButton(); }
 
+// A mute button is also the way back: muted, it gives the volume from before.
 void ScreenSettings::HandleMuteSoundButton() {
-  if (VolumeSlider* s = soundSlider.Get()) s->SetValueWithoutNotify(0);
-  UpdateSoundVolume(0);
+  int now = SaveManager::GetInt("soundVolume", -1);
+  float to = 0;
+  if (now > 0) soundBeforeMute_ = now;
+  else to = float(soundBeforeMute_) / 100.f;
+  if (VolumeSlider* s = soundSlider.Get()) s->SetValueWithoutNotify(to);
+  UpdateSoundVolume(to);
+  ShowVolumes();
 }
 
 void ScreenSettings::HandleMuteMusicButton() {
-  if (VolumeSlider* s = musicSlider.Get()) s->SetValueWithoutNotify(0);
-  UpdateMusicVolume(0);
+  int now = SaveManager::GetInt("musicVolume", -1);
+  float to = 0;
+  if (now > 0) musicBeforeMute_ = now;
+  else to = float(musicBeforeMute_) / 100.f;
+  if (VolumeSlider* s = musicSlider.Get()) s->SetValueWithoutNotify(to);
+  UpdateMusicVolume(to);
+  ShowVolumes();
+}
+
+void ScreenSettings::ShowVolumes() {
+  auto show = [](const Ref<VolumeSlider>& slider, const Ref<TextLabel>& value, const Ref<TextLabel>& mute) {
+    VolumeSlider* s = slider.Get();
+    if (!s) return;
+    int percent = int(std::lround(s->value() * 100));
+    if (TextLabel* l = value.Get()) l->text = std::to_string(percent) + "%";
+    if (TextLabel* l = mute.Get()) l->text = percent > 0 ? "Mute" : "Unmute";
+  };
+  show(soundSlider, soundValueLabel, muteSoundLabel);
+  show(musicSlider, musicValueLabel, muteMusicLabel);
 }
 
 void ScreenSettings::HandleQuickPlayToggled(bool on) {

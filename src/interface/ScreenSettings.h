@@ -33,6 +33,13 @@ class ScreenSettings : public MainMenuScreen {
   Ref<Object> resolutionSettingsContainer;
   // Quick play shortens the monsters' turn; the same switch as the match's options.
   Ref<ScreenToggle> quickPlayToggle;
+  // The mute buttons' words ("Mute", or "Unmute" while that volume is 0) and the sliders' values.
+  Ref<TextLabel> muteSoundLabel;
+  Ref<TextLabel> muteMusicLabel;
+  Ref<TextLabel> soundValueLabel;
+  Ref<TextLabel> musicValueLabel;
+  // The volume a mute button gives back (a percentage); 70 when none was set before.
+  static constexpr int DEFAULT_UNMUTE_VOLUME = 70;
 
   void Awake() override;
   void OnEnable() override;
@@ -73,6 +80,9 @@ class ScreenSettings : public MainMenuScreen {
 
  private:
   void SetRankTo(int rank);
+  void ShowVolumes();
+  int soundBeforeMute_ = DEFAULT_UNMUTE_VOLUME;
+  int musicBeforeMute_ = DEFAULT_UNMUTE_VOLUME;
   void Bind();
   std::vector<Resolution> mAvailableResolutions;
   int mResolutionIndex = 0;

@@ -1,5 +1,7 @@
 #include "progression/DialogueManager.h"
 
+#include "progression/RankManager.h"
+
 #include "core/Game.h"
 #include "core/MatchLinks.h"
 #include "foundation/Helpers.h"
@@ -48,6 +50,9 @@ LeagueType DialogueManager::CurrentLeague() const { return Game::Instance().curr
 
 void DialogueManager::PlayRandomIntroDialogue() {
   options = TextConversations::MatchStartLines(CurrentLeague());
+  // "You again?" greets a player who has been here before.
+  if (RankManager::GetGames(GameMode::Ranked) == 0)
+    std::erase_if(options, [](const Dialogue& d) { return d.text == TextConversations::matchStart4_bronze.text; });
   PlayRandomOption();
 }
 

@@ -86,7 +86,7 @@ void RankManager::ShowCurrentRankPopup() {
 void RankManager::ShowTipPane() {
   if (GetRank(GameMode::Ranked) != 1 || !showTipText) return;
   std::string verb = tapOrClick ? tapOrClick() : std::string(SaveManager::IsMobileBuild() ? "Tap" : "Click");
-  showTipText(verb + MOVE_TIP);
+  showTipText(verb + MOVE_TIP + (SaveManager::IsMobileBuild() ? "" : MOVE_KEYS_TIP));
 }
 
 void RankManager::Exit() {

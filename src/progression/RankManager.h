@@ -24,9 +24,11 @@ class RankManager : public Singleton<RankManager> {
       "Welcome to the beginners league, Prince Welko.\nTo begin, bump enough monsters into the water to meet "
       "your goal.\n\nScore {0} points to win!";
   static constexpr const char* RANK_2_WELCOME =
-      "To learn more about monsters or spells, you can always use the eyeglass tool, and then use it on "
-      "something to find out more about it.";
-  static constexpr const char* MOVE_TIP = " a direction to move";
+      "To learn more about monsters or spells, you can always use the ? button at the top right, and then "
+      "choose anything on the island or the screen to find out more about it.";
+  static constexpr const char* MOVE_TIP = " a tile next to Prince Welko to move there";
+  // Said after the move tip on the desktop.
+  static constexpr const char* MOVE_KEYS_TIP = " (or keypad 7 9 4 6 1 3, or U I H K N M)";
 
   // A match has started and its result is not yet recorded. Outlives the scene.
   static inline bool gameInProgress = false;

@@ -338,7 +338,9 @@ TEST_F(BoardPointerTest, CameraFramesTheWholeIslandInTheFreeAreaKeepingItsDepth)
   EXPECT_LE(hi.y, 0.9f + 1e-3f);
   // As large as the room allows (unless the closest framing stops it).
   float fill = std::max((hi.x - lo.x) / 0.7f, (hi.y - lo.y) / 0.7f);
-  if (camera->orthographicSize > Board::MIN_VIEW_HALF_HEIGHT + 1e-3f) EXPECT_NEAR(fill, 1.f, 0.01f);
+  if (camera->orthographicSize > Board::MIN_VIEW_HALF_HEIGHT + 1e-3f) {
+    EXPECT_NEAR(fill, 1.f, 0.01f);
+  }
   // The island's middle sits in the free area's middle.
   EXPECT_NEAR((lo.x + hi.x) / 2, 0.45f, 0.01f);
   EXPECT_NEAR((lo.y + hi.y) / 2, 0.55f, 0.01f);

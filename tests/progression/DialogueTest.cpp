@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "persistence/SaveManager.h"
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -166,6 +168,8 @@ TEST_F(DialogueTest, PlainPicksDrawOneIndexFromTheSharedGenerator) {
       {"loss", TC::LoseQuips, [](DialogueManager& m) { m.PlayRandomLossConversation(); }},
       {"score", TC::PointQuips, [](DialogueManager& m) { m.PlayRandomScoreConversation(); }},
   };
+  // A player who has played before: every line may greet them.
+  SaveManager::SetInt("numWins", 1);
   for (const Row& row : rows) {
     for (LeagueType league : kLeagues) {
       SCOPED_TRACE(std::string(row.kind) + " / " + LeagueDef::GetLeagueName(league));
@@ -190,6 +194,27 @@ TEST_F(DialogueTest, PlainPicksDrawOneIndexFromTheSharedGenerator) {
       EXPECT_EQ(heard, all);
     }
   }
+  SaveManager::DeleteAll();
+}
+
+TEST_F(DialogueTest, APlayersVeryFirstMatchIsNotGreetedAsARepeatVisit) {
+  SaveManager::DeleteAll();
+  InLeague(LeagueType::Bronze);
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    Helpers::rng.seed(seed);
+    Hush();
+    dm->PlayRandomIntroDialogue();
+    EXPECT_NE(Said(), TC::matchStart4_bronze.text);
+    EXPECT_FALSE(Said().empty());
+  }
+  SaveManager::SetInt("numLosses", 1);
+  bool heard = false;
+  for (unsigned seed = 1; seed <= 40 && !heard; ++seed) {
+    Helpers::rng.seed(seed);
+    dm->PlayRandomIntroDialogue();
+    heard = Said() == TC::matchStart4_bronze.text;
+  }
+  EXPECT_TRUE(heard);
 }
 
 TEST_F(DialogueTest, ASilverMatchOpensWithKaytin) {

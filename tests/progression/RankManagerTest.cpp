@@ -184,7 +184,9 @@ TEST_F(RankManagerTest, RankOneWelcomeIsShownOnceAndLeadsToTheMoveTip) {
 
   p.callback();
   ASSERT_EQ(tips.size(), 1u);
-  EXPECT_EQ(tips[0], std::string(SaveManager::IsMobileBuild() ? "Tap" : "Click") + " a direction to move");
+  EXPECT_EQ(tips[0], SaveManager::IsMobileBuild() ? "Tap a tile next to Prince Welko to move there"
+                                                  : "Click a tile next to Prince Welko to move there (or keypad 7 9 4 6 1 3, "
+                                                    "or U I H K N M)");
 
   // OK pressed after the scene went: nothing to reach, nothing happens.
   std::function<void()> late = p.callback;
@@ -198,7 +200,7 @@ TEST_F(RankManagerTest, OnlyTheFirstTwoRanksHaveAWelcome) {
   RankManager& rm = RankManager::Instance();
   rm.ShowCurrentRankPopup();
   ASSERT_EQ(popups.size(), 1u);
-  EXPECT_NE(popups[0].text.find("eyeglass tool"), std::string::npos);
+  EXPECT_NE(popups[0].text.find("the ? button"), std::string::npos);
   popups[0].callback();
   EXPECT_TRUE(tips.empty());  // the movement tip is for rank 1 only
 

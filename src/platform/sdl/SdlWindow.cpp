@@ -51,18 +51,32 @@ struct SdlWindow::Impl {
     engine->SetFocus(false);
   }
 
+  // Watching a replay: the window's own events never reach the game (they would change the
+  // match being played back); closing closes, keys steer the playback.
+  bool HandlePlaybackEvent(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateScreenSize();
+      return true;
+    }
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && playback.key) playback.key(SdlInput::KeyFromSdl(e.key.keysym.sym));
+    return true;
+  }
+
   // Returns false when the window should close.
   bool HandleEvent(const SDL_Event& e) {
+    if (playback.step) return HandlePlaybackEvent(e);
     switch (e.type) {
       // The game may ask the player first (leaving a ranked match counts as a loss).
-      case SDL_QUIT: return !engine->closeRequest || engine->closeRequest();
+      case SDL_QUIT: return engine->AskToClose();
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: engine->SetFocus(true); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
-          case SDL_WINDOWEVENT_CLOSE: return !engine->closeRequest || engine->closeRequest();
+          case SDL_WINDOWEVENT_CLOSE: return engine->AskToClose();
           default: break;
         }
         return true;
@@ -80,10 +94,6 @@ struct SdlWindow::Impl {
         break;
       }
       default: break;
-    }
-    if (playback.step) {
-      if (e.type == SDL_KEYDOWN && !e.key.repeat && playback.key) playback.key(SdlInput::KeyFromSdl(e.key.keysym.sym));
-      return true;
     }
     input.Handle(e, engine->input());
     return true;
