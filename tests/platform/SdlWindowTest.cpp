@@ -1,5 +1,6 @@
 // The window's own frame on the software renderer: drawn by our blender into the window's surface
 // (the dummy video driver stands in for a display).
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -61,6 +62,19 @@ TEST(SdlWindowTest, AFrameLandsInTheWindow) {
     EXPECT_NEAR(shown.Pixel(320 + 40, 180)[2], 200, 6);
     EXPECT_NEAR(shown.Pixel(320 + 30, 180)[0], 230, 6);
   }
+
+  // A resized window draws into its new surface, at the new size.
+  SDL_Window* sdlWindow = nullptr;
+  for (Uint32 id = 1; id < 16 && !sdlWindow; ++id) sdlWindow = SDL_GetWindowFromID(id);
+  ASSERT_NE(sdlWindow, nullptr);
+  SDL_SetWindowSize(sdlWindow, 800, 450);
+  for (int frame = 0; frame < 2; ++frame) ASSERT_TRUE(window.StepFrame(1 / 60.0));
+  Image resized;
+  ASSERT_TRUE(engine.renderer->ReadPixels(resized));
+  ASSERT_EQ(resized.width, 800);
+  ASSERT_EQ(resized.height, 450);
+  EXPECT_NEAR(resized.Pixel(400, 225)[0], 230, 6);
+  EXPECT_NEAR(resized.Pixel(5, 5)[2], 200, 6);
   window.Close();
 }
 }  // namespace
