@@ -68,15 +68,16 @@ struct SdlWindow::Impl {
   bool HandleEvent(const SDL_Event& e) {
     if (playback.step) return HandlePlaybackEvent(e);
     switch (e.type) {
-      // The game may ask the player first (leaving a ranked match counts as a loss).
-      case SDL_QUIT: return !engine->closeRequest || engine->closeRequest();
+      // The game may ask the player first (leaving a ranked match counts as a loss): the window
+      // stays open only while it asks.
+      case SDL_QUIT: return engine->closeRequest && !engine->closeRequest();
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: engine->SetFocus(true); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
-          case SDL_WINDOWEVENT_CLOSE: return !engine->closeRequest || engine->closeRequest();
+          case SDL_WINDOWEVENT_CLOSE: return engine->closeRequest && !engine->closeRequest();
           default: break;
         }
         return true;
