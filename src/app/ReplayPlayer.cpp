@@ -65,6 +65,11 @@ void ReplayPlayer::StepFrame(Engine& engine) {
         engine.screenWidth = e.a;
         engine.screenHeight = e.b;
         break;
+      // The game's own answer to a close (a question in a ranked match) is played again; the
+      // program ending is the recording's end.
+      case ReplayFile::Event::Kind::Close:
+        if (engine.closeRequest) engine.closeRequest();
+        break;
       case ReplayFile::Event::Kind::Command:
         if (runCommand) runCommand(e.text);
         break;

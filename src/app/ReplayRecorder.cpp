@@ -50,6 +50,12 @@ ReplayRecorder::ReplayRecorder(Engine& engine) : engine_(engine) {
     e.a = value ? 1 : 0;
     pending_.push_back(e);
   };
+  engine_.closeObserver = [this] {
+    if (!Recording()) return;
+    ReplayFile::Event e;
+    e.kind = ReplayFile::Event::Kind::Close;
+    pending_.push_back(e);
+  };
   engine_.input().observer = [this](const InputEvent& input) {
     if (!Recording()) return;
     ReplayFile::Event e;
@@ -64,6 +70,7 @@ ReplayRecorder::~ReplayRecorder() {
   engine_.sceneLeaveObserver = nullptr;
   engine_.stepObserver = nullptr;
   engine_.applicationObserver = nullptr;
+  engine_.closeObserver = nullptr;
   engine_.input().observer = nullptr;
   ReplayShelf::keepLast = nullptr;
   if (SaveManager::JournalRunning()) SaveManager::EndJournal();

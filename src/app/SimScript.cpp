@@ -1261,11 +1261,13 @@ bool ParseLine(const std::string& rawLine, int number, SimScript::Line& out, std
   return true;
 }
 
-// Commands that only feed input, step frames or look: a replay's input stream holds what they
+// Commands that only feed input, step frames or look (a close and a window size reach the
+// recorder as the window's own would): a replay's input stream holds what they
 // did. Any other command sets the match up by hand, and is kept in the stream as it is.
 bool FeedsOrLooks(const std::string& command) {
   static const char* const names[] = {"frames", "wait", "settle", "tap", "press", "drag", "release", "key", "click",
-                                      "bot", "dump", "expect", "shot", "sheet", "echo", "scene", "record"};
+                                      "bot", "dump", "expect", "shot", "sheet", "echo", "scene", "record",
+                                      "monkey", "window", "close"};
   for (const char* n : names)
     if (command == n) return true;
   return false;

@@ -76,7 +76,7 @@ void RegisterAll() {
   });
   SimCommands::Register("close", {""}, [](SimContext& ctx, const SimArgs&) {
     Engine& e = ctx.engine();
-    if (!e.closeRequest || e.closeRequest()) e.RequestQuit();
+    if (e.AskToClose()) e.RequestQuit();
     ctx.StepFrame();
   });
   // Full screen as the window is now, and as the settings' checkbox shows it (null off the

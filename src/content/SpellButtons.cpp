@@ -1,5 +1,6 @@
 #include "content/SpellButtons.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/MatchHud.h"
@@ -49,14 +50,14 @@ void SpellButtons::RegisterTemplates() {
   if (!Templates::Has("Power")) Templates::Register("Power", BuildPower);
 }
 
-void SpellButtons::Build(Object* root, MatchHud& hud, Game& game) {
+void SpellButtons::Build(Object* root, MatchHud&, Game& game) {
   RegisterTemplates();
   Object* managerObject = Object::Create("PowerManager");
   PowerManager* manager = managerObject->AddComponent<PowerManager>();
   PowerManager::SetInstance(manager);
 
   Object* row = SceneSetup::UiObject("Spells", root);
-  hud.Anchor(row, {0, -1}, {0, ROW_HEIGHT});
+  row->AddComponent<SpellRow>();
   // Three basic spells, a gap, the larger ultimate, then the rune.
   const float xs[PowerManager::NUM_SLOTS] = {-2.2f * SLOT_SPACING, -1.2f * SLOT_SPACING, -0.2f * SLOT_SPACING,
                                              0.95f * SLOT_SPACING, 2.1f * SLOT_SPACING};
@@ -74,4 +75,23 @@ void SpellButtons::Build(Object* root, MatchHud& hud, Game& game) {
     l->bold = true;
     game.hotkeys.emplace_back(hint);
   }
+}
+
+void SpellRow::LateUpdate() {
+  float hw = MatchHud::HalfWidth();
+  if (hw == lastHalfWidth) return;
+  lastHalfWidth = hw;
+  // The corner pieces are laid out no closer than at 4:3 (MatchHud).
+  float layoutHw = std::max(hw, MatchHud::HALF_HEIGHT * 4.f / 3.f);
+  float left = -layoutHw + SpellButtons::BARRIER_RIGHT_FROM_EDGE + SpellButtons::ROW_MARGIN;
+  float right = layoutHw - SpellButtons::PAD_LEFT_FROM_EDGE - SpellButtons::ROW_MARGIN;
+  float width = SpellButtons::ROW_LEFT + SpellButtons::ROW_RIGHT;
+  float scale = std::min(1.f, (right - left) / width);
+  // Centred where it fits, otherwise in the middle of the room there is.
+  float x = 0;
+  if (-SpellButtons::ROW_LEFT * scale < left || SpellButtons::ROW_RIGHT * scale > right)
+    x = (left + right) / 2 - (SpellButtons::ROW_RIGHT - SpellButtons::ROW_LEFT) * scale / 2;
+  float y = -MatchHud::HALF_HEIGHT + SpellButtons::ROW_HEIGHT * scale;
+  transform().localPosition = {x, y, 0};
+  transform().localScale = {scale, scale, 1};
 }

@@ -2,6 +2,8 @@
 // The five spell buttons of the match HUD: the "Power" button template (faces, cooldown digits,
 // touch area), the slot anchors along the bottom of the screen with a key hint under each
 // (desktop build only), and the spell manager that fills them.
+#include "platform/Component.h"
+
 class Game;
 class MatchHud;
 class Object;
@@ -13,9 +15,26 @@ class SpellButtons {
   static constexpr float ULTIMATE_PIXELS = 120;
   static constexpr float SLOT_SPACING = 112;
   static constexpr float ROW_HEIGHT = 72;
+  // Half the row's width from its centre: the first basic button's left edge, the rune's right.
+  static constexpr float ROW_LEFT = 2.2f * SLOT_SPACING + BUTTON_PIXELS / 2;
+  static constexpr float ROW_RIGHT = 2.1f * SLOT_SPACING + BUTTON_PIXELS / 2;
+  // What the row must keep clear of along the bottom edge: the barrier panel on the left (its
+  // right edge this far from the screen's left edge) and the direction pad on the right.
+  static constexpr float BARRIER_RIGHT_FROM_EDGE = 285;
+  static constexpr float PAD_LEFT_FROM_EDGE = 186;
+  static constexpr float ROW_MARGIN = 8;
 
   // Registers "Power" if it is missing.
   static void RegisterTemplates();
   // The spell manager and its five slots under the HUD's root.
   static void Build(Object* root, MatchHud& hud, Game& game);
+};
+
+// Keeps the spell row between the barrier and the direction pad: centred on wide screens,
+// shifted and made smaller where the bottom edge is short (4:3 and narrower).
+class SpellRow : public Component {
+ public:
+  float lastHalfWidth = -1;
+  void LateUpdate() override;
+  void Start() override { LateUpdate(); }
 };

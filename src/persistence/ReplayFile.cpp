@@ -117,6 +117,7 @@ std::string EventLine(const ReplayFile::Event& e) {
     case ReplayFile::Event::Kind::Pause: return "e pause " + std::to_string(e.a);
     case ReplayFile::Event::Kind::Screen: return "e screen " + std::to_string(e.a) + " " + std::to_string(e.b);
     case ReplayFile::Event::Kind::Command: return "e cmd " + Encode(e.text);
+    case ReplayFile::Event::Kind::Close: return "e close";
     case ReplayFile::Event::Kind::Input: break;
   }
   const InputEvent& i = e.input;
@@ -148,6 +149,9 @@ ReplayFile::Event ParseEvent(const std::vector<std::string>& w) {
     e.kind = ReplayFile::Event::Kind::Screen;
     e.a = int(Int(w[2], 1, 16384, "screen width"));
     e.b = int(Int(w[3], 1, 16384, "screen height"));
+  } else if (k == "close") {
+    Need(w, 2, "close");
+    e.kind = ReplayFile::Event::Kind::Close;
   } else if (k == "cmd") {
     Need(w, 3, "command");
     e.kind = ReplayFile::Event::Kind::Command;

@@ -26,7 +26,7 @@ class ReplayFile {
 
   // Something that happens between two frames.
   struct Event {
-    enum class Kind { Input, Focus, Pause, Screen, Command };
+    enum class Kind { Input, Focus, Pause, Screen, Command, Close };
     Kind kind = Kind::Input;
     InputEvent input;
     // Focus / Pause: the new value; Screen: the width and height.

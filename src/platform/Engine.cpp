@@ -500,6 +500,11 @@ void Engine::Quit() {
     if (c && !c->destroyed_ && c->awoken_) c->OnApplicationQuit();
 }
 
+bool Engine::AskToClose() {
+  if (closeObserver) closeObserver();
+  return !closeRequest || closeRequest();
+}
+
 void Engine::SetFocus(bool focused) {
   if (applicationObserver) applicationObserver(true, focused);
   auto comps = components_;

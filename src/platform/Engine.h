@@ -64,6 +64,10 @@ class Engine {
   // Asked when the player closes the window: true lets the program end now; false means the game
   // asked the player first and calls RequestQuit itself if they go on. Empty: close at once.
   std::function<bool()> closeRequest;
+  // The player asks to close: tells the recorder's watcher, then asks closeRequest (true when
+  // there is none).
+  bool AskToClose();
+  std::function<void()> closeObserver;
   void SetFocus(bool focused);
   void SetPaused(bool paused);
 

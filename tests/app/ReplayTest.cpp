@@ -135,7 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BotCase{"silver_quickplay", "store int currentRank 7\nstore int quickPlayOn 1\nscene game", 9},
                       BotCase{"placement", "store int rankMessagePlayedAlready_1 1\nscene game placement\nclick popup:OK\nsettle", 2},
                       BotCase{"daily", "store int currentRank 12\nscene game daily 2026-03-14", 5},
-                      BotCase{"second_match_of_a_run", "store int currentRank 5\nscene game\nbot 5\nscene game", 6}),
+                      BotCase{"second_match_of_a_run", "store int currentRank 5\nscene game\nbot 5\nscene game", 6},
+                      // A close asked and declined and a window resized: both in the stream.
+                      BotCase{"close_and_resize",
+                              "store int currentRank 3\nscene game\nsettle\nbot 2\nclose\nkey Escape\n"
+                              "window 1000 700\nbot 2\nwindow 1280 720\nsettle",
+                              8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A set-up command of the script (a monster put down by hand) is part of the stream.

@@ -9,6 +9,7 @@
 
 #include "app/AppCommon.h"
 #include "content/MatchHud.h"
+#include "content/SpellButtons.h"
 #include "core/Game.h"
 #include "core/Power.h"
 #include "core/PowerManager.h"
@@ -121,4 +122,28 @@ TEST_F(PowerDealFixture, ButtonsCarryTheirKeysOnDesktopAndTheUltimateIsEasierToH
   };
   EXPECT_EQ(itemBeside(p[3]), p[3]->uiItem.Get());
   EXPECT_NE(itemBeside(p[0]), p[0]->uiItem.Get());
+}
+
+TEST_F(PowerDealFixture, SpellRowKeepsClearOfTheBarrierAndThePadOnEveryScreenShape) {
+  NewMatch();
+  for (auto [w, h] : std::vector<std::pair<int, int>>{{1280, 720}, {960, 720}, {1920, 1080}, {800, 720}, {2560, 1080}}) {
+    engine.screenWidth = w;
+    engine.screenHeight = h;
+    engine.Step(1.0 / 60);
+    Object* row = engine.FindObject("Spells");
+    Object* barrier = engine.FindObject("Barrier");
+    Object* pad = engine.FindObject("DirectionPad");
+    ASSERT_TRUE(row && barrier && pad);
+    const Vec3 at = row->transform.localPosition;
+    const float k = row->transform.localScale.x;
+    float rowLeft = at.x - SpellButtons::ROW_LEFT * k;
+    float rowRight = at.x + SpellButtons::ROW_RIGHT * k;
+    // The barrier panel is 270 wide about its centre; the pad's arrows reach 86 from its centre.
+    EXPECT_GT(rowLeft, barrier->transform.localPosition.x + 135) << w << "x" << h;
+    EXPECT_LT(rowRight, pad->transform.localPosition.x - 86) << w << "x" << h;
+    EXPECT_GT(k, 0.5f) << w << "x" << h;
+    if (w * 9 >= h * 16) {
+      EXPECT_FLOAT_EQ(k, 1) << w << "x" << h;
+    }
+  }
 }

@@ -55,7 +55,7 @@ ReplayFile Sample() {
                In({K::Touch, 2, int(TouchPhase::Ended), {5, 6}, 0}), In({K::ControllerButton, 3, 1, {}, 0}),
                In({K::ControllerAxis, 1, 0, {}, -0.75f}), In({K::ReleaseAll, 0, 0, {}, 0}),
                Other(ReplayFile::Event::Kind::Focus, 0), Other(ReplayFile::Event::Kind::Pause, 1),
-               Other(ReplayFile::Event::Kind::Screen, 800, 600),
+               Other(ReplayFile::Event::Kind::Screen, 800, 600), Other(ReplayFile::Event::Kind::Close, 0),
                Other(ReplayFile::Event::Kind::Command, 0, 0, "spawn 3 4 Rat Sleeping")};
   f1.dt = 0.016666666666666666;
   r.frames.push_back(f1);
