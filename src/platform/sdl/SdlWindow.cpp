@@ -107,15 +107,16 @@ struct SdlWindow::Impl {
   bool HandleEvent(const SDL_Event& e) {
     if (playback.step) return HandlePlaybackEvent(e);
     switch (e.type) {
-      // The game may ask the player first (leaving a ranked match counts as a loss).
-      case SDL_QUIT: return engine->AskToClose();
+      // The game may ask the player first (leaving a ranked match counts as a loss): the window
+      // stays open only while it asks (AskToClose is true when it may close now).
+      case SDL_QUIT: return !engine->AskToClose();
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: engine->SetFocus(true); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
-          case SDL_WINDOWEVENT_CLOSE: return engine->AskToClose();
+          case SDL_WINDOWEVENT_CLOSE: return !engine->AskToClose();
           default: break;
         }
         return true;
