@@ -461,17 +461,9 @@ void MatchHud::Anchor(Object* o, Vec2 anchor, Vec2 offset) {
 }
 
 int64_t MatchHud::QuietFrames(float, float) const {
-  // Re-anchoring touches only the HUD's own pieces' transforms, so it may always run.
-  float hw = HalfWidth();
-  if (hw != lastHalfWidth) return QUIET_BUT_STEP;
-  float layoutHw = std::max(hw, HALF_HEIGHT * 4.f / 3.f);
-  TweenEngine& tweens = Engine::Get().tweens();
-  for (const HudAnchor& a : anchors)
-    if (Object* o = a.object.Get()) {
-      Vec3 at{a.anchor.x * layoutHw + a.offset.x, a.anchor.y * HALF_HEIGHT + a.offset.y, 0};
-      if (!(o->transform.localPosition == at) || tweens.AnyDrives(&o->transform)) return QUIET_BUT_STEP;
-    }
-  return QUIET_FOREVER;
+  // Re-anchoring touches only the HUD's own pieces' transforms, so it may always run, and running
+  // it costs less than finding out whether a tween moves one of them.
+  return QUIET_BUT_STEP;
 }
 
 void MatchHud::LateUpdate() {

@@ -54,7 +54,7 @@ class MatchHud : public Component {
   static void FreeViewport(float hw, Vec2& min, Vec2& max);
   void Anchor(Object* o, Vec2 anchor, Vec2 offset);
   void LateUpdate() override;
-  // Quiet while every anchored piece sits where it belongs and nothing tweens it.
+  // Never holds the fast-forward up; it still steps every frame.
   int64_t QuietFrames(float, float) const override;
   void Start() override { LateUpdate(); }
 };

@@ -77,6 +77,10 @@ void SpellButtons::Build(Object* root, MatchHud&, Game& game) {
   }
 }
 
+int64_t SpellRow::QuietFrames(float, float) const {
+  return MatchHud::HalfWidth() == lastHalfWidth ? QUIET_FOREVER : QUIET_BUT_STEP;
+}
+
 void SpellRow::LateUpdate() {
   float hw = MatchHud::HalfWidth();
   if (hw == lastHalfWidth) return;

@@ -37,4 +37,6 @@ class SpellRow : public Component {
   float lastHalfWidth = -1;
   void LateUpdate() override;
   void Start() override { LateUpdate(); }
+  // It moves only its own row, and only when the screen's width changed.
+  int64_t QuietFrames(float dt, float unscaledDt) const override;
 };

@@ -47,6 +47,8 @@ class Power : public Component {
   void SetCooldown(int n);
   // Shows the pressed face while the button is held.
   void Update() override;
+  // Only its own faces change, so it never holds the fast-forward up; it still steps every frame.
+  int64_t QuietFrames(float, float) const override { return QUIET_BUT_STEP; }
 
   bool IsRune() const { return powerClass == PowerClass::Candy; }
   // Whether the button takes a press (its collider is on).

@@ -28,11 +28,20 @@ void SimpleAnimator::LoadNewAnim(const std::string& name, bool randomFrame) {
   Show(0);
 }
 
-void SimpleAnimator::Advance(float dt) {
-  if (paused || sprites.size() < 2) return;
+void SimpleAnimator::CatchUp(int64_t frames, float dt, float) {
+  bool moved = false;
+  for (int64_t i = 0; i < frames; ++i) {
+    if (paused || sprites.size() < 2) break;
+    moved |= Advance(dt, false);
+  }
+  if (moved) Show(frame);
+}
+
+bool SimpleAnimator::Advance(float dt, bool show) {
+  if (paused || sprites.size() < 2) return false;
   frameSeconds = float(ticksPerFrame) / 60.f;
   deltaTime += dt;
-  if (deltaTime + kFrameSlack < frameSeconds) return;
+  if (deltaTime + kFrameSlack < frameSeconds) return false;
   deltaTime -= frameSeconds;
   if (frame == frameToDuplicate && duplicateFrameCounter < numTimeDuplicateFrame) {
     ++duplicateFrameCounter;
@@ -47,11 +56,12 @@ void SimpleAnimator::Advance(float dt) {
       nextSpriteAnim.clear();
       nextSpriteAnimTicksPerFrame = -1;
       LoadNewAnim(next, false);
-      return;
+      return true;
     }
     frame = loop ? 0 : int(sprites.size()) - 1;
   }
-  Show(frame);
+  if (show) Show(frame);
+  return true;
 }
 
 void SimpleAnimator::SetNextAnim(const std::string& name, int nextTicksPerFrame) {

@@ -34,9 +34,8 @@ class SimpleAnimator : public Component {
   void Update() override { Advance(Time::deltaTime()); }
   // It only ever changes its own sprite.
   int64_t QuietFrames(float, float) const override { return QUIET_FOREVER; }
-  void CatchUp(int64_t frames, float dt, float) override {
-    for (int64_t i = 0; i < frames; ++i) Advance(dt);
-  }
+  // The frames advance one by one (the same additions as Update); the sprite is set once.
+  void CatchUp(int64_t frames, float dt, float) override;
 
   // An empty name does nothing. A random start never picks the last frame.
   void LoadNewAnim(const std::string& name, bool randomFrame = false);
@@ -54,8 +53,8 @@ class SimpleAnimator : public Component {
   float GetTotalAnimTime() const;
 
  private:
-  // One frame of dt seconds.
-  void Advance(float dt);
+  // One frame of dt seconds; shows the new frame unless show is false. True when the frame moved.
+  bool Advance(float dt, bool show = true);
   void Show(int index);
   int RandomStartFrame() const;
 };

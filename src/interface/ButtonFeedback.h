@@ -25,6 +25,9 @@ class ButtonFeedback : public Component {
   State state() const { return state_; }
 
   void LateUpdate() override;
+  // It changes only how its button looks, so it never holds the fast-forward up; it still steps
+  // every frame.
+  int64_t QuietFrames(float, float) const override { return QUIET_BUT_STEP; }
   void OnDisable() override;
 
  private:

@@ -88,6 +88,10 @@ void PopupManager::Update() {
   if (PopupButton* b = cancel ? CancelButton() : ConfirmButton()) b->HandleClicked();
 }
 
+int64_t PopupManager::QuietFrames(float, float) const {
+  return Engine::Get().input().Quiet() ? QUIET_FOREVER : 0;
+}
+
 void PopupManager::Start() {
   // A popup asked for before this first frame (a match's welcome) keeps its blocker.
   if (IsShowingPopup()) return;

@@ -53,6 +53,8 @@ class PopupManager : public Singleton<PopupManager> {
 
   // Escape presses the current popup's cancelling button, Return its confirming one.
   void Update() override;
+  // It acts only on a key released, so it is quiet while the input is.
+  int64_t QuietFrames(float dt, float unscaledDt) const override;
   // The cancelling and the confirming button of the current popup (none when it has no such).
   PopupButton* CancelButton() const;
   PopupButton* ConfirmButton() const;

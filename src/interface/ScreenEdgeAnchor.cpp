@@ -13,15 +13,9 @@ float ScreenEdgeAnchor::HalfWidth() {
 }
 
 int64_t ScreenEdgeAnchor::QuietFrames(float, float) const {
-  const Transform& t = transform();
-  // Re-anchoring touches nothing but this object's own transform, so it may always run.
-  if (Engine::Get().tweens().AnyDrives(&t)) return QUIET_BUT_STEP;
-  float hw = HalfWidth();
-  if (stretch)
-    return t.localScale == Vec3{2 * hw / stretchUnits, 2 * HALF_HEIGHT / stretchUnits, 1} ? QUIET_FOREVER : QUIET_BUT_STEP;
-  float layoutHw = std::max(hw, HALF_HEIGHT * 4.f / 3.f);
-  Vec3 at{anchor.x * layoutHw + offset.x, anchor.y * HALF_HEIGHT + offset.y, t.localPosition.z};
-  return t.localPosition == at ? QUIET_FOREVER : QUIET_BUT_STEP;
+  // Re-anchoring touches nothing but this object's own transform, so it may always run, and
+  // running it costs less than finding out whether a tween moves the object.
+  return QUIET_BUT_STEP;
 }
 
 void ScreenEdgeAnchor::LateUpdate() {

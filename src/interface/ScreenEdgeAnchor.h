@@ -20,6 +20,6 @@ class ScreenEdgeAnchor : public Component {
 
   void Start() override { LateUpdate(); }
   void LateUpdate() override;
-  // Quiet while the object already sits (or is scaled) as anchored and nothing tweens it.
+  // Never holds the fast-forward up; it still steps every frame.
   int64_t QuietFrames(float, float) const override;
 };

@@ -374,23 +374,28 @@ void Sequence::ShowLocal(float t, float prev) {
   auto self = shared_from_this();
   if (t >= prev) {
     for (size_t i = 0; i < items_.size(); ++i) {
-      Item it = items_[i];
-      if (!it.tween) {
-        if (it.start > prev && it.start <= t && it.callback) {
+      // Copied only when used: a callback may change items_ while it runs, and copying every
+      // item's callback each frame costs more than the rest of the pass.
+      const Item& ref = items_[i];
+      const float start = ref.start;
+      if (!ref.tween) {
+        if (start > prev && start <= t && ref.callback) {
+          Callback cb = ref.callback;
           NoteCallback(*this);
-          it.callback();
+          cb();
           if (killed_) return;
         }
         continue;
       }
-      float len = ItemLength(it.tween);
-      if (t < it.start || it.start + len < prev) continue;
-      Tween& c = *it.tween;
+      float len = ItemLength(ref.tween);
+      if (t < start || start + len < prev) continue;
+      TweenPtr keep = ref.tween;
+      Tween& c = *keep;
       if (!c.started_) {
         c.started_ = true;
         c.Startup();
       }
-      float local = std::min(t - it.start, len);
+      float local = std::min(t - start, len);
       c.ShowAt(local);
       if (!c.complete_ && local >= len) {
         c.complete_ = true;
@@ -400,12 +405,14 @@ void Sequence::ShowLocal(float t, float prev) {
     }
   } else {
     for (size_t i = items_.size(); i-- > 0;) {
-      Item it = items_[i];
-      if (!it.tween || !it.tween->started_) continue;
-      float len = ItemLength(it.tween);
-      if (it.start > prev || it.start + len < t) continue;
-      Tween& c = *it.tween;
-      float local = std::clamp(t - it.start, 0.f, len);
+      const Item& ref = items_[i];
+      if (!ref.tween || !ref.tween->started_) continue;
+      const float start = ref.start;
+      float len = ItemLength(ref.tween);
+      if (start > prev || start + len < t) continue;
+      TweenPtr keep = ref.tween;
+      Tween& c = *keep;
+      float local = std::clamp(t - start, 0.f, len);
       c.ShowAt(local);
       if (local < len) c.complete_ = false;
     }
