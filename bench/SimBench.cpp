@@ -10,7 +10,8 @@
 
 namespace {
 std::string MatchStart(int rank, int seed) {
-  std::string s = "store int currentRank " + std::to_string(rank) + "\nseed " + std::to_string(seed) + "\nscene game\n";
+  // A fresh store each time: every match opens as the first at that rank.
+  std::string s = "store clear\nstore int currentRank " + std::to_string(rank) + "\nseed " + std::to_string(seed) + "\nscene game\n";
   // The first ranks open with a welcome popup.
   if (rank <= 2) s += "click popup:OK\nframes 1\n";
   return s;
@@ -27,7 +28,10 @@ void BM_BotTurns(benchmark::State& state) {
     state.PauseTiming();
     bool started = h.Run(MatchStart(rank, ++seed));
     state.ResumeTiming();
-    if (!started) continue;
+    if (!started) {
+      state.SkipWithError("a match did not start");
+      break;
+    }
     // A match that opens with a popup in the way is skipped (the bot stops with a failure).
     if (h.Run("bot 300")) {
       turns += h.Number("turns");

@@ -204,7 +204,8 @@ void InputManager::GoToState(InputState newState) {
 
 void InputManager::StartFirstTurn() {
   RankManager& ranks = RankManager::Instance();
-  if (!ranks.CurrentRankMessagePlayed()) ranks.ShowCurrentRankPopup();
+  // The rank's welcome speaks of the ranked goal: a placement match has its own welcome instead.
+  if (Game::gameMode == GameMode::Ranked && !ranks.CurrentRankMessagePlayed()) ranks.ShowCurrentRankPopup();
   StartTurn();
 }
 

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <random>
 
+#include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/MatchLinks.h"
+#include "platform/AudioBackend.h"
 #include "platform/AudioClips.h"
 #include "platform/AudioSource.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -31,14 +34,19 @@ void MusicManager::Awake() {
 void MusicManager::OnDestroy() {
   MatchLinks::playNextClip = nullptr;
   MatchLinks::pauseMusic = nullptr;
+  // The next scene's music need not share memory with this one's.
+  if (AudioSource* source = audioSource.Get()) {
+    const AudioClip* clip = source->clip;
+    source->Stop();
+    source->clip = nullptr;
+    ReleaseClip(clip);
+  }
 }
 
 void MusicManager::Start() {
+  // Tracks render one at a time, when they are about to play (PlayClipForMatch), the end
+  // screen's when the match is decided (Update).
   UpdateVolume();
-  for (const std::string& n : theClips) AudioClips::Prefetch(n);
-  // The end screens' music, so a match's end does not wait for it.
-  if (Helpers::IsGameScene())
-    for (const char* n : {"victory", "lose"}) AudioClips::Prefetch(n);
 }
 
 void MusicManager::Update() {
@@ -51,8 +59,12 @@ void MusicManager::Update() {
     return;
   }
   if (Helpers::IsGameScene())
-    if (InputManager* input = InputManager::GetPrivateInstance(); input && input->inputState == InputState::GameOver)
+    if (InputManager* input = InputManager::GetPrivateInstance(); input && input->inputState == InputState::GameOver) {
+      // The end screen's music renders while the match's end plays out.
+      if (Game* game = Game::GetPrivateInstance(); game && game->IsGameOver())
+        AudioClips::Prefetch(game->playerWon ? "victory" : "lose");
       return;
+    }
   PlayClipForMatch(-1);
 }
 
@@ -78,24 +90,23 @@ void MusicManager::PlayClipForMatch(int clip) {
     return;
   }
   if (theClips.empty()) return;
-  // In the window the music renders in the background; start it once it is there rather than
-  // stall a frame.
-  bool anyReady = false;
-  for (const std::string& n : theClips) {
-    AudioClips::Prefetch(n);
-    anyReady = anyReady || AudioClips::IsReady(n);
-  }
-  if (!anyReady) return;
-  // When the first track is ready depends on the render thread: the draw is the music's own.
-  matchSong = std::uniform_int_distribution<int>(0, int(theClips.size()) - 1)(Random::Music());
-  if (!AudioClips::IsReady(theClips[size_t(matchSong)])) return;
-  const std::string name = theClips[size_t(matchSong)];
+  // When a track is ready depends on the render thread: the draw is the music's own.
+  if (pendingSong < 0 || pendingSong >= int(theClips.size()))
+    pendingSong = std::uniform_int_distribution<int>(0, int(theClips.size()) - 1)(Random::Music());
+  const std::string name = theClips[size_t(pendingSong)];
   // A name without a clip would be retried every frame: say so once and drop it.
   if (!AudioClips::Has(name)) {
     Log::Warning("Couldn't find sound: '" + name + "'");
-    theClips.erase(theClips.begin() + matchSong);
+    theClips.erase(theClips.begin() + pendingSong);
+    pendingSong = -1;
     return;
   }
+  // In the window only this track renders, in the background; it starts once it is there
+  // rather than stall a frame.
+  AudioClips::Prefetch(name);
+  if (!AudioClips::IsReady(name)) return;
+  matchSong = pendingSong;
+  pendingSong = -1;
   PlayClip(name);
 }
 
@@ -112,10 +123,12 @@ void MusicManager::PlayAudioClip(const AudioClip* clip) {
   AudioSource* source = audioSource.Get();
   if (!clip || !source) return;
   Log::Info("Music Manager Now Playing " + clip->name);
+  const AudioClip* previous = source->clip;
   source->clip = clip;
   source->loop = false;
   source->volume = musicVolume;
   source->Play();
+  if (previous != clip) ReleaseClip(previous);
 }
 
 std::string MusicManager::GetNextClip() {
@@ -145,6 +158,13 @@ void MusicManager::SetMusicVolume(float value) {
 
 void MusicManager::UpdateVolume() {
   if (AudioSource* source = audioSource.Get()) source->SetVolume(musicVolume);
+}
+
+void MusicManager::ReleaseClip(const AudioClip* clip) {
+  if (!clip) return;
+  std::string name = clip->name;
+  if (Engine* e = Engine::Current(); e && e->audio) e->audio->Forget(*clip);
+  AudioClips::Release(name);
 }
 
 void MusicManager::OnApplicationFocus(bool focused) { SetPausedByApplication(!focused); }

@@ -20,6 +20,8 @@ class MusicManager : public Singleton<MusicManager> {
   Ref<AudioSource> audioSource;
   std::vector<std::string> upNextClips;
   bool isPaused = false;
+  // The track drawn to play next, while it renders in the background; -1 when none.
+  int pendingSong = -1;
 
   void PlayNextClip() { PlayClipForMatch(-1); }
   void PlayClipForMatch(int clip);
@@ -44,6 +46,8 @@ class MusicManager : public Singleton<MusicManager> {
 
  private:
   void SetPausedByApplication(bool paused);
+  // Lets go of a music clip that stopped playing: only the track playing stays in memory.
+  void ReleaseClip(const AudioClip* clip);
   // Whether this manager paused the player for the application (and so may resume it).
   bool pausedForApplication_ = false;
 };

@@ -14,6 +14,8 @@ class AudioBackend {
   // Seconds played of the voice's clip.
   virtual float Position(int voice) const = 0;
   virtual void SetMasterVolume(float volume) = 0;
+  // Drops whatever the backend keeps of the clip (its converted copy); voices still playing it stop.
+  virtual void Forget(const AudioClip& /*clip*/) {}
   // Called once per frame with the real time that passed (backends that keep time themselves may ignore it).
   virtual void Update(float /*dt*/) {}
 };

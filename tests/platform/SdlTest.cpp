@@ -288,3 +288,33 @@ TEST(SdlTextCacheTest, MeasureMatchesTheDrawnTextAndSurvivesEviction) {
   EXPECT_LE(cache.EntryCount(), 4u);
   EXPECT_EQ(cache.Measure("Hello, world", 32, false).x, m.x);
 }
+
+namespace {
+// Variants of sprites no longer on screen leave the cache after a while; those still drawn stay.
+TEST(SdlSpriteCacheTest, VariantsNotDrawnForAWhileAreDropped) {
+  SdlOffscreen off(W, H);
+  ASSERT_TRUE(off.ok()) << off.error();
+  SdlRenderer& r = *off.renderer();
+  ASSERT_NE(r.spriteCache(), nullptr);
+  int tex = Textures::Add(SoftDisc(24, 200, 80, 40));
+  auto draw = [&](float size) {
+    SpriteDraw d;
+    d.texture = tex;
+    d.source = {0, 0, 24, 24};
+    d.dest = {40, 40, size, size};
+    r.DrawSprite(d);
+  };
+  // Two sizes of the same picture: two variants.
+  r.BeginFrame(Color::Black());
+  draw(20);
+  draw(30);
+  r.EndFrame();
+  EXPECT_EQ(r.spriteCache()->entries(), 2u);
+  for (uint64_t f = 0; f <= SdlSpriteCache::IDLE_FRAMES; ++f) {
+    r.BeginFrame(Color::Black());
+    draw(30);
+    r.EndFrame();
+  }
+  EXPECT_EQ(r.spriteCache()->entries(), 1u);
+}
+}  // namespace

@@ -116,9 +116,9 @@ void PopupButton(Painter& p, const std::string& label, bool pressed) {
   p.SoftStroke(P::UI_BORDER, 3.5);
   p.RoundRectPath(12, 8 + top, w - 24, 18, 9);
   p.Fill(P::Alpha(WHITE, pressed ? 0.1f : 0.22f));
-  // In the same letters as the labels of the plain buttons beside it (bold, 24 px, no outline),
+  // In the same letters as the labels of the plain buttons beside it (bold, their size, no outline),
   // so a popup's buttons read as one set.
-  if (!label.empty()) p.Text(label, w / 2, (h - drop) / 2 + top + 1, 24, WHITE, P::UI_BORDER, 0);
+  if (!label.empty()) p.Text(label, w / 2, (h - drop) / 2 + top + 1, 22, WHITE, P::UI_BORDER, 0);
   cairo_new_path(cr);
 }
 

@@ -91,6 +91,13 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
   return stored.chunk;
 }
 
+void SdlAudio::Forget(const AudioClip& clip) {
+  auto it = chunks_.find(&clip);
+  if (it == chunks_.end()) return;
+  if (it->second.chunk) Mix_FreeChunk(it->second.chunk);  // halts the channels still playing it
+  chunks_.erase(it);
+}
+
 int SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return 0;

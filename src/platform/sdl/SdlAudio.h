@@ -23,6 +23,7 @@ class SdlAudio : public AudioBackend {
 
   int Play(const AudioClip& clip, float volume, bool loop) override;
   void Stop(int voice) override;
+  void Forget(const AudioClip& clip) override;
   void SetVolume(int voice, float volume) override;
   void SetPaused(int voice, bool paused) override;
   bool IsPlaying(int voice) const override;

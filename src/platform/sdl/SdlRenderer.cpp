@@ -215,6 +215,7 @@ void SdlRenderer::EndFrame() {
   RunBlends();
   SDL_RenderFlush(renderer_);
   queued_ = false;
+  if (spriteCache_) spriteCache_->EndFrame();
 }
 
 bool SdlRenderer::ReadPixels(Image& out) {

@@ -90,6 +90,18 @@ void SdlSpriteCache::Evict() {
   }
 }
 
+void SdlSpriteCache::EndFrame() {
+  ++frame_;
+  // Most recently used first, so the idle ones are at the back.
+  while (!entries_.empty() && frame_ - entries_.back().lastUsed > IDLE_FRAMES) {
+    Entry& old = entries_.back();
+    bytes_ -= size_t(old.width) * size_t(old.height) * 4;
+    if (old.texture) SDL_DestroyTexture(old.texture);
+    index_.erase(old.key);
+    entries_.pop_back();
+  }
+}
+
 SDL_Texture* SdlSpriteCache::Get(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where) {
   const Entry* e = Find(d, image, version);
   if (!e) return nullptr;
@@ -143,6 +155,7 @@ const SdlSpriteCache::Entry* SdlSpriteCache::Find(const SpriteDraw& d, const Ima
   } else if (it->second != entries_.begin()) {
     entries_.splice(entries_.begin(), entries_, it->second);
   }
+  it->second->lastUsed = frame_;
   return &*it->second;
 }
 

@@ -32,6 +32,10 @@ class SdlSpriteCache {
   SDL_Texture* Get(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where);
   std::shared_ptr<const SoftwareSprite> GetSoftware(const SpriteDraw& d, const Image& image, int version, SDL_FRect& where);
   void Clear();
+  // Ends a frame: variants not drawn for IDLE_FRAMES frames are dropped, so the cache holds what
+  // the screen shows rather than everything it ever showed.
+  static constexpr uint64_t IDLE_FRAMES = 180;
+  void EndFrame();
   size_t bytes() const { return bytes_; }
   size_t entries() const { return entries_.size(); }
   // Variants made since the cache was created (a miss costs about two slow draws).
@@ -64,6 +68,7 @@ class SdlSpriteCache {
     std::shared_ptr<SoftwareSprite> soft;
     float offsetX = 0, offsetY = 0;  // texture's top left relative to the draw's dest top left
     int width = 0, height = 0;
+    uint64_t lastUsed = 0;  // frame of the last draw
   };
   using List = std::list<Entry>;
 
@@ -77,6 +82,7 @@ class SdlSpriteCache {
   size_t maxBytes_ = 0;
   size_t bytes_ = 0;
   uint64_t made_ = 0;
+  uint64_t frame_ = 0;
   List entries_;  // most recently used first
   std::unordered_map<Key, List::iterator, KeyHash> index_;
 };

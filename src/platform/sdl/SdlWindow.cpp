@@ -68,15 +68,16 @@ struct SdlWindow::Impl {
   bool HandleEvent(const SDL_Event& e) {
     if (playback.step) return HandlePlaybackEvent(e);
     switch (e.type) {
-      // The game may ask the player first (leaving a ranked match counts as a loss).
-      case SDL_QUIT: return engine->AskToClose();
+      // The game may ask the player first (leaving a ranked match counts as a loss): the window
+      // stays open only while it asks (AskToClose is true when it may close now).
+      case SDL_QUIT: return !engine->AskToClose();
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: engine->SetFocus(true); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
-          case SDL_WINDOWEVENT_CLOSE: return engine->AskToClose();
+          case SDL_WINDOWEVENT_CLOSE: return !engine->AskToClose();
           default: break;
         }
         return true;
@@ -201,6 +202,35 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
   return true;
 }
 
+bool SdlWindow::PollEvents() {
+  Impl& m = *impl_;
+  bool running = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (!m.HandleEvent(e)) running = false;
+  if (!running) return false;
+  if (beforeFrame) beforeFrame();
+  m.UpdateScreenSize();
+  return true;
+}
+
+bool SdlWindow::DrawFrame(double dt) {
+  Impl& m = *impl_;
+  Engine& engine = *m.engine;
+  if (m.playback.step) m.playback.step(dt);
+  else engine.Step(dt);
+  if (engine.QuitRequested()) return false;
+  engine.Render();
+  if (m.playback.step) m.DrawPlayback();
+  SDL_RenderPresent(m.sdlRenderer);
+  return true;
+}
+
+bool SdlWindow::StepFrame(double dt) {
+  if (!impl_->engine) return false;
+  return PollEvents() && DrawFrame(dt);
+}
+
 int SdlWindow::Run() {
   Impl& m = *impl_;
   if (!m.engine) return 1;
@@ -210,21 +240,11 @@ int SdlWindow::Run() {
   bool running = true;
   while (running) {
     const uint64_t frameStart = SDL_GetPerformanceCounter();
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (!m.HandleEvent(e)) running = false;
-    if (!running) break;
-    if (beforeFrame) beforeFrame();
-    m.UpdateScreenSize();
+    if (!PollEvents()) break;
     const uint64_t now = SDL_GetPerformanceCounter();
     double dt = last ? std::min(double(now - last) / freq, kMaxFrame) : kFirstFrame;
     last = now;
-    if (m.playback.step) m.playback.step(dt);
-    else engine.Step(dt);
-    if (engine.QuitRequested()) break;
-    engine.Render();
-    if (m.playback.step) m.DrawPlayback();
-    SDL_RenderPresent(m.sdlRenderer);
+    if (!DrawFrame(dt)) break;
     // Vsync normally paces the loop; when it does not (no vsync, a hidden window), sleep out the
     // rest of the frame instead of spinning.
     if (m.maxFps > 0) {

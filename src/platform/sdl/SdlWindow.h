@@ -39,6 +39,9 @@ class SdlWindow {
   // until the window closes or Engine::QuitRequested(); runs Engine::Quit() and returns the exit
   // code (0).
   int Run();
+  // One frame of that loop with a given time step and no pacing (benchmarks and tools): events,
+  // step, draw, present. False when the window closed or the engine asked to quit.
+  bool StepFrame(double dt);
   // The window's icon (straight RGBA); nothing before Open.
   void SetIcon(const Image& icon);
   // Detaches the backends from the engine and closes the window (also done by the destructor).
@@ -64,6 +67,9 @@ class SdlWindow {
   void SetPlayback(Playback playback, int width, int height);
 
  private:
+  // The two halves of a frame of Run: the window's events, then step, draw and present.
+  bool PollEvents();
+  bool DrawFrame(double dt);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs the speed and memory benchmarks and prints one table. Each figure comes from its own
+# process (start-up and peak memory must start cold), pinned to one core when taskset exists.
+#   scripts/bench.sh [BUILD_DIR] [REPEATS]      (default build/dev, 3 repeats: median, min–max)
+set -euo pipefail
+BUILD=${1:-build/dev}
+REPEATS=${2:-3}
+BENCH="$BUILD/bench/welko-bench"
+SIM="$BUILD/welko-sim"
+[ -x "$BENCH" ] || { echo "no $BENCH (build with -DWELKO_BENCH=ON)" >&2; exit 2; }
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+PIN=()
+command -v taskset >/dev/null && PIN=(taskset -c "${BENCH_CPU:-0}")
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+# run FILTER FIELD: one value per repeat, FIELD a counter name or "cpu" (CPU time in the unit shown).
+run() {
+  local filter=$1 field=$2
+  for _ in $(seq "$REPEATS"); do
+    "${PIN[@]}" "$BENCH" --benchmark_filter="$filter" --benchmark_format=csv 2>/dev/null |
+      awk -F, -v f="$field" 'NR == 1 { for (i = 1; i <= NF; i++) col[$i] = i; next }
+        /^"BM_/ { q = "\"" f "\""; k = (f == "cpu") ? "cpu_time" : (q in col) ? q : f; print $col[k]; exit }'
+  done
+}
+# summary VALUES...: median and spread.
+summary() {
+  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+    printf "%.4g (%.4g – %.4g)", m, v[1], v[NR] }'
+}
+
+# Peak RSS of a scripted headless match.
+cat > "$WORK/match.welko" <<'EOF'
+store int currentRank 12
+seed 4
+scene game
+bot 300
+dump
+EOF
+rss=()
+for _ in $(seq "$REPEATS"); do
+  /usr/bin/time -f %M -o "$WORK/rss" "$SIM" "$WORK/match.welko" >/dev/null 2>&1 || true
+  rss+=("$(awk '{ printf "%.1f", $1 / 1024 }' "$WORK/rss")")
+done
+
+printf '%-58s %s\n' "what" "median (min – max) over $REPEATS runs"
+printf '%-58s %s\n' "bot settled turns/s, rank 1, one core" "$(summary $(run 'BM_BotTurns/rank:1/ff:1' 'turns/s'))"
+printf '%-58s %s\n' "bot settled turns/s, rank 12, one core" "$(summary $(run 'BM_BotTurns/rank:12/ff:1' 'turns/s'))"
+printf '%-58s %s\n' "  the same stepping every frame (rank 12)" "$(summary $(run 'BM_BotTurns/rank:12/ff:0' 'turns/s'))"
+printf '%-58s %s\n' "busy rank-12 window frame, main-thread CPU ms, 1280x720" "$(summary $(run 'BM_WindowMatchFrame' cpu))"
+printf '%-58s %s\n' "headless frame, rank-12 match, µs" "$(summary $(run 'BM_HeadlessFrame' cpu))"
+printf '%-58s %s\n' "peak RSS of a rank-12 match in the window, MB" "$(summary $(run 'BM_WindowMatchPeakRss' peakRSS_MB))"
+printf '%-58s %s\n' "peak RSS of a rank-12 match in welko-sim, MB" "$(summary "${rss[@]}")"
+printf '%-58s %s\n' "start-up to the first drawn menu frame (window), ms" "$(summary $(run 'BM_WindowStartup' real_time))"
