@@ -27,8 +27,10 @@ void SdlRenderer::SetSpriteCacheEnabled(bool on) {
 }
 
 void SdlRenderer::SetTargetSurface(SDL_Surface* surface) {
-  // Our blending writes the pixels directly, so it needs plain ARGB8888 memory.
-  bool usable = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface);
+  // Our blending writes the pixels directly, so it needs plain ARGB8888 memory (or XRGB8888, a
+  // window's surface: source-over colour never reads the target's alpha).
+  const Uint32 format = surface ? surface->format->format : 0;
+  bool usable = surface && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(surface);
   target_ = software_ && usable ? surface : nullptr;
   SetSpriteCacheEnabled(cacheWanted_);
 }

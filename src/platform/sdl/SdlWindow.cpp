@@ -26,6 +26,10 @@ struct SdlWindow::Impl {
   int maxFps = 60;
   SDL_Window* window = nullptr;
   SDL_Renderer* sdlRenderer = nullptr;
+  // With the software renderer the frame is drawn straight into the window's own surface by our
+  // span blender (SdlRenderer::SetTargetSurface) and shown with SDL_UpdateWindowSurface; null
+  // otherwise. The window owns it; a resize replaces it.
+  SDL_Surface* windowSurface = nullptr;
   std::unique_ptr<SdlRenderer> renderer;
   std::unique_ptr<AudioBackend> audio;
   std::unique_ptr<SdlDisplay> display;
@@ -33,7 +37,42 @@ struct SdlWindow::Impl {
   SdlWindow::Playback playback;
   std::string shownTitle;
 
+  // Switches a software renderer to drawing into the window's surface; false (and nothing
+  // changed) when the surface is not plain 32-bit memory our blender can write.
+  bool UseWindowSurface() {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s || SDL_MUSTLOCK(s) ||
+        (s->format->format != SDL_PIXELFORMAT_ARGB8888 && s->format->format != SDL_PIXELFORMAT_RGB888))
+      return false;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) return false;
+    if (engine && engine->renderer == renderer.get()) engine->renderer = nullptr;
+    renderer.reset();  // its textures belong to the old SDL renderer
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    sdlRenderer = r;
+    windowSurface = s;
+    renderer = std::make_unique<SdlRenderer>(sdlRenderer);
+    renderer->SetTargetSurface(s);
+    if (engine) engine->renderer = renderer.get();
+    return true;
+  }
+
+  void Present() {
+    if (windowSurface) {
+      SDL_RenderFlush(sdlRenderer);
+      SDL_UpdateWindowSurface(window);
+    } else {
+      SDL_RenderPresent(sdlRenderer);
+    }
+  }
+
   void UpdateScreenSize() {
+    // A resized window has a new surface: draw into that one.
+    if (windowSurface) {
+      SDL_Surface* s = SDL_GetWindowSurface(window);
+      if (s != windowSurface || (s && (s->w != windowSurface->w || s->h != windowSurface->h)))
+        if (!UseWindowSurface()) return;
+    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdlRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
     // A replay keeps the screen of its recording: the pointer positions are in its pixels.
@@ -189,6 +228,8 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
   }
   m.maxFps = options.maxFps;
   m.renderer = std::make_unique<SdlRenderer>(m.sdlRenderer);
+  m.engine = &engine;
+  if (m.renderer->software() && m.UseWindowSurface()) Log::Info("Drawing into the window's surface");
   m.display = std::make_unique<SdlDisplay>(m.window);
   // Without sound (asked for, or no device) the game runs silent.
   m.audio = options.sound ? SdlAudio::Open() : std::make_unique<HeadlessAudio>();
@@ -222,7 +263,7 @@ bool SdlWindow::DrawFrame(double dt) {
   if (engine.QuitRequested()) return false;
   engine.Render();
   if (m.playback.step) m.DrawPlayback();
-  SDL_RenderPresent(m.sdlRenderer);
+  m.Present();
   return true;
 }
 
@@ -292,6 +333,7 @@ void SdlWindow::Close() {
   m.display.reset();
   if (m.sdlRenderer) SDL_DestroyRenderer(m.sdlRenderer);
   m.sdlRenderer = nullptr;
+  m.windowSurface = nullptr;
   if (m.window) SDL_DestroyWindow(m.window);
   m.window = nullptr;
   if (m.sdlStarted) SDL_Quit();
