@@ -41,7 +41,6 @@
 namespace {
 constexpr float DIRECTION_PAD_RADIUS = 60;
 constexpr float DIRECTION_ARROW_PIXELS = 52;
-constexpr Color INK{0.08f, 0.12f, 0.22f, 1};
 constexpr Color PANEL{0.10f, 0.16f, 0.30f, 0.88f};
 constexpr float COMBO_PIP_SPACING = 26;
 constexpr float BARRIER_PIP_SPACING = 27;

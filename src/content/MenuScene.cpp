@@ -398,8 +398,11 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
   play->barSprite = AddSprite(fill, "ui_white", top + 1);
   bar->fill = fill;
   play->progressBar = bar;
+  Object* barShadow = Make("RankProgressShadow", barRoot, {1.5f, -1.5f, 0});
+  play->progressShadow = AddLabel(barShadow, "", 18, top + 2, Color{0.02f, 0.05f, 0.12f, 0.9f});
+  play->progressShadow->bold = true;
   Object* barText = Make("RankProgressText", barRoot);
-  play->progressText = AddLabel(barText, "", 18, top + 2);
+  play->progressText = AddLabel(barText, "", 18, top + 3);
   play->progressText->bold = true;
   // The floating texts rise from just under the bar's middle.
   play->rankBar = Make("RankTextAnchor", barRoot, {0, -40, 0});

@@ -11,7 +11,9 @@
 #include "board/BoardLinks.h"
 #include "board/Cell.h"
 #include "board/CellVisual.h"
+#include "board/EffectType.h"
 #include "board/GridHelpers.h"
+#include "board/TerrainType.h"
 #include "core/Constants.h"
 #include "core/DirectionButton.h"
 #include "core/EnemyTurnModule.h"
@@ -74,6 +76,16 @@ std::string Lower(std::string s) {
 constexpr const char* HELP_LINE_DESKTOP =
     "Help mode: click anything to learn about it; ? or Escape to leave. Move with keypad 7 9 4 6 1 3 or U I H K N M.";
 constexpr const char* HELP_LINE_TOUCH = "Help mode: tap anything to learn about it; tap ? again to leave.";
+
+// What help mode says of the tiles that kill.
+constexpr const char* VORTEX_HELP = "A monster that ends up in a vortex is gone, and the kill scores.";
+constexpr const char* FIRE_HELP =
+    "A monster that ends up in fire burns, and the kill scores. Fire burns Prince Welko too: keep off it.";
+constexpr const char* ICE_HELP =
+    "Ice lies on the water for a few turns: monsters and Prince Welko can stand on it until it melts.";
+constexpr const char* WATER_HELP =
+    "A monster bumped into the water drowns, and the kill scores. Prince Welko in the water costs a pip of his "
+    "barrier.";
 
 // The popup that shows its subject's picture beside the text.
 constexpr const char* HELP_TEMPLATE = "PopupHelp";
@@ -615,6 +627,14 @@ void InputManager::TryShowHelp(Cell* cell) {
     std::string desc = MatchLinks::powerDesc ? MatchLinks::powerDesc(s) : std::string();
     std::string sprite = MatchLinks::candySprite ? MatchLinks::candySprite(s) : "candy_" + Lower(PowerTypeName(s));
     ShowPopupOneButton(name + " Rune", "Pick up Runes for a one-time-use power\n\n" + desc, sprite, 4, HELP_TEMPLATE);
+  } else if (cell->HasEffectType(EffectType::Vortex)) {
+    ShowPopupOneButton("Vortex", VORTEX_HELP, "CurrentActive", 6, HELP_TEMPLATE);
+  } else if (cell->HasEffectType(EffectType::Fire)) {
+    ShowPopupOneButton("Fire", FIRE_HELP, "Fireactive", 6, HELP_TEMPLATE);
+  } else if (cell->HasEffectType(EffectType::Ice)) {
+    ShowPopupOneButton("Ice", ICE_HELP, "icefloe_edgetile_notcracked", 4, HELP_TEMPLATE);
+  } else if (cell->terrainType == TerrainType::Water) {
+    ShowPopupOneButton("Water", WATER_HELP, "splash", 6, HELP_TEMPLATE);
   }
 }
 

@@ -23,6 +23,8 @@ class PopupButtons : public Popup {
   Ref<TextLabel> mainText;
   Ref<ObjectDisplay> buttonContainer;
 
+  // The base's Init stays callable beside these.
+  using Popup::Init;
   void Init(const std::string& title, const std::string& mainString, const std::string& buttonOneText,
             Callback callback);
   void Init(const std::string& titleString, const std::string& mainString, const std::vector<std::string>& buttonTextList,

@@ -94,8 +94,11 @@ void ScreenPlay::Update() {
 }
 
 void ScreenPlay::LateUpdate() {
-  if (TextLabel* t = progressText.Get())
-    if (ScreenProgressBar* bar = progressBar.Get()) t->text = ProgressText(bar->value());
+  ScreenProgressBar* bar = progressBar.Get();
+  if (!bar) return;
+  const std::string text = ProgressText(bar->value());
+  if (TextLabel* t = progressText.Get()) t->text = text;
+  if (TextLabel* t = progressShadow.Get()) t->text = text;
 }
 
 void ScreenPlay::DoRankAnimation(int current, int previous) {

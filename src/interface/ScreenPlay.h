@@ -35,6 +35,8 @@ class ScreenPlay : public MainMenuScreen {
   Ref<ScreenProgressBar> progressBar;
   // "Rank progress: 65%" on the bar, following the bar as it moves.
   Ref<TextLabel> progressText;
+  // A dark copy just behind it, so the words read on any league's colour.
+  Ref<TextLabel> progressShadow;
   Ref<SpriteRenderer> barSprite;
   std::vector<Ref<Object>> toHide;
   std::vector<Ref<Object>> toShow;

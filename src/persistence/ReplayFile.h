@@ -18,9 +18,10 @@ class ReplayFile {
   static constexpr int FORMAT_VERSION = 1;
   static constexpr const char* MAGIC = "welko-replay";
   static constexpr const char* EXTENSION = ".replay";
-  // Bounds of a sound file: longer matches than this are not played, bigger files not read.
-  static constexpr uint64_t MAX_FRAMES = 20'000'000;
-  static constexpr size_t MAX_BYTES = 256u << 20;
+  // Bounds of a sound file, which also bound what reading one may cost: matches longer than
+  // this (over nine hours at 60 frames a second) are not recorded or played, bigger files not read.
+  static constexpr uint64_t MAX_FRAMES = 2'000'000;
+  static constexpr size_t MAX_BYTES = 32u << 20;
   static constexpr uint64_t MAX_DRAWS = 100'000'000;
   static constexpr double MAX_STEP_SECONDS = 60.0;
 
