@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "content/art/ArtContactSheet.h"
 #include "content/art/ArtLibrary.h"
@@ -145,7 +148,9 @@ TEST_F(ArtTest, ActorBodiesAndTheirFrozenSpritesShareCanvasAndPivot) {
 TEST_F(ArtTest, ContactSheetIsWritten) {
   const char* env = std::getenv("WELKO_ART_SHEET");
   const std::string path =
-      env ? std::string(env) : (std::filesystem::path(::testing::TempDir()) / "welko-art-sheet.png").string();
+      env ? std::string(env) : (std::filesystem::path(::testing::TempDir()) /
+                                    ("welko-art-sheet-" + std::to_string(::getpid()) + ".png"))
+                                       .string();
   std::vector<std::string> names;
   if (const char* list = std::getenv("WELKO_ART_NAMES")) {
     std::stringstream ss(list);
