@@ -2,11 +2,11 @@
 #include "content/SceneSetup.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "content/audio/SoundLibrary.h"
 #include "effects/SimpleAnimator.h"
+#include "foundation/Helpers.h"
 #include "foundation/Temporary.h"
 #include "interface/ButtonFeedback.h"
 #include "interface/GainedResourceObject.h"
@@ -60,11 +60,6 @@ class FitPicture : public Component {
   }
 };
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The pages of "More Help", each with pictures of the game's own art.
 std::vector<HelpPage> MoreHelpPages() {
   const std::string verb = SaveManager::IsMobileBuild() ? "Tap" : "Click";
@@ -94,7 +89,7 @@ std::vector<HelpPage> MoreHelpPages() {
        {"pip_barrier", "brute", "troggle"}},
       {"Spells, Power Tiles and Runes",
        "Your spell buttons" + std::string(SaveManager::IsMobileBuild() ? "" : " (keys Q W E R T)") +
-           " move monsters too: choose one, then " + Lower(verb) +
+           " move monsters too: choose one, then " + Helpers::Lower(verb) +
            " a highlighted tile. A used spell recharges on power tiles: each step on one brings every spell a step "
            "nearer, and the tile is spent. A rune picked up on the island is a spell for one use.",
        {"hud_skillicon_Snowball_on", "castle_powertile_active", "candy_jump"}},

@@ -1,7 +1,6 @@
 #include "core/Power.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/Game.h"
 #include "core/InputManager.h"
@@ -15,11 +14,6 @@
 #include "platform/UiItem.h"
 
 namespace {
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 void RemoveHeldTypes(std::vector<PowerType>& bag) {
   PowerManager* manager = PowerManager::GetPrivateInstance();
   if (!manager) return;
@@ -68,7 +62,7 @@ int Power::GetCooldownValue(PowerType t) {
   }
 }
 
-std::string Power::GetCandySprite(PowerType t) { return "candy_" + Lower(PowerTypeName(t)); }
+std::string Power::GetCandySprite(PowerType t) { return "candy_" + Helpers::Lower(PowerTypeName(t)); }
 
 PowerClass Power::GetPowerClass(PowerType t) {
   switch (t) {

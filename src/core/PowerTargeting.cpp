@@ -1,7 +1,6 @@
 #include "core/PowerTargeting.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <vector>
 
@@ -55,11 +54,6 @@ bool IsTarget(const Cell* c) {
   return c && b && b->GetCellVisual(c);
 }
 
-std::string Lower(std::string s) {
-  for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-  return s;
-}
-
 HexPoint NextDir(HexPoint d) { return Helpers::GetNextElement(GridHelpers::GetMainDirs(), d); }
 HexPoint PrevDir(HexPoint d) { return Helpers::GetPrevElement(GridHelpers::GetMainDirs(), d); }
 
@@ -89,7 +83,7 @@ CellVisual* Marker(Cell* c, const std::string& sprite) {
 }
 
 CellVisual* Arrow(Cell* c, HexPoint dir) {
-  return Marker(c, "overlay_arrow_ice_" + Lower(DirectionName(GridHelpers::GetDirectionFromHexPoint(dir))));
+  return Marker(c, "overlay_arrow_ice_" + Helpers::Lower(DirectionName(GridHelpers::GetDirectionFromHexPoint(dir))));
 }
 
 void PowerFinished() { PowerManager::Instance().FinishPower(); }

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -69,6 +70,11 @@ Vec3 Helpers::CirclePoint(float percent, float radius, Vec3 center) {
 }
 
 // ---- Text ----
+
+std::string Helpers::Lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
 
 std::string Helpers::SplitCamelCase(const std::string& input) {
   std::string out;

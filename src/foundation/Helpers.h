@@ -156,6 +156,8 @@ class Helpers {
   static std::string SplitCamelCase(const std::string& input);
   static std::string AddIcons(const std::string& input);
   static std::string FormatTimeMinutesSeconds(float time);
+  // The text in lower case (ASCII letters only), as sprite names and running text want it.
+  static std::string Lower(std::string s);
 
   // ---- Colours ----
   // "RRGGBB" or "RRGGBBAA"; parsed once per text.
