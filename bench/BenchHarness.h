@@ -22,17 +22,32 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessRenderer.h"
 
+// A fresh data folder for one benchmark's game, with the settings and saves read from it and
+// only errors echoed; its path, or "" when none could be made.
+inline std::string OpenBenchDataFolder() {
+  std::string dir;
+  std::string pattern = (std::filesystem::temp_directory_path() / "welko-bench-XXXXXX").string();
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  if (::mkdtemp(buf.data())) dir = buf.data();
+  Files::SetDataFolder(dir);
+  StoredSettings::Reload();
+  SaveManager::Reload();
+  Log::SetEchoLevel(LogLevel::Error);
+  return dir;
+}
+
+// Leaves the data folder and deletes it.
+inline void CloseBenchDataFolder(const std::string& dir) {
+  Files::SetDataFolder("");
+  std::error_code ec;
+  if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+}
+
 class BenchHarness {
  public:
   BenchHarness() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "welko-bench-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (::mkdtemp(buf.data())) dir_ = buf.data();
-    Files::SetDataFolder(dir_);
-    StoredSettings::Reload();
-    SaveManager::Reload();
-    Log::SetEchoLevel(LogLevel::Error);
+    dir_ = OpenBenchDataFolder();
     App::RegisterContent();
     App::ResetClassWideState();
     App::SeedRules(1);
@@ -49,9 +64,7 @@ class BenchHarness {
     engine_->audio = nullptr;
     engine_.reset();
     AudioClips::SetDescribeOnly(false);
-    Files::SetDataFolder("");
-    std::error_code ec;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    CloseBenchDataFolder(dir_);
   }
 
   // Runs the lines; false when one failed. What they printed is in Output().

@@ -10,21 +10,16 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
 
+#include "BenchHarness.h"
 #include "app/AppCommon.h"
 #include "app/SimContext.h"
 #include "app/SimScript.h"
-#include "persistence/SaveManager.h"
 #include "platform/AudioClips.h"
 #include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/StoredSettings.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
@@ -41,14 +36,7 @@ class WindowGame {
   WindowGame() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string pattern = (std::filesystem::temp_directory_path() / "welko-bench-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (::mkdtemp(buf.data())) dir_ = buf.data();
-    Files::SetDataFolder(dir_);
-    StoredSettings::Reload();
-    SaveManager::Reload();
-    Log::SetEchoLevel(LogLevel::Error);
+    dir_ = OpenBenchDataFolder();
     SdlWindowOptions options;
     options.vsync = false;
     options.maxFps = 0;
@@ -62,9 +50,7 @@ class WindowGame {
   ~WindowGame() {
     context_.reset();
     window_.Close();
-    Files::SetDataFolder("");
-    std::error_code ec;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    CloseBenchDataFolder(dir_);
   }
   bool ok() const { return open_; }
   bool Run(const std::string& text) {

@@ -1403,6 +1403,18 @@ int RunStream(std::istream& in, SimContext& context) {
 }  // namespace
 
 namespace {
+// The application quitting at the end of a run: held-back saves are written, and the engine lets
+// go of its backends before they go away.
+void QuitHarnessEngine(Engine& engine) {
+  engine.Quit();
+  SaveManager::OnQuit();
+  engine.renderer = nullptr;
+  engine.audio = nullptr;
+#ifdef WELKO_SIM_CAN_SHOOT
+  SdlScreenshot::Release();
+#endif
+}
+
 // Plays a replay on a fresh engine in a fresh data folder; prints the final dump.
 int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostream& err) {
   std::string why;
@@ -1469,13 +1481,7 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
       if (shown == 0) err << "  (the difference is in the cells)\n";
       status = SimScript::EXIT_FAILED;
     }
-    engine.Quit();
-    SaveManager::OnQuit();
-    engine.renderer = nullptr;
-    engine.audio = nullptr;
-#ifdef WELKO_SIM_CAN_SHOOT
-    SdlScreenshot::Release();
-#endif
+    QuitHarnessEngine(engine);
   }
   Log::SetEchoLevel(LogLevel::Warning);
   return status;
@@ -1628,13 +1634,7 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
     // The end of the script ends the match being recorded, before quitting changes anything.
     recorder.Finish();
     // The end of the script is the application quitting: held-back saves are written.
-    engine.Quit();
-    SaveManager::OnQuit();
-    engine.renderer = nullptr;
-    engine.audio = nullptr;
-#ifdef WELKO_SIM_CAN_SHOOT
-    SdlScreenshot::Release();
-#endif
+    QuitHarnessEngine(engine);
   }
   Log::SetEchoLevel(LogLevel::Warning);
   AudioClips::SetDescribeOnly(describedBefore);

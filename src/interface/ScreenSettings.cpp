@@ -102,24 +102,25 @@ void ScreenSettings::UpdateMusicVolume(float value) {
 
 void ScreenSettings::HandleMuteButton() { HandleMuteSoundButton(); }
 
+namespace {
 // A mute button is also the way back: muted, it gives the volume from before.
-void ScreenSettings::HandleMuteSoundButton() {
-  int now = SaveManager::GetInt("soundVolume", -1);
+void ToggleMute(const char* key, int& beforeMute, VolumeSlider* slider, void (*update)(float)) {
+  int now = SaveManager::GetInt(key, -1);
   float to = 0;
-  if (now > 0) soundBeforeMute_ = now;
-  else to = float(soundBeforeMute_) / 100.f;
-  if (VolumeSlider* s = soundSlider.Get()) s->SetValueWithoutNotify(to);
-  UpdateSoundVolume(to);
+  if (now > 0) beforeMute = now;
+  else to = float(beforeMute) / 100.f;
+  if (slider) slider->SetValueWithoutNotify(to);
+  update(to);
+}
+}  // namespace
+
+void ScreenSettings::HandleMuteSoundButton() {
+  ToggleMute("soundVolume", soundBeforeMute_, soundSlider.Get(), &UpdateSoundVolume);
   ShowVolumes();
 }
 
 void ScreenSettings::HandleMuteMusicButton() {
-  int now = SaveManager::GetInt("musicVolume", -1);
-  float to = 0;
-  if (now > 0) musicBeforeMute_ = now;
-  else to = float(musicBeforeMute_) / 100.f;
-  if (VolumeSlider* s = musicSlider.Get()) s->SetValueWithoutNotify(to);
-  UpdateMusicVolume(to);
+  ToggleMute("musicVolume", musicBeforeMute_, musicSlider.Get(), &UpdateMusicVolume);
   ShowVolumes();
 }
 

@@ -235,7 +235,6 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
   m.audio = options.sound ? SdlAudio::Open() : std::make_unique<HeadlessAudio>();
   m.input.SetWindow(m.window);
 
-  m.engine = &engine;
   engine.renderer = m.renderer.get();
   engine.audio = m.audio.get();
   Display::Set(m.display.get());
