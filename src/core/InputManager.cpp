@@ -60,6 +60,13 @@ Cell* HeroCell(const Ref<Actor>& hero) {
   return a ? a->cell.Get() : nullptr;
 }
 
+// No tile beside the hero to walk to and no monster there to bump: the "No moves!" button shows.
+bool HeroStuck(const Cell& heroCell) {
+  for (Cell* c : heroCell.GetAdjacent())
+    if (c->IsGroundWalkable() || c->HasValidBump()) return false;
+  return true;
+}
+
 bool IsHighlighted(const Cell* c) {
   Board* board = Board::GetPrivateInstance();
   return c && board && board->GetCellVisual(c) != nullptr;
@@ -188,12 +195,7 @@ int64_t InputManager::QuietFrames(float, float) const {
   if (!MatchDecided() && inputState == InputState::Playing) {
     Object* panic = panicButton.Get();
     Cell* heroCell = HeroCell(welkoRef);
-    if (panic && heroCell) {
-      bool stuck = true;
-      for (Cell* c : heroCell->GetAdjacent())
-        if (c->IsGroundWalkable() || c->HasValidBump()) stuck = false;
-      if (panic->activeSelf() != stuck) return 0;
-    }
+    if (panic && heroCell && panic->activeSelf() != HeroStuck(*heroCell)) return 0;
   }
   return QUIET_FOREVER;
 }
@@ -583,9 +585,7 @@ void InputManager::UpdatePanicButton() {
   Object* panic = panicButton.Get();
   Cell* heroCell = HeroCell(welkoRef);
   if (!panic || !heroCell) return;
-  bool stuck = true;
-  for (Cell* c : heroCell->GetAdjacent())
-    if (c->IsGroundWalkable() || c->HasValidBump()) stuck = false;
+  bool stuck = HeroStuck(*heroCell);
   if (panic->activeSelf() != stuck) panic->SetActive(stuck);
 }
 
