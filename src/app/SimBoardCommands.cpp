@@ -3,6 +3,7 @@
 // league and score goal the board was generated for).
 #include "app/SimBoardCommands.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -272,8 +273,10 @@ void RegisterAll() {
     return RankJson(RankMath::LoadState());
   });
   SimDump::RegisterKey("league", [](const SimContext& ctx) -> SimJson {
-    if (!DumpBoard(ctx) || !BoardGeneration::leagueSource) return nullptr;
-    return LeagueDef::GetLeagueName(BoardGeneration::MatchLeague());
+    Board* board = DumpBoard(ctx);
+    std::optional<LeagueType> league = board ? board->Deps().setup.MatchLeague() : std::nullopt;
+    if (!league) return nullptr;
+    return LeagueDef::GetLeagueName(*league);
   });
   SimDump::RegisterKey("scoreGoal", [](const SimContext& ctx) -> SimJson {
     if (!DumpBoard(ctx) || !RankManager::scoreGoal) return nullptr;

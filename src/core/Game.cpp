@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "board/Board.h"
 #include "board/BoardGeneration.h"
 #include "core/Constants.h"
@@ -19,6 +18,7 @@
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/DragDisplay.h"
+#include "interface/SoundManager.h"
 #include "interface/ObjectDisplay.h"
 #include "interface/ThemeManager.h"
 #include "persistence/SaveManager.h"
@@ -83,18 +83,18 @@ void ShowPopupOneButton(const std::string& title, const std::string& text, const
 }
 }  // namespace
 
+void Game::PlayMatchSound(const std::string& name) {
+  if (SoundManager* sounds = SoundManager::GetPrivateInstance())
+    sounds->PlaySound(name);
+  else if (GetPrivateInstance())
+    PlayClipDirectly(name);
+}
+
 // ------------------------------------------------------------------ lifecycle
 
 void Game::Awake() {
   Singleton<Game>::Awake();
   Ref<Game> self(this);
-  ActorServices& services = ActorServices::Get();
-  services.killedUnit = [self](ActorType type) { return self ? self->KilledUnit(type) : 0; };
-  services.isGameOver = [self] { return self && self->IsGameOver(); };
-  if (!services.playSound) {
-    services.playSound = PlayClipDirectly;
-    ownsSoundStandIn = true;
-  }
   RankManager::matchDecided = [self] { return self && self->IsGameOver(); };
   RankManager::scoreGoal = [self] { return self ? self->scoreGoal : GenerationValues::ScoreGoal(RankManager::GetRank(gameMode)); };
   RankManager::showTipText = [self](const std::string& text) {
@@ -102,29 +102,16 @@ void Game::Awake() {
   };
   RankManager::tapOrClick = [self] { return self ? self->tapOrClick : std::string(); };
   RankManager::showPopupOneButton = ShowPopupOneButton;
-  BoardGeneration::rankSource = [] { return RankManager::GetRank(gameMode); };
-  BoardGeneration::leagueSource = [self] { return self ? self->currentLeague : LeagueType::None; };
   Helpers::uiCameraSource = [self] { return self ? self->uiCamera.Get() : nullptr; };
   Helpers::mainCameraSource = [self] { return self ? self->mainCamera.Get() : nullptr; };
 }
 
 void Game::OnDestroy() {
-  ActorServices& services = ActorServices::Get();
-  services.killedUnit = nullptr;
-  services.isGameOver = nullptr;
-  // Only our own stand-in: a sound player that came since keeps its entry.
-  using Player = void (*)(const std::string&);
-  if (ownsSoundStandIn) {
-    const Player* player = services.playSound.target<Player>();
-    if (player && *player == &PlayClipDirectly) services.playSound = nullptr;
-  }
   RankManager::matchDecided = nullptr;
   RankManager::scoreGoal = nullptr;
   RankManager::showTipText = nullptr;
   RankManager::tapOrClick = nullptr;
   RankManager::showPopupOneButton = nullptr;
-  BoardGeneration::rankSource = nullptr;
-  BoardGeneration::leagueSource = nullptr;
   Helpers::uiCameraSource = nullptr;
   Helpers::mainCameraSource = nullptr;
   if (scoreTextTween) scoreTextTween->Kill();

@@ -101,7 +101,6 @@ class Game : public Singleton<Game> {
   // Shows the multiplier label of the visible bar.
   void UpdateComboMultSprite();
 
- private:
-  // This match plays sounds itself because the scene has no sound player yet.
-  bool ownsSoundStandIn = false;
+  // The scene's sound player; while a match runs in a scene without one, the clip itself.
+  static void PlayMatchSound(const std::string& name);
 };

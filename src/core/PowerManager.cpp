@@ -5,7 +5,6 @@
 
 #include "actors/Actor.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/Cell.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
@@ -38,13 +37,6 @@ void PowerManager::Awake() {
   MatchLinks::powerName = [](PowerType t) { return Power::GetPowerName(t); };
   MatchLinks::powerDesc = [](PowerType t) { return Power::GetPowerDesc(t); };
   MatchLinks::candySprite = [](PowerType t) { return Power::GetCandySprite(t); };
-  BoardLinks::advanceCooldowns = [self] {
-    if (self) self->AdvanceCooldowns();
-  };
-  BoardLinks::hasCandy = [self] { return self && self->HasCandy(); };
-  BoardLinks::addCandy = [self](PowerType t) {
-    if (self) self->AddCandy(t);
-  };
   PowerTargeting::Install();
 }
 
@@ -56,9 +48,6 @@ void PowerManager::OnDestroy() {
   MatchLinks::powerName = nullptr;
   MatchLinks::powerDesc = nullptr;
   MatchLinks::candySprite = nullptr;
-  BoardLinks::advanceCooldowns = nullptr;
-  BoardLinks::hasCandy = nullptr;
-  BoardLinks::addCandy = nullptr;
   PowerTargeting::Uninstall();
 }
 

@@ -1,6 +1,7 @@
 #include "persistence/QuickSaveManager.h"
 
-#include "actors/ActorServices.h"
+#include "board/Board.h"
+#include "board/BoardDeps.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/Log.h"
@@ -13,8 +14,8 @@ void QuickSaveManager::ClearHooks() {
 
 bool QuickSaveManager::MatchOver() {
   if (isMatchOver) return isMatchOver();
-  auto& over = ActorServices::Get().isGameOver;
-  return over && over();
+  Board* board = Board::GetPrivateInstance();
+  return board && board->Deps().actors.scoring.IsGameOver();
 }
 
 bool QuickSaveManager::SaveExists() { return SaveManager::GetBool(KEY_SAVE_EXISTS, false); }

@@ -4,12 +4,11 @@
 
 #include <string>
 
+#include "../board/StandInDeps.h"
 #include "SaveStoreFixture.h"
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/BoardTemplates.h"
 #include "board/Cell.h"
 #include "content/templates/EffectTemplates.h"
@@ -31,14 +30,12 @@ class QuickSaveTest : public SaveStoreFixture {
     BoardTemplates::Register();
     ActorTemplates::Register();
     EffectTemplates::Register();
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Board::SetInstance(nullptr);
     WorldManager::SetInstance(nullptr);
     QuickSaveManager::SetInstance(nullptr);
     QuickSaveManager::ClearHooks();
     QuickSaveManager::isMatchOver = [this] { return over; };
-    board = Object::Create("Board")->AddComponent<Board>();
+    board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
     WorldManager::Instance().BuildNewWorld();
     board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
@@ -48,8 +45,6 @@ class QuickSaveTest : public SaveStoreFixture {
   }
   void TearDown() override {
     QuickSaveManager::ClearHooks();
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Sprites::SetProvider(nullptr);
     Log::SetEchoLevel(LogLevel::Warning);
     SaveStoreFixture::TearDown();
@@ -72,6 +67,8 @@ class QuickSaveTest : public SaveStoreFixture {
     board->GetCell({11, 8})->SetTerrainType(TerrainType::Floor);
   }
 
+  // Before the engine, so that it outlasts the board and the actors.
+  StandInDeps deps;
   Engine engine;
   Board* board = nullptr;
   QuickSaveManager* qs = nullptr;
@@ -106,9 +103,9 @@ TEST_F(QuickSaveTest, NothingIsSavedOrLoadedOnceTheMatchIsDecided) {
   EXPECT_EQ(BoardNow(), changed);
   EXPECT_EQ(SaveManager::GetInt("saveLoadedCount", -1), 0);
 
-  // Without a hook of its own the quick-save asks the actors' game-over service.
+  // Without a hook of its own the quick-save asks the board's match scoring.
   QuickSaveManager::isMatchOver = nullptr;
-  ActorServices::Get().isGameOver = [] { return true; };
+  deps.isGameOver = [] { return true; };
   qs->Load(false);
   EXPECT_EQ(BoardNow(), changed);
 }

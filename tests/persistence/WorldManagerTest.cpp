@@ -7,11 +7,10 @@
 #include <tuple>
 #include <vector>
 
+#include "../board/StandInDeps.h"
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/BoardTemplates.h"
 #include "board/Cell.h"
 #include "board/Effect.h"
@@ -87,13 +86,11 @@ class WorldManagerTest : public ::testing::Test {
     BoardTemplates::Register();
     ActorTemplates::Register();
     EffectTemplates::Register();
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Helpers::rng.seed(11);
     Board::SetInstance(nullptr);
     WorldManager::SetInstance(nullptr);
     WorldManager::onHeroSpawned = nullptr;
-    board = Object::Create("Board")->AddComponent<Board>();
+    board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
     world = &WorldManager::Instance();
     token = Log::Subscribe([this](LogLevel level, const std::string& message, const std::string&) {
@@ -103,8 +100,6 @@ class WorldManagerTest : public ::testing::Test {
   void TearDown() override {
     Log::Unsubscribe(token);
     WorldManager::onHeroSpawned = nullptr;
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Sprites::SetProvider(nullptr);
     Log::SetEchoLevel(LogLevel::Warning);
   }
@@ -163,6 +158,8 @@ class WorldManagerTest : public ::testing::Test {
     return hero;
   }
 
+  // Before the engine, so that it outlasts the board and the actors.
+  StandInDeps deps;
   Engine engine;
   Board* board = nullptr;
   WorldManager* world = nullptr;
