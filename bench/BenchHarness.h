@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppCommon.h"
-#include "app/SimContext.h"
-#include "app/SimScript.h"
+#include "sim/AppCommon.h"
+#include "sim/SimContext.h"
+#include "sim/SimScript.h"
 #include "persistence/SaveManager.h"
 #include "platform/AudioClips.h"
 #include "platform/Engine.h"

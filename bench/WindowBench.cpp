@@ -15,9 +15,9 @@
 #include <thread>
 
 #include "BenchHarness.h"
-#include "app/AppCommon.h"
-#include "app/SimContext.h"
-#include "app/SimScript.h"
+#include "sim/AppCommon.h"
+#include "sim/SimContext.h"
+#include "sim/SimScript.h"
 #include "platform/AudioClips.h"
 #include "platform/Engine.h"
 #include "platform/sdl/SdlWindow.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppCommon.h"
+#include "sim/AppCommon.h"
 #include "content/art/ArtLibrary.h"
-#include "app/ReplayPlayer.h"
-#include "app/ReplayRecorder.h"
+#include "sim/ReplayPlayer.h"
+#include "sim/ReplayRecorder.h"
 #include "persistence/SaveManager.h"
 #include "platform/Files.h"
 #include "platform/AudioClips.h"

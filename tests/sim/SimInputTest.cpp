@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "app/SimApi.h"
-#include "app/SimScript.h"
+#include "sim/SimApi.h"
+#include "sim/SimScript.h"
 #include "content/SceneSetup.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"

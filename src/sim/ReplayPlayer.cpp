@@ -1,6 +1,6 @@
-#include "app/ReplayPlayer.h"
+#include "sim/ReplayPlayer.h"
 
-#include "app/AppCommon.h"
+#include "sim/AppCommon.h"
 #include <algorithm>
 
 #include "core/Game.h"

@@ -5,8 +5,8 @@
 // whether the program was told to end; "nextWindow" is the window the next start opens with.
 #include <cmath>
 
-#include "app/AppCommon.h"
-#include "app/SimApi.h"
+#include "sim/AppCommon.h"
+#include "sim/SimApi.h"
 #include "board/Board.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/Painter.h"

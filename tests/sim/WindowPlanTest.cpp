@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppCommon.h"
+#include "sim/AppCommon.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/StoredSettings.h"

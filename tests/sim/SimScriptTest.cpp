@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/SimApi.h"
-#include "app/SimScript.h"
+#include "sim/SimApi.h"
+#include "sim/SimScript.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"

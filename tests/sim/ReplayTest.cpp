@@ -11,11 +11,11 @@
 #include <set>
 #include <sstream>
 
-#include "app/AppCommon.h"
-#include "app/ReplayPlayer.h"
-#include "app/ReplayRecorder.h"
-#include "app/SimApi.h"
-#include "app/SimScript.h"
+#include "sim/AppCommon.h"
+#include "sim/ReplayPlayer.h"
+#include "sim/ReplayRecorder.h"
+#include "sim/SimApi.h"
+#include "sim/SimScript.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "core/Game.h"

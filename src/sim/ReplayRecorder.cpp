@@ -1,10 +1,10 @@
-#include "app/ReplayRecorder.h"
+#include "sim/ReplayRecorder.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
 
-#include "app/SimApi.h"
+#include "sim/SimApi.h"
 #include "core/Game.h"
 #include "core/Power.h"
 #include "foundation/Helpers.h"

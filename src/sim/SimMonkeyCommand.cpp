@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "app/SimApi.h"
+#include "sim/SimApi.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/UiSystem.h"

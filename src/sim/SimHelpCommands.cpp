@@ -2,7 +2,7 @@
 // and whether the help button shows that help mode is on.
 #include <string>
 
-#include "app/SimApi.h"
+#include "sim/SimApi.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "effects/SimpleAnimator.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "actors/Actor.h"
-#include "app/SimApi.h"
+#include "sim/SimApi.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/CellVisual.h"

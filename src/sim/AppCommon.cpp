@@ -1,4 +1,4 @@
-#include "app/AppCommon.h"
+#include "sim/AppCommon.h"
 
 #include "content/GameContent.h"
 #include "actors/Actor.h"

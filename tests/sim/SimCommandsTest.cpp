@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/SimCommands.h"
+#include "sim/SimCommands.h"
 
 namespace {
 

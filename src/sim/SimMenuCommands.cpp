@@ -9,7 +9,7 @@
 // RankPlacement.
 #include <string>
 
-#include "app/SimApi.h"
+#include "sim/SimApi.h"
 #include "interface/Button.h"
 #include "interface/DefeatScreen.h"
 #include "interface/MainMenu.h"

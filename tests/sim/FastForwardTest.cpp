@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SimScript.h"
+#include "sim/SimScript.h"
 
 namespace {
 

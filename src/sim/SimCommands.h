@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SimJson.h"
+#include "sim/SimJson.h"
 
 class SimContext;
 
@@ -75,7 +75,7 @@ class SimCommands {
   static bool ValidShape(const std::string& shape, std::string* error = nullptr);
 };
 
-// Registers at static initialisation, for the game's files in welko_app:
+// Registers at static initialisation, for the game's files in welko_sim:
 //   static SimRegistrar tapCommand([] { SimCommands::Register("tap", {"<int> <int>"}, Tap); });
 struct SimRegistrar {
   explicit SimRegistrar(const std::function<void()>& registration) { registration(); }

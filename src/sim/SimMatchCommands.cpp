@@ -6,7 +6,7 @@
 
 #include "actors/Actor.h"
 #include "actors/ActorType.h"
-#include "app/SimApi.h"
+#include "sim/SimApi.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "core/EnemyTurnModule.h"

@@ -1,7 +1,7 @@
 // welko-sim's commands that set up a position on the board (terrain, effects, pickups, actors and
 // their states) and the dump keys that show it (the hero, the actors, the cells, and the rank,
 // league and score goal the board was generated for).
-#include "app/SimBoardCommands.h"
+#include "sim/SimBoardCommands.h"
 
 #include <string>
 #include <utility>
@@ -11,7 +11,7 @@
 #include "actors/ActorType.h"
 #include "actors/EnemyState.h"
 #include "actors/StatusType.h"
-#include "app/SimApi.h"
+#include "sim/SimApi.h"
 #include "board/Board.h"
 #include "board/BoardGeneration.h"
 #include "board/Cell.h"

@@ -3,7 +3,7 @@
 // manager, the match's stand-in popup answers instead.
 #include <string>
 
-#include "app/SimApi.h"
+#include "sim/SimApi.h"
 #include "interface/PopupButton.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SimCommands.h"
+#include "sim/SimCommands.h"
 
 class SimContext;
 

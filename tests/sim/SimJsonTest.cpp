@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/SimJson.h"
+#include "sim/SimJson.h"
 
 namespace {
 

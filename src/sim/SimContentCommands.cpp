@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SimApi.h"
+#include "sim/SimApi.h"
 #include "platform/Log.h"
 
 namespace {

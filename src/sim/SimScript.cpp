@@ -1,6 +1,6 @@
 // The harness: its JSON value, command registry, dump, run context, built-in commands and the
 // welko-sim program itself.
-#include "app/SimScript.h"
+#include "sim/SimScript.h"
 
 #include <stdlib.h>
 
@@ -21,10 +21,10 @@
 #include <sstream>
 #include <type_traits>
 
-#include "app/AppCommon.h"
-#include "app/ReplayPlayer.h"
-#include "app/ReplayRecorder.h"
-#include "app/SimApi.h"
+#include "sim/AppCommon.h"
+#include "sim/ReplayPlayer.h"
+#include "sim/ReplayRecorder.h"
+#include "sim/SimApi.h"
 #include "persistence/SaveManager.h"
 #include "platform/AudioClips.h"
 #include "platform/Camera.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SimJson.h"
+#include "sim/SimJson.h"
 
 class SimContext;
 

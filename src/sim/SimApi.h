@@ -8,9 +8,9 @@
 //              if (!Game::HasInstance()) return nullptr; return Game::Instance().score; });
 // Hooks:     SimHooks::SetModeSetter, SetCellCentre, AddClickResolver, SetRestCondition.
 // Register from a function that runs before the script (a SimRegistrar at file scope in a
-// welko_app source, or an explicit call at start-up).
-#include "app/SimCommands.h"
-#include "app/SimContext.h"
-#include "app/SimDump.h"
-#include "app/SimHooks.h"
-#include "app/SimJson.h"
+// welko_sim source, or an explicit call at start-up).
+#include "sim/SimCommands.h"
+#include "sim/SimContext.h"
+#include "sim/SimDump.h"
+#include "sim/SimHooks.h"
+#include "sim/SimJson.h"
