@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
+#include "sim/SimProgram.h"
 #include "sim/SimScript.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
@@ -27,6 +29,8 @@ struct RunResult {
 class SimScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The harness's own registrations first, so that a test's own replace them.
+    SimCommandGroups::RegisterAll();
     dir_ = fs::temp_directory_path() /
            ("welko-sim-test-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -51,7 +55,7 @@ class SimScriptTest : public ::testing::Test {
     std::istringstream in(input);
     std::ostringstream out, err;
     RunResult r;
-    r.status = SimScript::Main(args, in, out, err);
+    r.status = SimProgram::Main(args, in, out, err);
     r.out = out.str();
     r.err = err.str();
     return r;
