@@ -31,17 +31,12 @@ void Board::Awake() {
   BoardBuildMap();
   if (!gameHasBoard) return;
   SetInstance(this);
-  MonoExtensions::cellLookup = [](HexPoint p) -> Cell* {
-    Board* b = Board::GetPrivateInstance();
-    return b ? b->GetCellIfAvailable(p) : nullptr;
-  };
   BoardBuildGrid();
   Init();
 }
 
 void Board::OnDestroy() {
   if (buildGrid) buildGrid->Kill();
-  if (GetPrivateInstance() == this) MonoExtensions::cellLookup = nullptr;
 }
 
 Board& Board::Instance() {

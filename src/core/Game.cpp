@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "actors/Actor.h"
 #include "board/Board.h"
@@ -12,6 +13,7 @@
 #include "core/MatchLinks.h"
 #include "core/Power.h"
 #include "effects/HealthBar.h"
+#include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Cooldown.h"
@@ -19,7 +21,6 @@
 #include "foundation/MonoExtensions.h"
 #include "interface/DragDisplay.h"
 #include "interface/SoundManager.h"
-#include "interface/ObjectDisplay.h"
 #include "interface/ThemeManager.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
@@ -31,9 +32,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 #include "platform/TextLabel.h"
+#include "progression/DailyIsland.h"
 #include "progression/Dialogue.h"
 #include "progression/GenerationValues.h"
-#include "progression/DailyIsland.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
 #include "progression/TextConversations.h"
@@ -73,14 +74,6 @@ void PlayClipDirectly(const std::string& name) {
   engine->audio->Play(*clip, volume, false);
 }
 
-void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& button,
-                        std::function<void()> callback, const std::string& templateName, const std::string& anim,
-                        int ticks) {
-  if (MatchLinks::showPopupOneButton)
-    MatchLinks::showPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
-  else
-    Log::Warning("No popup manager to show '" + title + "'");
-}
 }  // namespace
 
 void Game::PlayMatchSound(const std::string& name) {
@@ -92,6 +85,16 @@ void Game::PlayMatchSound(const std::string& name) {
 
 // ------------------------------------------------------------------ lifecycle
 
+void Game::Connect(const MatchDeps& deps) { deps_.emplace(deps); }
+
+MatchDeps& Game::Deps() {
+  if (!deps_) {
+    Log::Error("Game: the match scene did not connect the match controller");
+    std::abort();
+  }
+  return *deps_;
+}
+
 void Game::Awake() {
   Singleton<Game>::Awake();
   Ref<Game> self(this);
@@ -101,7 +104,11 @@ void Game::Awake() {
     if (self) self->ShowTipText(text);
   };
   RankManager::tapOrClick = [self] { return self ? self->tapOrClick : std::string(); };
-  RankManager::showPopupOneButton = ShowPopupOneButton;
+  RankManager::showPopupOneButton = [self](const std::string& title, const std::string& text,
+                                           const std::string& button, std::function<void()> callback,
+                                           const std::string& templateName, const std::string& anim, int ticks) {
+    if (self) self->Deps().popups.ShowPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
+  };
   Helpers::uiCameraSource = [self] { return self ? self->uiCamera.Get() : nullptr; };
   Helpers::mainCameraSource = [self] { return self ? self->mainCamera.Get() : nullptr; };
 }
@@ -144,7 +151,7 @@ void Game::NewGame() {
     Power::nextPowerTypes.clear();
     Power::nextUltimateTypes.clear();
   }
-  Helpers::LoadSoundValues();
+  SoundManager::LoadSoundValues();
   killValues.clear();
   currentScore = 0;
   mGameOver = false;
@@ -193,7 +200,7 @@ void Game::NewGame() {
   AdjustScore(0, true);
   SetInfoText("", false);
   if (gameMode == GameMode::Placement)
-    ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
+    Deps().popups.ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
   MatchLinks::Call(MatchLinks::playRandomIntroDialogue);
   hasPlayedPointsLeftToGoMessageAlready = false;
   HideTipText();
@@ -356,8 +363,8 @@ void Game::GameOver(bool won, float delay) {
   // Straight to the terminal state: none of the state change's own steps apply any more.
   if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
   if (gameMode != GameMode::Placement) MatchLinks::Call(MatchLinks::pauseMusic);
-  MatchLinks::Call(MatchLinks::clearPopupQueue);
-  MatchLinks::Call(MatchLinks::dismissPopup);
+  Deps().popups.ClearQueue();
+  Deps().popups.DismissPopup();
   if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
   playerWon = won;
   MonoExtensions::CallActionDelayed(this, [this] { ShowGameOver(); }, delay);
@@ -422,7 +429,7 @@ void Game::ShowPlacementResult() {
   int newRank = PlacementRankForScore(currentScore);
   RecordResult();
   Ref<Game> self(this);
-  ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",
+  Deps().popups.ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",
                      [self] {
                        if (self) self->LoadMainMenu();
                      },
