@@ -15,13 +15,13 @@
 #include "core/MatchLinks.h"
 #include "effects/HealthBar.h"
 #include "effects/HealthBarPip.h"
+#include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Helpers.h"
 #include "foundation/Temporary.h"
 #include "interface/ButtonFeedback.h"
 #include "interface/ExplainObject.h"
-#include "interface/ObjectDisplay.h"
 #include "interface/PopupManager.h"
 #include "interface/ResourceManager.h"
 #include "persistence/ErrorHandler.h"
@@ -437,6 +437,11 @@ void MatchHud::Build() {
   resourceRow->xOffset = 300;
   resourceRow->cols = 4;
   ResourceManager::Instance().objectDisplay = resourceRow;
+
+  // Everything the match controller and the turn controller call outside the rules exists now.
+  const MatchDeps deps{PopupManager::Instance()};
+  game->Connect(deps);
+  input->Connect(deps);
 
   root->SetLayerRecursively(Layers::UI);
   hud->LateUpdate();

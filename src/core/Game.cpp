@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "actors/Actor.h"
 #include "actors/ActorServices.h"
@@ -13,13 +14,14 @@
 #include "core/MatchLinks.h"
 #include "core/Power.h"
 #include "effects/HealthBar.h"
+#include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Cooldown.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/DragDisplay.h"
-#include "interface/ObjectDisplay.h"
+#include "interface/SoundManager.h"
 #include "interface/ThemeManager.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
@@ -31,9 +33,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 #include "platform/TextLabel.h"
+#include "progression/DailyIsland.h"
 #include "progression/Dialogue.h"
 #include "progression/GenerationValues.h"
-#include "progression/DailyIsland.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
 #include "progression/TextConversations.h"
@@ -73,17 +75,19 @@ void PlayClipDirectly(const std::string& name) {
   engine->audio->Play(*clip, volume, false);
 }
 
-void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& button,
-                        std::function<void()> callback, const std::string& templateName, const std::string& anim,
-                        int ticks) {
-  if (MatchLinks::showPopupOneButton)
-    MatchLinks::showPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
-  else
-    Log::Warning("No popup manager to show '" + title + "'");
-}
 }  // namespace
 
 // ------------------------------------------------------------------ lifecycle
+
+void Game::Connect(const MatchDeps& deps) { deps_.emplace(deps); }
+
+MatchDeps& Game::Deps() {
+  if (!deps_) {
+    Log::Error("Game: the match scene did not connect the match controller");
+    std::abort();
+  }
+  return *deps_;
+}
 
 void Game::Awake() {
   Singleton<Game>::Awake();
@@ -101,7 +105,11 @@ void Game::Awake() {
     if (self) self->ShowTipText(text);
   };
   RankManager::tapOrClick = [self] { return self ? self->tapOrClick : std::string(); };
-  RankManager::showPopupOneButton = ShowPopupOneButton;
+  RankManager::showPopupOneButton = [self](const std::string& title, const std::string& text,
+                                           const std::string& button, std::function<void()> callback,
+                                           const std::string& templateName, const std::string& anim, int ticks) {
+    if (self) self->Deps().popups.ShowPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
+  };
   BoardGeneration::rankSource = [] { return RankManager::GetRank(gameMode); };
   BoardGeneration::leagueSource = [self] { return self ? self->currentLeague : LeagueType::None; };
   Helpers::uiCameraSource = [self] { return self ? self->uiCamera.Get() : nullptr; };
@@ -157,7 +165,7 @@ void Game::NewGame() {
     Power::nextPowerTypes.clear();
     Power::nextUltimateTypes.clear();
   }
-  Helpers::LoadSoundValues();
+  SoundManager::LoadSoundValues();
   killValues.clear();
   currentScore = 0;
   mGameOver = false;
@@ -206,7 +214,7 @@ void Game::NewGame() {
   AdjustScore(0, true);
   SetInfoText("", false);
   if (gameMode == GameMode::Placement)
-    ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
+    Deps().popups.ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
   MatchLinks::Call(MatchLinks::playRandomIntroDialogue);
   hasPlayedPointsLeftToGoMessageAlready = false;
   HideTipText();
@@ -369,8 +377,8 @@ void Game::GameOver(bool won, float delay) {
   // Straight to the terminal state: none of the state change's own steps apply any more.
   if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
   if (gameMode != GameMode::Placement) MatchLinks::Call(MatchLinks::pauseMusic);
-  MatchLinks::Call(MatchLinks::clearPopupQueue);
-  MatchLinks::Call(MatchLinks::dismissPopup);
+  Deps().popups.ClearQueue();
+  Deps().popups.DismissPopup();
   if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
   playerWon = won;
   MonoExtensions::CallActionDelayed(this, [this] { ShowGameOver(); }, delay);
@@ -435,7 +443,7 @@ void Game::ShowPlacementResult() {
   int newRank = PlacementRankForScore(currentScore);
   RecordResult();
   Ref<Game> self(this);
-  ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",
+  Deps().popups.ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",
                      [self] {
                        if (self) self->LoadMainMenu();
                      },
