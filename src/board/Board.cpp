@@ -32,10 +32,6 @@ void Board::Awake() {
   BoardBuildMap();
   if (!gameHasBoard) return;
   SetInstance(this);
-  MonoExtensions::cellLookup = [](HexPoint p) -> Cell* {
-    Board* b = Board::GetPrivateInstance();
-    return b ? b->GetCellIfAvailable(p) : nullptr;
-  };
   BoardBuildGrid();
   Init();
   // Whatever the board's cells shove goes by the push rules.
@@ -44,7 +40,6 @@ void Board::Awake() {
 
 void Board::OnDestroy() {
   if (buildGrid) buildGrid->Kill();
-  if (GetPrivateInstance() == this) MonoExtensions::cellLookup = nullptr;
 }
 
 Actor* Board::Welko() {

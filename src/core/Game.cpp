@@ -14,13 +14,14 @@
 #include "core/MatchLinks.h"
 #include "core/Power.h"
 #include "effects/HealthBar.h"
+#include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Cooldown.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/DragDisplay.h"
-#include "interface/ObjectDisplay.h"
+#include "interface/SoundManager.h"
 #include "interface/ThemeManager.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
@@ -32,9 +33,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 #include "platform/TextLabel.h"
+#include "progression/DailyIsland.h"
 #include "progression/Dialogue.h"
 #include "progression/GenerationValues.h"
-#include "progression/DailyIsland.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
 #include "progression/TextConversations.h"
@@ -164,7 +165,7 @@ void Game::NewGame() {
     Power::nextPowerTypes.clear();
     Power::nextUltimateTypes.clear();
   }
-  Helpers::LoadSoundValues();
+  SoundManager::LoadSoundValues();
   killValues.clear();
   currentScore = 0;
   mGameOver = false;

@@ -16,7 +16,6 @@
 void MusicManager::Awake() {
   Singleton<MusicManager>::Awake();
   SetInstance(this);
-  Helpers::setMusicVolume = &MusicManager::SetMusicVolume;
   if (!audioSource) {
     audioSource = object()->GetComponent<AudioSource>();
     if (!audioSource) audioSource = object()->AddComponent<AudioSource>();

@@ -1,9 +1,9 @@
 #include "interface/ResourceManager.h"
 
+#include "effects/ObjectDisplay.h"
 #include "foundation/Helpers.h"
 #include "foundation/Temporary.h"
 #include "interface/GainedResourceObject.h"
-#include "interface/ObjectDisplay.h"
 #include "interface/ResourceDef.h"
 #include "interface/ResourceDisplay.h"
 #include "platform/Camera.h"

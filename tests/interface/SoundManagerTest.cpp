@@ -120,7 +120,7 @@ TEST_F(SoundManagerTest, VolumeSettersNeverMakeAManager) {
 
 TEST_F(SoundManagerTest, WithoutStoredVolumesAMatchStoresSeventyAndPlaysAtSeventyPercent) {
   SilenceMusic();
-  Helpers::LoadSoundValues();
+  SoundManager::LoadSoundValues();
   EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 70);
   EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 70);
   EXPECT_FLOAT_EQ(audio.masterVolume, 0.4f);
