@@ -29,7 +29,7 @@ constexpr float STARS_LINGER = 1.f;
 // The offset of the hero's last ordinary step (up and right before his first).
 HexPoint WelkoLastMoveDirection() {
   if (InputManager* input = InputManager::GetPrivateInstance()) return input->welkoLastMoveDirection;
-  return GridHelpers::GetHexPointFromDirection(Direction::UpRight);
+  return HexPoint::Step(Direction::UpRight);
 }
 
 // The match is being lost: no monster moves any more.

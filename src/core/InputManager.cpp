@@ -115,7 +115,7 @@ void InputManager::ShowSpellHelp(const std::string& title, const std::string& te
   if (!Deps().popups.IsShowingPopup()) ShowPopup(title, text, anim, ticks, HELP_TEMPLATE);
 }
 
-InputManager::InputManager() { welkoLastMoveDirection = GridHelpers::GetHexPointFromDirection(Direction::UpRight); }
+InputManager::InputManager() { welkoLastMoveDirection = HexPoint::Step(Direction::UpRight); }
 
 InputManager::~InputManager() = default;
 
@@ -326,7 +326,7 @@ Cell* InputManager::CellFromDirectionButton() const {
   for (Collider2D* c : Physics2D::OverlapPointAll(world.XY(), ui->cullingMask)) {
     if (auto* button = c->object()->GetComponent<DirectionButton>()) {
       Board* board = Board::GetPrivateInstance();
-      HexPoint p = heroCell->point + GridHelpers::GetHexPointFromDirection(button->direction);
+      HexPoint p = heroCell->point + HexPoint::Step(button->direction);
       return board ? board->GetCell(p) : nullptr;
     }
   }
@@ -363,7 +363,7 @@ void InputManager::TryKeyboardMove() {
   Cell* heroCell = HeroCell(welkoRef);
   Board* board = Board::GetPrivateInstance();
   if (dir == Direction::None || !heroCell || !board) return;
-  Cell* target = board->GetCell(heroCell->point + GridHelpers::GetHexPointFromDirection(dir));
+  Cell* target = board->GetCell(heroCell->point + HexPoint::Step(dir));
   // The same road as a press and release on that tile: mark it, then act on the mark.
   ShowCellIfAdjacent(target);
   if (board->cellVisuals.empty()) return;
