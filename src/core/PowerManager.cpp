@@ -21,35 +21,15 @@ std::string Upper(std::string s) {
 }
 }  // namespace
 
-// ------------------------------------------------------------------ lifecycle
+// ------------------------------------------------------------------ aiming
 
-void PowerManager::Awake() {
-  Singleton<PowerManager>::Awake();
-  Ref<PowerManager> self(this);
-  MatchLinks::powerInit = [self] {
-    if (self) self->Init();
-  };
-  MatchLinks::currentPowerType = [self] { return self ? self->CurrentPowerType() : PowerType::None; };
-  MatchLinks::usePieInput = [self] { return !self || self->UsePieInput(); };
-  MatchLinks::tryKeyCode = [self](Key key) {
-    if (self) self->TryKeyCode(key);
-  };
-  MatchLinks::powerName = [](PowerType t) { return Power::GetPowerName(t); };
-  MatchLinks::powerDesc = [](PowerType t) { return Power::GetPowerDesc(t); };
-  MatchLinks::candySprite = [](PowerType t) { return Power::GetCandySprite(t); };
-  PowerTargeting::Install();
-}
-
-void PowerManager::OnDestroy() {
-  MatchLinks::powerInit = nullptr;
-  MatchLinks::currentPowerType = nullptr;
-  MatchLinks::usePieInput = nullptr;
-  MatchLinks::tryKeyCode = nullptr;
-  MatchLinks::powerName = nullptr;
-  MatchLinks::powerDesc = nullptr;
-  MatchLinks::candySprite = nullptr;
-  PowerTargeting::Uninstall();
-}
+void PowerManager::ShowPowerTargets(PowerType type, Cell* heroCell) { PowerTargeting::ShowTargets(type, heroCell); }
+void PowerManager::PowerCellClicked(PowerType type, Cell* cell) { PowerTargeting::HandleClick(type, cell); }
+void PowerManager::FinishFloePower() { PowerTargeting::FinishFloePower(); }
+void PowerManager::ShowFloePattern(Cell* cell) { PowerTargeting::ShowFloePattern(cell); }
+std::string PowerManager::PowerName(PowerType type) const { return Power::GetPowerName(type); }
+std::string PowerManager::PowerDesc(PowerType type) const { return Power::GetPowerDesc(type); }
+std::string PowerManager::CandySprite(PowerType type) const { return Power::GetCandySprite(type); }
 
 // ------------------------------------------------------------------ dealing
 

@@ -14,7 +14,6 @@
 #include "content/GameContent.h"
 #include "content/InterfaceTemplates.h"
 #include "content/SceneSetup.h"
-#include "core/MatchLinks.h"
 #include "interface/MusicManager.h"
 #include "interface/PopupManager.h"
 #include "persistence/SaveManager.h"
@@ -59,7 +58,6 @@ class PopupFixture : public ::testing::Test {
 
   void TearDown() override {
     engine.reset();
-    MatchLinks::Clear();
     Log::Unsubscribe(token);
     SaveManager::Reload();
     StoredSettings::Reload();

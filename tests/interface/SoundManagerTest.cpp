@@ -5,6 +5,7 @@
 
 #include "PopupFixture.h"
 #include "content/MatchWiring.h"
+#include "core/MatchLinks.h"
 #include "foundation/Helpers.h"
 #include "interface/MusicManager.h"
 #include "interface/SoundManager.h"
