@@ -282,7 +282,7 @@ void RegisterAll() {
 
   if (!SimHooks::GetModeSetter())
     SimHooks::SetModeSetter(
-        [](const std::string& mode) { Game::gameMode = mode == "Placement" ? GameMode::Placement : GameMode::Ranked; });
+        [](const std::string& mode) { Game::Mode() = mode == "Placement" ? GameMode::Placement : GameMode::Ranked; });
 }
 
 SimRegistrar registrar(RegisterAll);

@@ -42,6 +42,7 @@
 #include "progression/DailyIsland.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessRenderer.h"
+#include "platform/Session.h"
 
 #if defined(WELKO_HAVE_SDL) && __has_include("platform/sdl/SdlScreenshot.h")
 #include "platform/sdl/SdlScreenshot.h"
@@ -1016,7 +1017,7 @@ void SceneCommand(SimContext& ctx, const SimArgs& a) {
       // The island of the date given, else of today (UTC).
       std::string date = a.Has(2) ? a.Str(2) : WallClock::UtcDate();
       if (!DailyIsland::ValidDate(date)) ctx.Fail("the date must be YYYY-MM-DD, got '" + date + "'");
-      DailyIsland::date = date;
+      DailyIsland::Date() = date;
     }
     if (const auto& setter = SimHooks::GetModeSetter()) setter(ctx.mode);
   }
@@ -1431,7 +1432,8 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
   }
   Log::SetEchoLevel(LogLevel::Error);
   App::RegisterContent();
-  App::ResetClassWideState();
+  // A fresh session: nothing of an earlier run in this process carries over.
+  Session session;
   Random::SeedVisual(file->seed);
   Random::Music().seed(file->seed);
   int status = SimScript::EXIT_OK;
@@ -1605,7 +1607,8 @@ int SimScript::Main(const std::vector<std::string>& args, std::istream& in, std:
   // Warnings of the game would interleave with the dumps of a terminal run; errors still show.
   Log::SetEchoLevel(LogLevel::Error);
   App::RegisterContent();
-  App::ResetClassWideState();
+  // A fresh session: nothing of an earlier run in this process carries over.
+  Session session;
   // Nothing here is heard: music keeps its length and is never synthesised.
   const bool describedBefore = AudioClips::DescribeOnly();
   AudioClips::SetDescribeOnly(true);

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/AudioClips.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Random.h"
 #include "platform/StoredSettings.h"
 #include "platform/sdl/SdlWindow.h"
@@ -76,6 +77,7 @@ int WatchReplay(const std::string& path) {
     return 1;
   }
   const std::string folder = buf.data();
+  Session session;
   Files::SetDataFolder(folder);
   StoredSettings::Reload();
   SaveManager::Reload();
@@ -187,6 +189,7 @@ int main(int argc, char** argv) {
   }
   if (!replay.empty()) return WatchReplay(replay);
 
+  Session session;
   Engine engine;
   SdlWindow window;
   std::string error;

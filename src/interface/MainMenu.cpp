@@ -38,7 +38,7 @@ void MainMenu::Update() {
 }
 
 void MainMenu::RefreshMainMenu() {
-  Game::gameMode = GameMode::Ranked;
+  Game::Mode() = GameMode::Ranked;
   Helpers::LoadSoundValues();
   if (SpriteRenderer* logo = logoSprite.Get()) logo->color = TRANSPARENT_WHITE;
   for (auto& b : mainButtons)

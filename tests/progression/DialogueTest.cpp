@@ -14,6 +14,7 @@
 #include "core/MatchLinks.h"
 #include "foundation/Helpers.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
@@ -48,8 +49,6 @@ class DialogueTest : public ::testing::Test {
     Engine::RegisterScene("dialogue-game", [] {});
     engine = std::make_unique<Engine>();
     engine->LoadSceneNow("dialogue-game");
-    Game::SetInstance(nullptr);
-    DialogueManager::SetInstance(nullptr);
     for (int speaker = TC::QUILLSH; speaker <= TC::ARGO; ++speaker) Sprites::AddImage(Portrait(speaker), Image(2, 2));
     Object* hud = Object::Create("hud");
     game = &Game::Instance();
@@ -59,8 +58,6 @@ class DialogueTest : public ::testing::Test {
   }
   void TearDown() override {
     engine.reset();
-    Game::SetInstance(nullptr);
-    DialogueManager::SetInstance(nullptr);
     MatchLinks::Clear();
   }
 
@@ -73,6 +70,7 @@ class DialogueTest : public ::testing::Test {
   std::string Said() const { return game->infoText.Get()->text; }
   std::string ShownPortrait() const { return game->rivalSprite.Get()->SpriteName(); }
 
+  Session session;
   std::unique_ptr<Engine> engine;
   Game* game = nullptr;
   DialogueManager* dm = nullptr;
