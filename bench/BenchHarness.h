@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppCommon.h"
-#include "app/SimContext.h"
-#include "app/SimScript.h"
+#include "sim/AppCommon.h"
+#include "sim/SimCommandGroups.h"
+#include "sim/SimContext.h"
+#include "sim/SimScript.h"
 #include "persistence/SaveManager.h"
 #include "platform/AudioClips.h"
 #include "platform/Engine.h"
@@ -48,6 +49,7 @@ inline void CloseBenchDataFolder(const std::string& dir) {
 class BenchHarness {
  public:
   BenchHarness() {
+    SimCommandGroups::RegisterAll();
     dir_ = OpenBenchDataFolder();
     App::RegisterContent();
     App::SeedRules(1);

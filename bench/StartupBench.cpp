@@ -5,7 +5,7 @@
 
 #include "platform/AudioClips.h"
 
-#include "app/AppCommon.h"
+#include "sim/AppCommon.h"
 #include "platform/Engine.h"
 #include "platform/Session.h"
 #include "platform/sdl/SdlOffscreen.h"

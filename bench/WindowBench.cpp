@@ -15,9 +15,10 @@
 #include <thread>
 
 #include "BenchHarness.h"
-#include "app/AppCommon.h"
-#include "app/SimContext.h"
-#include "app/SimScript.h"
+#include "sim/AppCommon.h"
+#include "sim/SimCommandGroups.h"
+#include "sim/SimContext.h"
+#include "sim/SimScript.h"
 #include "platform/AudioClips.h"
 #include "platform/Engine.h"
 #include "platform/Session.h"
@@ -37,6 +38,7 @@ class WindowGame {
   WindowGame() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SimCommandGroups::RegisterAll();
     dir_ = OpenBenchDataFolder();
     SdlWindowOptions options;
     options.vsync = false;

@@ -438,6 +438,11 @@ void MatchHud::Build() {
   resourceRow->cols = 4;
   ResourceManager::Instance().objectDisplay = resourceRow;
 
+  // Everything the match controller and the turn controller call outside the rules exists now.
+  const MatchDeps deps{PopupManager::Instance()};
+  game->Connect(deps);
+  input->Connect(deps);
+
   root->SetLayerRecursively(Layers::UI);
   hud->LateUpdate();
 }

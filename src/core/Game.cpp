@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "actors/Actor.h"
 #include "actors/ActorServices.h"
@@ -85,17 +86,19 @@ void PlayClipDirectly(const std::string& name) {
   engine->audio->Play(*clip, volume, false);
 }
 
-void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& button,
-                        std::function<void()> callback, const std::string& templateName, const std::string& anim,
-                        int ticks) {
-  if (MatchLinks::showPopupOneButton)
-    MatchLinks::showPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
-  else
-    Log::Warning("No popup manager to show '" + title + "'");
-}
 }  // namespace
 
 // ------------------------------------------------------------------ lifecycle
+
+void Game::Connect(const MatchDeps& deps) { deps_.emplace(deps); }
+
+MatchDeps& Game::Deps() {
+  if (!deps_) {
+    Log::Error("Game: the match scene did not connect the match controller");
+    std::abort();
+  }
+  return *deps_;
+}
 
 void Game::Awake() {
   Singleton<Game>::Awake();
@@ -113,7 +116,11 @@ void Game::Awake() {
     if (self) self->ShowTipText(text);
   };
   RankManager::tapOrClick = [self] { return self ? self->tapOrClick : std::string(); };
-  RankManager::showPopupOneButton = ShowPopupOneButton;
+  RankManager::showPopupOneButton = [self](const std::string& title, const std::string& text,
+                                           const std::string& button, std::function<void()> callback,
+                                           const std::string& templateName, const std::string& anim, int ticks) {
+    if (self) self->Deps().popups.ShowPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
+  };
   BoardGeneration::rankSource = [] { return RankManager::GetRank(Mode()); };
   BoardGeneration::leagueSource = [self] { return self ? self->currentLeague : LeagueType::None; };
   Helpers::uiCameraSource = [self] { return self ? self->uiCamera.Get() : nullptr; };
@@ -218,7 +225,7 @@ void Game::NewGame() {
   AdjustScore(0, true);
   SetInfoText("", false);
   if (Mode() == GameMode::Placement)
-    ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
+    Deps().popups.ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
   MatchLinks::Call(MatchLinks::playRandomIntroDialogue);
   hasPlayedPointsLeftToGoMessageAlready = false;
   HideTipText();
@@ -381,8 +388,8 @@ void Game::GameOver(bool won, float delay) {
   // Straight to the terminal state: none of the state change's own steps apply any more.
   if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
   if (Mode() != GameMode::Placement) MatchLinks::Call(MatchLinks::pauseMusic);
-  MatchLinks::Call(MatchLinks::clearPopupQueue);
-  MatchLinks::Call(MatchLinks::dismissPopup);
+  Deps().popups.ClearQueue();
+  Deps().popups.DismissPopup();
   if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
   playerWon = won;
   MonoExtensions::CallActionDelayed(this, [this] { ShowGameOver(); }, delay);
@@ -447,7 +454,7 @@ void Game::ShowPlacementResult() {
   int newRank = PlacementRankForScore(currentScore);
   RecordResult();
   Ref<Game> self(this);
-  ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",
+  Deps().popups.ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",
                      [self] {
                        if (self) self->LoadMainMenu();
                      },

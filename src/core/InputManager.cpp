@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "actors/Actor.h"
 #include "actors/ActorDef.h"
@@ -97,14 +98,27 @@ constexpr const char* WATER_HELP =
 // The popup that shows its subject's picture beside the text.
 constexpr const char* HELP_TEMPLATE = "PopupHelp";
 
-void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& anim, int ticks,
-                        const std::string& templateName = "PopupButtons", const std::string& button = "OK") {
-  if (MatchLinks::showPopupOneButton)
-    MatchLinks::showPopupOneButton(title, text, button, nullptr, templateName, anim, ticks);
-  else
-    Log::Warning("No popup manager to show '" + title + "'");
-}
 }  // namespace
+
+void InputManager::Connect(const MatchDeps& deps) { deps_.emplace(deps); }
+
+MatchDeps& InputManager::Deps() {
+  if (!deps_) {
+    Log::Error("InputManager: the match scene did not connect the turn controller");
+    std::abort();
+  }
+  return *deps_;
+}
+
+void InputManager::ShowPopup(const std::string& title, const std::string& text, const std::string& anim, int ticks,
+                             const std::string& templateName, const std::string& button) {
+  Deps().popups.ShowPopupOneButton(title, text, button, nullptr, templateName, anim, ticks);
+}
+
+void InputManager::ShowSpellHelp(const std::string& title, const std::string& text, const std::string& anim,
+                                 int ticks) {
+  if (!Deps().popups.IsShowingPopup()) ShowPopup(title, text, anim, ticks, HELP_TEMPLATE);
+}
 
 InputManager::InputManager() { welkoLastMoveDirection = GridHelpers::GetHexPointFromDirection(Direction::UpRight); }
 
@@ -259,7 +273,7 @@ void InputManager::GameInput() {
   const Input& in = engine.input();
   if (in.GetKeyUp(Key::Escape)) {
     // Escape backs out of help mode before it opens the options.
-    if (inputState == InputState::Help && !MatchLinks::IsShowingPopup()) HandleHelpClicked();
+    if (inputState == InputState::Help && !Deps().popups.IsShowingPopup()) HandleHelpClicked();
     else HandleOptionsClicked();
   }
   if (inputState == InputState::GameOver) return;
@@ -590,17 +604,13 @@ void InputManager::UpdatePanicButton() {
 }
 
 void InputManager::HandlePanicButtonClicked() {
-  if (MatchDecided() || MatchLinks::IsShowingPopup()) return;
-  if (!MatchLinks::showPopupTwoButtons) {
-    Log::Warning("No popup manager to show 'No moves!'");
-    return;
-  }
+  if (MatchDecided() || Deps().popups.IsShowingPopup()) return;
   Ref<InputManager> self(this);
-  MatchLinks::showPopupTwoButtons("No moves!", "Would you like to take 1 damage and warp back to start?", "Warp",
-                                  [self] {
-                                    if (self) self->Warp();
-                                  },
-                                  "Cancel", nullptr, "PopupButtons");
+  Deps().popups.ShowPopupTwoButtons("No moves!", "Would you like to take 1 damage and warp back to start?", "Warp",
+                                    [self] {
+                                      if (self) self->Warp();
+                                    },
+                                    "Cancel", nullptr, "PopupButtons");
 }
 
 void InputManager::HandleHelpClicked() {
@@ -617,30 +627,30 @@ void InputManager::HandleHelpClicked() {
 void InputManager::TryShowHelp(Cell* cell) {
   if (!cell) return;
   if (Actor* a = cell->GetFirstActor()) {
-    ShowPopupOneButton(ActorDef::GetActorName(a->type), ActorDef::GetActorDesc(a->type),
+    ShowPopup(ActorDef::GetActorName(a->type), ActorDef::GetActorDesc(a->type),
                        ActorDef::GetDefaultActorAnimName(a->type), ActorDef::GetAnimTicksPerFrame(a->type), HELP_TEMPLATE);
   } else if (cell->hasPowerTile) {
-    ShowPopupOneButton("Power Tile", POWER_TILE_HELP, "castle_powertile_active", 8, HELP_TEMPLATE);
+    ShowPopup("Power Tile", POWER_TILE_HELP, "castle_powertile_active", 8, HELP_TEMPLATE);
   } else if (cell->candyType != PowerType::None) {
     PowerType s = cell->candyType;
     std::string name = MatchLinks::powerName ? MatchLinks::powerName(s) : PowerTypeName(s);
     std::string desc = MatchLinks::powerDesc ? MatchLinks::powerDesc(s) : std::string();
     std::string sprite = MatchLinks::candySprite ? MatchLinks::candySprite(s) : "candy_" + Lower(PowerTypeName(s));
-    ShowPopupOneButton(name + " Rune", "Pick up Runes for a one-time-use power\n\n" + desc, sprite, 4, HELP_TEMPLATE);
+    ShowPopup(name + " Rune", "Pick up Runes for a one-time-use power\n\n" + desc, sprite, 4, HELP_TEMPLATE);
   } else if (cell->HasEffectType(EffectType::Vortex)) {
-    ShowPopupOneButton("Vortex", VORTEX_HELP, "CurrentActive", 6, HELP_TEMPLATE);
+    ShowPopup("Vortex", VORTEX_HELP, "CurrentActive", 6, HELP_TEMPLATE);
   } else if (cell->HasEffectType(EffectType::Fire)) {
-    ShowPopupOneButton("Fire", FIRE_HELP, "Fireactive", 6, HELP_TEMPLATE);
+    ShowPopup("Fire", FIRE_HELP, "Fireactive", 6, HELP_TEMPLATE);
   } else if (cell->HasEffectType(EffectType::Ice)) {
-    ShowPopupOneButton("Ice", ICE_HELP, "icefloe_edgetile_notcracked", 4, HELP_TEMPLATE);
+    ShowPopup("Ice", ICE_HELP, "icefloe_edgetile_notcracked", 4, HELP_TEMPLATE);
   } else if (cell->terrainType == TerrainType::Water) {
-    ShowPopupOneButton("Water", WATER_HELP, "splash", 6, HELP_TEMPLATE);
+    ShowPopup("Water", WATER_HELP, "splash", 6, HELP_TEMPLATE);
   }
 }
 
 void InputManager::HandleOptionsClicked() {
-  if (MatchDecided() || MatchLinks::IsShowingPopup()) return;
-  ShowPopupOneButton("", "", "", 4, "PopupOptions", "Back");
+  if (MatchDecided() || Deps().popups.IsShowingPopup()) return;
+  ShowPopup("", "", "", 4, "PopupOptions", "Back");
 }
 
 void InputManager::Warp() { RespawnWelko(); }

@@ -7,11 +7,6 @@ void MatchLinks::PlaySound(const std::string& name) {
 }
 
 void MatchLinks::Clear() {
-  showPopupOneButton = nullptr;
-  showPopupTwoButtons = nullptr;
-  isShowingPopup = nullptr;
-  clearPopupQueue = nullptr;
-  dismissPopup = nullptr;
   playRandomIntroDialogue = nullptr;
   playRandomScoreConversation = nullptr;
   playComboDownConversation = nullptr;

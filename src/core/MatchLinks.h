@@ -1,5 +1,5 @@
 #pragma once
-// The match flow's calls into systems that are not part of it: popups, the rivals' lines, the
+// The match flow's calls into systems that are not part of it: the rivals' lines, the
 // spells, music, the resource counters, the end-of-match sequences and a monster's own move.
 // Each system fills its slots when it starts (and empties them when it goes); an empty slot is
 // skipped or answered with the neutral value noted, so a match runs with any of them missing.
@@ -14,23 +14,6 @@ class Cell;
 
 class MatchLinks {
  public:
-  // ---- Popups ----
-  // Title, text, button, its callback (may be empty), popup template, animation, ticks per frame.
-  using PopupOneButton = std::function<void(const std::string& title, const std::string& text,
-                                            const std::string& buttonText, std::function<void()> callback,
-                                            const std::string& templateName, const std::string& animName,
-                                            int ticksPerFrame)>;
-  using PopupTwoButtons =
-      std::function<void(const std::string& title, const std::string& text, const std::string& firstButton,
-                         std::function<void()> firstCallback, const std::string& secondButton,
-                         std::function<void()> secondCallback, const std::string& templateName)>;
-  static inline PopupOneButton showPopupOneButton;
-  static inline PopupTwoButtons showPopupTwoButtons;
-  // False when empty: nothing shows.
-  static inline std::function<bool()> isShowingPopup;
-  static inline std::function<void()> clearPopupQueue;
-  static inline std::function<void()> dismissPopup;
-
   // ---- Rival and teacher lines (each may or may not speak) ----
   static inline std::function<void()> playRandomIntroDialogue;
   static inline std::function<void()> playRandomScoreConversation;
@@ -71,7 +54,6 @@ class MatchLinks {
   static inline std::function<void(Actor& actor)> doEnemyMove;
 
   // Helpers that apply the neutral answer of an empty slot.
-  static bool IsShowingPopup() { return isShowingPopup && isShowingPopup(); }
   static PowerType CurrentPowerType() { return currentPowerType ? currentPowerType() : PowerType::None; }
   static bool UsePieInput() { return !usePieInput || usePieInput(); }
   template <class F, class... Args>

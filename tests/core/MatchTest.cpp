@@ -7,7 +7,7 @@
 
 #include "actors/Actor.h"
 #include "actors/ActorType.h"
-#include "app/AppCommon.h"
+#include "sim/AppCommon.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "content/MatchHud.h"

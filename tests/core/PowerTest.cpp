@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppCommon.h"
+#include "sim/AppCommon.h"
 #include "content/MatchHud.h"
 #include "content/SpellButtons.h"
 #include "core/Game.h"

@@ -157,7 +157,7 @@ TEST_F(PopupTest, WhileAPopupIsUpTheBlockerTakesClicksAndGameActionsAreRefused) 
 
   Popups().ShowPopupOneButton("Up", "", "OK");
   EXPECT_TRUE(Helpers::GameActionsBlocked());
-  EXPECT_TRUE(MatchLinks::IsShowingPopup());
+  EXPECT_TRUE(static_cast<MatchPopups&>(Popups()).IsShowingPopup());
   // A corner of the screen, far from the panel.
   UiItem* hit = engine->ui().ItemAt({5, 5});
   ASSERT_NE(hit, nullptr);

@@ -1,0 +1,79 @@
+#include "sim/ReplayPlayer.h"
+
+#include "sim/AppCommon.h"
+#include <algorithm>
+
+#include "core/Game.h"
+#include "core/Power.h"
+#include "foundation/Helpers.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "progression/DailyIsland.h"
+
+bool ReplayPlayer::Playable(const ReplayFile& file, std::string& why) {
+  auto known = [](const std::vector<int>& bag, const std::vector<PowerType>& all) {
+    for (int v : bag)
+      if (std::find(all.begin(), all.end(), PowerType(v)) == all.end()) return false;
+    return true;
+  };
+  if (!known(file.basicBag, Power::GetBasicPowers()) || !known(file.ultimateBag, Power::GetUltimatePowers())) {
+    why = "this replay cannot be played: it deals a spell this version does not have";
+    return false;
+  }
+  return true;
+}
+
+void ReplayPlayer::Begin(Engine& engine) {
+  SaveManager::ApplyStartValues(file_.store);
+  Game::Mode() = file_.mode == "Placement" ? GameMode::Placement
+                   : file_.mode == "Daily"   ? GameMode::Daily
+                                             : GameMode::Ranked;
+  DailyIsland::Date() = file_.dailyDate;
+  Game::QuickPlay() = file_.quickPlay;
+  Power::NextPowerTypes().clear();
+  for (int t : file_.basicBag) Power::NextPowerTypes().push_back(PowerType(t));
+  Power::NextUltimateTypes().clear();
+  for (int t : file_.ultimateBag) Power::NextUltimateTypes().push_back(PowerType(t));
+  Helpers::rng.Restore(file_.seed, file_.draws);
+  engine.SetClock(file_.startTime, file_.startRealtime, file_.startFrame);
+  engine.timeScale = file_.timeScale;
+  engine.screenWidth = file_.screenWidth;
+  engine.screenHeight = file_.screenHeight;
+  engine.input().RestoreHeld(file_.held);
+  engine.LoadSceneNow("game");
+  next_ = 0;
+  elapsed_ = 0;
+}
+
+double ReplayPlayer::Duration() const {
+  double total = 0;
+  for (const ReplayFile::Frame& f : file_.frames) total += f.dt;
+  return total;
+}
+
+void ReplayPlayer::StepFrame(Engine& engine) {
+  if (Finished()) return;
+  const ReplayFile::Frame& frame = file_.frames[next_++];
+  for (const ReplayFile::Event& e : frame.before) {
+    switch (e.kind) {
+      case ReplayFile::Event::Kind::Input: engine.input().Apply(e.input); break;
+      case ReplayFile::Event::Kind::Focus: engine.SetFocus(e.a != 0); break;
+      case ReplayFile::Event::Kind::Pause: engine.SetPaused(e.a != 0); break;
+      case ReplayFile::Event::Kind::Screen:
+        engine.screenWidth = e.a;
+        engine.screenHeight = e.b;
+        break;
+      // The game's own answer to a close (a question in a ranked match) is played again; the
+      // program ending is the recording's end.
+      case ReplayFile::Event::Kind::Close:
+        if (engine.closeRequest) engine.closeRequest();
+        break;
+      case ReplayFile::Event::Kind::Command:
+        if (runCommand) runCommand(e.text);
+        break;
+    }
+  }
+  elapsed_ += frame.dt;
+  engine.Step(frame.dt);
+}

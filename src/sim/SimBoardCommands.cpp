@@ -1,0 +1,288 @@
+// welko-sim's commands that set up a position on the board (terrain, effects, pickups, actors and
+// their states) and the dump keys that show it (the hero, the actors, the cells, and the rank,
+// league and score goal the board was generated for).
+#include "sim/SimCommandGroups.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "actors/Actor.h"
+#include "actors/ActorType.h"
+#include "actors/EnemyState.h"
+#include "actors/StatusType.h"
+#include "sim/SimApi.h"
+#include "board/Board.h"
+#include "board/BoardGeneration.h"
+#include "board/Cell.h"
+#include "board/Effect.h"
+#include "board/EffectType.h"
+#include "board/PowerType.h"
+#include "board/TerrainType.h"
+#include "core/Game.h"
+#include "persistence/WorldManager.h"
+#include "platform/SpriteRenderer.h"
+#include "progression/LeagueDef.h"
+#include "progression/RankManager.h"
+#include "progression/RankMath.h"
+
+namespace {
+template <class E>
+using NameTable = std::vector<std::pair<E, const char*>>;
+
+const NameTable<TerrainType> TERRAINS = {
+    {TerrainType::None, "None"}, {TerrainType::Floor, "Floor"}, {TerrainType::Water, "Water"}, {TerrainType::Hole, "Hole"}};
+const NameTable<EffectType> EFFECTS = {
+    {EffectType::None, "None"}, {EffectType::Vortex, "Vortex"}, {EffectType::Fire, "Fire"}, {EffectType::Ice, "Ice"}};
+const NameTable<EnemyState> STATES = {{EnemyState::None, "None"},
+                                      {EnemyState::Sleeping, "Sleeping"},
+                                      {EnemyState::OnCooldown, "OnCooldown"},
+                                      {EnemyState::Following, "Following"},
+                                      {EnemyState::TroggleCharge, "TroggleCharge"}};
+const NameTable<StatusType> STATUSES = {
+    {StatusType::None, "None"}, {StatusType::Frozen, "Frozen"}, {StatusType::SmokeyFlavor, "SmokeyFlavor"}};
+const NameTable<PowerType> POWERS = {
+    {PowerType::None, "None"},         {PowerType::Jump, "Jump"},         {PowerType::Dash, "Dash"},
+    {PowerType::Snowball, "Snowball"}, {PowerType::Floe, "Floe"},         {PowerType::Firebomb, "Firebomb"},
+    {PowerType::Rotisserie, "Rotisserie"}, {PowerType::Blast, "Blast"}, {PowerType::Gale, "Gale"},
+    {PowerType::Abomination, "Abomination"}};
+
+template <class E>
+std::string NameOf(const NameTable<E>& table, E value) {
+  for (auto& [v, name] : table)
+    if (v == value) return name;
+  return std::to_string(static_cast<int>(value));
+}
+
+template <class E>
+E Parse(SimContext& ctx, const NameTable<E>& table, const std::string& name, const char* what) {
+  for (auto& [v, n] : table)
+    if (name == n) return v;
+  std::string known;
+  for (auto& [v, n] : table) known += (known.empty() ? "" : ", ") + std::string(n);
+  ctx.Fail("unknown " + std::string(what) + " '" + name + "' (one of " + known + ")");
+}
+
+Board& NeedBoard(SimContext& ctx) {
+  Board* board = Board::GetPrivateInstance();
+  if (!board || ctx.SceneName() != "game") ctx.Fail("no board (load the match scene first)");
+  return *board;
+}
+
+Cell& NeedCell(SimContext& ctx, const SimArgs& a) {
+  Board& board = NeedBoard(ctx);
+  Cell* c = board.GetCell({int(a.Int(0)), int(a.Int(1))});
+  if (!c) ctx.Fail("no cell (" + a.Str(0) + ", " + a.Str(1) + ")");
+  return *c;
+}
+
+Actor& NeedActor(SimContext& ctx, const SimArgs& a) {
+  Board& board = NeedBoard(ctx);
+  for (const auto& r : board.actorsOnBoard)
+    if (Actor* actor = r.Get(); actor && actor->actorId == a.Int(0)) return *actor;
+  ctx.Fail("no actor with id " + a.Str(0) + " on the board");
+}
+
+// ---------------------------------------------------------------- commands
+
+void Terrain(SimContext& ctx, const SimArgs& a) {
+  Cell& c = NeedCell(ctx, a);
+  c.SetTerrainType(Parse(ctx, TERRAINS, a.Str(2), "terrain"));
+}
+
+void AddEffect(SimContext& ctx, const SimArgs& a) {
+  Cell& c = NeedCell(ctx, a);
+  c.AddEffect(Parse(ctx, EFFECTS, a.Str(2), "effect"));
+}
+
+void PowerTile(SimContext& ctx, const SimArgs& a) { NeedCell(ctx, a).AddPowerTile(); }
+
+void Candy(SimContext& ctx, const SimArgs& a) {
+  Cell& c = NeedCell(ctx, a);
+  PowerType type = Parse(ctx, POWERS, a.Str(2), "spell");
+  if (type == PowerType::None) ctx.Fail("a candy holds a spell, not None");
+  c.AddCandy(type);
+}
+
+void Spawn(SimContext& ctx, const SimArgs& a) {
+  Cell& c = NeedCell(ctx, a);
+  auto type = ActorTypeFromName(a.Str(2));
+  if (!type || *type == ActorType::None) ctx.Fail("unknown actor kind '" + a.Str(2) + "'");
+  EnemyState state = EnemyState::None;
+  if (a.Has(3)) state = Parse(ctx, STATES, a.Str(3), "state");
+  Actor* actor = c.SpawnActor(*type, false, -1);
+  if (!actor) ctx.Fail("could not make a " + a.Str(2));
+  if (a.Has(3)) actor->SetEnemyState(state);
+  SimJson out = SimJson::Object();
+  out.Set("spawned", actor->actorId);
+  ctx.Print(out.Write());
+}
+
+void Remove(SimContext& ctx, const SimArgs& a) {
+  Actor& actor = NeedActor(ctx, a);
+  Cell* c = actor.cell.Get();
+  if (c) {
+    c->DestroyActor(&actor, DeathAnimation::None, HexPoint::Zero(), false);
+  } else {
+    Board& board = NeedBoard(ctx);
+    std::erase_if(board.actorsOnBoard, [&](const Ref<Actor>& r) { return !r || r.Get() == &actor; });
+    Object::Destroy(actor.object());
+  }
+}
+
+void SetStatus(SimContext& ctx, const SimArgs& a) {
+  Actor& actor = NeedActor(ctx, a);
+  StatusType type = Parse(ctx, STATUSES, a.Str(1), "status");
+  if (type == StatusType::None) ctx.Fail("a status is Frozen or SmokeyFlavor");
+  if (a.Int(2) < 0 || a.Int(2) > 1000000) ctx.Fail("the turns must be 0 … 1000000");
+  actor.AddStatus(type, int(a.Int(2)));
+}
+
+void State(SimContext& ctx, const SimArgs& a) {
+  Actor& actor = NeedActor(ctx, a);
+  actor.SetEnemyState(Parse(ctx, STATES, a.Str(1), "state"));
+}
+
+// ---------------------------------------------------------------- dump keys
+
+SimJson ActorJson(const Actor& a) {
+  SimJson j = SimJson::Object();
+  j.Set("id", a.actorId);
+  j.Set("type", ActorTypeName(a.type));
+  Cell* c = a.cell.Get();
+  j.Set("x", c ? SimJson(c->point.x) : SimJson());
+  j.Set("y", c ? SimJson(c->point.y) : SimJson());
+  j.Set("state", NameOf(STATES, a.enemyState));
+  SimJson statuses = SimJson::Array();
+  for (const auto& s : a.activeStatuses) {
+    SimJson st = SimJson::Object();
+    st.Set("type", NameOf(STATUSES, s.statusType));
+    st.Set("turns", s.turnsRemaining);
+    statuses.Push(std::move(st));
+  }
+  j.Set("statuses", std::move(statuses));
+  j.Set("stunned", a.stunned);
+  j.Set("slimeFlat", a.slimeFlat);
+  j.Set("dying", a.dying);
+  j.Set("bouncing", a.bouncing);
+  j.Set("cooldown", a.cooldownCounter);
+  return j;
+}
+
+// The sprite the terrain shows: the floe over ice, otherwise the floor, edge or score tile.
+SimJson TileName(const Cell& c) {
+  if (c.HasEffectType(EffectType::Ice))
+    if (SpriteRenderer* ice = c.iceSprite.Get(); ice && ice->visible && ice->sprite) return ice->SpriteName();
+  SpriteRenderer* t = c.terrainSprite.Get();
+  if (!t || !t->visible || !t->sprite) return SimJson();
+  return t->SpriteName();
+}
+
+SimJson CellJson(const Cell& c) {
+  SimJson j = SimJson::Object();
+  j.Set("x", c.point.x);
+  j.Set("y", c.point.y);
+  j.Set("terrain", NameOf(TERRAINS, c.terrainType));
+  SimJson effects = SimJson::Array();
+  for (const auto& r : c.activeEffects)
+    if (const Effect* e = r.Get()) {
+      SimJson ej = SimJson::Object();
+      ej.Set("type", NameOf(EFFECTS, e->effectType));
+      ej.Set("turns", e->effectTurns);
+      effects.Push(std::move(ej));
+    }
+  j.Set("effects", std::move(effects));
+  j.Set("powerTile", c.hasPowerTile);
+  j.Set("candy", NameOf(POWERS, c.candyType));
+  j.Set("edge", c.isEdge);
+  j.Set("tile", TileName(c));
+  j.Set("fogged", c.fogged);
+  j.Set("groundDistance", c.groundDistanceCache);
+  return j;
+}
+
+Board* DumpBoard(const SimContext& ctx) {
+  return ctx.SceneName() == "game" ? Board::GetPrivateInstance() : nullptr;
+}
+
+SimJson RankJson(const RankState& state) {
+  SimJson j = SimJson::Object();
+  j.Set("rank", state.currentRank);
+  j.Set("value", state.currentRankValue);
+  j.Set("streak", state.streakNum);
+  j.Set("lastWon", state.lastResultPlayerWon);
+  j.Set("wins", state.numWins);
+  j.Set("losses", state.numLosses);
+  return j;
+}
+
+// The quick-save loader: the whole board from a world string; the hero it holds takes over.
+void LoadWorld(SimContext& ctx, const SimArgs& a) {
+  NeedBoard(ctx);
+  WorldManager& world = WorldManager::Instance();
+  std::string problem = world.CheckWorldString(a.Str(0));
+  if (!problem.empty()) ctx.Fail("the world string is refused: " + problem);
+  if (!world.Deserialize(a.Str(0))) ctx.Fail("the world string is refused");
+  world.LoadWorldCellsToCells();
+}
+
+}  // namespace
+
+void SimBoardCommands::Register() {
+  SimCommands::Register("board", {"<text>"}, LoadWorld);
+  SimCommands::Register("terrain", {"<int> <int> <word>"}, Terrain);
+  SimCommands::Register("effect", {"<int> <int> Vortex|Fire|Ice"}, AddEffect);
+  SimCommands::Register("powertile", {"<int> <int>"}, PowerTile);
+  SimCommands::Register("candy", {"<int> <int> <word>"}, Candy);
+  SimCommands::Register("spawn", {"<int> <int> <word> [<word>]"}, Spawn);
+  SimCommands::Register("remove", {"<int>"}, Remove);
+  SimCommands::Register("status", {"<int> <word> <int>"}, SetStatus);
+  SimCommands::Register("state", {"<int> <word>"}, State);
+  SimCommands::Register("stun", {"<int>"}, [](SimContext& ctx, const SimArgs& a) { NeedActor(ctx, a).SetStunned(); });
+  SimCommands::Register("flat", {"<int>"},
+                        [](SimContext& ctx, const SimArgs& a) { NeedActor(ctx, a).SetSlimeFlat(true); });
+
+  SimDump::RegisterKey("hero", [](const SimContext& ctx) -> SimJson {
+    if (!DumpBoard(ctx)) return nullptr;
+    Actor* welko = Board::Welko();
+    Cell* c = welko ? welko->cell.Get() : nullptr;
+    if (!c) return nullptr;
+    SimJson j = SimJson::Object();
+    j.Set("id", welko->actorId);
+    j.Set("x", c->point.x);
+    j.Set("y", c->point.y);
+    return j;
+  });
+  SimDump::RegisterKey("actors", [](const SimContext& ctx) -> SimJson {
+    Board* board = DumpBoard(ctx);
+    if (!board) return nullptr;
+    SimJson list = SimJson::Array();
+    for (const auto& r : board->actorsOnBoard)
+      if (const Actor* a = r.Get()) list.Push(ActorJson(*a));
+    return list;
+  });
+  SimDump::RegisterKey("cells", [](const SimContext& ctx) -> SimJson {
+    Board* board = DumpBoard(ctx);
+    if (!board) return nullptr;
+    SimJson list = SimJson::Array();
+    for (const Cell* c : board->AllCells()) list.Push(CellJson(*c));
+    return list;
+  });
+  // The rank manager's state in the match scene; in the menu, the store read the same way.
+  SimDump::RegisterKey("rank", [](const SimContext&) -> SimJson {
+    if (RankManager* ranks = RankManager::GetPrivateInstance()) return RankJson(ranks->State());
+    return RankJson(RankMath::LoadState());
+  });
+  SimDump::RegisterKey("league", [](const SimContext& ctx) -> SimJson {
+    if (!DumpBoard(ctx) || !BoardGeneration::leagueSource) return nullptr;
+    return LeagueDef::GetLeagueName(BoardGeneration::MatchLeague());
+  });
+  SimDump::RegisterKey("scoreGoal", [](const SimContext& ctx) -> SimJson {
+    if (!DumpBoard(ctx) || !RankManager::scoreGoal) return nullptr;
+    return RankManager::scoreGoal();
+  });
+
+  if (!SimHooks::GetModeSetter())
+    SimHooks::SetModeSetter(
+        [](const std::string& mode) { Game::Mode() = mode == "Placement" ? GameMode::Placement : GameMode::Ranked; });
+}

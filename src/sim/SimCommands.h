@@ -1,0 +1,78 @@
+#pragma once
+// The harness's command registry: every script command is a name, the shapes its arguments may
+// take, and a handler. The parser checks a line against the shapes before anything runs, so a
+// malformed script is rejected as a whole.
+//
+// An argument shape is a string of space-separated parts:
+//   <int>        a signed integer          <num>   a number
+//   <word>       one token                 <path>  a JSON pointer ("" or starting with "/")
+//   <text>       the rest of the line, possibly empty
+//   <json>       the rest of the line, one JSON value
+//   game         a literal word            ranked|placement   one of these literal words
+//   [ ... ]      an optional group (only at the end; groups may nest at the end)
+// A command may have several shapes (`store`: "int <word> <int>", "str <word> <text>",
+// "clear"); the first that fits the line wins.
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "sim/SimJson.h"
+
+class SimContext;
+
+// The arguments of one parsed line: every token matched, literals included, in order.
+class SimArgs {
+ public:
+  size_t size() const { return tokens.size(); }
+  bool Has(size_t i) const { return i < tokens.size(); }
+  const std::string& Str(size_t i) const { return tokens.at(i); }
+  int64_t Int(size_t i) const;
+  double Num(size_t i) const;
+  // The parsed value of a <json> argument.
+  const SimJson& Json() const { return json; }
+
+  std::vector<std::string> tokens;
+  SimJson json;
+  // Which of the command's shapes matched (0 for the first).
+  int shape = 0;
+};
+
+// Thrown by a handler (usually through SimContext::Fail) when the command cannot be carried out:
+// the script stops and welko-sim exits with 1.
+class SimFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SimCommands {
+ public:
+  using Handler = std::function<void(SimContext&, const SimArgs&)>;
+
+  struct Command {
+    std::string name;
+    std::vector<std::string> shapes;
+    Handler handler;
+    // Set for a command the game has not provided yet; `needs` says what it waits for.
+    bool placeholder = false;
+    std::string needs;
+  };
+
+  // Adds or replaces a command. A real command replaces a placeholder of the same name (and a
+  // placeholder never replaces a real command), whatever order the registrations run in.
+  static void Register(const std::string& name, std::vector<std::string> shapes, Handler handler);
+  // A command the parser knows but that fails with "NAME: not built yet (needs NEEDS)".
+  static void RegisterPlaceholder(const std::string& name, std::vector<std::string> shapes,
+                                  const std::string& needs);
+  static const Command* Find(const std::string& name);
+  static std::vector<std::string> Names();
+
+  // Matches the argument text of a line against the command's shapes; on failure returns
+  // false and sets the error to what was expected.
+  static bool ParseArgs(const Command& command, const std::string& argText, SimArgs& out, std::string& error);
+  // Checks that a shape string is well formed (used by Register; a bad shape is a programming
+  // error and aborts the registration with a log message).
+  static bool ValidShape(const std::string& shape, std::string* error = nullptr);
+  // The text without its surrounding blanks, as the parser reads a line.
+  static std::string Trim(const std::string& text);
+};

@@ -1,0 +1,429 @@
+// Replays end to end: matches recorded by the harness (and by the window) play back headless to
+// the same state, a changed stream or a damaged file is caught, and the daily island is the
+// date's for everyone while leaving the ranked record alone.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "sim/AppCommon.h"
+#include "sim/ReplayPlayer.h"
+#include "sim/ReplayRecorder.h"
+#include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
+#include "sim/SimProgram.h"
+#include "sim/SimScript.h"
+#include "board/Board.h"
+#include "board/Cell.h"
+#include "core/Game.h"
+#include "actors/Actor.h"
+#include "persistence/ReplayFile.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Session.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/StoredSettings.h"
+#include "progression/DailyIsland.h"
+
+#ifdef WELKO_HAVE_SDL
+#include "platform/sdl/SdlWindow.h"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+struct SimRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+SimRun Sim(const std::vector<std::string>& args, const std::string& script = "") {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  SimRun r;
+  r.status = SimProgram::Main(args, in, out, err);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "welko-replay-test-XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    path_ = ::mkdtemp(buf.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  std::string operator/(const std::string& name) const { return (fs::path(path_) / name).string(); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string WriteScript(const TempDir& dir, const std::string& name, const std::string& text) {
+  std::string path = dir / name;
+  std::ofstream(path) << text;
+  return path;
+}
+
+std::string LastLine(const std::string& out) {
+  std::string trimmed = out.substr(0, out.find_last_not_of('\n') + 1);
+  size_t at = trimmed.rfind('\n');
+  return at == std::string::npos ? trimmed : trimmed.substr(at + 1);
+}
+
+// The dump without what the backends played and logged since the last dump.
+SimJson RulesPart(const std::string& line) {
+  std::string why;
+  auto j = SimJson::Parse(line, &why);
+  EXPECT_TRUE(j) << why << ": " << line;
+  if (!j) return SimJson();
+  j->Set("sounds", SimJson());
+  j->Set("log", SimJson());
+  return *j;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+struct BotCase {
+  const char* name;
+  const char* setup;
+  int seed;
+};
+
+class BotReplayTest : public ::testing::TestWithParam<BotCase> {};
+
+TEST_P(BotReplayTest, ReplayEndsInTheRecordedState) {
+  const BotCase& c = GetParam();
+  TempDir dir;
+  std::string replay = dir / "match.replay";
+  // Undecided after these turns, so the recording ends where the script's dump looks.
+  std::string script = WriteScript(dir, "match.welko",
+                                   std::string(c.setup) + "\nbot 10\ndump\nrecord " + replay + "\n");
+  SimRun rec = Sim({"--seed", std::to_string(c.seed), script});
+  ASSERT_EQ(rec.status, 0) << rec.err;
+  SimRun play = Sim({"--replay", replay, "--verify"});
+  ASSERT_EQ(play.status, 0) << play.err;
+  // The replay prints the dump without cells: compare it with the recording's, cells dropped.
+  SimJson recorded = RulesPart(LastLine(rec.out));
+  SimJson played = RulesPart(LastLine(play.out));
+  ASSERT_EQ(recorded.At("/gameOver")->Write(), "false") << "the match was decided: pick fewer turns";
+  EXPECT_TRUE(recorded == played) << "recorded " << recorded.Write().substr(0, 400) << "\nplayed   "
+                                  << played.Write().substr(0, 400);
+  // Something happened: the hero took his turns.
+  EXPECT_GT(played.At("/frame")->AsNumber(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matches, BotReplayTest,
+    ::testing::Values(BotCase{"bronze", "store int currentRank 3\nscene game", 4},
+                      BotCase{"silver_quickplay", "store int currentRank 7\nstore int quickPlayOn 1\nscene game", 9},
+                      BotCase{"placement", "store int rankMessagePlayedAlready_1 1\nscene game placement\nclick popup:OK\nsettle", 2},
+                      BotCase{"daily", "store int currentRank 12\nscene game daily 2026-03-14", 5},
+                      BotCase{"second_match_of_a_run", "store int currentRank 5\nscene game\nbot 5\nscene game", 6},
+                      // A close asked and declined and a window resized: both in the stream.
+                      BotCase{"close_and_resize",
+                              "store int currentRank 3\nscene game\nsettle\nbot 2\nclose\nkey Escape\n"
+                              "window 1000 700\nbot 2\nwindow 1280 720\nsettle",
+                              8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A set-up command of the script (a monster put down by hand) is part of the stream.
+TEST(ReplayTest, SetUpCommandsPlayBackAtTheirMoment) {
+  TempDir dir;
+  std::string replay = dir / "setup.replay";
+  std::string script = WriteScript(dir, "setup.welko",
+                                   "store int currentRank 4\nscene game\nbot 3\ncombo 14\nbarrier 5\nbot 6\nrecord " +
+                                       replay + "\n");
+  ASSERT_EQ(Sim({script}).status, 0);
+  ASSERT_NE(ReadText(replay).find("e cmd combo%2014"), std::string::npos);
+  SimRun play = Sim({"--replay", replay, "--verify"});
+  EXPECT_EQ(play.status, 0) << play.err;
+}
+
+// One changed input event (a tap moved to another tile) makes the match end elsewhere, and
+// --verify says so; without --verify the replay still plays.
+TEST(ReplayTest, VerifyCatchesADifferentEnding) {
+  TempDir dir;
+  std::string replay = dir / "m.replay";
+  std::string script =
+      WriteScript(dir, "m.welko", "store int currentRank 6\nscene game\nbot 40\nrecord " + replay + "\n");
+  ASSERT_EQ(Sim({"--seed", "3", script}).status, 0);
+  std::string why;
+  auto file = ReplayFile::Read(replay, why);
+  ASSERT_TRUE(file) << why;
+  // Drop every pointer press after the first few turns: the hero stops where he is.
+  int seen = 0;
+  for (auto& f : file->frames)
+    for (auto& e : f.before)
+      if (e.kind == ReplayFile::Event::Kind::Input && e.input.kind == InputEvent::Kind::PointerButton &&
+          e.input.down && ++seen > 6)
+        e.input.down = 0;
+  ASSERT_GT(seen, 6);
+  std::string changed = dir / "changed.replay";
+  ASSERT_TRUE(file->WriteTo(changed));
+  SimRun play = Sim({"--replay", changed, "--verify"});
+  EXPECT_EQ(play.status, 1);
+  EXPECT_NE(play.err.find("ended differently"), std::string::npos) << play.err;
+  EXPECT_EQ(Sim({"--replay", changed}).status, 0);
+}
+
+struct BadFile {
+  const char* name;
+  // Makes the bad text from a good one.
+  std::string (*make)(const std::string& good);
+  const char* message;
+};
+
+std::string ReSign(std::string body) {
+  size_t at = body.rfind("check ");
+  body = body.substr(0, at);
+  return body + "check " + ReplayFile::Fingerprint(body) + "\n";
+}
+std::string Replace(std::string s, const std::string& from, const std::string& to) {
+  size_t at = s.find(from);
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}
+
+class BadReplayTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadReplayTest, IsRefusedWithAClearMessage) {
+  static std::string good;
+  static TempDir dir;
+  if (good.empty()) {
+    std::string replay = dir / "good.replay";
+    std::string script =
+        WriteScript(dir, "g.welko", "store int currentRank 2\nscene game\nclick popup:OK\nbot 8\nrecord " + replay + "\n");
+    ASSERT_EQ(Sim({script}).status, 0);
+    good = ReadText(replay);
+    ASSERT_FALSE(good.empty());
+  }
+  const BadFile& b = GetParam();
+  std::string path = dir / (std::string(b.name) + ".replay");
+  std::ofstream(path, std::ios::binary) << b.make(good);
+  SimRun play = Sim({"--replay", path, "--verify"});
+  EXPECT_EQ(play.status, SimScript::EXIT_USAGE);
+  EXPECT_NE(play.err.find(b.message), std::string::npos) << play.err;
+  EXPECT_EQ(play.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadReplayTest,
+    ::testing::Values(
+        BadFile{"empty", [](const std::string&) { return std::string(); }, "not a replay file"},
+        BadFile{"other", [](const std::string&) { return std::string("store int a 1\n"); }, "not a replay file"},
+        BadFile{"truncated", [](const std::string& g) { return g.substr(0, g.size() / 2); }, "cut short"},
+        BadFile{"truncated_to_the_check", [](const std::string& g) { return g.substr(0, g.rfind("check ") + 8); },
+                "cut short"},
+        BadFile{"corrupted", [](const std::string& g) { return Replace(g, "rank ", "rank 1"); }, "damaged"},
+        BadFile{"future_format", [](const std::string& g) { return Replace(g, "welko-replay 1", "welko-replay 2"); },
+                "newer version"},
+        BadFile{"older_format", [](const std::string& g) { return Replace(g, "welko-replay 1", "welko-replay 0"); },
+                "not a replay file"},
+        BadFile{"other_game_version",
+                [](const std::string& g) { return ReSign(Replace(g, "game " WELKO_VERSION, "game 0.0.9")); },
+                "recorded with Welko 0.0.9"},
+        BadFile{"negative_step", [](const std::string& g) { return ReSign(Replace(g, "\nf 0.0", "\nf -0.0")); },
+                "bad time step"},
+        BadFile{"unknown_key", [](const std::string& g) { return ReSign(Replace(g, "\nf ", "\ne key Banana 1\nf ")); },
+                "unknown key 'Banana'"},
+        BadFile{"frame_count_too_big",
+                [](const std::string& g) { return ReSign(Replace(g, "\nframes ", "\nframes 9")); }, "fewer frames"},
+        BadFile{"huge_draw_count", [](const std::string& g) { return ReSign(Replace(g, "\nseed 1 ", "\nseed 1 99999999999")); },
+                "bad draw count"},
+        BadFile{"unknown_mode", [](const std::string& g) { return ReSign(Replace(g, "mode Ranked", "mode Arcade")); },
+                "unknown mode"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReplayTest, AFolderOrAMissingFileIsRefused) {
+  TempDir dir;
+  SimRun folder = Sim({"--replay", dir.path()});
+  EXPECT_EQ(folder.status, SimScript::EXIT_USAGE);
+  EXPECT_NE(folder.err.find("is a folder"), std::string::npos);
+  SimRun missing = Sim({"--replay", dir / "none.replay"});
+  EXPECT_EQ(missing.status, SimScript::EXIT_USAGE);
+  EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
+}
+
+// Every match goes to replays/; the newest twenty stay, and "Save replay" keeps one for good.
+TEST(ReplayTest, RecentReplaysArePrunedAndAKeptOneStays) {
+  TempDir dir;
+  std::string script = "store int currentRank 3\n";
+  for (int i = 0; i < 23; ++i) script += "scene game\nframes 3\n";
+  script += "scene mainmenu\n";
+  ASSERT_EQ(Sim({"--data-dir", dir.path(), WriteScript(dir, "many.welko", script)}).status, 0);
+  size_t recent = 0;
+  for (auto& e : fs::directory_iterator(dir / "replays")) recent += e.path().extension() == ".replay";
+  EXPECT_EQ(recent, ReplayRecorder::KEEP_RECENT);
+
+  // A decided match; its end screen offers the button.
+  std::string won = "store int currentRank 2\nstore int rankMessagePlayedAlready_2 1\nscene game\nscore 100\n"
+                    "tap 10 8\nsettle\nwait 8\nclick SaveReplay\n";
+  SimRun r = Sim({"--data-dir", dir.path(), WriteScript(dir, "won.welko", won)});
+  ASSERT_EQ(r.status, 0) << r.err;
+  size_t kept = 0;
+  for (auto& e : fs::directory_iterator(dir / "replays/kept")) {
+    ++kept;
+    std::string why;
+    EXPECT_TRUE(ReplayFile::Read(e.path().string(), why)) << why;
+  }
+  EXPECT_EQ(kept, 1u);
+}
+
+// ---- The daily island ----
+
+TEST(DailyIslandTest, SeedIsTheDatesAlone) {
+  EXPECT_EQ(DailyIsland::SeedFor("2026-12-25"), DailyIsland::SeedFor("2026-12-25"));
+  const char* dates[] = {"2026-12-24", "2026-12-25", "2026-12-26", "2027-12-25", "2026-01-25", "2026-12-52"};
+  std::set<uint32_t> seeds;
+  for (const char* d : dates) seeds.insert(DailyIsland::SeedFor(d));
+  EXPECT_EQ(seeds.size(), std::size(dates));
+  for (uint32_t s : seeds) EXPECT_LE(s, 0x7fffffffu);
+}
+
+TEST(DailyIslandTest, ValidDates) {
+  struct Case {
+    const char* text;
+    bool valid;
+  } cases[] = {{"2026-12-25", true}, {"2024-02-29", true}, {"2026-02-29", false}, {"2026-13-01", false},
+               {"2026-00-10", false}, {"2026-1-05", false},  {"26-12-2026", false}, {"2026-12-25x", false},
+               {"", false},           {"2026-04-31", false}, {"2000-02-29", true},  {"2100-02-29", false}};
+  for (const Case& c : cases) EXPECT_EQ(DailyIsland::ValidDate(c.text), c.valid) << c.text;
+}
+
+TEST(DailyIslandTest, RanksFollowTheLeague) {
+  EXPECT_EQ(DailyIsland::RankFor(1), 2);
+  EXPECT_EQ(DailyIsland::RankFor(4), 2);
+  EXPECT_EQ(DailyIsland::RankFor(5), 5);
+  EXPECT_EQ(DailyIsland::RankFor(9), 5);
+  EXPECT_EQ(DailyIsland::RankFor(13), 10);
+  EXPECT_EQ(DailyIsland::RankFor(20), 15);
+}
+
+// Two players of one league on one date: different ranks, records and generator seeds, the
+// same island, monsters and spells.
+TEST(DailyIslandTest, TwoPlayersGetTheSameStart) {
+  TempDir dir;
+  auto start = [&](const std::string& store, int seed, const std::string& date) {
+    std::string s = WriteScript(dir, "d" + std::to_string(seed) + ".welko", store + "scene game daily " + date + "\ndump cells\n");
+    SimRun r = Sim({"--seed", std::to_string(seed), s});
+    EXPECT_EQ(r.status, 0) << r.err;
+    SimJson d = RulesPart(LastLine(r.out));
+    SimJson keep = SimJson::Object();
+    for (const char* k : {"actors", "powers", "cells", "scoreGoal", "league", "mode"})
+      if (const SimJson* v = d.Find(k)) keep.Set(k, *v);
+    return keep.Write();
+  };
+  std::string a = start("store int currentRank 6\nstore int numWins 3\n", 11, "2026-12-25");
+  // The second player has just played a ranked match: his spell bags are half used.
+  std::string b = start("store int currentRank 9\nstore int numLosses 7\nstore int streakNum 2\nscene game\nbot 6\n", 4242,
+                        "2026-12-25");
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a.find("\"Daily\""), std::string::npos);
+  std::string other = start("store int currentRank 6\n", 11, "2026-12-26");
+  EXPECT_NE(a, other);
+}
+
+#ifdef WELKO_HAVE_SDL
+// A match played in the real window loop, with its real, uneven frame times and input fed as a
+// player's would be, replays headless to the same end.
+TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
+  SimCommandGroups::RegisterAll();
+  TempDir dir;
+  Files::SetDataFolder(dir.path());
+  StoredSettings::Reload();
+  SaveManager::Reload();
+  App::RegisterContent();
+  std::optional<Session> session(std::in_place);
+  App::SeedRules(777);
+  SaveManager::SetInt("currentRank", 6);
+  std::string replay = dir / "window.replay";
+  {
+    Engine engine;
+    SdlWindow window;
+    SdlWindowOptions options;
+    options.vsync = false;
+    std::string why;
+    if (!window.Open(engine, options, why)) GTEST_SKIP() << "no window: " << why;
+    ReplayRecorder recorder(engine);
+    engine.LoadSceneNow("mainmenu");
+    std::mt19937 player(5);
+    int frame = 0;
+    bool pressed = false;
+    window.beforeFrame = [&] {
+      ++frame;
+      Input& in = engine.input();
+      if (frame == 3) {
+        Game::Mode() = GameMode::Ranked;
+        engine.LoadScene("game");
+      }
+      if (pressed) {
+        in.FeedPointerButton(0, false);
+        pressed = false;
+        return;
+      }
+      std::string whyNot;
+      Game* game = Game::GetPrivateInstance();
+      if (frame > 900 || (game && game->IsGameOver())) {
+        engine.RequestQuit();
+        return;
+      }
+      Actor* hero = Board::Welko();
+      Board* board = Board::GetPrivateInstance();
+      if (!hero || !board || !hero->cell || !SimHooks::AtRest(whyNot)) return;
+      std::vector<Cell*> next = board->GetAdjacent(hero->cell.Get());
+      if (next.empty()) return;
+      Cell* to = next[size_t(std::uniform_int_distribution<int>(0, int(next.size()) - 1)(player))];
+      auto world = SimHooks::GetCellCentre()(to->point.x, to->point.y);
+      Camera* cam = Camera::Main();
+      if (!world || !cam) return;
+      Vec3 s = cam->WorldToScreenPoint(*world);
+      in.FeedPointerMove({s.x, s.y});
+      in.FeedPointerButton(0, true);
+      pressed = true;
+    };
+    window.beforeQuit = [&] { recorder.Finish(); };
+    window.Run();
+    window.Close();
+    ASSERT_TRUE(recorder.Last());
+    ASSERT_TRUE(recorder.Last()->WriteTo(replay));
+    // Uneven frames and real presses went into it.
+    std::set<double> steps;
+    int presses = 0;
+    for (auto& f : recorder.Last()->frames) {
+      steps.insert(f.dt);
+      for (auto& e : f.before) presses += e.input.kind == InputEvent::Kind::PointerButton && e.input.down;
+    }
+    EXPECT_GT(steps.size(), 3u);
+    EXPECT_GE(presses, 5);
+  }
+  // The harness below plays in a session of its own.
+  session.reset();
+  Files::SetDataFolder("");
+  StoredSettings::Reload();
+  SaveManager::Reload();
+  SimRun play = Sim({"--replay", replay, "--verify"});
+  EXPECT_EQ(play.status, 0) << play.err;
+}
+#endif
+}  // namespace

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
+#include "sim/SimProgram.h"
+#include "sim/SimScript.h"
+#include "persistence/SaveManager.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class SimScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The harness's own registrations first, so that a test's own replace them.
+    SimCommandGroups::RegisterAll();
+    dir_ = fs::temp_directory_path() /
+           ("welko-sim-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs a script from a file (parsed as a whole before it runs).
+  RunResult RunFile(const std::string& script, std::vector<std::string> args = {}) {
+    std::string path = (dir_ / "script.welko").string();
+    std::ofstream(path) << script;
+    args.push_back(path);
+    return RunArgs(args, "");
+  }
+  // Runs a script from standard input (line by line).
+  RunResult RunStdin(const std::string& script, std::vector<std::string> args = {}) {
+    args.push_back("-");
+    return RunArgs(args, script);
+  }
+  RunResult RunArgs(const std::vector<std::string>& args, const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    RunResult r;
+    r.status = SimProgram::Main(args, in, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+
+  fs::path dir_;
+};
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(SimScriptTest, ExitStatusesOfTheCommandLine) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* out;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, "usage: welko-sim", ""},
+      {{"--version"}, 0, "welko-sim ", ""},
+      {{"--seed"}, 2, "", "--seed needs a value"},
+      {{"--seed", "-4", "-"}, 2, "", "--seed needs a number"},
+      {{"--seed", "4294967296", "-"}, 2, "", "--seed needs a number"},
+      {{"--data-dir"}, 2, "", "--data-dir needs a value"},
+      {{"--fast"}, 2, "", "unknown option '--fast'"},
+      {{"a.welko", "b.welko"}, 2, "", "one script only"},
+      {{"/no/such/script.welko"}, 2, "", "cannot read script '/no/such/script.welko'"},
+      {{"/tmp"}, 2, "", "cannot read script '/tmp'"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = RunArgs(c.args, "");
+    EXPECT_EQ(r.status, c.status) << c.args[0];
+    EXPECT_TRUE(Contains(r.out, c.out)) << c.args[0] << " printed: " << r.out;
+    EXPECT_TRUE(Contains(r.err, c.err)) << c.args[0] << " said: " << r.err;
+  }
+}
+
+TEST_F(SimScriptTest, ADataFolderThatCannotBeUsedIsAUsageError) {
+  // Folders no lookup can get through, even for root: a loop of links, a path under a file.
+  fs::create_directory_symlink(dir_ / "loop", dir_ / "loop");
+  std::ofstream(dir_ / "file") << "x";
+  for (const fs::path& bad : {dir_ / "loop" / "saves", dir_ / "file" / "saves"}) {
+    RunResult r = RunStdin("dump\n", {"--data-dir", bad.string()});
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_TRUE(Contains(r.err, "cannot create the data folder '" + bad.string() + "'")) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(SimScriptTest, AMalformedScriptFileRunsNothing) {
+  RunResult r = RunFile("echo before\n\n# a comment\nframes ten\nexpect /frame\nteleport 1 2\necho after\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(Contains(r.err, "line 4: frames: expected <int>, got 'ten'")) << r.err;
+  EXPECT_TRUE(Contains(r.err, "line 5: expect: missing a JSON value")) << r.err;
+  EXPECT_TRUE(Contains(r.err, "line 6: unknown command 'teleport'")) << r.err;
+}
+
+TEST_F(SimScriptTest, StandardInputRunsUntilAMalformedLine) {
+  RunResult r = RunStdin("echo before\nframes ten\necho after\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "before\n");
+  EXPECT_TRUE(Contains(r.err, "line 2: frames:")) << r.err;
+}
+
+TEST_F(SimScriptTest, AFailedExpectShowsBothValuesAndTheScriptGoesOn) {
+  RunResult r = RunStdin("scene game\nexpect /frame 2\nexpect /scene \"mainmenu\"\nexpect /nothing 1\necho done\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "done\n");
+  EXPECT_TRUE(Contains(r.err, "line 2: expect /frame: expected 2, got 1")) << r.err;
+  EXPECT_TRUE(Contains(r.err, "line 3: expect /scene: expected \"mainmenu\", got \"game\"")) << r.err;
+  EXPECT_TRUE(Contains(r.err, "line 4: expect /nothing: expected 1, got nothing")) << r.err;
+}
+
+TEST_F(SimScriptTest, ACommandThatCannotBeCarriedOutStopsTheScript) {
+  struct Case {
+    const char* script;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"scene game\nspawn 99 99 Rat\necho after\n", "line 2: spawn:"},  // no such cell
+      {"frames -1\necho after\n", "line 1: frames: the frame count must not be negative"},
+      {"key Hyper\necho after\n", "line 1: key: unknown key 'Hyper'"},
+      {"scene mainmenu\nclick nosuchbutton\necho after\n", "line 2: click: no active control named 'nosuchbutton'"},
+      {"seed 4294967296\necho after\n", "line 1: seed:"},
+      {"settle -1\necho after\n", "line 1: settle:"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = RunStdin(c.script);
+    EXPECT_EQ(r.status, 1) << c.script;
+    EXPECT_EQ(r.out, "") << c.script;
+    EXPECT_TRUE(Contains(r.err, c.err)) << c.script << " said: " << r.err;
+  }
+}
+
+TEST_F(SimScriptTest, FramesAndWaitAdvanceWholeSixtiethsOfASecond) {
+  RunResult r = RunStdin(
+      "expect /frame 0\nexpect /scene null\n"
+      "scene mainmenu\nexpect /frame 1\nexpect /time 0.017\n"
+      "frames 59\nexpect /frame 60\nexpect /time 1\n"
+      "wait 0.5\nexpect /frame 90\nexpect /time 1.5\n"
+      "wait 0.01\nexpect /frame 91\n"
+      "wait 0\nframes 0\nexpect /frame 91\n"
+      "scene game ranked\nexpect /frame 92\nexpect /scene \"game\"\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(SimScriptTest, TheDumpIsOneLineWithItsKeysInOrder) {
+  RunResult r = RunStdin("dump\nscene mainmenu\ndump\nscene game\ndump cells\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::vector<SimJson> dumps;
+  std::string line;
+  while (std::getline(lines, line)) {
+    auto v = SimJson::Parse(line);
+    ASSERT_TRUE(v) << line;
+    dumps.push_back(*v);
+  }
+  ASSERT_EQ(dumps.size(), 3u);
+  const std::vector<std::string> matchOrder = {
+      "frame", "time", "scene", "mode", "inputState", "score", "scoreGoal", "combo", "multiplier",
+      "displayedPips", "visibleBar", "barrier", "gameOver", "playerWon", "league", "killValues", "info", "tip",
+      "hero", "actors", "powers", "targets", "popup", "popupQueue", "enemyTurn", "rank", "sounds", "log"};
+  auto keys = [](const SimJson& d) {
+    std::vector<std::string> k;
+    for (auto& m : d.Members()) k.push_back(m.first);
+    return k;
+  };
+  // Before any scene and in the match: the fixed order (the game may add keys after "log").
+  auto first = keys(dumps[0]);
+  ASSERT_GE(first.size(), matchOrder.size());
+  EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + matchOrder.size()), matchOrder);
+  // The menu names its screen, after the scene, and has no match values.
+  auto menu = keys(dumps[1]);
+  ASSERT_GT(menu.size(), 3u);
+  EXPECT_EQ(menu[3], "screen");
+  for (const char* k : {"/mode", "/score", "/hero", "/actors", "/enemyTurn"})
+    EXPECT_TRUE(dumps[1].At(k) && dumps[1].At(k)->IsNull()) << k;
+  // "dump cells" adds the cells, last.
+  EXPECT_EQ(keys(dumps[2]).back(), "cells");
+  EXPECT_EQ(dumps[0].At("/cells"), nullptr);
+  EXPECT_EQ(dumps[2].At("/scene")->AsString(), "game");
+}
+
+TEST_F(SimScriptTest, SoundsAndLogShowWhatHappenedSinceTheLastDump) {
+  SimCommands::Register("t_log", {"<text>"}, [](SimContext&, const SimArgs& a) { Log::Info(a.Str(0)); });
+  RunResult r = RunStdin(
+      "t_log first\nt_log second\n"
+      // Looking does not use the lines up; a printed dump does.
+      "expect /log [\"first\", \"second\"]\nexpect /log/1 \"second\"\n"
+      "dump\nexpect /log []\nt_log third\ndump\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string a, b;
+  std::getline(lines, a);
+  std::getline(lines, b);
+  EXPECT_EQ(SimJson::Parse(a)->At("/log")->Write(), "[\"first\",\"second\"]");
+  EXPECT_EQ(SimJson::Parse(b)->At("/log")->Write(), "[\"third\"]");
+  EXPECT_EQ(SimJson::Parse(b)->At("/sounds")->Write(), "[]");
+}
+
+TEST_F(SimScriptTest, TheGameAddsCommandsDumpKeysAndTheModeHook) {
+  std::string modeSeen;
+  SimHooks::SetModeSetter([&](const std::string& mode) { modeSeen = mode; });
+  SimDump::RegisterKey("mode", [&](const SimContext&) { return SimJson(modeSeen); });
+  SimDump::RegisterKey("t_extra", [](const SimContext& c) { return SimJson(int64_t(c.engine().frameCount()) * 10); });
+  int counted = 0;
+  SimCommands::Register("t_count", {"<int>"}, [&](SimContext& ctx, const SimArgs& a) {
+    counted += int(a.Int(0));
+    ctx.StepFrame();
+  });
+  RunResult r = RunStdin(
+      "scene game placement\nexpect /mode \"Placement\"\nt_count 3\nexpect /t_extra 20\n"
+      "scene mainmenu\nexpect /mode null\nscene game\nexpect /mode \"Ranked\"\ndump\n");
+  SimHooks::SetModeSetter(nullptr);
+  SimDump::RegisterKey("mode", nullptr);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(counted, 3);
+  // A new key goes after the fixed ones.
+  auto dump = SimJson::Parse(r.out);
+  ASSERT_TRUE(dump);
+  std::vector<std::string> keys;
+  for (auto& m : dump->Members()) keys.push_back(m.first);
+  auto log = std::find(keys.begin(), keys.end(), "log");
+  auto extra = std::find(keys.begin(), keys.end(), "t_extra");
+  ASSERT_NE(extra, keys.end());
+  EXPECT_LT(log, extra);
+}
+
+TEST_F(SimScriptTest, TheSameScriptPrintsTheSameOutput) {
+  const std::string script = "scene mainmenu\nwait 1.25\ndump\nscene game\nsettle\nframes 7\ndump\necho end\n";
+  RunResult a = RunStdin(script, {"--seed", "77"});
+  RunResult b = RunStdin(script, {"--seed", "77"});
+  EXPECT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_FALSE(a.out.empty());
+}
+
+TEST_F(SimScriptTest, AGivenDataFolderKeepsTheStoreAndATemporaryOneIsRemoved) {
+  fs::path data = dir_ / "data";
+  RunResult r = RunStdin("store int t_rank 6\nstore str t_name Prince  Welko\n", {"--data-dir", data.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  Files::SetDataFolder(data.string());
+  SaveManager::Reload();
+  EXPECT_EQ(SaveManager::GetInt("t_rank", 0), 6);
+  EXPECT_EQ(SaveManager::GetString("t_name", ""), "Prince  Welko");
+  Files::SetDataFolder("");
+  SaveManager::Reload();
+
+  fs::path tmp = dir_ / "tmp";
+  fs::create_directories(tmp);
+  std::string oldTmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  ::setenv("TMPDIR", tmp.c_str(), 1);
+  r = RunStdin("store int t_rank 6\nscene mainmenu\n");
+  if (oldTmp.empty()) ::unsetenv("TMPDIR");
+  else ::setenv("TMPDIR", oldTmp.c_str(), 1);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+}  // namespace
