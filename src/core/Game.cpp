@@ -14,13 +14,14 @@
 #include "core/MatchLinks.h"
 #include "core/Power.h"
 #include "effects/HealthBar.h"
+#include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Cooldown.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/DragDisplay.h"
-#include "interface/ObjectDisplay.h"
+#include "interface/SoundManager.h"
 #include "interface/ThemeManager.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
@@ -32,9 +33,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 #include "platform/TextLabel.h"
+#include "progression/DailyIsland.h"
 #include "progression/Dialogue.h"
 #include "progression/GenerationValues.h"
-#include "progression/DailyIsland.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
 #include "progression/TextConversations.h"
@@ -176,7 +177,7 @@ void Game::NewGame() {
     Power::NextPowerTypes().clear();
     Power::NextUltimateTypes().clear();
   }
-  Helpers::LoadSoundValues();
+  SoundManager::LoadSoundValues();
   killValues.clear();
   currentScore = 0;
   mGameOver = false;
@@ -189,7 +190,7 @@ void Game::NewGame() {
   currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
   if (SpriteRenderer* hud = hudSprite.Get()) hud->SetSprite("hudfront_pc_" + Lower(LeagueDef::GetLeagueName(currentLeague)));
   SetRivalSprite(currentLeague);
-  MatchLinks::Call(MatchLinks::resourceInit);
+  Deps().resources.Init();
   // Each match numbers its actors from 1, so the same seed and input give the same match
   // however many matches ran before it in this process.
   Actor::NextActorId() = 1;
@@ -200,8 +201,8 @@ void Game::NewGame() {
   ThemeManager::Instance().Init();
   Board::Instance().UpdateFogOfWar();
   Board::Instance().SetupBoard();
-  MatchLinks::Call(MatchLinks::powerInit);
-  MatchLinks::Call(MatchLinks::playNextClip);
+  Deps().spells.Init();
+  Deps().music.PlayNextClip();
 
   for (auto& r : comboBars)
     if (HealthBar* bar = r.Get()) bar->object()->SetActive(false);
@@ -226,7 +227,7 @@ void Game::NewGame() {
   SetInfoText("", false);
   if (Mode() == GameMode::Placement)
     Deps().popups.ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
-  MatchLinks::Call(MatchLinks::playRandomIntroDialogue);
+  Deps().lines.PlayRandomIntroDialogue();
   hasPlayedPointsLeftToGoMessageAlready = false;
   HideTipText();
   if (SaveManager::IsMobileBuild()) {
@@ -240,7 +241,7 @@ void Game::NewGame() {
 // ------------------------------------------------------------------ score
 
 void Game::AdjustScore(int amount, bool instant) {
-  if (amount >= 4) MatchLinks::Call(MatchLinks::playRandomScoreConversation);
+  if (amount >= 4) Deps().lines.PlayRandomScoreConversation();
   int old = currentScore;
   currentScore += amount;
   Log::Info("Scored " + std::to_string(amount) + ", Old Score: " + std::to_string(old) + ", New Score " +
@@ -280,7 +281,7 @@ void Game::CheckForAlmostWon() {
   int ptsLeft = scoreGoal - currentScore;
   if (ptsLeft >= 1 && ptsLeft <= 10 && !hasPlayedPointsLeftToGoMessageAlready) {
     hasPlayedPointsLeftToGoMessageAlready = true;
-    MatchLinks::Call(MatchLinks::playPointsLeftToGoDialogue, ptsLeft);
+    Deps().lines.PlayPointsLeftToGoDialogue(ptsLeft);
   } else if (ptsLeft >= 1 && hasPlayedPointsLeftToGoMessageAlready) {
     // While the teacher's count is still on the info line, it keeps up with the score.
     const std::string suffix = TextConversations::POINTS_TO_GO;
@@ -296,7 +297,7 @@ void Game::CheckForAlmostWon() {
 void Game::UpdateCombo(int newComboValue) {
   currentCombo = std::clamp(newComboValue, MIN_COMBO, MAX_COMBO);
   comboMultiplier = MultiplierFor(currentCombo);
-  if (comboMultiplier <= 2) MatchLinks::Call(MatchLinks::playComboDownConversation);
+  if (comboMultiplier <= 2) Deps().lines.PlayComboDownConversation();
 }
 
 int Game::MultiplierFor(int combo) {
@@ -387,7 +388,7 @@ void Game::GameOver(bool won, float delay) {
   mGameOver = true;
   // Straight to the terminal state: none of the state change's own steps apply any more.
   if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
-  if (Mode() != GameMode::Placement) MatchLinks::Call(MatchLinks::pauseMusic);
+  if (Mode() != GameMode::Placement) Deps().music.Pause();
   Deps().popups.ClearQueue();
   Deps().popups.DismissPopup();
   if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
@@ -405,13 +406,18 @@ void Game::ShowGameOver() {
     ShowPlacementResult();
     return;
   }
-  MatchLinks::Call(playerWon ? MatchLinks::playRandomWinConversation : MatchLinks::playRandomLossConversation);
+  if (playerWon) Deps().lines.PlayRandomWinConversation();
+  else Deps().lines.PlayRandomLossConversation();
   Object* screen = (playerWon ? victoryScreen : defeatScreen).Get();
   if (screen) screen->SetActive(true);
   if (SpriteRenderer* hud = hudSprite.Get()) hud->color = Color{0.5f, 0.5f, 0.5f, 1};
   bool won = playerWon;
   MonoExtensions::CallActionDelayed(
-      this, [won] { MatchLinks::Call(won ? MatchLinks::victorySequence : MatchLinks::defeatSequence); },
+      this,
+      [this, won] {
+        if (won) Deps().endings.VictorySequence();
+        else Deps().endings.DefeatSequence();
+      },
       Constants::delayAfterWin);
   RecordResult();
 }
@@ -438,7 +444,7 @@ void Game::RecordDailyResult() {
   std::string text = "Daily island " + DailyIsland::Date() + ": " + std::to_string(currentScore) + " points";
   if (best && before >= 0) text += " - a new best of the day!";
   else if (!best) text += " (best today: " + std::to_string(DailyIsland::BestScore(DailyIsland::Date())) + ")";
-  MatchLinks::Call(MatchLinks::showMatchNote, text);
+  Deps().endings.ShowMatchNote(text);
 }
 
 int Game::PlacementRankForScore(int score) {

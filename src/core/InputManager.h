@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "board/Direction.h"
 #include "core/InputState.h"
 #include "core/MatchDeps.h"
 #include "foundation/Singleton.h"
 #include "platform/Input.h"
 #include "platform/Tween.h"
+#include "platform/hex/Direction.h"
 #include "platform/hex/HexPoint.h"
 
 class Actor;

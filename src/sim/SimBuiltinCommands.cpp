@@ -90,19 +90,31 @@ void DumpCommand(SimContext& ctx, const SimArgs& a) {
   ctx.MarkDumped();
 }
 
-// "/cell/X,Y/…" and "/actor/ID/…" name a cell by its point and an actor by its id; the result is
-// the plain pointer into "cells" or "actors" (unchanged when nothing matches).
-std::string ResolveNamedPath(const SimJson& dump, const std::string& path) {
-  auto rewrite = [&](const std::string& prefix, const char* list, auto matches) -> std::optional<std::string> {
+// "/cell/X,Y/…" and "/actor/ID/…" name a cell by its point and an actor by its id: the plain
+// pointer into "cells" or "actors" (any other path is left as it is). `absent` tells that the
+// list has no item of that name.
+struct NamedPath {
+  std::string pointer;
+  bool absent = false;
+  // What follows the name ("" when the path names the whole item).
+  std::string rest;
+};
+
+NamedPath ResolveNamedPath(const SimJson& dump, const std::string& path) {
+  auto resolve = [&](const std::string& prefix, const char* list, auto matches) -> std::optional<NamedPath> {
     if (path.rfind(prefix, 0) != 0) return std::nullopt;
     size_t end = path.find('/', prefix.size());
     std::string name = path.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
-    std::string rest = end == std::string::npos ? "" : path.substr(end);
+    NamedPath named{path, false, end == std::string::npos ? "" : path.substr(end)};
     const SimJson* items = dump.Find(list);
-    if (!items || !items->IsArray()) return std::nullopt;
+    if (!items || !items->IsArray()) return named;
     for (size_t i = 0; i < items->Items().size(); ++i)
-      if (matches(items->Items()[i], name)) return "/" + std::string(list) + "/" + std::to_string(i) + rest;
-    return std::nullopt;
+      if (matches(items->Items()[i], name)) {
+        named.pointer = "/" + std::string(list) + "/" + std::to_string(i) + named.rest;
+        return named;
+      }
+    named.absent = true;
+    return named;
   };
   auto cellMatches = [](const SimJson& c, const std::string& name) {
     const SimJson* x = c.Find("x");
@@ -113,9 +125,9 @@ std::string ResolveNamedPath(const SimJson& dump, const std::string& path) {
     const SimJson* id = actor.Find("id");
     return id && name == std::to_string(id->AsInt());
   };
-  if (auto p = rewrite("/cell/", "cells", cellMatches)) return *p;
-  if (auto p = rewrite("/actor/", "actors", actorMatches)) return *p;
-  return path;
+  if (auto p = resolve("/cell/", "cells", cellMatches)) return *p;
+  if (auto p = resolve("/actor/", "actors", actorMatches)) return *p;
+  return NamedPath{path, false, ""};
 }
 
 void ExpectCommand(SimContext& ctx, const SimArgs& a) {
@@ -123,11 +135,16 @@ void ExpectCommand(SimContext& ctx, const SimArgs& a) {
   // Looking does not end the window of sounds and log lines: only a printed dump does.
   bool cells = path == "/cells" || path.rfind("/cells/", 0) == 0 || path.rfind("/cell/", 0) == 0;
   SimJson dump = SimDump::Build(ctx, cells);
-  const SimJson* got = dump.At(ResolveNamedPath(dump, path));
+  NamedPath named = ResolveNamedPath(dump, path);
+  // An actor that is not on the board (or a cell the board does not have) reads as null, so that
+  // `expect /actor/7 null` says that actor 7 is gone.
+  const SimJson none;
+  const SimJson* got = named.absent && named.rest.empty() ? &none : dump.At(named.pointer);
   const SimJson& want = a.Json();
   if (got && *got == want) return;
-  ctx.ReportExpectFailure("expect " + path + ": expected " + want.Write() + ", got " +
-                          (got ? got->Write() : std::string("nothing (no such path)")));
+  std::string nothing = named.absent ? "nothing (no such " + std::string(path.rfind("/cell/", 0) == 0 ? "cell" : "actor") + ")"
+                                     : "nothing (no such path)";
+  ctx.ReportExpectFailure("expect " + path + ": expected " + want.Write() + ", got " + (got ? got->Write() : nothing));
 }
 
 void KeyCommand(SimContext& ctx, const SimArgs& a) {

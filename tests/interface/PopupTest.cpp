@@ -5,11 +5,11 @@
 
 #include "PopupFixture.h"
 #include "core/Game.h"
+#include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/Singleton.h"
 #include "interface/ExplainObject.h"
-#include "interface/ObjectDisplay.h"
 #include "interface/PopupButton.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupOptions.h"
