@@ -44,7 +44,8 @@ class Actor : public Component, public SortingOrderObject {
   static constexpr int SIGN_ORDER = 200;
   static constexpr int SNOWBALL_ORDER = 120;
 
-  static inline int nextActorId = 1;
+  // The id the next actor gets; ids run on across the scenes of a session.
+  static int& NextActorId();
 
   int actorId = 0;
   Ref<Cell> cell;
@@ -85,7 +86,7 @@ class Actor : public Component, public SortingOrderObject {
   // actor calls out only through deps, whose parts must outlive it.
   static Actor* CreateActor(ActorType type, int useId, const ActorDeps& deps);
   const ActorDeps& Links() const { return *deps_; }
-  static int GetNextActorId() { return nextActorId++; }
+  static int GetNextActorId() { return NextActorId()++; }
   // A negative id draws the next free one; a restored match passes the saved id.
   void Init(ActorType aType, int useId);
 

@@ -55,7 +55,7 @@ void MatchBootstrap::Start() {
   if (Game::GetPrivateInstance() || Current()) return;
   current = this;
   ranSetup = true;
-  rank = RankManager::GetRank(Game::gameMode);
+  rank = RankManager::GetRank(Game::Mode());
   scoreGoal = GenerationValues::ScoreGoal(rank);
   // The league follows the stored ranked rank, in a placement match too.
   currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));

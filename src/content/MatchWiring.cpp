@@ -92,7 +92,7 @@ void MatchWiring::RemoveAbilityTempVisuals() {
 // ---------------------------------------------------------------- the match's set-up
 
 std::optional<int> MatchWiring::MatchRank() {
-  if (MatchController()) return RankManager::GetRank(Game::gameMode);
+  if (MatchController()) return RankManager::GetRank(Game::Mode());
   if (MatchBootstrap* bootstrap = MatchBootstrap::Current()) return bootstrap->rank;
   return std::nullopt;
 }

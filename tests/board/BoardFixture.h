@@ -15,6 +15,7 @@
 #include "content/templates/EffectTemplates.h"
 #include "foundation/Helpers.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -61,8 +62,9 @@ class BoardFixture : public ::testing::Test {
     for (HexPoint p : land) board->GetCell(p)->SetTerrainType(TerrainType::Floor);
   }
 
-  // Before the engine, so that it outlasts the board and the actors.
+  // Before the session and the engine, so that it outlasts the board and the actors.
   StandInDeps deps;
+  Session session;
   Engine engine;
   Board* board = nullptr;
   std::vector<std::string> events;

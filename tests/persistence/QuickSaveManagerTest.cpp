@@ -15,6 +15,7 @@
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Image.h"
 #include "platform/Sprites.h"
 
@@ -30,9 +31,6 @@ class QuickSaveTest : public SaveStoreFixture {
     BoardTemplates::Register();
     ActorTemplates::Register();
     EffectTemplates::Register();
-    Board::SetInstance(nullptr);
-    WorldManager::SetInstance(nullptr);
-    QuickSaveManager::SetInstance(nullptr);
     QuickSaveManager::ClearHooks();
     QuickSaveManager::isMatchOver = [this] { return over; };
     board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
@@ -67,8 +65,9 @@ class QuickSaveTest : public SaveStoreFixture {
     board->GetCell({11, 8})->SetTerrainType(TerrainType::Floor);
   }
 
-  // Before the engine, so that it outlasts the board and the actors.
+  // Before the session and the engine, so that it outlasts the board and the actors.
   StandInDeps deps;
+  Session session;
   Engine engine;
   Board* board = nullptr;
   QuickSaveManager* qs = nullptr;
