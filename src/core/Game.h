@@ -12,6 +12,7 @@
 #include "foundation/Singleton.h"
 #include "platform/Tween.h"
 #include "progression/LeagueType.h"
+#include "progression/RankedMatch.h"
 
 class Camera;
 class TextLabel;
@@ -21,7 +22,7 @@ class Cooldown;
 class TypeWriterEffect;
 struct Dialogue;
 
-class Game : public Singleton<Game> {
+class Game : public Singleton<Game>, public RankedMatch {
  public:
   static inline GameMode gameMode = GameMode::Ranked;
   static inline bool quickPlay = false;
@@ -91,7 +92,13 @@ class Game : public Singleton<Game> {
   void SetInfoText(const std::string& text, bool typeWriter);
   void SetDialogue(const Dialogue& d);
   void SetRivalSprite(LeagueType league);
-  void ShowTipText(const std::string& text);
+  // What the rank manager's welcome and tip show in this match.
+  int ScoreGoal() const override { return scoreGoal; }
+  void ShowTipText(const std::string& text) override;
+  std::string TapOrClick() const override { return tapOrClick; }
+  void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& buttonText,
+                          std::function<void()> callback, const std::string& templateName,
+                          const std::string& animName, int ticksPerFrame) override;
   void HideTipText();
   void HideHotkeys();
   static std::string GetStringFromInt(int number);
