@@ -12,6 +12,7 @@
 #include "foundation/Singleton.h"
 #include "platform/Tween.h"
 #include "progression/LeagueType.h"
+#include "persistence/SavedMatch.h"
 #include "progression/RankedMatch.h"
 
 class Camera;
@@ -22,7 +23,7 @@ class Cooldown;
 class TypeWriterEffect;
 struct Dialogue;
 
-class Game : public Singleton<Game>, public RankedMatch {
+class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
  public:
   static inline GameMode gameMode = GameMode::Ranked;
   static inline bool quickPlay = false;
@@ -80,7 +81,10 @@ class Game : public Singleton<Game>, public RankedMatch {
   void UpdateComboPips();
   int CurrentPipNum() const;
   void GameOver(bool won, float delay);
-  bool IsGameOver() const { return mGameOver; }
+  bool IsGameOver() const override { return mGameOver; }
+  // The mode of the coming or running match, as the quick-save keeps it.
+  GameMode MatchMode() const override { return gameMode; }
+  void SetMatchMode(GameMode mode) override { gameMode = mode; }
   void ShowGameOver();
   // Records the decided result once: the ranked result, or the placement's rank.
   void RecordResult();

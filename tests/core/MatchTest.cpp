@@ -16,6 +16,7 @@
 #include "core/InputManager.h"
 #include "core/EnemyMover.h"
 #include "foundation/MonoExtensions.h"
+#include "persistence/QuickSaveManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -206,4 +207,22 @@ TEST_F(MatchFixture, HudKeepsItsCornersApartFromWideToSquare) {
       EXPECT_LE(score->transform.localPosition.x + 170, halfWidth + 1) << w << "x" << h;
     }
   }
+}
+
+TEST_F(MatchFixture, TheQuickSaveKeepsTheMatchModeAndRefusesADecidedMatch) {
+  Game& game = Game::Instance();
+  QuickSaveManager& quick = QuickSaveManager::Instance();
+  quick.SaveStats(game);
+  EXPECT_EQ(SaveManager::GetInt("gameMode", -1), static_cast<int>(GameMode::Ranked));
+  SaveManager::SetInt("gameMode", static_cast<int>(GameMode::Placement));
+  quick.LoadStats(game);
+  EXPECT_EQ(Game::gameMode, GameMode::Placement);
+  Game::gameMode = GameMode::Ranked;
+
+  quick.Save(game);
+  EXPECT_TRUE(QuickSaveManager::SaveExists());
+  QuickSaveManager::DeleteSave();
+  game.GameOver(false, 0);
+  quick.Save(game);
+  EXPECT_FALSE(QuickSaveManager::SaveExists());
 }
