@@ -209,6 +209,34 @@ TEST_F(MatchFixture, HudKeepsItsCornersApartFromWideToSquare) {
   }
 }
 
+TEST_F(MatchFixture, DamageCostsAPipButNotWhileTheHeroBouncesOrIsFrozen) {
+  InputManager& input = InputManager::Instance();
+  Actor* hero = input.welkoRef.Get();
+  ASSERT_TRUE(hero);
+  struct Case {
+    const char* name;
+    bool bouncing;
+    bool frozen;
+    int pipsLost;
+  };
+  // The frost stays once given, so its case comes last.
+  const Case cases[] = {
+      {"standing", false, false, 1},
+      {"in a bounce", true, false, 0},
+      {"standing again", false, false, 1},
+      {"frozen", false, true, 0},
+  };
+  for (const Case& c : cases) {
+    hero->bouncing = c.bouncing;
+    if (c.frozen) hero->AddStatus(StatusType::Frozen, 3);
+    const int before = input.Barrier();
+    input.DamageWelko(1);
+    Frames(1);
+    EXPECT_EQ(before - input.Barrier(), c.pipsLost) << c.name;
+    hero->bouncing = false;
+  }
+}
+
 TEST_F(MatchFixture, TheQuickSaveKeepsTheMatchModeAndRefusesADecidedMatch) {
   Game& game = Game::Instance();
   QuickSaveManager& quick = QuickSaveManager::Instance();
