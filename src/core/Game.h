@@ -25,9 +25,11 @@ struct Dialogue;
 
 class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
  public:
-  static inline GameMode gameMode = GameMode::Ranked;
-  static inline bool quickPlay = false;
-  static inline std::vector<int> placementGoalsArray{10, 17, 25, 35, 40, 47, 54, 60, 75, 90, 100, 110, 130};
+  // What the match is played as and whether quick play is on: chosen before the scene is built,
+  // so both outlive the scenes (the live Session keeps them).
+  static GameMode& Mode();
+  static bool& QuickPlay();
+  static inline const std::vector<int> placementGoalsArray{10, 17, 25, 35, 40, 47, 54, 60, 75, 90, 100, 110, 130};
 
   Ref<Camera> mainCamera;
   Ref<Camera> uiCamera;
@@ -83,8 +85,8 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   void GameOver(bool won, float delay);
   bool IsGameOver() const override { return mGameOver; }
   // The mode of the coming or running match, as the quick-save keeps it.
-  GameMode MatchMode() const override { return gameMode; }
-  void SetMatchMode(GameMode mode) override { gameMode = mode; }
+  GameMode MatchMode() const override { return Mode(); }
+  void SetMatchMode(GameMode mode) override { Mode() = mode; }
   void ShowGameOver();
   // Records the decided result once: the ranked result, or the placement's rank.
   void RecordResult();

@@ -5,6 +5,15 @@
 #include "platform/Handle.h"
 #include "platform/Log.h"
 #include "progression/GenerationValues.h"
+#include "platform/Session.h"
+
+namespace {
+struct RankedMatchState {
+  bool gameInProgress = false;
+};
+}  // namespace
+
+bool& RankManager::GameInProgress() { return Session::Get().State<RankedMatchState>().gameInProgress; }
 
 void RankManager::Awake() {
   Singleton<RankManager>::Awake();
@@ -18,7 +27,7 @@ void RankManager::OnApplicationQuit() {
 
 void RankManager::Init() {
   LoadGame();
-  gameInProgress = true;
+  GameInProgress() = true;
   matchDecided_ = false;
 }
 
@@ -32,7 +41,7 @@ void RankManager::SaveGame() {
 }
 
 void RankManager::ProcessResult(bool playerWon) {
-  gameInProgress = false;
+  GameInProgress() = false;
   RankMath::RecordResult(mState, playerWon);
   SaveManager::SaveGame(true);
 }
@@ -76,7 +85,7 @@ void RankManager::ShowTipPane(RankedMatch& match) {
 }
 
 void RankManager::Exit() {
-  if (!gameInProgress) return;
+  if (!GameInProgress()) return;
   if (matchDecided_) return;
   ProcessResult(false);
 }

@@ -31,7 +31,7 @@ class RankManager : public Singleton<RankManager> {
   static constexpr const char* MOVE_KEYS_TIP = " (or keypad 7 9 4 6 1 3, or U I H K N M)";
 
   // A match has started and its result is not yet recorded. Outlives the scene.
-  static inline bool gameInProgress = false;
+  static bool& GameInProgress();
 
 
   // The creation step: the base's, then the state is loaded so that it always mirrors the store.

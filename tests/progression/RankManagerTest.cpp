@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../persistence/SaveStoreFixture.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 
 namespace {
 
@@ -41,12 +43,8 @@ class RankManagerTest : public SaveStoreFixture {
     Engine::RegisterScene("rank-game", [] {});
     engine = std::make_unique<Engine>();
     engine->LoadSceneNow("rank-game");
-    RankManager::SetInstance(nullptr);
-    RankManager::gameInProgress = false;
   }
   void TearDown() override {
-    RankManager::gameInProgress = false;
-    RankManager::SetInstance(nullptr);
     engine.reset();
     SaveStoreFixture::TearDown();
   }
@@ -60,6 +58,7 @@ class RankManagerTest : public SaveStoreFixture {
     return RankMath::LoadState();
   }
 
+  std::optional<Session> session{std::in_place};
   std::unique_ptr<Engine> engine;
   RecordingMatch match;
   std::vector<Popup>& popups = match.popups;
@@ -73,13 +72,13 @@ TEST_F(RankManagerTest, CreationMirrorsTheStoreAndInitStartsAMatch) {
   EXPECT_EQ(rm.CurrentRankValue(), 12);
   EXPECT_EQ(rm.StreakNum(), 2);
   EXPECT_EQ(rm.NumWins(), 9);
-  EXPECT_FALSE(RankManager::gameInProgress);
+  EXPECT_FALSE(RankManager::GameInProgress());
 
   // A change made by the menus between matches is picked up by the next match start.
   Store(8, 0, 0, false, 9, 5);
   rm.Init();
   EXPECT_EQ(rm.CurrentRank(), 8);
-  EXPECT_TRUE(RankManager::gameInProgress);
+  EXPECT_TRUE(RankManager::GameInProgress());
 }
 
 TEST_F(RankManagerTest, AResultIsRecordedAndWrittenAtOnce) {
@@ -89,7 +88,7 @@ TEST_F(RankManagerTest, AResultIsRecordedAndWrittenAtOnce) {
   // Asked before the result, the query counts the streak as it stands.
   EXPECT_EQ(rm.AmountToChange(true), 15);
   rm.ProcessResult(true);
-  EXPECT_FALSE(RankManager::gameInProgress);
+  EXPECT_FALSE(RankManager::GameInProgress());
   EXPECT_EQ(rm.CurrentRank(), 3);
   EXPECT_EQ(rm.CurrentRankValue(), 45);
   EXPECT_EQ(SaveManager::GetInt("playerWonPreviousValue", -1), 24);
@@ -124,13 +123,13 @@ TEST_F(RankManagerTest, QuittingDuringAnUndecidedMatchRecordsALoss) {
   };
   for (const QuitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    // A fresh application each time: a new engine, a store read from the files.
-    RankManager::SetInstance(nullptr);
+    // A fresh application each time: a new session and engine, a store read from the files.
     engine.reset();
+    session.reset();
+    session.emplace();
     SaveManager::Reload();
     engine = std::make_unique<Engine>();
     engine->LoadSceneNow("rank-game");
-    RankManager::gameInProgress = false;
     Store(5, 20, 3, true, 3, 0);
 
     RankManager& rm = RankManager::Instance();
@@ -144,7 +143,7 @@ TEST_F(RankManagerTest, QuittingDuringAnUndecidedMatchRecordsALoss) {
       EXPECT_EQ(after.streakNum, 1);
       EXPECT_FALSE(after.lastResultPlayerWon);
       EXPECT_EQ(after.currentRankValue, 11);
-      EXPECT_FALSE(RankManager::gameInProgress);
+      EXPECT_FALSE(RankManager::GameInProgress());
     } else {
       EXPECT_EQ(after.numLosses, 0);
       EXPECT_EQ(after.currentRankValue, 20);
