@@ -48,6 +48,12 @@ void MatchScene::StartMatchBoard() {
   board.SetupBoard();
 }
 
+std::optional<int> MatchScene::ScoreGoal() {
+  if (Game* game = Game::GetPrivateInstance()) return game->scoreGoal;
+  if (MatchBootstrap* bootstrap = MatchBootstrap::Current()) return bootstrap->scoreGoal;
+  return std::nullopt;
+}
+
 MatchBootstrap* MatchBootstrap::Current() { return current.Get(); }
 
 void MatchBootstrap::Start() {
@@ -59,13 +65,10 @@ void MatchBootstrap::Start() {
   scoreGoal = GenerationValues::ScoreGoal(rank);
   // The league follows the stored ranked rank, in a placement match too.
   currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
-  Ref<MatchBootstrap> self(this);
-  RankManager::scoreGoal = [self] { return self ? self->scoreGoal : 0; };
   MatchScene::StartMatchBoard();
 }
 
 void MatchBootstrap::OnDestroy() {
   if (current.Get() != this) return;
   current.Reset();
-  RankManager::scoreGoal = nullptr;
 }

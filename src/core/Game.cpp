@@ -99,6 +99,12 @@ void Game::PlayMatchSound(const std::string& name) {
 
 void Game::Connect(const MatchDeps& deps) { deps_.emplace(deps); }
 
+void Game::ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& buttonText,
+                              std::function<void()> callback, const std::string& templateName,
+                              const std::string& animName, int ticksPerFrame) {
+  Deps().popups.ShowPopupOneButton(title, text, buttonText, std::move(callback), templateName, animName, ticksPerFrame);
+}
+
 MatchDeps& Game::Deps() {
   if (!deps_) {
     Log::Error("Game: the match scene did not connect the match controller");
@@ -110,27 +116,11 @@ MatchDeps& Game::Deps() {
 void Game::Awake() {
   Singleton<Game>::Awake();
   Ref<Game> self(this);
-  RankManager::matchDecided = [self] { return self && self->IsGameOver(); };
-  RankManager::scoreGoal = [self] { return self ? self->scoreGoal : GenerationValues::ScoreGoal(RankManager::GetRank(Mode())); };
-  RankManager::showTipText = [self](const std::string& text) {
-    if (self) self->ShowTipText(text);
-  };
-  RankManager::tapOrClick = [self] { return self ? self->tapOrClick : std::string(); };
-  RankManager::showPopupOneButton = [self](const std::string& title, const std::string& text,
-                                           const std::string& button, std::function<void()> callback,
-                                           const std::string& templateName, const std::string& anim, int ticks) {
-    if (self) self->Deps().popups.ShowPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
-  };
   Helpers::uiCameraSource = [self] { return self ? self->uiCamera.Get() : nullptr; };
   Helpers::mainCameraSource = [self] { return self ? self->mainCamera.Get() : nullptr; };
 }
 
 void Game::OnDestroy() {
-  RankManager::matchDecided = nullptr;
-  RankManager::scoreGoal = nullptr;
-  RankManager::showTipText = nullptr;
-  RankManager::tapOrClick = nullptr;
-  RankManager::showPopupOneButton = nullptr;
   Helpers::uiCameraSource = nullptr;
   Helpers::mainCameraSource = nullptr;
   if (scoreTextTween) scoreTextTween->Kill();
@@ -372,6 +362,7 @@ void Game::GameOver(bool won, float delay) {
   if (mGameOver) return;
   EndFlash();
   mGameOver = true;
+  if (RankManager* ranks = RankManager::GetPrivateInstance()) ranks->MarkMatchDecided();
   // Straight to the terminal state: none of the state change's own steps apply any more.
   if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
   if (Mode() != GameMode::Placement) Deps().music.Pause();
