@@ -17,12 +17,14 @@
 #include "content/templates/EffectTemplates.h"
 #include "persistence/WorldManager.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Sprites.h"
 
 namespace {
 struct Scene {
+  Session session;
   Engine engine;
   Board* board = nullptr;
   WorldManager* world = nullptr;
@@ -55,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (scene.world->Serialize() != before) std::abort();
     return 0;
   }
-  Actor::nextActorId = 1;
+  Actor::NextActorId() = 1;
   Actor* hero = scene.world->LoadWorldCellsToCells();
   scene.engine.Step(1.0 / 60);
   if (!hero || !scene.world->loadedHero) std::abort();

@@ -21,6 +21,15 @@
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
 #include "platform/Tween.h"
+#include "platform/Session.h"
+
+namespace {
+struct ActorIds {
+  int next = 1;
+};
+}  // namespace
+
+int& Actor::NextActorId() { return Session::Get().State<ActorIds>().next; }
 
 namespace {
 

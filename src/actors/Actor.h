@@ -42,7 +42,8 @@ class Actor : public Component, public SortingOrderObject {
   static constexpr int SIGN_ORDER = 200;
   static constexpr int SNOWBALL_ORDER = 120;
 
-  static inline int nextActorId = 1;
+  // The id the next actor gets; ids run on across the scenes of a session.
+  static int& NextActorId();
 
   int actorId = 0;
   Ref<Cell> cell;
@@ -81,7 +82,7 @@ class Actor : public Component, public SortingOrderObject {
   // ---- Creation and identity ----
   // Instantiates the "Actor" template and initialises it; none when there is no template.
   static Actor* CreateActor(ActorType type, int useId);
-  static int GetNextActorId() { return nextActorId++; }
+  static int GetNextActorId() { return NextActorId()++; }
   // A negative id draws the next free one; a restored match passes the saved id.
   void Init(ActorType aType, int useId);
 

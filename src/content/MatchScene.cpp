@@ -49,12 +49,12 @@ void MatchBootstrap::Start() {
   if (BoardGeneration::rankSource) return;
   current = this;
   ranSetup = true;
-  rank = RankManager::GetRank(Game::gameMode);
+  rank = RankManager::GetRank(Game::Mode());
   scoreGoal = GenerationValues::ScoreGoal(rank);
   // The league follows the stored ranked rank, in a placement match too.
   currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
   Ref<MatchBootstrap> self(this);
-  BoardGeneration::rankSource = [self] { return self ? self->rank : RankManager::GetRank(Game::gameMode); };
+  BoardGeneration::rankSource = [self] { return self ? self->rank : RankManager::GetRank(Game::Mode()); };
   BoardGeneration::leagueSource = [self] {
     return self ? self->currentLeague : LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
   };

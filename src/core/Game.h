@@ -23,9 +23,11 @@ struct Dialogue;
 
 class Game : public Singleton<Game> {
  public:
-  static inline GameMode gameMode = GameMode::Ranked;
-  static inline bool quickPlay = false;
-  static inline std::vector<int> placementGoalsArray{10, 17, 25, 35, 40, 47, 54, 60, 75, 90, 100, 110, 130};
+  // What the match is played as and whether quick play is on: chosen before the scene is built,
+  // so both outlive the scenes (the live Session keeps them).
+  static GameMode& Mode();
+  static bool& QuickPlay();
+  static inline const std::vector<int> placementGoalsArray{10, 17, 25, 35, 40, 47, 54, 60, 75, 90, 100, 110, 130};
 
   Ref<Camera> mainCamera;
   Ref<Camera> uiCamera;

@@ -5,6 +5,15 @@
 #include "platform/Handle.h"
 #include "platform/Log.h"
 #include "progression/GenerationValues.h"
+#include "platform/Session.h"
+
+namespace {
+struct RankedMatchState {
+  bool gameInProgress = false;
+};
+}  // namespace
+
+bool& RankManager::GameInProgress() { return Session::Get().State<RankedMatchState>().gameInProgress; }
 
 void RankManager::ClearHooks() {
   matchDecided = nullptr;
@@ -26,7 +35,7 @@ void RankManager::OnApplicationQuit() {
 
 void RankManager::Init() {
   LoadGame();
-  gameInProgress = true;
+  GameInProgress() = true;
 }
 
 void RankManager::LoadGame() { mState = RankMath::LoadState(); }
@@ -39,7 +48,7 @@ void RankManager::SaveGame() {
 }
 
 void RankManager::ProcessResult(bool playerWon) {
-  gameInProgress = false;
+  GameInProgress() = false;
   RankMath::RecordResult(mState, playerWon);
   SaveManager::SaveGame(true);
 }
@@ -90,7 +99,7 @@ void RankManager::ShowTipPane() {
 }
 
 void RankManager::Exit() {
-  if (!gameInProgress) return;
+  if (!GameInProgress()) return;
   if (matchDecided && matchDecided()) return;
   ProcessResult(false);
 }

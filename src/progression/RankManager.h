@@ -31,7 +31,7 @@ class RankManager : public Singleton<RankManager> {
   static constexpr const char* MOVE_KEYS_TIP = " (or keypad 7 9 4 6 1 3, or U I H K N M)";
 
   // A match has started and its result is not yet recorded. Outlives the scene.
-  static inline bool gameInProgress = false;
+  static bool& GameInProgress();
 
   // ---- What the rank manager asks of the match scene ----
   // Each slot is filled by the system that answers it; an empty slot gives the neutral answer.

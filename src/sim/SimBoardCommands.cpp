@@ -284,5 +284,5 @@ void SimBoardCommands::Register() {
 
   if (!SimHooks::GetModeSetter())
     SimHooks::SetModeSetter(
-        [](const std::string& mode) { Game::gameMode = mode == "Placement" ? GameMode::Placement : GameMode::Ranked; });
+        [](const std::string& mode) { Game::Mode() = mode == "Placement" ? GameMode::Placement : GameMode::Ranked; });
 }

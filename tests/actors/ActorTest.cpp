@@ -13,6 +13,7 @@
 #include "effects/SpriteEffect.h"
 #include "foundation/Helpers.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Image.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
@@ -82,6 +83,7 @@ class ActorTest : public ::testing::Test {
     return false;
   }
 
+  Session session;
   Engine engine;
   std::vector<std::string> sounds;
   int damage = 0;
@@ -107,7 +109,6 @@ TEST_F(ActorTest, CreatedMonstersSleepGreyWhileTheHeroAndPillarsAreAwake) {
 }
 
 TEST_F(ActorTest, IdsCountFromOneAndSavedIdsDoNotAdvanceTheCounter) {
-  Actor::nextActorId = 1;
   EXPECT_EQ(Make(ActorType::Rat)->actorId, 1);
   Actor* restored = Make(ActorType::Brute, 40);
   EXPECT_EQ(restored->actorId, 40);

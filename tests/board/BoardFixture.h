@@ -16,6 +16,7 @@
 #include "content/templates/EffectTemplates.h"
 #include "foundation/Helpers.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -66,6 +67,7 @@ class BoardFixture : public ::testing::Test {
     for (HexPoint p : land) board->GetCell(p)->SetTerrainType(TerrainType::Floor);
   }
 
+  Session session;
   Engine engine;
   Board* board = nullptr;
   std::vector<std::string> events;

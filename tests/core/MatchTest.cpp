@@ -18,6 +18,7 @@
 #include "foundation/MonoExtensions.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Log.h"
 
 TEST(GameTables, PlacementScoreGivesRank) {
@@ -61,7 +62,7 @@ class MatchFixture : public ::testing::Test {
     SaveManager::DeleteAll();
     // The welcome popups of the first ranks are not what these tests look at.
     SaveManager::SetInt("currentRank", 5);
-    Game::gameMode = GameMode::Ranked;
+    Game::Mode() = GameMode::Ranked;
     token = Log::Subscribe([this](LogLevel, const std::string& message, const std::string&) { logged.push_back(message); });
     Engine::RegisterScene("match-test", [this] { MatchHud::BuildSceneWithMoves(moves); });
     engine.LoadSceneNow("match-test");
@@ -88,6 +89,7 @@ class MatchFixture : public ::testing::Test {
   }
 
   TestMoves moves;
+  Session session;
   Engine engine;
   std::vector<std::string> logged;
   int token = 0;

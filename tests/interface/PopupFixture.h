@@ -21,6 +21,7 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -113,6 +114,7 @@ class PopupFixture : public ::testing::Test {
 
   std::string dir;
   HeadlessAudio audio;
+  Session session;
   std::unique_ptr<Engine> engine;
   std::vector<std::pair<LogLevel, std::string>> logged;
   int token = 0;

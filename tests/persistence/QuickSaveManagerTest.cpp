@@ -16,6 +16,7 @@
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Image.h"
 #include "platform/Sprites.h"
 
@@ -33,9 +34,6 @@ class QuickSaveTest : public SaveStoreFixture {
     EffectTemplates::Register();
     ActorServices::Reset();
     BoardLinks::Clear();
-    Board::SetInstance(nullptr);
-    WorldManager::SetInstance(nullptr);
-    QuickSaveManager::SetInstance(nullptr);
     QuickSaveManager::ClearHooks();
     QuickSaveManager::isMatchOver = [this] { return over; };
     board = Object::Create("Board")->AddComponent<Board>();
@@ -72,6 +70,7 @@ class QuickSaveTest : public SaveStoreFixture {
     board->GetCell({11, 8})->SetTerrainType(TerrainType::Floor);
   }
 
+  Session session;
   Engine engine;
   Board* board = nullptr;
   QuickSaveManager* qs = nullptr;

@@ -19,6 +19,7 @@
 #include "foundation/Helpers.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Transform.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -90,8 +91,6 @@ class WorldManagerTest : public ::testing::Test {
     ActorServices::Reset();
     BoardLinks::Clear();
     Helpers::rng.seed(11);
-    Board::SetInstance(nullptr);
-    WorldManager::SetInstance(nullptr);
     WorldManager::onHeroSpawned = nullptr;
     board = Object::Create("Board")->AddComponent<Board>();
     board->playBoardAnimation = false;
@@ -163,6 +162,7 @@ class WorldManagerTest : public ::testing::Test {
     return hero;
   }
 
+  Session session;
   Engine engine;
   Board* board = nullptr;
   WorldManager* world = nullptr;
@@ -200,7 +200,7 @@ TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
   world->BuildNewWorld();
   board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
   // As after a fresh start of the application, ids count from 1 again.
-  Actor::nextActorId = 1;
+  Actor::NextActorId() = 1;
   ASSERT_TRUE(world->Deserialize(saved));
   world->LoadWorldCellsToCells();
   Frames(1);
@@ -366,6 +366,6 @@ TEST_F(WorldManagerTest, WorldsThatCannotMakeAMatchAreRefused) {
   // The sound form of the same: one hero on floor, ids apart and in range.
   ASSERT_TRUE(world->Deserialize(worldWith({"1:1001:1_1_", "1000000:2:1_1_"})));
   world->LoadWorldCellsToCells();
-  EXPECT_EQ(Actor::nextActorId, 1000001);
+  EXPECT_EQ(Actor::NextActorId(), 1000001);
   EXPECT_TRUE(world->loadedHero);
 }

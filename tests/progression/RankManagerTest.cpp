@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../persistence/SaveStoreFixture.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 
 namespace {
 
@@ -26,9 +28,7 @@ class RankManagerTest : public SaveStoreFixture {
     Engine::RegisterScene("rank-game", [] {});
     engine = std::make_unique<Engine>();
     engine->LoadSceneNow("rank-game");
-    RankManager::SetInstance(nullptr);
     RankManager::ClearHooks();
-    RankManager::gameInProgress = false;
     RankManager::showPopupOneButton = [this](const std::string& title, const std::string& text,
                                              const std::string& button, std::function<void()> cb,
                                              const std::string& templateName, const std::string& animName, int ticks) {
@@ -37,9 +37,7 @@ class RankManagerTest : public SaveStoreFixture {
     RankManager::showTipText = [this](const std::string& text) { tips.push_back(text); };
   }
   void TearDown() override {
-    RankManager::gameInProgress = false;
     RankManager::ClearHooks();
-    RankManager::SetInstance(nullptr);
     engine.reset();
     SaveStoreFixture::TearDown();
   }
@@ -53,6 +51,7 @@ class RankManagerTest : public SaveStoreFixture {
     return RankMath::LoadState();
   }
 
+  std::optional<Session> session{std::in_place};
   std::unique_ptr<Engine> engine;
   std::vector<Popup> popups;
   std::vector<std::string> tips;
@@ -65,13 +64,13 @@ TEST_F(RankManagerTest, CreationMirrorsTheStoreAndInitStartsAMatch) {
   EXPECT_EQ(rm.CurrentRankValue(), 12);
   EXPECT_EQ(rm.StreakNum(), 2);
   EXPECT_EQ(rm.NumWins(), 9);
-  EXPECT_FALSE(RankManager::gameInProgress);
+  EXPECT_FALSE(RankManager::GameInProgress());
 
   // A change made by the menus between matches is picked up by the next match start.
   Store(8, 0, 0, false, 9, 5);
   rm.Init();
   EXPECT_EQ(rm.CurrentRank(), 8);
-  EXPECT_TRUE(RankManager::gameInProgress);
+  EXPECT_TRUE(RankManager::GameInProgress());
 }
 
 TEST_F(RankManagerTest, AResultIsRecordedAndWrittenAtOnce) {
@@ -81,7 +80,7 @@ TEST_F(RankManagerTest, AResultIsRecordedAndWrittenAtOnce) {
   // Asked before the result, the query counts the streak as it stands.
   EXPECT_EQ(rm.AmountToChange(true), 15);
   rm.ProcessResult(true);
-  EXPECT_FALSE(RankManager::gameInProgress);
+  EXPECT_FALSE(RankManager::GameInProgress());
   EXPECT_EQ(rm.CurrentRank(), 3);
   EXPECT_EQ(rm.CurrentRankValue(), 45);
   EXPECT_EQ(SaveManager::GetInt("playerWonPreviousValue", -1), 24);
@@ -117,13 +116,13 @@ TEST_F(RankManagerTest, QuittingDuringAnUndecidedMatchRecordsALoss) {
   };
   for (const QuitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    // A fresh application each time: a new engine, a store read from the files.
-    RankManager::SetInstance(nullptr);
+    // A fresh application each time: a new session and engine, a store read from the files.
     engine.reset();
+    session.reset();
+    session.emplace();
     SaveManager::Reload();
     engine = std::make_unique<Engine>();
     engine->LoadSceneNow("rank-game");
-    RankManager::gameInProgress = false;
     Store(5, 20, 3, true, 3, 0);
 
     RankManager::matchDecided = c.matchDecided;
@@ -137,7 +136,7 @@ TEST_F(RankManagerTest, QuittingDuringAnUndecidedMatchRecordsALoss) {
       EXPECT_EQ(after.streakNum, 1);
       EXPECT_FALSE(after.lastResultPlayerWon);
       EXPECT_EQ(after.currentRankValue, 11);
-      EXPECT_FALSE(RankManager::gameInProgress);
+      EXPECT_FALSE(RankManager::GameInProgress());
     } else {
       EXPECT_EQ(after.numLosses, 0);
       EXPECT_EQ(after.currentRankValue, 20);
