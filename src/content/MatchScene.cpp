@@ -43,6 +43,12 @@ void MatchScene::StartMatchBoard() {
   board.SetupBoard();
 }
 
+std::optional<int> MatchScene::ScoreGoal() {
+  if (Game* game = Game::GetPrivateInstance()) return game->scoreGoal;
+  if (MatchBootstrap* bootstrap = MatchBootstrap::Current()) return bootstrap->scoreGoal;
+  return std::nullopt;
+}
+
 MatchBootstrap* MatchBootstrap::Current() { return current.Get(); }
 
 void MatchBootstrap::Start() {
@@ -58,7 +64,6 @@ void MatchBootstrap::Start() {
   BoardGeneration::leagueSource = [self] {
     return self ? self->currentLeague : LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
   };
-  RankManager::scoreGoal = [self] { return self ? self->scoreGoal : 0; };
   MatchScene::StartMatchBoard();
 }
 
@@ -67,5 +72,4 @@ void MatchBootstrap::OnDestroy() {
   current.Reset();
   BoardGeneration::rankSource = nullptr;
   BoardGeneration::leagueSource = nullptr;
-  RankManager::scoreGoal = nullptr;
 }

@@ -93,6 +93,12 @@ void PlayClipDirectly(const std::string& name) {
 
 void Game::Connect(const MatchDeps& deps) { deps_.emplace(deps); }
 
+void Game::ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& buttonText,
+                              std::function<void()> callback, const std::string& templateName,
+                              const std::string& animName, int ticksPerFrame) {
+  Deps().popups.ShowPopupOneButton(title, text, buttonText, std::move(callback), templateName, animName, ticksPerFrame);
+}
+
 MatchDeps& Game::Deps() {
   if (!deps_) {
     Log::Error("Game: the match scene did not connect the match controller");
@@ -111,17 +117,6 @@ void Game::Awake() {
     services.playSound = PlayClipDirectly;
     ownsSoundStandIn = true;
   }
-  RankManager::matchDecided = [self] { return self && self->IsGameOver(); };
-  RankManager::scoreGoal = [self] { return self ? self->scoreGoal : GenerationValues::ScoreGoal(RankManager::GetRank(Mode())); };
-  RankManager::showTipText = [self](const std::string& text) {
-    if (self) self->ShowTipText(text);
-  };
-  RankManager::tapOrClick = [self] { return self ? self->tapOrClick : std::string(); };
-  RankManager::showPopupOneButton = [self](const std::string& title, const std::string& text,
-                                           const std::string& button, std::function<void()> callback,
-                                           const std::string& templateName, const std::string& anim, int ticks) {
-    if (self) self->Deps().popups.ShowPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
-  };
   BoardGeneration::rankSource = [] { return RankManager::GetRank(Mode()); };
   BoardGeneration::leagueSource = [self] { return self ? self->currentLeague : LeagueType::None; };
   Helpers::uiCameraSource = [self] { return self ? self->uiCamera.Get() : nullptr; };
@@ -138,11 +133,6 @@ void Game::OnDestroy() {
     const Player* player = services.playSound.target<Player>();
     if (player && *player == &PlayClipDirectly) services.playSound = nullptr;
   }
-  RankManager::matchDecided = nullptr;
-  RankManager::scoreGoal = nullptr;
-  RankManager::showTipText = nullptr;
-  RankManager::tapOrClick = nullptr;
-  RankManager::showPopupOneButton = nullptr;
   BoardGeneration::rankSource = nullptr;
   BoardGeneration::leagueSource = nullptr;
   Helpers::uiCameraSource = nullptr;
@@ -386,6 +376,7 @@ void Game::GameOver(bool won, float delay) {
   if (mGameOver) return;
   EndFlash();
   mGameOver = true;
+  if (RankManager* ranks = RankManager::GetPrivateInstance()) ranks->MarkMatchDecided();
   // Straight to the terminal state: none of the state change's own steps apply any more.
   if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
   if (Mode() != GameMode::Placement) Deps().music.Pause();

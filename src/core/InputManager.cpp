@@ -228,7 +228,8 @@ void InputManager::GoToState(InputState newState) {
 void InputManager::StartFirstTurn() {
   RankManager& ranks = RankManager::Instance();
   // The rank's welcome speaks of the ranked goal: a placement match has its own welcome instead.
-  if (Game::Mode() == GameMode::Ranked && !ranks.CurrentRankMessagePlayed()) ranks.ShowCurrentRankPopup();
+  if (Game::Mode() == GameMode::Ranked && !ranks.CurrentRankMessagePlayed())
+    ranks.ShowCurrentRankPopup(Game::Instance());
   StartTurn();
 }
 

@@ -3,6 +3,7 @@
 // league and score goal the board was generated for).
 #include "sim/SimCommandGroups.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "board/EffectType.h"
 #include "board/PowerType.h"
 #include "board/TerrainType.h"
+#include "content/MatchScene.h"
 #include "core/Game.h"
 #include "persistence/WorldManager.h"
 #include "platform/SpriteRenderer.h"
@@ -278,8 +280,9 @@ void SimBoardCommands::Register() {
     return LeagueDef::GetLeagueName(BoardGeneration::MatchLeague());
   });
   SimDump::RegisterKey("scoreGoal", [](const SimContext& ctx) -> SimJson {
-    if (!DumpBoard(ctx) || !RankManager::scoreGoal) return nullptr;
-    return RankManager::scoreGoal();
+    std::optional<int> goal = MatchScene::ScoreGoal();
+    if (!DumpBoard(ctx) || !goal) return nullptr;
+    return *goal;
   });
 
   if (!SimHooks::GetModeSetter())
