@@ -118,9 +118,10 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   // Shows the multiplier label of the visible bar.
   void UpdateComboMultSprite();
 
+  // The scene's sound player; while a match runs in a scene without one, the clip itself.
+  static void PlayMatchSound(const std::string& name);
+
  private:
   std::optional<MatchDeps> deps_;
   MatchDeps& Deps();
-  // This match plays sounds itself because the scene has no sound player yet.
-  bool ownsSoundStandIn = false;
 };
