@@ -32,7 +32,8 @@ class SimpleAnimator : public Component {
   // Plays animName unless code loaded an animation first.
   void Start() override;
   void Update() override { Advance(Time::deltaTime()); }
-  // It only ever changes its own sprite.
+  // It only ever changes its own sprite (so the fast-forward need not ask it).
+  using QuietForever = SimpleAnimator;
   int64_t QuietFrames(float, float) const override { return QUIET_FOREVER; }
   // The frames advance one by one (the same additions as Update); the sprite is set once.
   void CatchUp(int64_t frames, float dt, float) override;

@@ -1,10 +1,5 @@
 #include "platform/Handle.h"
 
-std::vector<HandleTable::Slot>& HandleTable::Slots() {
-  static std::vector<Slot> slots(1);  // slot 0 is never used
-  return slots;
-}
-
 std::vector<uint32_t>& HandleTable::FreeList() {
   static std::vector<uint32_t> free;
   return free;

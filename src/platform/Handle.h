@@ -31,7 +31,11 @@ class HandleTable {
     void* target = nullptr;
     uint32_t generation = 1;
   };
-  static std::vector<Slot>& Slots();
+  // Inline: every Ref read goes through it.
+  static std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);  // slot 0 is never used
+    return slots;
+  }
   static std::vector<uint32_t>& FreeList();
 };
 
