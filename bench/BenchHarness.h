@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/AppCommon.h"
+#include "sim/SimCommandGroups.h"
 #include "sim/SimContext.h"
 #include "sim/SimScript.h"
 #include "persistence/SaveManager.h"
@@ -47,6 +48,7 @@ inline void CloseBenchDataFolder(const std::string& dir) {
 class BenchHarness {
  public:
   BenchHarness() {
+    SimCommandGroups::RegisterAll();
     dir_ = OpenBenchDataFolder();
     App::RegisterContent();
     App::ResetClassWideState();

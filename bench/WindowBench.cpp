@@ -16,6 +16,7 @@
 
 #include "BenchHarness.h"
 #include "sim/AppCommon.h"
+#include "sim/SimCommandGroups.h"
 #include "sim/SimContext.h"
 #include "sim/SimScript.h"
 #include "platform/AudioClips.h"
@@ -36,6 +37,7 @@ class WindowGame {
   WindowGame() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SimCommandGroups::RegisterAll();
     dir_ = OpenBenchDataFolder();
     SdlWindowOptions options;
     options.vsync = false;

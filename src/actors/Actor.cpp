@@ -38,7 +38,7 @@ HexPoint ClosestHexStep(HexPoint offset) {
   long long bestDot = 0;
   bool first = true;
   const long long ox = offset.x, oy = offset.y, oz = -ox - oy;
-  for (HexPoint step : GridHelpers::GetMainDirs()) {
+  for (HexPoint step : HexPoint::MainSteps()) {
     const long long sx = step.x, sy = step.y, sz = -sx - sy;
     long long dot = ox * sx + oy * sy + oz * sz;
     if (first || dot > bestDot) {

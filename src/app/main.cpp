@@ -13,6 +13,7 @@
 #include "content/art/ArtLibrary.h"
 #include "sim/ReplayPlayer.h"
 #include "sim/ReplayRecorder.h"
+#include "sim/SimCommandGroups.h"
 #include "persistence/SaveManager.h"
 #include "platform/Files.h"
 #include "platform/AudioClips.h"
@@ -185,6 +186,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "welko: unknown option '%s' (try --help)\n", argv[i]);
     return 2;
   }
+  // Replays fingerprint a match by the harness's state dump: its keys are registered first.
+  SimCommandGroups::RegisterAll();
   if (!replay.empty()) return WatchReplay(replay);
 
   Engine engine;

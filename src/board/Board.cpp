@@ -32,10 +32,6 @@ void Board::Awake() {
   BoardBuildMap();
   if (!gameHasBoard) return;
   SetInstance(this);
-  MonoExtensions::cellLookup = [](HexPoint p) -> Cell* {
-    Board* b = Board::GetPrivateInstance();
-    return b ? b->GetCellIfAvailable(p) : nullptr;
-  };
   BoardBuildGrid();
   Init();
   // Whatever the board's cells shove goes by the push rules.
@@ -44,7 +40,6 @@ void Board::Awake() {
 
 void Board::OnDestroy() {
   if (buildGrid) buildGrid->Kill();
-  if (GetPrivateInstance() == this) MonoExtensions::cellLookup = nullptr;
 }
 
 Actor* Board::Welko() {
@@ -208,18 +203,18 @@ std::vector<Cell*> Board::GetAdjacent(const Cell* c) const {
 std::vector<Cell*> Board::GetTwoDistanceStraightCells(const Cell* origin) const {
   std::vector<Cell*> out;
   if (!origin) return out;
-  for (Direction d : GridHelpers::HexMainDirections())
-    if (Cell* c = GetCell(origin->point + GridHelpers::GetHexPointFromDirection(d) * 2)) out.push_back(c);
+  for (Direction d : kMainDirections)
+    if (Cell* c = GetCell(origin->point + HexPoint::Step(d) * 2)) out.push_back(c);
   return out;
 }
 
 std::vector<Cell*> Board::GetTwoDistanceDiagonalCells(const Cell* origin) const {
   std::vector<Cell*> out;
   if (!origin) return out;
-  std::vector<Direction> dirs = GridHelpers::HexMainDirections();
+  const auto& dirs = kMainDirections;
   for (size_t i = 0; i < dirs.size(); ++i) {
-    HexPoint step = GridHelpers::GetHexPointFromDirection(dirs[i]) +
-                    GridHelpers::GetHexPointFromDirection(dirs[(i + 1) % dirs.size()]);
+    HexPoint step = HexPoint::Step(dirs[i]) +
+                    HexPoint::Step(dirs[(i + 1) % dirs.size()]);
     if (Cell* c = GetCell(origin->point + step)) out.push_back(c);
   }
   return out;

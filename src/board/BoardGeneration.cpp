@@ -163,8 +163,8 @@ void Board::SetupBoard() {
 
   // The shore: every cell beside water, a hole or the grid's end.
   for (Cell* c : AllCells())
-    for (Direction d : GridHelpers::HexMainDirections()) {
-      Cell* n = GetCell(c->point + GridHelpers::GetHexPointFromDirection(d));
+    for (Direction d : kMainDirections) {
+      Cell* n = GetCell(c->point + HexPoint::Step(d));
       if (!n || !n->IsTerrainWalkable()) c->SetToEdgeCell();
     }
 

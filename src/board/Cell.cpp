@@ -10,15 +10,15 @@
 #include "board/BoardLinks.h"
 #include "board/Effect.h"
 #include "board/TerrainDef.h"
+#include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
-#include "interface/ObjectDisplay.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/TextLabel.h"
 #include "platform/Templates.h"
+#include "platform/TextLabel.h"
 
 namespace {
 constexpr const char* ICE_SPRITE = "icefloe_edgetile_notcracked";

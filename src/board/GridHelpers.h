@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "board/BoardType.h"
-#include "board/Direction.h"
 #include "platform/hex/HexGrid.h"
 #include "platform/hex/HexMap.h"
 #include "platform/hex/HexPoint.h"
@@ -23,14 +22,6 @@ class GridHelpers {
   static constexpr double CELL_HEIGHT = 4.55;
   // Applied after centring, so that the island sits a little below the middle of the view.
   static constexpr Vec2 BOARD_SHIFT{0, -4.5f};
-
-  // The unit step of a hex direction; Up, Down, None and anything else give (0, 0).
-  static HexPoint GetHexPointFromDirection(Direction dir);
-  // The hex direction of a unit step, or None for anything that is not one.
-  static Direction GetDirectionFromHexPoint(HexPoint step);
-
-  // A fresh list each call: Right, DownRight, DownLeft, Left, UpLeft, UpRight (clockwise).
-  static std::vector<Direction> HexMainDirections();
 
   // The board's grid shape, shared by every board grid.
   static const std::shared_ptr<const HexShape>& BoardShape();
@@ -55,11 +46,7 @@ class GridHelpers {
   // Grid point <-> world position of the board, centred on the board shape.
   static HexMap NewBoardMap();
 
-  // Direction utilities.
-  static std::vector<Direction> MainDirections();
-  static std::vector<HexPoint> GetMainDirs();
-  static HexPoint OppositeDir(HexPoint p);
-  static HexPoint GetOppositeDirection(HexPoint p);
+  // The directions and their steps are Direction.h's and HexPoint's.
   // Each coordinate replaced by its sign: a straight offset of any length becomes its unit step.
   static HexPoint NormalizeDir(HexPoint p);
 };

@@ -6,7 +6,6 @@
 
 #include "actors/ActorDef.h"
 #include "actors/ActorTemplates.h"
-#include "board/Direction.h"
 #include "board/GridHelpers.h"
 #include "board/PowerType.h"
 #include "board/TerrainDef.h"
@@ -16,6 +15,7 @@
 #include "interface/PopupManager.h"
 #include "interface/ResourceDef.h"
 #include "interface/SoundManager.h"
+#include "platform/hex/Direction.h"
 #include "progression/LeagueDef.h"
 
 namespace {
@@ -46,8 +46,6 @@ const PowerType BASIC_AND_RUNE_SPELLS[] = {PowerType::Jump, PowerType::Dash, Pow
 const PowerType ULTIMATE_SPELLS[] = {PowerType::Blast, PowerType::Gale, PowerType::Abomination};
 const LeagueType LEAGUES[] = {LeagueType::None, LeagueType::Bronze, LeagueType::Silver, LeagueType::Gold,
                               LeagueType::Platinum};
-const Direction MAIN_DIRECTIONS[] = {Direction::Right,   Direction::DownRight, Direction::DownLeft,
-                                     Direction::Left,    Direction::UpLeft,    Direction::UpRight};
 }  // namespace
 
 std::vector<std::string> ContentManifest::Sprites() {
@@ -80,7 +78,7 @@ std::vector<std::string> ContentManifest::Sprites() {
                       std::vector<PowerType>(std::begin(ULTIMATE_SPELLS), std::end(ULTIMATE_SPELLS))})
     for (PowerType p : spells)
       for (const char* face : {"_on", "_press", "_dark"}) s.push_back("hud_skillicon_" + PowerTypeName(p) + face);
-  for (Direction d : MAIN_DIRECTIONS) s.push_back("overlay_arrow_ice_" + Lower(DirectionName(d)));
+  for (Direction d : kMainDirections) s.push_back("overlay_arrow_ice_" + Lower(DirectionName(d)));
   for (const char* pips : {"pip_twox", "pip_threex", "pip_fourx", "pip_fivex"}) s.push_back(std::string(pips) + "_empty");
   for (ResourceType r : ResourceDef::AllTypes()) s.push_back(ResourceDef::GetResourceSprite(r));
   // The inline digits of the score label, and the slash after the score.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/audio/SoundLibrary.h"
+#include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/Temporary.h"
@@ -12,7 +13,6 @@
 #include "interface/GainedResourceObject.h"
 #include "interface/HelpPages.h"
 #include "interface/MusicManager.h"
-#include "interface/ObjectDisplay.h"
 #include "interface/PopupButton.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"
@@ -23,8 +23,8 @@
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
 #include "platform/Object.h"
-#include "platform/Sprites.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Sprites.h"
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
 #include "platform/UiItem.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "actors/Actor.h"
 #include "actors/ActorServices.h"
@@ -13,13 +14,14 @@
 #include "core/MatchLinks.h"
 #include "core/Power.h"
 #include "effects/HealthBar.h"
+#include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Cooldown.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/DragDisplay.h"
-#include "interface/ObjectDisplay.h"
+#include "interface/SoundManager.h"
 #include "interface/ThemeManager.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
@@ -31,9 +33,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 #include "platform/TextLabel.h"
+#include "progression/DailyIsland.h"
 #include "progression/Dialogue.h"
 #include "progression/GenerationValues.h"
-#include "progression/DailyIsland.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
 #include "progression/TextConversations.h"
@@ -73,17 +75,19 @@ void PlayClipDirectly(const std::string& name) {
   engine->audio->Play(*clip, volume, false);
 }
 
-void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& button,
-                        std::function<void()> callback, const std::string& templateName, const std::string& anim,
-                        int ticks) {
-  if (MatchLinks::showPopupOneButton)
-    MatchLinks::showPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
-  else
-    Log::Warning("No popup manager to show '" + title + "'");
-}
 }  // namespace
 
 // ------------------------------------------------------------------ lifecycle
+
+void Game::Connect(const MatchDeps& deps) { deps_.emplace(deps); }
+
+MatchDeps& Game::Deps() {
+  if (!deps_) {
+    Log::Error("Game: the match scene did not connect the match controller");
+    std::abort();
+  }
+  return *deps_;
+}
 
 void Game::Awake() {
   Singleton<Game>::Awake();
@@ -101,7 +105,11 @@ void Game::Awake() {
     if (self) self->ShowTipText(text);
   };
   RankManager::tapOrClick = [self] { return self ? self->tapOrClick : std::string(); };
-  RankManager::showPopupOneButton = ShowPopupOneButton;
+  RankManager::showPopupOneButton = [self](const std::string& title, const std::string& text,
+                                           const std::string& button, std::function<void()> callback,
+                                           const std::string& templateName, const std::string& anim, int ticks) {
+    if (self) self->Deps().popups.ShowPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
+  };
   BoardGeneration::rankSource = [] { return RankManager::GetRank(gameMode); };
   BoardGeneration::leagueSource = [self] { return self ? self->currentLeague : LeagueType::None; };
   Helpers::uiCameraSource = [self] { return self ? self->uiCamera.Get() : nullptr; };
@@ -157,7 +165,7 @@ void Game::NewGame() {
     Power::nextPowerTypes.clear();
     Power::nextUltimateTypes.clear();
   }
-  Helpers::LoadSoundValues();
+  SoundManager::LoadSoundValues();
   killValues.clear();
   currentScore = 0;
   mGameOver = false;
@@ -170,7 +178,7 @@ void Game::NewGame() {
   currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
   if (SpriteRenderer* hud = hudSprite.Get()) hud->SetSprite("hudfront_pc_" + Lower(LeagueDef::GetLeagueName(currentLeague)));
   SetRivalSprite(currentLeague);
-  MatchLinks::Call(MatchLinks::resourceInit);
+  Deps().resources.Init();
   // Each match numbers its actors from 1, so the same seed and input give the same match
   // however many matches ran before it in this process.
   Actor::nextActorId = 1;
@@ -181,8 +189,8 @@ void Game::NewGame() {
   ThemeManager::Instance().Init();
   Board::Instance().UpdateFogOfWar();
   Board::Instance().SetupBoard();
-  MatchLinks::Call(MatchLinks::powerInit);
-  MatchLinks::Call(MatchLinks::playNextClip);
+  Deps().spells.Init();
+  Deps().music.PlayNextClip();
 
   for (auto& r : comboBars)
     if (HealthBar* bar = r.Get()) bar->object()->SetActive(false);
@@ -206,8 +214,8 @@ void Game::NewGame() {
   AdjustScore(0, true);
   SetInfoText("", false);
   if (gameMode == GameMode::Placement)
-    ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
-  MatchLinks::Call(MatchLinks::playRandomIntroDialogue);
+    Deps().popups.ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
+  Deps().lines.PlayRandomIntroDialogue();
   hasPlayedPointsLeftToGoMessageAlready = false;
   HideTipText();
   if (SaveManager::IsMobileBuild()) {
@@ -221,7 +229,7 @@ void Game::NewGame() {
 // ------------------------------------------------------------------ score
 
 void Game::AdjustScore(int amount, bool instant) {
-  if (amount >= 4) MatchLinks::Call(MatchLinks::playRandomScoreConversation);
+  if (amount >= 4) Deps().lines.PlayRandomScoreConversation();
   int old = currentScore;
   currentScore += amount;
   Log::Info("Scored " + std::to_string(amount) + ", Old Score: " + std::to_string(old) + ", New Score " +
@@ -261,7 +269,7 @@ void Game::CheckForAlmostWon() {
   int ptsLeft = scoreGoal - currentScore;
   if (ptsLeft >= 1 && ptsLeft <= 10 && !hasPlayedPointsLeftToGoMessageAlready) {
     hasPlayedPointsLeftToGoMessageAlready = true;
-    MatchLinks::Call(MatchLinks::playPointsLeftToGoDialogue, ptsLeft);
+    Deps().lines.PlayPointsLeftToGoDialogue(ptsLeft);
   } else if (ptsLeft >= 1 && hasPlayedPointsLeftToGoMessageAlready) {
     // While the teacher's count is still on the info line, it keeps up with the score.
     const std::string suffix = TextConversations::POINTS_TO_GO;
@@ -277,7 +285,7 @@ void Game::CheckForAlmostWon() {
 void Game::UpdateCombo(int newComboValue) {
   currentCombo = std::clamp(newComboValue, MIN_COMBO, MAX_COMBO);
   comboMultiplier = MultiplierFor(currentCombo);
-  if (comboMultiplier <= 2) MatchLinks::Call(MatchLinks::playComboDownConversation);
+  if (comboMultiplier <= 2) Deps().lines.PlayComboDownConversation();
 }
 
 int Game::MultiplierFor(int combo) {
@@ -368,9 +376,9 @@ void Game::GameOver(bool won, float delay) {
   mGameOver = true;
   // Straight to the terminal state: none of the state change's own steps apply any more.
   if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
-  if (gameMode != GameMode::Placement) MatchLinks::Call(MatchLinks::pauseMusic);
-  MatchLinks::Call(MatchLinks::clearPopupQueue);
-  MatchLinks::Call(MatchLinks::dismissPopup);
+  if (gameMode != GameMode::Placement) Deps().music.Pause();
+  Deps().popups.ClearQueue();
+  Deps().popups.DismissPopup();
   if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
   playerWon = won;
   MonoExtensions::CallActionDelayed(this, [this] { ShowGameOver(); }, delay);
@@ -386,13 +394,18 @@ void Game::ShowGameOver() {
     ShowPlacementResult();
     return;
   }
-  MatchLinks::Call(playerWon ? MatchLinks::playRandomWinConversation : MatchLinks::playRandomLossConversation);
+  if (playerWon) Deps().lines.PlayRandomWinConversation();
+  else Deps().lines.PlayRandomLossConversation();
   Object* screen = (playerWon ? victoryScreen : defeatScreen).Get();
   if (screen) screen->SetActive(true);
   if (SpriteRenderer* hud = hudSprite.Get()) hud->color = Color{0.5f, 0.5f, 0.5f, 1};
   bool won = playerWon;
   MonoExtensions::CallActionDelayed(
-      this, [won] { MatchLinks::Call(won ? MatchLinks::victorySequence : MatchLinks::defeatSequence); },
+      this,
+      [this, won] {
+        if (won) Deps().endings.VictorySequence();
+        else Deps().endings.DefeatSequence();
+      },
       Constants::delayAfterWin);
   RecordResult();
 }
@@ -419,7 +432,7 @@ void Game::RecordDailyResult() {
   std::string text = "Daily island " + DailyIsland::date + ": " + std::to_string(currentScore) + " points";
   if (best && before >= 0) text += " - a new best of the day!";
   else if (!best) text += " (best today: " + std::to_string(DailyIsland::BestScore(DailyIsland::date)) + ")";
-  MatchLinks::Call(MatchLinks::showMatchNote, text);
+  Deps().endings.ShowMatchNote(text);
 }
 
 int Game::PlacementRankForScore(int score) {
@@ -435,7 +448,7 @@ void Game::ShowPlacementResult() {
   int newRank = PlacementRankForScore(currentScore);
   RecordResult();
   Ref<Game> self(this);
-  ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",
+  Deps().popups.ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",
                      [self] {
                        if (self) self->LoadMainMenu();
                      },

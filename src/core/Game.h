@@ -2,11 +2,13 @@
 // The match controller: starts a match in a fixed order, keeps the score against the goal, runs
 // the combo meter, shows score, combo bars, info line and tip pane, and ends the match.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "actors/ActorType.h"
 #include "core/GameMode.h"
+#include "core/MatchDeps.h"
 #include "foundation/Singleton.h"
 #include "platform/Tween.h"
 #include "progression/LeagueType.h"
@@ -61,6 +63,8 @@ class Game : public Singleton<Game> {
   bool hasPlayedPointsLeftToGoMessageAlready = false;
   TweenPtr hideTipText;
 
+  // What the match calls outside its rules; the scene hands it over once it has built them all.
+  void Connect(const MatchDeps& deps);
   // Fills the slots through which the board, the actors and the rank manager reach the match.
   void Awake() override;
   void OnDestroy() override;
@@ -102,6 +106,8 @@ class Game : public Singleton<Game> {
   void UpdateComboMultSprite();
 
  private:
+  std::optional<MatchDeps> deps_;
+  MatchDeps& Deps();
   // This match plays sounds itself because the scene has no sound player yet.
   bool ownsSoundStandIn = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "actors/Actor.h"
 #include "actors/ActorDef.h"
@@ -20,11 +21,11 @@
 #include "core/Game.h"
 #include "core/MatchLinks.h"
 #include "effects/HealthBar.h"
+#include "effects/ObjectDisplay.h"
 #include "effects/ScrollwheelHandler.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
-#include "interface/ObjectDisplay.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/Camera.h"
@@ -74,11 +75,6 @@ bool IsHighlighted(const Cell* c) {
 
 bool MatchDecided() { return Game::HasPrivateInstance() && Game::Instance().IsGameOver(); }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The info line in help mode: what to do, how to leave, and on the desktop the moving keys.
 constexpr const char* HELP_LINE_DESKTOP =
     "Help mode: click anything to learn about it; ? or Escape to leave. Move with keypad 7 9 4 6 1 3 or U I H K N M.";
@@ -97,16 +93,29 @@ constexpr const char* WATER_HELP =
 // The popup that shows its subject's picture beside the text.
 constexpr const char* HELP_TEMPLATE = "PopupHelp";
 
-void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& anim, int ticks,
-                        const std::string& templateName = "PopupButtons", const std::string& button = "OK") {
-  if (MatchLinks::showPopupOneButton)
-    MatchLinks::showPopupOneButton(title, text, button, nullptr, templateName, anim, ticks);
-  else
-    Log::Warning("No popup manager to show '" + title + "'");
-}
 }  // namespace
 
-InputManager::InputManager() { welkoLastMoveDirection = GridHelpers::GetHexPointFromDirection(Direction::UpRight); }
+void InputManager::Connect(const MatchDeps& deps) { deps_.emplace(deps); }
+
+MatchDeps& InputManager::Deps() {
+  if (!deps_) {
+    Log::Error("InputManager: the match scene did not connect the turn controller");
+    std::abort();
+  }
+  return *deps_;
+}
+
+void InputManager::ShowPopup(const std::string& title, const std::string& text, const std::string& anim, int ticks,
+                             const std::string& templateName, const std::string& button) {
+  Deps().popups.ShowPopupOneButton(title, text, button, nullptr, templateName, anim, ticks);
+}
+
+void InputManager::ShowSpellHelp(const std::string& title, const std::string& text, const std::string& anim,
+                                 int ticks) {
+  if (!Deps().popups.IsShowingPopup()) ShowPopup(title, text, anim, ticks, HELP_TEMPLATE);
+}
+
+InputManager::InputManager() { welkoLastMoveDirection = HexPoint::Step(Direction::UpRight); }
 
 InputManager::~InputManager() = default;
 
@@ -172,7 +181,7 @@ void InputManager::Init() {
   GoToState(InputState::Playing);
   if (Object* panic = panicButton.Get()) panic->SetActive(false);
   if (enemyTurn) enemyTurn->Stop();
-  enemyTurn = std::make_unique<EnemyTurnModule>([this] { StartTurnDecreseCombo(); });
+  enemyTurn = std::make_unique<EnemyTurnModule>(Deps().monsters, [this] { StartTurnDecreseCombo(); });
   if (HealthBar* bar = welkoHealthBar.Get()) {
     bar->Init(Constants::WELKO_HEALTH, WELKO_PIP, WELKO_PIP_SCALE);
     // The pips start in their places rather than flying in from the middle of the screen.
@@ -206,7 +215,7 @@ void InputManager::GoToState(InputState newState) {
   if (inputState == InputState::GameOver) return;
   if (newState == InputState::UsingPower) {
     currentPowerStep = 1;
-    MatchLinks::Call(MatchLinks::showPowerTargets, MatchLinks::CurrentPowerType(), HeroCell(welkoRef));
+    Deps().spells.ShowPowerTargets(Deps().spells.CurrentPowerType(), HeroCell(welkoRef));
   }
   inputState = newState;
   Log::Info(InputStateName(inputState));
@@ -259,7 +268,7 @@ void InputManager::GameInput() {
   const Input& in = engine.input();
   if (in.GetKeyUp(Key::Escape)) {
     // Escape backs out of help mode before it opens the options.
-    if (inputState == InputState::Help && !MatchLinks::IsShowingPopup()) HandleHelpClicked();
+    if (inputState == InputState::Help && !Deps().popups.IsShowingPopup()) HandleHelpClicked();
     else HandleOptionsClicked();
   }
   if (inputState == InputState::GameOver) return;
@@ -270,7 +279,7 @@ void InputManager::GameInput() {
 
   Cell* cell = board ? board->HoveredCell() : nullptr;
   Cell* heroCell = HeroCell(welkoRef);
-  if ((inputState == InputState::Playing || inputState == InputState::UsingPower) && MatchLinks::UsePieInput() &&
+  if ((inputState == InputState::Playing || inputState == InputState::UsingPower) && Deps().spells.UsePieInput() &&
       heroCell && cell != heroCell) {
     auto adjacent = heroCell->GetAdjacent();
     if (std::find(adjacent.begin(), adjacent.end(), cell) == adjacent.end())
@@ -286,21 +295,21 @@ void InputManager::GameInput() {
     if (!Helpers::GameActionsBlocked() && !Helpers::HeldUiItem() && !overInterface && cell)
       HandleCellClicked(cell);
     if (inputState != InputState::UsingPower && board) board->RemoveCellVisuals();
-    if (MatchLinks::CurrentPowerType() == PowerType::Floe) MatchLinks::Call(MatchLinks::finishFloePower);
+    if (Deps().spells.CurrentPowerType() == PowerType::Floe) Deps().spells.FinishFloePower();
     for (auto& [c, visual] : mouseButtonDownVisuals)
       if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
     mouseButtonDownVisuals.clear();
   }
 
   if (in.GetMouseButton(0) && cell && !overInterface) {
-    if (inputState == InputState::UsingPower && MatchLinks::CurrentPowerType() == PowerType::Floe) {
+    if (inputState == InputState::UsingPower && Deps().spells.CurrentPowerType() == PowerType::Floe) {
       if (cell == heroCell) {
         for (auto& [c, visual] : mouseButtonDownVisuals)
           if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
         mouseButtonDownVisuals.clear();
         if (board) mouseButtonDownVisuals[cell] = board->CreateCellVisual(cell, Color::White(), "", false, 1);
       } else if (IsHighlighted(cell) && !mouseButtonDownVisuals.count(cell)) {
-        MatchLinks::Call(MatchLinks::showFloePattern, cell);
+        Deps().spells.ShowFloePattern(cell);
       }
     } else if (inputState == InputState::Playing && !IsHighlighted(cell)) {
       ShowCellIfAdjacent(cell);
@@ -317,7 +326,7 @@ Cell* InputManager::CellFromDirectionButton() const {
   for (Collider2D* c : Physics2D::OverlapPointAll(world.XY(), ui->cullingMask)) {
     if (auto* button = c->object()->GetComponent<DirectionButton>()) {
       Board* board = Board::GetPrivateInstance();
-      HexPoint p = heroCell->point + GridHelpers::GetHexPointFromDirection(button->direction);
+      HexPoint p = heroCell->point + HexPoint::Step(button->direction);
       return board ? board->GetCell(p) : nullptr;
     }
   }
@@ -329,7 +338,7 @@ void InputManager::TryKeyboardHotkey() {
   Key released = Key::None;
   for (Key k : {Key::Q, Key::W, Key::E, Key::R, Key::T})
     if (in.GetKeyUp(k)) released = k;
-  if (released != Key::None) MatchLinks::Call(MatchLinks::tryKeyCode, released);
+  if (released != Key::None) Deps().spells.TryKeyCode(released);
 }
 
 Direction InputManager::DirectionForKey(Key key) {
@@ -354,7 +363,7 @@ void InputManager::TryKeyboardMove() {
   Cell* heroCell = HeroCell(welkoRef);
   Board* board = Board::GetPrivateInstance();
   if (dir == Direction::None || !heroCell || !board) return;
-  Cell* target = board->GetCell(heroCell->point + GridHelpers::GetHexPointFromDirection(dir));
+  Cell* target = board->GetCell(heroCell->point + HexPoint::Step(dir));
   // The same road as a press and release on that tile: mark it, then act on the mark.
   ShowCellIfAdjacent(target);
   if (board->cellVisuals.empty()) return;
@@ -391,7 +400,7 @@ void InputManager::HandleCellClicked(Cell* cell) {
     return;
   }
   if (inputState == InputState::UsingPower) {
-    MatchLinks::Call(MatchLinks::powerCellClicked, MatchLinks::CurrentPowerType(), cell);
+    Deps().spells.PowerCellClicked(Deps().spells.CurrentPowerType(), cell);
     return;
   }
   Board* board = Board::GetPrivateInstance();
@@ -490,7 +499,7 @@ void InputManager::DamageWelko(int damage) {
     WelkoWarpAnim();
     SetWelkoShown(false);
   } else if (hp <= 2) {
-    MatchLinks::Call(MatchLinks::playRandomDamageDialogue);
+    Deps().lines.PlayRandomDamageDialogue();
   }
 }
 
@@ -590,17 +599,13 @@ void InputManager::UpdatePanicButton() {
 }
 
 void InputManager::HandlePanicButtonClicked() {
-  if (MatchDecided() || MatchLinks::IsShowingPopup()) return;
-  if (!MatchLinks::showPopupTwoButtons) {
-    Log::Warning("No popup manager to show 'No moves!'");
-    return;
-  }
+  if (MatchDecided() || Deps().popups.IsShowingPopup()) return;
   Ref<InputManager> self(this);
-  MatchLinks::showPopupTwoButtons("No moves!", "Would you like to take 1 damage and warp back to start?", "Warp",
-                                  [self] {
-                                    if (self) self->Warp();
-                                  },
-                                  "Cancel", nullptr, "PopupButtons");
+  Deps().popups.ShowPopupTwoButtons("No moves!", "Would you like to take 1 damage and warp back to start?", "Warp",
+                                    [self] {
+                                      if (self) self->Warp();
+                                    },
+                                    "Cancel", nullptr, "PopupButtons");
 }
 
 void InputManager::HandleHelpClicked() {
@@ -617,30 +622,30 @@ void InputManager::HandleHelpClicked() {
 void InputManager::TryShowHelp(Cell* cell) {
   if (!cell) return;
   if (Actor* a = cell->GetFirstActor()) {
-    ShowPopupOneButton(ActorDef::GetActorName(a->type), ActorDef::GetActorDesc(a->type),
+    ShowPopup(ActorDef::GetActorName(a->type), ActorDef::GetActorDesc(a->type),
                        ActorDef::GetDefaultActorAnimName(a->type), ActorDef::GetAnimTicksPerFrame(a->type), HELP_TEMPLATE);
   } else if (cell->hasPowerTile) {
-    ShowPopupOneButton("Power Tile", POWER_TILE_HELP, "castle_powertile_active", 8, HELP_TEMPLATE);
+    ShowPopup("Power Tile", POWER_TILE_HELP, "castle_powertile_active", 8, HELP_TEMPLATE);
   } else if (cell->candyType != PowerType::None) {
     PowerType s = cell->candyType;
-    std::string name = MatchLinks::powerName ? MatchLinks::powerName(s) : PowerTypeName(s);
-    std::string desc = MatchLinks::powerDesc ? MatchLinks::powerDesc(s) : std::string();
-    std::string sprite = MatchLinks::candySprite ? MatchLinks::candySprite(s) : "candy_" + Lower(PowerTypeName(s));
-    ShowPopupOneButton(name + " Rune", "Pick up Runes for a one-time-use power\n\n" + desc, sprite, 4, HELP_TEMPLATE);
+    std::string name = Deps().spells.PowerName(s);
+    std::string desc = Deps().spells.PowerDesc(s);
+    std::string sprite = Deps().spells.CandySprite(s);
+    ShowPopup(name + " Rune", "Pick up Runes for a one-time-use power\n\n" + desc, sprite, 4, HELP_TEMPLATE);
   } else if (cell->HasEffectType(EffectType::Vortex)) {
-    ShowPopupOneButton("Vortex", VORTEX_HELP, "CurrentActive", 6, HELP_TEMPLATE);
+    ShowPopup("Vortex", VORTEX_HELP, "CurrentActive", 6, HELP_TEMPLATE);
   } else if (cell->HasEffectType(EffectType::Fire)) {
-    ShowPopupOneButton("Fire", FIRE_HELP, "Fireactive", 6, HELP_TEMPLATE);
+    ShowPopup("Fire", FIRE_HELP, "Fireactive", 6, HELP_TEMPLATE);
   } else if (cell->HasEffectType(EffectType::Ice)) {
-    ShowPopupOneButton("Ice", ICE_HELP, "icefloe_edgetile_notcracked", 4, HELP_TEMPLATE);
+    ShowPopup("Ice", ICE_HELP, "icefloe_edgetile_notcracked", 4, HELP_TEMPLATE);
   } else if (cell->terrainType == TerrainType::Water) {
-    ShowPopupOneButton("Water", WATER_HELP, "splash", 6, HELP_TEMPLATE);
+    ShowPopup("Water", WATER_HELP, "splash", 6, HELP_TEMPLATE);
   }
 }
 
 void InputManager::HandleOptionsClicked() {
-  if (MatchDecided() || MatchLinks::IsShowingPopup()) return;
-  ShowPopupOneButton("", "", "", 4, "PopupOptions", "Back");
+  if (MatchDecided() || Deps().popups.IsShowingPopup()) return;
+  ShowPopup("", "", "", 4, "PopupOptions", "Back");
 }
 
 void InputManager::Warp() { RespawnWelko(); }

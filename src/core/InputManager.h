@@ -3,14 +3,16 @@
 // drives the turn loop (hero action, enemy turn, combo drain, next turn).
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "board/Direction.h"
 #include "core/InputState.h"
+#include "core/MatchDeps.h"
 #include "foundation/Singleton.h"
 #include "platform/Input.h"
 #include "platform/Tween.h"
+#include "platform/hex/Direction.h"
 #include "platform/hex/HexPoint.h"
 
 class Actor;
@@ -46,6 +48,8 @@ class InputManager : public Singleton<InputManager> {
   Ref<Actor> welkoRef;
   TweenPtr checkGameOver;
 
+  // What the turns call outside the match rules; the scene hands it over once it has built them all.
+  void Connect(const MatchDeps& deps);
   // Fills the slots through which the actors, the board and the world reach the hero and the turn.
   void Awake() override;
   void OnDestroy() override;
@@ -81,6 +85,11 @@ class InputManager : public Singleton<InputManager> {
   void TryKeyboardMove();
   static Direction DirectionForKey(Key key);
   void TryShowHelp(Cell* cell);
+  // A one-button popup; in help mode it explains its subject beside the subject's picture.
+  void ShowPopup(const std::string& title, const std::string& text, const std::string& anim, int ticks,
+                 const std::string& templateName = "PopupButtons", const std::string& button = "OK");
+  // What help mode says of a spell button (nothing while another popup is up).
+  void ShowSpellHelp(const std::string& title, const std::string& text, const std::string& anim, int ticks);
   void HandleHelpClicked();
   void HandlePanicButtonClicked();
   void HandleOptionsClicked();
@@ -97,4 +106,8 @@ class InputManager : public Singleton<InputManager> {
   // Shows or hides the hero's pictures.
   void SetWelkoShown(bool shown);
   bool welkoShown = true;
+
+ private:
+  std::optional<MatchDeps> deps_;
+  MatchDeps& Deps();
 };

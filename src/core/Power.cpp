@@ -167,9 +167,7 @@ void Power::HandleClicked() {
   if (!input) return;
   const InputState state = input->inputState;
   if (state == InputState::Help) {
-    if (!MatchLinks::IsShowingPopup() && MatchLinks::showPopupOneButton)
-      MatchLinks::showPopupOneButton(GetPowerName(type), GetPowerDesc(type), "OK", nullptr, "PopupHelp",
-                                     ReadySpriteName(), HELP_TICKS_PER_FRAME);
+    input->ShowSpellHelp(GetPowerName(type), GetPowerDesc(type), ReadySpriteName(), HELP_TICKS_PER_FRAME);
     return;
   }
   const bool heroTurn = state == InputState::Playing || state == InputState::UsingPower;

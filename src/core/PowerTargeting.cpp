@@ -54,8 +54,8 @@ bool IsTarget(const Cell* c) {
   return c && b && b->GetCellVisual(c);
 }
 
-HexPoint NextDir(HexPoint d) { return Helpers::GetNextElement(GridHelpers::GetMainDirs(), d); }
-HexPoint PrevDir(HexPoint d) { return Helpers::GetPrevElement(GridHelpers::GetMainDirs(), d); }
+HexPoint NextDir(HexPoint d) { return Helpers::GetNextElement(HexPoint::MainSteps(), d); }
+HexPoint PrevDir(HexPoint d) { return Helpers::GetPrevElement(HexPoint::MainSteps(), d); }
 
 void Sheen(CellVisual* v, Cell* c, Color color) {
   if (SpriteRenderer* s = v ? v->sprite.Get() : nullptr) {
@@ -83,7 +83,7 @@ CellVisual* Marker(Cell* c, const std::string& sprite) {
 }
 
 CellVisual* Arrow(Cell* c, HexPoint dir) {
-  return Marker(c, "overlay_arrow_ice_" + Helpers::Lower(DirectionName(GridHelpers::GetDirectionFromHexPoint(dir))));
+  return Marker(c, "overlay_arrow_ice_" + Helpers::Lower(DirectionName(HexPoint::DirectionOf(dir))));
 }
 
 void PowerFinished() { PowerManager::Instance().FinishPower(); }
@@ -182,11 +182,11 @@ void RotisserieClick(Cell* clicked) {
     }
   }
   const HexPoint offset = clicked->point - h->point;
-  const bool counterClockwise = offset == GridHelpers::GetHexPointFromDirection(Direction::Left) ||
-                                offset == GridHelpers::GetHexPointFromDirection(Direction::DownLeft) ||
-                                offset == GridHelpers::GetHexPointFromDirection(Direction::UpLeft);
+  const bool counterClockwise = offset == HexPoint::Step(Direction::Left) ||
+                                offset == HexPoint::Step(Direction::DownLeft) ||
+                                offset == HexPoint::Step(Direction::UpLeft);
   const bool clockwise = !counterClockwise;
-  std::vector<HexPoint> cycle = GridHelpers::GetMainDirs();
+  std::vector<HexPoint> cycle = HexPoint::MainSteps();
   // The tile ahead is handled first, so each monster moves into a place already left.
   if (clockwise) std::reverse(cycle.begin(), cycle.end());
   std::vector<HexPoint> visits = cycle;
@@ -297,18 +297,10 @@ void AbominationClick() {
 // ------------------------------------------------------------------ slots
 
 void PowerTargeting::Install() {
-  MatchLinks::showPowerTargets = [](PowerType type, Cell* heroCell) { ShowTargets(type, heroCell); };
-  MatchLinks::powerCellClicked = [](PowerType type, Cell* cell) { HandleClick(type, cell); };
-  MatchLinks::finishFloePower = [] { FinishFloePower(); };
-  MatchLinks::showFloePattern = [](Cell* cell) { ShowFloePattern(cell); };
   BoardLinks::removeAbilityTempVisuals = [] { RemoveAbilityTempVisuals(); };
 }
 
 void PowerTargeting::Uninstall() {
-  MatchLinks::showPowerTargets = nullptr;
-  MatchLinks::powerCellClicked = nullptr;
-  MatchLinks::finishFloePower = nullptr;
-  MatchLinks::showFloePattern = nullptr;
   BoardLinks::removeAbilityTempVisuals = nullptr;
 }
 
@@ -340,7 +332,7 @@ void PowerTargeting::ShowJumpCells(Cell* start) {
 }
 
 void PowerTargeting::ShowDashDirections(Cell* start) {
-  for (HexPoint d : GridHelpers::GetMainDirs()) {
+  for (HexPoint d : HexPoint::MainSteps()) {
     Cell* a = CellAt(start->point + d);
     Cell* b = CellAt(start->point + d * 2);
     Cell* target = nullptr;
@@ -372,24 +364,24 @@ void PowerTargeting::ShowSnowballSpaces(Cell* start) {
 }
 
 void PowerTargeting::ShowFloeDirections(Cell* start) {
-  for (HexPoint d : GridHelpers::GetMainDirs())
+  for (HexPoint d : HexPoint::MainSteps())
     if (Cell* c = CellAt(start->point + d)) Arrow(c, d);
 }
 
 void PowerTargeting::ShowFirebombSpaces(Cell* start) {
-  for (HexPoint d : GridHelpers::GetMainDirs())
+  for (HexPoint d : HexPoint::MainSteps())
     if (Cell* c = CellAt(start->point + d)) Highlight(c);
 }
 
 void PowerTargeting::ShowRotisserieIcons(Cell* start) {
-  HexPoint left = GridHelpers::GetHexPointFromDirection(Direction::Left);
-  HexPoint right = GridHelpers::GetHexPointFromDirection(Direction::Right);
+  HexPoint left = HexPoint::Step(Direction::Left);
+  HexPoint right = HexPoint::Step(Direction::Right);
   Cell* lf = CellAt(start->point + left);
   Cell* rt = CellAt(start->point + right);
   if (CellVisual* v = Marker(lf, "hud_overlay_rotisserie_l")) v->object()->transform.localPosition = ROTISSERIE_LEFT_OFFSET;
   if (CellVisual* v = Marker(rt, "hud_overlay_rotisserie_r")) v->object()->transform.localPosition = ROTISSERIE_RIGHT_OFFSET;
   for (Direction d : {Direction::UpLeft, Direction::DownLeft, Direction::UpRight, Direction::DownRight})
-    Highlight(CellAt(start->point + GridHelpers::GetHexPointFromDirection(d)));
+    Highlight(CellAt(start->point + HexPoint::Step(d)));
 }
 
 void PowerTargeting::ShowBlastDirections(Cell* start) { ShowFloeDirections(start); }

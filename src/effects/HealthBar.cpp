@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "effects/ObjectDisplay.h"
 #include "foundation/Helpers.h"
-#include "interface/ObjectDisplay.h"
 
 void HealthBar::Init(int hp, const std::string& pipResourceName, Vec3 pipScale) {
   maxHp = currentHp = std::max(0, hp);

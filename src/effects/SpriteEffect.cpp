@@ -1,6 +1,5 @@
 #include "effects/SpriteEffect.h"
 
-#include "board/GridHelpers.h"
 #include "foundation/Helpers.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
@@ -41,11 +40,6 @@ void SpriteEffect::DoFade(float time, Ease ease) {
 
 void SpriteEffect::RandomRotation() { transform().localEulerAngles.z = Random::Range(0, 360); }
 
-float SpriteEffect::BoardWidth() {
-  if (boardWidthSource) return boardWidthSource();
-  return float(GridHelpers::hexGridWidth * GridHelpers::CELL_WIDTH);
-}
-
 void SpriteEffect::DoSpriteMovement(SpriteMovement movement, float duration, Ease ease, Vec3 endValue) {
   Transform& t = transform();
   switch (movement) {
@@ -62,7 +56,7 @@ void SpriteEffect::DoSpriteMovement(SpriteMovement movement, float duration, Eas
       Tweens::ShakePosition(t, duration, 1, 15, 90)->SetEase(ease);
       break;
     case SpriteMovement::Rocket: {
-      float distance = 8 * BoardWidth();
+      const float distance = ROCKET_DISTANCE;
       Vec3 here = t.position();
       Vec3 to = endValue != Vec3::Zero() ? here + (endValue - here).Normalized() * distance
                                          : Helpers::CirclePoint(Random::Range(0, 1), distance, here);

@@ -1,7 +1,6 @@
 #pragma once
 // A temporary still sprite (made from the "SpriteEffect" template), with an optional fade and
 // one movement.
-#include <functional>
 #include <string>
 
 #include "effects/SpriteMovement.h"
@@ -14,8 +13,8 @@
 
 class SpriteEffect : public Component {
  public:
-  // The board's width in world units, for rockets (set by the board once it exists).
-  static inline std::function<float()> boardWidthSource;
+  // How far a rocket flies: well off the screen, eight widths of the 26-cell board of 4-unit cells.
+  static constexpr float ROCKET_DISTANCE = 8 * 26 * 4;
 
   Ref<SpriteRenderer> spriteRenderer;
   Ref<Temporary> temporary;
@@ -26,6 +25,4 @@ class SpriteEffect : public Component {
   void DoFade(float fadeTime, Ease ease = Ease::Linear);
   void RandomRotation();
   void DoSpriteMovement(SpriteMovement movement, float duration, Ease ease = Ease::Linear, Vec3 endValue = {});
-
-  static float BoardWidth();
 };

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "board/GridHelpers.h"
 #include "effects/PingPongMover.h"
 #include "effects/PingPongTextFader.h"
 #include "effects/ScrollwheelHandler.h"
@@ -16,7 +15,6 @@
 #include "foundation/Cooldown.h"
 #include "foundation/SortingOrderObject.h"
 #include "foundation/Temporary.h"
-#include "persistence/SaveManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
@@ -314,16 +312,6 @@ bool Helpers::GameActionsBlocked() { return gameActionsBlockedSource && gameActi
 
 bool Helpers::IsGameScene() { return Engine::Get().ActiveSceneName().find("game") != std::string::npos; }
 
-// ---- Sound values ----
-
-void Helpers::LoadSoundValues() {
-  AudioListener::SetVolume(0.4f);
-  if (!SaveManager::HasKey("soundVolume")) SaveManager::SetInt("soundVolume", 70);
-  if (setSoundVolume) setSoundVolume(float(SaveManager::GetInt("soundVolume", 70)) / 100.f);
-  if (!SaveManager::HasKey("musicVolume")) SaveManager::SetInt("musicVolume", 70);
-  if (setMusicVolume) setMusicVolume(float(SaveManager::GetInt("musicVolume", 70)) / 100.f);
-}
-
 // ---- Reminder text ----
 
 TextLabel* Helpers::ShowReminderText(const std::string& text, float scale, Vec3 origin, Color textColor, bool uiText,
@@ -356,8 +344,6 @@ TextLabel* Helpers::ShowReminderText(const std::string& text, float scale, Vec3 
   Log::Info("Reminder Text: " + text);
   return label;
 }
-
-std::string Helpers::GetBasicShapeSpriteName() { return GridHelpers::CELL_SHAPE_SPRITE; }
 
 std::string Helpers::DemangledName(const char* mangled) {
   int status = 0;

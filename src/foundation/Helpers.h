@@ -57,9 +57,6 @@ class Helpers {
   static inline std::function<Camera*()> mainCameraSource;
   // Whether an open popup blocks game actions (the popup manager).
   static inline std::function<bool()> gameActionsBlockedSource;
-  // Volumes (0..1) of the sound effect player and the music player.
-  static inline std::function<void(float)> setSoundVolume;
-  static inline std::function<void(float)> setMusicVolume;
 
   // ---- Random numbers and choices (all from rng) ----
   // min when min >= max (no draw); otherwise uniform in [min, max).
@@ -221,15 +218,10 @@ class Helpers {
   // The engine layer a game layer draws on.
   static int EngineLayer(GameLayer layer);
 
-  // ---- Sound values ----
-  static void LoadSoundValues();
-
   // ---- Reminder text ----
   // A zero origin means 7 units below the interface camera; a clear colour keeps the label's own.
   static TextLabel* ShowReminderText(const std::string& text, float scale = 1, Vec3 origin = {},
                                      Color textColor = Color::Clear(), bool uiText = true, bool destroyOld = true);
-
-  static std::string GetBasicShapeSpriteName();
 
   // Readable name of a type ("Cooldown").
   template <class T>

@@ -1,6 +1,5 @@
 #include "foundation/MonoExtensions.h"
 
-#include "board/GridHelpers.h"
 #include "foundation/Temporary.h"
 #include "platform/Engine.h"
 
@@ -29,20 +28,3 @@ void MonoExtensions::DestroySelf(Object* object, float delay) {
   }
   object->AddComponent<Temporary>()->SetLifespan(delay);
 }
-
-bool MonoExtensions::HasCell(HexPoint point) { return ToCell(point) != nullptr; }
-
-Cell* MonoExtensions::ToCell(HexPoint point) { return cellLookup ? cellLookup(point) : nullptr; }
-
-std::vector<Cell*> MonoExtensions::ToCells(const std::vector<HexPoint>& points) {
-  std::vector<Cell*> out;
-  for (HexPoint p : points)
-    if (Cell* c = ToCell(p)) out.push_back(c);
-  return out;
-}
-
-HexPoint MonoExtensions::NormalizeDir(HexPoint dir) { return GridHelpers::NormalizeDir(dir); }
-HexPoint MonoExtensions::OppositeDir(HexPoint dir) { return GridHelpers::OppositeDir(dir); }
-HexPoint MonoExtensions::GetOppositeDirection(HexPoint point) { return GridHelpers::GetOppositeDirection(point); }
-std::vector<Direction> MonoExtensions::MainDirections() { return GridHelpers::MainDirections(); }
-std::vector<HexPoint> MonoExtensions::GetMainDirs() { return GridHelpers::GetMainDirs(); }

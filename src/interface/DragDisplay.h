@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "interface/ObjectDisplay.h"
+#include "effects/ObjectDisplay.h"
 #include "platform/SpriteRenderer.h"
 
 class DragDisplay : public ObjectDisplay {

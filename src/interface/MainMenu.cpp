@@ -5,6 +5,7 @@
 #include "interface/Button.h"
 #include "interface/MainMenuScreen.h"
 #include "interface/PopupManager.h"
+#include "interface/SoundManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -39,7 +40,7 @@ void MainMenu::Update() {
 
 void MainMenu::RefreshMainMenu() {
   Game::gameMode = GameMode::Ranked;
-  Helpers::LoadSoundValues();
+  SoundManager::LoadSoundValues();
   if (SpriteRenderer* logo = logoSprite.Get()) logo->color = TRANSPARENT_WHITE;
   for (auto& b : mainButtons)
     if (Button* button = b.Get()) {

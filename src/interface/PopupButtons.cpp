@@ -1,7 +1,7 @@
 #include "interface/PopupButtons.h"
 
+#include "effects/ObjectDisplay.h"
 #include "foundation/Helpers.h"
-#include "interface/ObjectDisplay.h"
 #include "interface/PopupButton.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"

@@ -24,24 +24,6 @@ void PopupManager::Awake() {
   Ref<PopupManager> self(this);
   SingletonSupport::PopupBlockerQuery() = [self] { return self && bool(self->popupBlocker); };
   Helpers::gameActionsBlockedSource = [self] { return self && self->BlockGameActions(); };
-  // The match reaches the popups through its links; this manager takes them over from any stand-in.
-  MatchLinks::showPopupOneButton = [self](const std::string& title, const std::string& text, const std::string& button,
-                                          std::function<void()> callback, const std::string& templateName,
-                                          const std::string& animName, int ticks) {
-    if (self) self->ShowPopupOneButton(title, text, button, std::move(callback), templateName, animName, ticks);
-  };
-  MatchLinks::showPopupTwoButtons = [self](const std::string& title, const std::string& text, const std::string& b1,
-                                           std::function<void()> c1, const std::string& b2, std::function<void()> c2,
-                                           const std::string& templateName) {
-    if (self) self->ShowPopupTwoButtons(title, text, b1, std::move(c1), b2, std::move(c2), templateName);
-  };
-  MatchLinks::isShowingPopup = [self] { return self && self->IsShowingPopup(); };
-  MatchLinks::clearPopupQueue = [self] {
-    if (self) self->ClearQueue();
-  };
-  MatchLinks::dismissPopup = [self] {
-    if (self) self->DismissPopup();
-  };
 }
 
 PopupButton* PopupManager::CancelButton() const {
@@ -102,11 +84,6 @@ void PopupManager::OnDestroy() {
   ClearQueue();
   SingletonSupport::PopupBlockerQuery() = nullptr;
   Helpers::gameActionsBlockedSource = nullptr;
-  MatchLinks::showPopupOneButton = nullptr;
-  MatchLinks::showPopupTwoButtons = nullptr;
-  MatchLinks::isShowingPopup = nullptr;
-  MatchLinks::clearPopupQueue = nullptr;
-  MatchLinks::dismissPopup = nullptr;
 }
 
 void PopupManager::ShowPopupOneButton(const std::string& titleString, const std::string& mainString,

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/MatchPopups.h"
 #include "foundation/Singleton.h"
 #include "interface/PopupButtons.h"
 
 class PopupButton;
 
 
-class PopupManager : public Singleton<PopupManager> {
+class PopupManager : public Singleton<PopupManager>, public MatchPopups {
  public:
   using Callback = std::function<void()>;
   using ShowAction = std::function<void()>;
@@ -29,10 +30,10 @@ class PopupManager : public Singleton<PopupManager> {
   void ShowPopupOneButton(const std::string& titleString, const std::string& mainString,
                           const std::string& buttonOneText, Callback buttonOneCallback = nullptr,
                           const std::string& templateName = DEFAULT_TEMPLATE, const std::string& animName = "",
-                          int ticksPerFrame = DEFAULT_TICKS_PER_FRAME);
+                          int ticksPerFrame = DEFAULT_TICKS_PER_FRAME) override;
   void ShowPopupTwoButtons(const std::string& title, const std::string& mainString, const std::string& buttonOneText,
                            Callback buttonOneCallback, const std::string& buttonTwoText, Callback buttonTwoCallback,
-                           const std::string& templateName = DEFAULT_TEMPLATE);
+                           const std::string& templateName = DEFAULT_TEMPLATE) override;
   void ShowPopupThreeButtons(const std::string& titleString, const std::string& mainString,
                              const std::string& buttonOneText, Callback buttonOneCallback,
                              const std::string& buttonTwoText, Callback buttonTwoCallback,
@@ -43,9 +44,9 @@ class PopupManager : public Singleton<PopupManager> {
                         const std::string& templateName = DEFAULT_TEMPLATE);
   // Now when no popup is up, else after the ones before it.
   void ShowOrQueue(ShowAction showPopup);
-  void DismissPopup();
-  void ClearQueue() { mPopupsQueue.clear(); }
-  bool IsShowingPopup() const { return bool(mCurrentPopup); }
+  void DismissPopup() override;
+  void ClearQueue() override { mPopupsQueue.clear(); }
+  bool IsShowingPopup() const override { return bool(mCurrentPopup); }
   bool BlockGameActions() const;
   bool DismissablePopup() const { return mCurrentPopupType == PopupType::UseOrSettle; }
   PopupButtons* CurrentPopup() const { return mCurrentPopup.Get(); }

@@ -5,6 +5,8 @@
 #include "actors/ActorServices.h"
 #include "foundation/MonoExtensions.h"
 #include "foundation/Temporary.h"
+#include "interface/MusicManager.h"
+#include "persistence/SaveManager.h"
 #include "platform/AudioClips.h"
 #include "platform/AudioSource.h"
 #include "platform/Log.h"
@@ -16,8 +18,6 @@ void LogMissing(const std::string& name) { Log::Warning("Couldn't find sound: '"
 void SoundManager::Awake() {
   Singleton<SoundManager>::Awake();
   SetInstance(this);
-  // The volume setter works with or without a manager, so it stays set.
-  Helpers::setSoundVolume = &SoundManager::SetSoundVolume;
   Ref<SoundManager> self(this);
   auto play = [self](const std::string& name) {
     if (self) self->PlaySound(name);
@@ -87,6 +87,14 @@ void SoundManager::StopLoopSound(const std::string& soundName) {
 void SoundManager::SetSoundVolume(float value) {
   soundVolume = value;
   if (HasPrivateInstance()) Instance().UpdateSoundVolumes();
+}
+
+void SoundManager::LoadSoundValues() {
+  AudioListener::SetVolume(0.4f);
+  if (!SaveManager::HasKey("soundVolume")) SaveManager::SetInt("soundVolume", 70);
+  SetSoundVolume(float(SaveManager::GetInt("soundVolume", 70)) / 100.f);
+  if (!SaveManager::HasKey("musicVolume")) SaveManager::SetInt("musicVolume", 70);
+  MusicManager::SetMusicVolume(float(SaveManager::GetInt("musicVolume", 70)) / 100.f);
 }
 
 void SoundManager::UpdateSoundVolumes() {

@@ -32,6 +32,9 @@ class SoundManager : public Singleton<SoundManager> {
   void PlayLoopSound(const std::string& soundName);
   void StopLoopSound(const std::string& soundName);
   static void SetSoundVolume(float value);
+  // The stored volumes handed to this player and the music player; a missing one is stored as
+  // 70 percent. The master volume becomes 0.4.
+  static void LoadSoundValues();
   void UpdateSoundVolumes();
 
   void Awake() override;

@@ -63,7 +63,7 @@ void VolumeControl::Start() {
   AudioListener::SetVolume(1);
   if (VolumeSlider* slider = scrollbar.Get())
     slider->SetValueWithoutNotify(float(SaveManager::GetInt("soundVolume", DEFAULT_PERCENT)) / 100.f);
-  Helpers::LoadSoundValues();
+  SoundManager::LoadSoundValues();
   initialized = true;
 }
 

@@ -7,8 +7,8 @@
 // Dump keys: SimDump::RegisterKey("score", [](const SimContext&) -> SimJson {
 //              if (!Game::HasInstance()) return nullptr; return Game::Instance().score; });
 // Hooks:     SimHooks::SetModeSetter, SetCellCentre, AddClickResolver, SetRestCondition.
-// Register from a function that runs before the script (a SimRegistrar at file scope in a
-// welko_sim source, or an explicit call at start-up).
+// Register from the Register() of a command group (SimCommandGroups.h), which
+// SimCommandGroups::RegisterAll calls before any script runs.
 #include "sim/SimCommands.h"
 #include "sim/SimContext.h"
 #include "sim/SimDump.h"

@@ -1,7 +1,7 @@
 // welko-sim's commands that set up a position on the board (terrain, effects, pickups, actors and
 // their states) and the dump keys that show it (the hero, the actors, the cells, and the rank,
 // league and score goal the board was generated for).
-#include "sim/SimBoardCommands.h"
+#include "sim/SimCommandGroups.h"
 
 #include <string>
 #include <utility>
@@ -130,7 +130,7 @@ void Remove(SimContext& ctx, const SimArgs& a) {
   }
 }
 
-void Status(SimContext& ctx, const SimArgs& a) {
+void SetStatus(SimContext& ctx, const SimArgs& a) {
   Actor& actor = NeedActor(ctx, a);
   StatusType type = Parse(ctx, STATUSES, a.Str(1), "status");
   if (type == StatusType::None) ctx.Fail("a status is Frozen or SmokeyFlavor");
@@ -226,7 +226,9 @@ void LoadWorld(SimContext& ctx, const SimArgs& a) {
   world.LoadWorldCellsToCells();
 }
 
-void RegisterAll() {
+}  // namespace
+
+void SimBoardCommands::Register() {
   SimCommands::Register("board", {"<text>"}, LoadWorld);
   SimCommands::Register("terrain", {"<int> <int> <word>"}, Terrain);
   SimCommands::Register("effect", {"<int> <int> Vortex|Fire|Ice"}, AddEffect);
@@ -234,7 +236,7 @@ void RegisterAll() {
   SimCommands::Register("candy", {"<int> <int> <word>"}, Candy);
   SimCommands::Register("spawn", {"<int> <int> <word> [<word>]"}, Spawn);
   SimCommands::Register("remove", {"<int>"}, Remove);
-  SimCommands::Register("status", {"<int> <word> <int>"}, Status);
+  SimCommands::Register("status", {"<int> <word> <int>"}, SetStatus);
   SimCommands::Register("state", {"<int> <word>"}, State);
   SimCommands::Register("stun", {"<int>"}, [](SimContext& ctx, const SimArgs& a) { NeedActor(ctx, a).SetStunned(); });
   SimCommands::Register("flat", {"<int>"},
@@ -284,8 +286,3 @@ void RegisterAll() {
     SimHooks::SetModeSetter(
         [](const std::string& mode) { Game::gameMode = mode == "Placement" ? GameMode::Placement : GameMode::Ranked; });
 }
-
-SimRegistrar registrar(RegisterAll);
-}  // namespace
-
-void SimBoardCommands::Register() { RegisterAll(); }

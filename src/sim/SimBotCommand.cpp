@@ -11,6 +11,7 @@
 
 #include "actors/Actor.h"
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/CellVisual.h"
@@ -240,8 +241,6 @@ void Bot(SimContext& ctx, const SimArgs& a) {
   ctx.Print(out.Write());
 }
 
-SimRegistrar botCommand([] {
-  SimCommands::Register("bot", {"<int>"}, Bot);
-});
-
 }  // namespace
+
+void SimBotCommand::Register() { SimCommands::Register("bot", {"<int>"}, Bot); }

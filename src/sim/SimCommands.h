@@ -73,10 +73,6 @@ class SimCommands {
   // Checks that a shape string is well formed (used by Register; a bad shape is a programming
   // error and aborts the registration with a log message).
   static bool ValidShape(const std::string& shape, std::string* error = nullptr);
-};
-
-// Registers at static initialisation, for the game's files in welko_sim:
-//   static SimRegistrar tapCommand([] { SimCommands::Register("tap", {"<int> <int>"}, Tap); });
-struct SimRegistrar {
-  explicit SimRegistrar(const std::function<void()>& registration) { registration(); }
+  // The text without its surrounding blanks, as the parser reads a line.
+  static std::string Trim(const std::string& text);
 };

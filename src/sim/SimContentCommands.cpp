@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
 #include "platform/Log.h"
 
 namespace {
@@ -39,9 +40,10 @@ SimJson MissingList(const SimContext&) {
   return out;
 }
 
-SimRegistrar missingContentKey([] {
+}  // namespace
+
+void SimContentCommands::Register() {
   // The log may be written from another thread; Note takes the list's lock.
   Log::Subscribe([](LogLevel, const std::string& message, const std::string&) { Note(message); });
   SimDump::RegisterKey("missingContent", MissingList);
-});
-}  // namespace
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "effects/SimpleAnimator.h"
@@ -63,12 +64,11 @@ SimJson EndScreenTextJson(const SimContext&) {
   return nullptr;
 }
 
-void RegisterAll() {
+}  // namespace
+
+void SimHelpCommands::Register() {
   SimDump::RegisterKey("endScreenText", EndScreenTextJson, SimDump::Scope::Match);
   SimDump::RegisterKey("helpPage", HelpPageJson);
   SimDump::RegisterKey("popupPicture", PopupPictureJson);
   SimDump::RegisterKey("helpModeShown", HelpModeShownJson, SimDump::Scope::Match);
 }
-
-SimRegistrar registrar(RegisterAll);
-}  // namespace

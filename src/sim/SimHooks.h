@@ -22,8 +22,7 @@ class SimHooks {
   // True when this part of the game is at rest; the reason it is not, when it is not.
   using RestCondition = std::function<bool(std::string& whyNot)>;
 
-  // Hooks may be set from static initialisation in any file, so they live in function-local
-  // storage rather than in static members.
+  // The command groups set the hooks when they register (SimCommandGroups::RegisterAll).
   static void SetModeSetter(ModeSetter setter);
   static const ModeSetter& GetModeSetter();
   static void SetCellCentre(CellCentre centre);

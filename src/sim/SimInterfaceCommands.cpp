@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
 #include "interface/PopupButton.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"
@@ -49,11 +50,10 @@ Object* PopupButtonByLabel(const std::string& name) {
   return nullptr;
 }
 
-void RegisterAll() {
+}  // namespace
+
+void SimInterfaceCommands::Register() {
   SimDump::RegisterKey("popup", PopupJson);
   SimDump::RegisterKey("popupQueue", QueueJson);
   SimHooks::AddClickResolver(PopupButtonByLabel);
 }
-
-SimRegistrar registrar(RegisterAll);
-}  // namespace

@@ -7,6 +7,7 @@
 #include "actors/Actor.h"
 #include "actors/ActorType.h"
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "core/EnemyTurnModule.h"
@@ -87,7 +88,9 @@ bool MatchAtRest(std::string& whyNot) {
   return true;
 }
 
-void RegisterAll() {
+}  // namespace
+
+void SimMatchCommands::Register() {
   SimHooks::SetModeSetter(SetMode);
   SimHooks::SetCellCentre([](int x, int y) -> std::optional<Vec3> {
     Board* board = Board::GetPrivateInstance();
@@ -200,6 +203,3 @@ void RegisterAll() {
     return j;
   });
 }
-
-SimRegistrar registrar(RegisterAll);
-}  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
 #include "interface/Button.h"
 #include "interface/DefeatScreen.h"
 #include "interface/MainMenu.h"
@@ -44,7 +45,9 @@ SimJson EndScreenState(const SimContext& ctx) {
   return j;
 }
 
-void RegisterAll() {
+}  // namespace
+
+void SimMenuCommands::Register() {
   SimDump::RegisterKey("endScreen", EndScreenState, SimDump::Scope::Match);
   SimDump::RegisterKey(
       "screen",
@@ -55,6 +58,3 @@ void RegisterAll() {
       },
       SimDump::Scope::Menu);
 }
-
-SimRegistrar registrar(RegisterAll);
-}  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/UiSystem.h"
@@ -83,6 +84,6 @@ void Monkey(SimContext& ctx, const SimArgs& a) {
   ctx.Print(out.Write());
 }
 
-SimRegistrar monkeyCommand([] { SimCommands::Register("monkey", {"<int> [<int>]"}, Monkey); });
-
 }  // namespace
+
+void SimMonkeyCommand::Register() { SimCommands::Register("monkey", {"<int> [<int>]"}, Monkey); }

@@ -36,8 +36,14 @@ class SimScript {
   // script goes on. Returns EXIT_OK or EXIT_FAILED.
   int Run(SimContext& context) const;
 
-  // The whole program: command line, data folder, engine, script. Returns the exit status.
-  static int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+  // Parses one line into `out`; false with an error for a bad line ("line 3: frames: expected
+  // <int>, got 'ten'"), true with an empty command for a blank line or a comment.
+  static bool ParseLine(const std::string& text, int number, Line& out, std::string& error);
+  // Runs one parsed line; false when the command failed (the message is printed).
+  static bool RunLine(const Line& line, SimContext& context);
+  // Standard input: each line is parsed and run as soon as it is read; a malformed line stops
+  // the run with EXIT_USAGE.
+  static int RunStream(std::istream& in, SimContext& context);
 
  private:
   std::vector<Line> lines_;

@@ -7,6 +7,7 @@
 
 #include "actors/Actor.h"
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/CellVisual.h"
@@ -48,7 +49,7 @@ void Deal(SimContext& ctx, const SimArgs& a) {
   if (!m.Deal(slot, *type)) ctx.Fail("there is no button in slot " + std::to_string(slot));
 }
 
-void Cooldown(SimContext& ctx, const SimArgs& a) {
+void SetCooldown(SimContext& ctx, const SimArgs& a) {
   PowerManager& m = NeedPowers(ctx);
   int slot = NeedSlot(ctx, a.Int(0));
   if (slot == PowerManager::RUNE_SLOT) ctx.Fail("a rune is never on cooldown");
@@ -121,9 +122,11 @@ Object* PowerButton(const std::string& name) {
   return p ? p->object() : nullptr;
 }
 
-SimRegistrar registrar([] {
+}  // namespace
+
+void SimSpellCommands::Register() {
   SimCommands::Register("deal", {"<int> <word>"}, Deal);
-  SimCommands::Register("cooldown", {"<int> <int>"}, Cooldown);
+  SimCommands::Register("cooldown", {"<int> <int>"}, SetCooldown);
   SimCommands::Register("arrivals", {"off", "on"}, [](SimContext& ctx, const SimArgs& a) {
     NeedBoard(ctx).monsterArrivals = a.shape == 1;
   });
@@ -131,5 +134,4 @@ SimRegistrar registrar([] {
   SimDump::RegisterKey("powers", PowersJson);
   SimDump::RegisterKey("targets", TargetsJson);
   SimHooks::AddClickResolver(PowerButton);
-});
-}  // namespace
+}

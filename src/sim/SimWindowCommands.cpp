@@ -7,6 +7,7 @@
 
 #include "sim/AppCommon.h"
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
 #include "board/Board.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/Painter.h"
@@ -51,7 +52,9 @@ SimJson FramingJson(const SimContext&) {
   return j;
 }
 
-void RegisterAll() {
+}  // namespace
+
+void SimWindowCommands::Register() {
   SimDump::RegisterKey("framing", FramingJson, SimDump::Scope::Match);
   SimCommands::Register("window", {"<int> <int>"}, [](SimContext& ctx, const SimArgs& a) {
     int w = int(a.Int(0)), h = int(a.Int(1));
@@ -121,6 +124,3 @@ void RegisterAll() {
     return j;
   });
 }
-
-SimRegistrar registrar(RegisterAll);
-}  // namespace

@@ -5,7 +5,7 @@
 
 #include "../board/BoardFixture.h"
 #include "board/GridHelpers.h"
-#include "board/Direction.h"
+#include "platform/hex/Direction.h"
 
 class EnemyMoveFixture : public BoardFixture {
  protected:
@@ -25,7 +25,7 @@ class EnemyMoveFixture : public BoardFixture {
   }
 
   // The hero's last step before he has moved: up and to the right.
-  static HexPoint LastStep() { return GridHelpers::GetHexPointFromDirection(Direction::UpRight); }
+  static HexPoint LastStep() { return HexPoint::Step(Direction::UpRight); }
   Actor* SpawnAt(HexPoint p, ActorType type, EnemyState state) {
     Actor* a = Spawn(p.x, p.y, type);
     a->SetEnemyState(state);

@@ -4,8 +4,8 @@
 #include "BoardFixture.h"
 #include "board/Effect.h"
 #include "board/TerrainDef.h"
+#include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
-#include "interface/ObjectDisplay.h"
 #include "platform/SpriteRenderer.h"
 
 namespace {

@@ -168,8 +168,8 @@ TEST_F(GenerationTest, ShoreMarksEveryCellBesideWaterOrTheGridsEnd) {
   int floorShore = 0, waterShore = 0;
   for (Cell* c : board->AllCells()) {
     bool beside = false;
-    for (Direction d : GridHelpers::HexMainDirections()) {
-      Cell* n = board->GetCell(c->point + GridHelpers::GetHexPointFromDirection(d));
+    for (Direction d : kMainDirections) {
+      Cell* n = board->GetCell(c->point + HexPoint::Step(d));
       if (!n || !n->IsTerrainWalkable()) beside = true;
     }
     EXPECT_EQ(c->isEdge, beside) << c->point.ToString();

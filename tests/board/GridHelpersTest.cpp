@@ -49,42 +49,6 @@ TEST(GridHelpers, EveryNewGridEnumeratesInTheSameOrder) {
   EXPECT_EQ(cells.Points(), world.Points());
 }
 
-TEST(GridHelpers, StepsOfDirections) {
-  struct Case {
-    Direction dir;
-    HexPoint step;
-  };
-  const Case cases[] = {
-      {Direction::Right, {1, 0}},     {Direction::UpRight, {0, 1}},    {Direction::UpLeft, {-1, 1}},
-      {Direction::Left, {-1, 0}},     {Direction::DownLeft, {0, -1}},  {Direction::DownRight, {1, -1}},
-      {Direction::Up, {0, 0}},        {Direction::Down, {0, 0}},       {Direction::None, {0, 0}},
-      {static_cast<Direction>(2), {0, 0}}, {static_cast<Direction>(9), {0, 0}}, {static_cast<Direction>(-1), {0, 0}},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(GridHelpers::GetHexPointFromDirection(c.dir), c.step) << DirectionName(c.dir);
-}
-
-TEST(GridHelpers, DirectionOfAStepIsTheInverse) {
-  for (Direction d : GridHelpers::HexMainDirections())
-    EXPECT_EQ(GridHelpers::GetDirectionFromHexPoint(GridHelpers::GetHexPointFromDirection(d)), d);
-  EXPECT_EQ(GridHelpers::GetDirectionFromHexPoint({0, 0}), Direction::None);
-  EXPECT_EQ(GridHelpers::GetDirectionFromHexPoint({2, 0}), Direction::None);
-  EXPECT_EQ(GridHelpers::GetDirectionFromHexPoint({1, 1}), Direction::None);
-}
-
-TEST(GridHelpers, MainDirectionsGoClockwiseFromRightAndAreFresh) {
-  const std::vector<Direction> expected{Direction::Right, Direction::DownRight, Direction::DownLeft,
-                                        Direction::Left,  Direction::UpLeft,    Direction::UpRight};
-  auto first = GridHelpers::HexMainDirections();
-  EXPECT_EQ(first, expected);
-  first.clear();
-  EXPECT_EQ(GridHelpers::HexMainDirections(), expected);
-  EXPECT_EQ(GridHelpers::MainDirections(), expected);
-
-  const std::vector<HexPoint> steps{{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}, {0, 1}};
-  EXPECT_EQ(GridHelpers::GetMainDirs(), steps);
-}
-
 TEST(GridHelpers, NormaliseAndOpposite) {
   struct Case {
     HexPoint in, normalised;
@@ -94,17 +58,9 @@ TEST(GridHelpers, NormaliseAndOpposite) {
       {{-4, 4}, {-1, 1}}, {{2, 1}, {1, 1}},  {{INT32_MIN, INT32_MAX}, {-1, 1}},
   };
   for (const Case& c : cases) EXPECT_EQ(GridHelpers::NormalizeDir(c.in), c.normalised) << c.in.ToString();
-  EXPECT_EQ(GridHelpers::OppositeDir({0, 0}), HexPoint(0, 0));
-  EXPECT_EQ(GridHelpers::OppositeDir({1, -1}), HexPoint(-1, 1));
-  EXPECT_EQ(GridHelpers::GetOppositeDirection({-2, 3}), HexPoint(2, -3));
-}
-
-TEST(GridHelpers, DirectionNamesMatchTheEnumeration) {
-  EXPECT_EQ(DirectionName(Direction::DownLeft), "DownLeft");
-  EXPECT_EQ(DirectionName(Direction::Right), "Right");
-  EXPECT_EQ(DirectionName(static_cast<Direction>(4)), "4");
-  EXPECT_EQ(static_cast<int32_t>(Direction::Right), 11);
-  EXPECT_EQ(static_cast<int32_t>(Direction::DownRight), 5);
+  EXPECT_EQ(-HexPoint(0, 0), HexPoint(0, 0));
+  EXPECT_EQ(-HexPoint(1, -1), HexPoint(-1, 1));
+  EXPECT_EQ(-HexPoint(-2, 3), HexPoint(2, -3));
 }
 
 TEST(GridHelpers, WorldPlacementOfTheBoard) {
@@ -142,7 +98,7 @@ TEST(GridHelpers, StepsPointWhereTheirNamesSay) {
   const Case cases[] = {{Direction::Right, 1, 0},     {Direction::UpRight, 1, 1},   {Direction::UpLeft, -1, 1},
                         {Direction::Left, -1, 0},     {Direction::DownLeft, -1, -1}, {Direction::DownRight, 1, -1}};
   for (const Case& k : cases) {
-    Vec3 d = map.GridToWorld(c + GridHelpers::GetHexPointFromDirection(k.dir)) - map.GridToWorld(c);
+    Vec3 d = map.GridToWorld(c + HexPoint::Step(k.dir)) - map.GridToWorld(c);
     auto sign = [](float v) { return std::fabs(v) < 1e-4f ? 0 : (v > 0 ? 1 : -1); };
     EXPECT_EQ(sign(d.x), k.sx) << DirectionName(k.dir);
     EXPECT_EQ(sign(d.y), k.sy) << DirectionName(k.dir);

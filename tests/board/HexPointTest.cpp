@@ -82,4 +82,47 @@ TEST(HexPoint, TextFormShowsBothCoordinates) {
   EXPECT_EQ(HexPoint(-7, 13).ToString(), "(-7, 13)");
 }
 
+TEST(Direction, StepsOfDirections) {
+  struct Case {
+    Direction dir;
+    HexPoint step;
+  };
+  const Case cases[] = {
+      {Direction::Right, {1, 0}},     {Direction::UpRight, {0, 1}},    {Direction::UpLeft, {-1, 1}},
+      {Direction::Left, {-1, 0}},     {Direction::DownLeft, {0, -1}},  {Direction::DownRight, {1, -1}},
+      {Direction::Up, {0, 0}},        {Direction::Down, {0, 0}},       {Direction::None, {0, 0}},
+      {static_cast<Direction>(2), {0, 0}}, {static_cast<Direction>(9), {0, 0}}, {static_cast<Direction>(-1), {0, 0}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HexPoint::Step(c.dir), c.step) << DirectionName(c.dir);
+}
+
+TEST(Direction, DirectionOfAStepIsTheInverse) {
+  for (Direction d : kMainDirections)
+    EXPECT_EQ(HexPoint::DirectionOf(HexPoint::Step(d)), d);
+  EXPECT_EQ(HexPoint::DirectionOf({0, 0}), Direction::None);
+  EXPECT_EQ(HexPoint::DirectionOf({2, 0}), Direction::None);
+  EXPECT_EQ(HexPoint::DirectionOf({1, 1}), Direction::None);
+}
+
+TEST(Direction, MainDirectionsGoClockwiseFromRightAndTheirStepsAreFresh) {
+  const std::vector<Direction> expected{Direction::Right, Direction::DownRight, Direction::DownLeft,
+                                        Direction::Left,  Direction::UpLeft,    Direction::UpRight};
+  EXPECT_EQ(std::vector<Direction>(kMainDirections.begin(), kMainDirections.end()), expected);
+
+  const std::vector<HexPoint> steps{{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}, {0, 1}};
+  auto first = HexPoint::MainSteps();
+  EXPECT_EQ(first, steps);
+  first.clear();
+  EXPECT_EQ(HexPoint::MainSteps(), steps);
+}
+
+TEST(Direction, DirectionNamesMatchTheEnumeration) {
+  EXPECT_EQ(DirectionName(Direction::DownLeft), "DownLeft");
+  EXPECT_EQ(DirectionName(Direction::Right), "Right");
+  EXPECT_EQ(DirectionName(static_cast<Direction>(4)), "4");
+  EXPECT_EQ(static_cast<int32_t>(Direction::Right), 11);
+  EXPECT_EQ(static_cast<int32_t>(Direction::DownRight), 5);
+}
+
 }  // namespace

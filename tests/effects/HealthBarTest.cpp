@@ -2,7 +2,7 @@
 
 #include "EffectsFixture.h"
 #include "effects/HealthBar.h"
-#include "interface/ObjectDisplay.h"
+#include "effects/ObjectDisplay.h"
 #include "platform/Object.h"
 #include "platform/Templates.h"
 

@@ -5,11 +5,11 @@
 
 #include "PopupFixture.h"
 #include "core/Game.h"
+#include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/Singleton.h"
 #include "interface/ExplainObject.h"
-#include "interface/ObjectDisplay.h"
 #include "interface/PopupButton.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupOptions.h"
@@ -157,7 +157,7 @@ TEST_F(PopupTest, WhileAPopupIsUpTheBlockerTakesClicksAndGameActionsAreRefused) 
 
   Popups().ShowPopupOneButton("Up", "", "OK");
   EXPECT_TRUE(Helpers::GameActionsBlocked());
-  EXPECT_TRUE(MatchLinks::IsShowingPopup());
+  EXPECT_TRUE(static_cast<MatchPopups&>(Popups()).IsShowingPopup());
   // A corner of the screen, far from the panel.
   UiItem* hit = engine->ui().ItemAt({5, 5});
   ASSERT_NE(hit, nullptr);

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "PopupFixture.h"
+#include "effects/ObjectDisplay.h"
 #include "foundation/Helpers.h"
 #include "interface/Cost.h"
 #include "interface/GainedResourceObject.h"
-#include "interface/ObjectDisplay.h"
 #include "interface/ResourceDef.h"
 #include "interface/ResourceDisplay.h"
 #include "interface/ResourceManager.h"

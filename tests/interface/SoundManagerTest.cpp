@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PopupFixture.h"
+#include "core/MatchLinks.h"
 #include "foundation/Helpers.h"
 #include "interface/MusicManager.h"
 #include "interface/SoundManager.h"
@@ -119,7 +120,7 @@ TEST_F(SoundManagerTest, VolumeSettersNeverMakeAManager) {
 
 TEST_F(SoundManagerTest, WithoutStoredVolumesAMatchStoresSeventyAndPlaysAtSeventyPercent) {
   SilenceMusic();
-  Helpers::LoadSoundValues();
+  SoundManager::LoadSoundValues();
   EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 70);
   EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 70);
   EXPECT_FLOAT_EQ(audio.masterVolume, 0.4f);

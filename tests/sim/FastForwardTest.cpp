@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/SimProgram.h"
 #include "sim/SimScript.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string RunSim(const std::string& script, bool stepEveryFrame) {
   if (stepEveryFrame) args.insert(args.begin(), "--step-every-frame");
   std::istringstream in(script);
   std::ostringstream out, err;
-  int status = SimScript::Main(args, in, out, err);
+  int status = SimProgram::Main(args, in, out, err);
   return "status " + std::to_string(status) + "\n" + out.str() + err.str();
 }
 

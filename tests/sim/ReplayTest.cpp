@@ -15,6 +15,8 @@
 #include "sim/ReplayPlayer.h"
 #include "sim/ReplayRecorder.h"
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
+#include "sim/SimProgram.h"
 #include "sim/SimScript.h"
 #include "board/Board.h"
 #include "board/Cell.h"
@@ -45,7 +47,7 @@ SimRun Sim(const std::vector<std::string>& args, const std::string& script = "")
   std::istringstream in(script);
   std::ostringstream out, err;
   SimRun r;
-  r.status = SimScript::Main(args, in, out, err);
+  r.status = SimProgram::Main(args, in, out, err);
   r.out = out.str();
   r.err = err.str();
   return r;
@@ -344,6 +346,7 @@ TEST(DailyIslandTest, TwoPlayersGetTheSameStart) {
 // A match played in the real window loop, with its real, uneven frame times and input fed as a
 // player's would be, replays headless to the same end.
 TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
+  SimCommandGroups::RegisterAll();
   TempDir dir;
   Files::SetDataFolder(dir.path());
   StoredSettings::Reload();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sim/SimCommandGroups.h"
 #include "sim/SimCommands.h"
 
 namespace {
@@ -90,6 +91,7 @@ TEST(SimCommands, MalformedShapesAreRefused) {
 }
 
 TEST(SimCommands, EveryHarnessCommandIsKnown) {
+  SimCommandGroups::RegisterAll();
   for (const char* name : {"seed", "store", "scene", "frames", "wait", "settle", "board", "terrain", "effect",
                            "powertile", "candy", "spawn", "remove", "status", "state", "stun", "flat", "combo",
                            "score", "barrier", "tap", "press", "drag", "release", "key", "click", "dump", "expect",

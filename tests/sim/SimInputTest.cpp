@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
+#include "sim/SimProgram.h"
 #include "sim/SimScript.h"
 #include "content/SceneSetup.h"
 #include "platform/Collider2D.h"
@@ -32,6 +34,8 @@ UiItem* MakeButton(const std::string& name, int layer, Vec3 at, Vec3 size, int* 
 class SimInputTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // The harness's own registrations first: the cell centre below replaces the board's.
+    SimCommandGroups::RegisterAll();
     Engine::RegisterScene("t_pointer", [] {
       SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
       SceneSetup::MakeInterfaceCamera();
@@ -68,7 +72,7 @@ class SimInputTest : public ::testing::Test {
   int Run(const std::string& script) {
     std::istringstream in(script);
     std::ostringstream o, e;
-    int status = SimScript::Main({"-"}, in, o, e);
+    int status = SimProgram::Main({"-"}, in, o, e);
     out = o.str();
     err = e.str();
     return status;

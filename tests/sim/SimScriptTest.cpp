@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
+#include "sim/SimProgram.h"
 #include "sim/SimScript.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
@@ -27,6 +29,8 @@ struct RunResult {
 class SimScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The harness's own registrations first, so that a test's own replace them.
+    SimCommandGroups::RegisterAll();
     dir_ = fs::temp_directory_path() /
            ("welko-sim-test-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -51,7 +55,7 @@ class SimScriptTest : public ::testing::Test {
     std::istringstream in(input);
     std::ostringstream out, err;
     RunResult r;
-    r.status = SimScript::Main(args, in, out, err);
+    r.status = SimProgram::Main(args, in, out, err);
     r.out = out.str();
     r.err = err.str();
     return r;
@@ -124,6 +128,42 @@ TEST_F(SimScriptTest, AFailedExpectShowsBothValuesAndTheScriptGoesOn) {
   EXPECT_TRUE(Contains(r.err, "line 2: expect /frame: expected 2, got 1")) << r.err;
   EXPECT_TRUE(Contains(r.err, "line 3: expect /scene: expected \"mainmenu\", got \"game\"")) << r.err;
   EXPECT_TRUE(Contains(r.err, "line 4: expect /nothing: expected 1, got nothing")) << r.err;
+}
+
+TEST_F(SimScriptTest, ExpectNamesAnActorByItsIdAndACellByItsPoint) {
+  // On the first island the hero is actor 1 at (9, 8); with the monsters cleared a spawned rat
+  // takes id 22.
+  const std::string setUp = "scene game\nclear monsters\nspawn 8 8 Rat\neffect 10 8 Fire\n";
+  struct Case {
+    const char* line;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"expect /actor/1/type \"Welko\"", true},
+      {"expect /actor/22 {\"id\":22,\"type\":\"Rat\",\"x\":8,\"y\":8,\"state\":\"Sleeping\",\"statuses\":[],"
+       "\"stunned\":false,\"slimeFlat\":false,\"dying\":false,\"bouncing\":false,\"cooldown\":0}",
+       true},
+      {"expect /actor/22/x 9", false},
+      {"expect /cell/9,8/terrain \"Floor\"", true},
+      {"expect /cell/10,8/effects [{\"type\":\"Fire\",\"turns\":-1}]", true},
+      {"expect /cell/8,9/effects [{\"type\":\"Fire\",\"turns\":-1}]", false},
+      // An actor that is not on the board reads as null; nothing is under it.
+      {"expect /actor/99 null", true},
+      {"expect /actor/22 null", false},
+      {"expect /actor/99/type \"Rat\"", false},
+      {"expect /cell/99,99/terrain \"Water\"", false},
+      // The plain pointers into the lists still work.
+      {"expect /actors/0/id 1", true},
+  };
+  std::string script = setUp;
+  for (const Case& c : cases) script += std::string(c.line) + "\n";
+  RunResult r = RunStdin(script);
+  EXPECT_EQ(r.status, 1);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    std::string where = "line " + std::to_string(5 + i) + ": ";
+    EXPECT_EQ(!Contains(r.err, where), cases[i].holds) << cases[i].line << "\n" << r.err;
+  }
+  EXPECT_TRUE(Contains(r.err, "expect /actor/99/type: expected \"Rat\", got nothing (no such actor)")) << r.err;
 }
 
 TEST_F(SimScriptTest, ACommandThatCannotBeCarriedOutStopsTheScript) {

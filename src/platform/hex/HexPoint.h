@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/hex/Direction.h"
 
 struct HexPoint {
   int32_t x = 0;
@@ -37,9 +40,15 @@ struct HexPoint {
   }
   constexpr int DistanceTo(HexPoint o) const { return Distance(*this, o); }
 
+  // The unit step of a hex direction; None, Up, Down and any other number give (0, 0).
+  static constexpr HexPoint Step(Direction dir);
+  // The hex direction of a unit step; None for anything that is not one.
+  static constexpr Direction DirectionOf(HexPoint step);
   // The six unit steps in neighbour order: right, then counter-clockwise (right, up-right,
   // up-left, left, down-left, down-right). Every adjacency list follows this order.
   static constexpr std::array<HexPoint, 6> NeighbourSteps();
+  // The six unit steps in the main directions' order (clockwise from right), as a fresh list.
+  static std::vector<HexPoint> MainSteps();
   // This point's six neighbours, in neighbour order.
   constexpr std::array<HexPoint, 6> Neighbours() const;
 
@@ -53,8 +62,34 @@ struct HexPoint {
   static constexpr int64_t Abs(int64_t v) { return v < 0 ? -v : v; }
 };
 
+constexpr HexPoint HexPoint::Step(Direction dir) {
+  switch (dir) {
+    case Direction::Right: return {1, 0};
+    case Direction::UpRight: return {0, 1};
+    case Direction::UpLeft: return {-1, 1};
+    case Direction::Left: return {-1, 0};
+    case Direction::DownLeft: return {0, -1};
+    case Direction::DownRight: return {1, -1};
+    default: return {0, 0};
+  }
+}
+
+constexpr Direction HexPoint::DirectionOf(HexPoint step) {
+  for (Direction d : kMainDirections)
+    if (Step(d) == step) return d;
+  return Direction::None;
+}
+
 constexpr std::array<HexPoint, 6> HexPoint::NeighbourSteps() {
-  return {{{1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {0, -1}, {1, -1}}};
+  std::array<HexPoint, 6> out{};
+  for (size_t i = 0; i < out.size(); ++i) out[i] = Step(kNeighbourDirections[i]);
+  return out;
+}
+
+inline std::vector<HexPoint> HexPoint::MainSteps() {
+  std::vector<HexPoint> out;
+  for (Direction d : kMainDirections) out.push_back(Step(d));
+  return out;
 }
 
 constexpr std::array<HexPoint, 6> HexPoint::Neighbours() const {

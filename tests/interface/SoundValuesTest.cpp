@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "EngineFixture.h"
-#include "foundation/Helpers.h"
+#include "../foundation/EngineFixture.h"
+#include "interface/MusicManager.h"
+#include "interface/SoundManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Files.h"
@@ -23,12 +24,14 @@ class SoundValues : public EngineFixture {
     Files::SetDataFolder(dir);
     StoredSettings::Reload();
     SaveManager::Reload();
-    Helpers::setSoundVolume = [this](float v) { sound = v; };
-    Helpers::setMusicVolume = [this](float v) { music = v; };
+    soundBefore = SoundManager::soundVolume;
+    musicBefore = MusicManager::musicVolume;
+    SoundManager::soundVolume = -1;
+    MusicManager::musicVolume = -1;
   }
   void TearDown() override {
-    Helpers::setSoundVolume = nullptr;
-    Helpers::setMusicVolume = nullptr;
+    SoundManager::soundVolume = soundBefore;
+    MusicManager::musicVolume = musicBefore;
     SaveManager::Reload();
     StoredSettings::Reload();
     Files::SetDataFolder("");
@@ -37,25 +40,25 @@ class SoundValues : public EngineFixture {
     EngineFixture::TearDown();
   }
   std::string dir;
-  float sound = -1, music = -1;
+  float soundBefore = 0, musicBefore = 0;
 };
 
 TEST_F(SoundValues, MissingVolumesAreStoredAsSeventy) {
   AudioListener::SetVolume(1);
-  Helpers::LoadSoundValues();
+  SoundManager::LoadSoundValues();
   EXPECT_FLOAT_EQ(AudioListener::volume(), 0.4f);
   EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 70);
   EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 70);
-  EXPECT_FLOAT_EQ(sound, 0.7f);
-  EXPECT_FLOAT_EQ(music, 0.7f);
+  EXPECT_FLOAT_EQ(SoundManager::soundVolume, 0.7f);
+  EXPECT_FLOAT_EQ(MusicManager::musicVolume, 0.7f);
 }
 
 TEST_F(SoundValues, StoredVolumesAreHandedToThePlayers) {
   SaveManager::SetInt("soundVolume", 25);
   SaveManager::SetInt("musicVolume", 0);
-  Helpers::LoadSoundValues();
-  EXPECT_FLOAT_EQ(sound, 0.25f);
-  EXPECT_FLOAT_EQ(music, 0.f);
+  SoundManager::LoadSoundValues();
+  EXPECT_FLOAT_EQ(SoundManager::soundVolume, 0.25f);
+  EXPECT_FLOAT_EQ(MusicManager::musicVolume, 0.f);
   EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 25);
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "../foundation/EngineFixture.h"
+#include "effects/ObjectDisplay.h"
 #include "foundation/SortingOrderObject.h"
-#include "interface/ObjectDisplay.h"
 #include "platform/Collider2D.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"

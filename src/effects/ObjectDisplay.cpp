@@ -1,4 +1,4 @@
-#include "interface/ObjectDisplay.h"
+#include "effects/ObjectDisplay.h"
 
 #include <algorithm>
 #include <cmath>

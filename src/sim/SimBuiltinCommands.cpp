@@ -1,0 +1,299 @@
+// The harness's own commands: seeding, the store, scenes, time, the pointer and keys, clicks,
+// dumps and expectations, screenshots, echo and recording.
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "persistence/SaveManager.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Object.h"
+#include "platform/UiItem.h"
+#include "platform/UiSystem.h"
+#include "platform/WallClock.h"
+#include "progression/DailyIsland.h"
+#include "sim/AppCommon.h"
+#include "sim/ReplayRecorder.h"
+#include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
+
+#if defined(WELKO_HAVE_SDL) && __has_include("platform/sdl/SdlScreenshot.h")
+#include "platform/sdl/SdlScreenshot.h"
+#define WELKO_SIM_CAN_SHOOT 1
+#endif
+#if __has_include("content/art/ArtContactSheet.h")
+#include "content/art/ArtContactSheet.h"
+#define WELKO_SIM_HAVE_SHEET 1
+#endif
+
+namespace {
+Vec2 ScreenOfWorld(Vec3 world, int layer) {
+  Camera* cam = layer == Layers::UI ? Camera::ForLayer(layer) : Camera::Main();
+  if (!cam) cam = Camera::ForLayer(layer);
+  if (!cam) throw SimFailure("no camera shows that point");
+  Vec3 s = cam->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+Vec2 CellScreenPoint(SimContext& ctx, int64_t x, int64_t y) {
+  const SimHooks::CellCentre& centre = SimHooks::GetCellCentre();
+  if (!centre) ctx.Fail("not built yet (needs the board's cell positions)");
+  auto world = centre(int(x), int(y));
+  if (!world) ctx.Fail("no cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+  return ScreenOfWorld(*world, Layers::Default);
+}
+
+void PointerPress(SimContext& ctx, Vec2 at) {
+  Input& in = ctx.engine().input();
+  in.FeedPointerMove(at);
+  in.FeedPointerButton(0, true);
+  ctx.StepFrame();
+}
+
+void PointerRelease(SimContext& ctx) {
+  ctx.engine().input().FeedPointerButton(0, false);
+  ctx.StepFrame();
+}
+
+void SceneCommand(SimContext& ctx, const SimArgs& a) {
+  const std::string& scene = a.Str(0);
+  if (scene == "game") {
+    ctx.mode = a.Has(1) && a.Str(1) == "placement" ? "Placement" : a.Has(1) && a.Str(1) == "daily" ? "Daily" : "Ranked";
+    if (ctx.mode == "Daily") {
+      // The island of the date given, else of today (UTC).
+      std::string date = a.Has(2) ? a.Str(2) : WallClock::UtcDate();
+      if (!DailyIsland::ValidDate(date)) ctx.Fail("the date must be YYYY-MM-DD, got '" + date + "'");
+      DailyIsland::date = date;
+    }
+    if (const auto& setter = SimHooks::GetModeSetter()) setter(ctx.mode);
+  }
+  if (!Engine::HasScene(scene)) ctx.Fail("no scene named '" + scene + "'");
+  ctx.engine().LoadSceneNow(scene);
+  ctx.StepFrame();
+}
+
+void StoreCommand(SimContext&, const SimArgs& a) {
+  switch (a.shape) {
+    case 0: SaveManager::SetInt(a.Str(1), int(a.Int(2))); break;
+    case 1: SaveManager::SetString(a.Str(1), a.Has(2) ? a.Str(2) : ""); break;
+    default: SaveManager::DeleteAll(); break;
+  }
+}
+
+void DumpCommand(SimContext& ctx, const SimArgs& a) {
+  ctx.Print(SimDump::Build(ctx, a.Has(0)).Write());
+  ctx.MarkDumped();
+}
+
+// "/cell/X,Y/…" and "/actor/ID/…" name a cell by its point and an actor by its id: the plain
+// pointer into "cells" or "actors" (any other path is left as it is). `absent` tells that the
+// list has no item of that name.
+struct NamedPath {
+  std::string pointer;
+  bool absent = false;
+  // What follows the name ("" when the path names the whole item).
+  std::string rest;
+};
+
+NamedPath ResolveNamedPath(const SimJson& dump, const std::string& path) {
+  auto resolve = [&](const std::string& prefix, const char* list, auto matches) -> std::optional<NamedPath> {
+    if (path.rfind(prefix, 0) != 0) return std::nullopt;
+    size_t end = path.find('/', prefix.size());
+    std::string name = path.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
+    NamedPath named{path, false, end == std::string::npos ? "" : path.substr(end)};
+    const SimJson* items = dump.Find(list);
+    if (!items || !items->IsArray()) return named;
+    for (size_t i = 0; i < items->Items().size(); ++i)
+      if (matches(items->Items()[i], name)) {
+        named.pointer = "/" + std::string(list) + "/" + std::to_string(i) + named.rest;
+        return named;
+      }
+    named.absent = true;
+    return named;
+  };
+  auto cellMatches = [](const SimJson& c, const std::string& name) {
+    const SimJson* x = c.Find("x");
+    const SimJson* y = c.Find("y");
+    return x && y && name == std::to_string(x->AsInt()) + "," + std::to_string(y->AsInt());
+  };
+  auto actorMatches = [](const SimJson& actor, const std::string& name) {
+    const SimJson* id = actor.Find("id");
+    return id && name == std::to_string(id->AsInt());
+  };
+  if (auto p = resolve("/cell/", "cells", cellMatches)) return *p;
+  if (auto p = resolve("/actor/", "actors", actorMatches)) return *p;
+  return NamedPath{path, false, ""};
+}
+
+void ExpectCommand(SimContext& ctx, const SimArgs& a) {
+  const std::string& path = a.Str(0);
+  // Looking does not end the window of sounds and log lines: only a printed dump does.
+  bool cells = path == "/cells" || path.rfind("/cells/", 0) == 0 || path.rfind("/cell/", 0) == 0;
+  SimJson dump = SimDump::Build(ctx, cells);
+  NamedPath named = ResolveNamedPath(dump, path);
+  // An actor that is not on the board (or a cell the board does not have) reads as null, so that
+  // `expect /actor/7 null` says that actor 7 is gone.
+  const SimJson none;
+  const SimJson* got = named.absent && named.rest.empty() ? &none : dump.At(named.pointer);
+  const SimJson& want = a.Json();
+  if (got && *got == want) return;
+  std::string nothing = named.absent ? "nothing (no such " + std::string(path.rfind("/cell/", 0) == 0 ? "cell" : "actor") + ")"
+                                     : "nothing (no such path)";
+  ctx.ReportExpectFailure("expect " + path + ": expected " + want.Write() + ", got " + (got ? got->Write() : nothing));
+}
+
+void KeyCommand(SimContext& ctx, const SimArgs& a) {
+  Key key = KeyFromName(a.Str(0));
+  if (key == Key::None) ctx.Fail("unknown key '" + a.Str(0) + "'");
+  Input& in = ctx.engine().input();
+  in.FeedKey(key, true);
+  ctx.StepFrame();
+  in.FeedKey(key, false);
+  ctx.StepFrame();
+}
+
+void ClickCommand(SimContext& ctx, const SimArgs& a) {
+  const std::string& name = a.Str(0);
+  if (name.empty()) ctx.Fail("missing the control's name");
+  Object* target = SimHooks::ResolveClick(name);
+  if (!target) target = ctx.engine().FindObject(name);
+  if (!target) ctx.Fail("no active control named '" + name + "'");
+  UiItem* item = target->GetComponent<UiItem>();
+  auto* collider = target->GetComponent<Collider2D>();
+  // A control is a clickable item; a plain collider that the game reads itself (the direction
+  // pad's arrows) is pressed the same way.
+  if (item) {
+    if (!item->isActiveAndEnabled()) ctx.Fail("'" + name + "' is not an active button");
+    if (!item->interactable) ctx.Fail("'" + name + "' is not interactable");
+  } else if (!collider || !collider->isActiveAndEnabled()) {
+    ctx.Fail("'" + name + "' is not an active button");
+  }
+  // The centre of the button's collider: its offset is in the object's own coordinates.
+  Vec2 offset;
+  if (collider) offset = collider->offset;
+  Vec3 world = target->transform.TransformPoint({offset.x, offset.y, 0});
+  Vec2 at = ScreenOfWorld(world, target->layer);
+  // The click goes through the pointer, so something drawn over the button takes it instead.
+  UiItem* top = ctx.engine().ui().ItemAt(at);
+  if (top != item)
+    ctx.Fail("'" + name + "' is covered" + (top ? " by '" + top->object()->name + "'" : std::string(" (nothing under it)")));
+  PointerPress(ctx, at);
+  PointerRelease(ctx);
+}
+
+void ShotCommand([[maybe_unused]] SimContext& ctx, [[maybe_unused]] const SimArgs& a) {
+#ifdef WELKO_SIM_CAN_SHOOT
+  std::string why;
+  // 1280x720 unless a size is given (`shot FILE W H`, for the shape of a `window`).
+  int w = a.Has(1) ? int(a.Int(1)) : 1280, h = a.Has(2) ? int(a.Int(2)) : 720;
+  if (w < 320 || h < 200 || w > 8192 || h > 8192) {
+    ctx.Fail("shot: a size from 320x200 to 8192x8192");
+    return;
+  }
+  if (!SdlScreenshot::Capture(ctx.engine(), a.Str(0), w, h, &why))
+    ctx.Fail(why.empty() ? "could not write '" + a.Str(0) + "'" : why);
+#else
+  ctx.Fail("needs a build with the SDL backend and its offscreen screenshot");
+#endif
+}
+
+#ifdef WELKO_SIM_HAVE_SHEET
+void SheetCommand(SimContext& ctx, const SimArgs& a) {
+  if (!ArtContactSheet::Write(a.Str(0))) ctx.Fail("could not write '" + a.Str(0) + "'");
+}
+#endif
+
+// Longer waits are surely typing mistakes, and would overflow the frame count.
+constexpr double MAX_SECONDS = 1e6;
+
+}  // namespace
+
+void SimBuiltinCommands::Register() {
+  auto add = [](const std::string& name, std::vector<std::string> shapes, SimCommands::Handler h) {
+    SimCommands::Register(name, std::move(shapes), std::move(h));
+  };
+  // Commands the game's groups provide: a group registered later replaces these.
+  auto later = [](const std::string& name, std::vector<std::string> shapes, const std::string& needs) {
+    SimCommands::RegisterPlaceholder(name, std::move(shapes), needs);
+  };
+
+  add("seed", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
+    if (a.Int(0) < 0 || a.Int(0) > int64_t(UINT32_MAX)) ctx.Fail("the seed must be 0 … 4294967295");
+    App::SeedRules(uint32_t(a.Int(0)));
+    ctx.botRng.seed(uint32_t(a.Int(0)));
+  });
+  add("store", {"int <word> <int>", "str <word> <text>", "clear"}, [](SimContext& ctx, const SimArgs& a) {
+    if (a.shape == 0 && (a.Int(2) < INT32_MIN || a.Int(2) > INT32_MAX)) ctx.Fail("the value must fit 32 bits");
+    StoreCommand(ctx, a);
+  });
+  add("scene", {"game daily [<word>]", "game [ranked|placement]", "mainmenu"}, SceneCommand);
+  add("frames", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
+    if (a.Int(0) < 0) ctx.Fail("the frame count must not be negative");
+    ctx.StepFrames(a.Int(0));
+  });
+  add("wait", {"<num>"}, [](SimContext& ctx, const SimArgs& a) {
+    double s = a.Num(0);
+    if (s < 0 || s > MAX_SECONDS) ctx.Fail("the time must be 0 … " + std::to_string(int64_t(MAX_SECONDS)) + " s");
+    // Whole frames covering at least S seconds; 1e-6 keeps 0.5 from becoming 31 frames.
+    ctx.StepFrames(int64_t(std::ceil(s / SimContext::FRAME - 1e-6)));
+  });
+  add("settle", {"[<num>]"}, [](SimContext& ctx, const SimArgs& a) {
+    double s = a.Has(0) ? a.Num(0) : 60.0;
+    if (s < 0 || s > MAX_SECONDS) ctx.Fail("the time must be 0 … " + std::to_string(int64_t(MAX_SECONDS)) + " s");
+    ctx.Settle(s);
+  });
+  add("tap", {"<int> <int>"}, [](SimContext& ctx, const SimArgs& a) {
+    Vec2 at = CellScreenPoint(ctx, a.Int(0), a.Int(1));
+    PointerPress(ctx, at);
+    PointerRelease(ctx);
+  });
+  add("press", {"<int> <int>"}, [](SimContext& ctx, const SimArgs& a) {
+    PointerPress(ctx, CellScreenPoint(ctx, a.Int(0), a.Int(1)));
+  });
+  add("drag", {"<int> <int>"}, [](SimContext& ctx, const SimArgs& a) {
+    ctx.engine().input().FeedPointerMove(CellScreenPoint(ctx, a.Int(0), a.Int(1)));
+    ctx.StepFrame();
+  });
+  add("release", {"[<int> <int>]"}, [](SimContext& ctx, const SimArgs& a) {
+    if (a.Has(0)) ctx.engine().input().FeedPointerMove(CellScreenPoint(ctx, a.Int(0), a.Int(1)));
+    PointerRelease(ctx);
+  });
+  add("key", {"<word>"}, KeyCommand);
+  add("click", {"<text>"}, ClickCommand);
+  add("dump", {"[cells]"}, DumpCommand);
+  add("expect", {"<path> <json>"}, ExpectCommand);
+  add("shot", {"<word> [<int> <int>]"}, ShotCommand);
+  add("echo", {"<text>"}, [](SimContext& ctx, const SimArgs& a) { ctx.Print(a.Str(0)); });
+  add("record", {"<word>"}, [](SimContext& ctx, const SimArgs& a) {
+    if (!ctx.recorder) ctx.Fail("no match is being recorded");
+    if (ctx.recorder->Recording()) ctx.recorder->Finish();
+    if (!ctx.recorder->Last()) ctx.Fail("no match has been recorded yet");
+    if (!ctx.recorder->Last()->WriteTo(a.Str(0))) ctx.Fail("could not write '" + a.Str(0) + "'");
+  });
+
+  later("board", {"<text>"}, "the quick-save loader");
+  later("terrain", {"<int> <int> <word>"}, "the board");
+  later("effect", {"<int> <int> Vortex|Fire|Ice"}, "the board");
+  later("powertile", {"<int> <int>"}, "the board");
+  later("candy", {"<int> <int> <word>"}, "the board");
+  later("spawn", {"<int> <int> <word> [<word>]"}, "the actors");
+  later("remove", {"<int>"}, "the actors");
+  later("status", {"<int> <word> <int>"}, "the actors");
+  later("state", {"<int> <word>"}, "the actors");
+  later("stun", {"<int>"}, "the actors");
+  later("flat", {"<int>"}, "the actors");
+  later("combo", {"<int>"}, "the match");
+  later("score", {"<int>"}, "the match");
+  later("barrier", {"<int>"}, "the turn controller");
+  later("bot", {"<int>"}, "the turn controller");
+#ifdef WELKO_SIM_HAVE_SHEET
+  add("sheet", {"<word>"}, SheetCommand);
+#else
+  later("sheet", {"<word>"}, "the art manifest");
+#endif
+}

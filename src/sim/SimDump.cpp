@@ -1,0 +1,103 @@
+// The harness's state dump and the fixed order of its keys.
+#include "sim/SimDump.h"
+
+#include "platform/Engine.h"
+#include "sim/SimContext.h"
+
+std::vector<SimDump::Key>& SimDump::Keys() {
+  using S = Scope;
+  auto none = [](const SimContext&) { return SimJson(); };
+  static std::vector<Key> keys = {
+      {"frame", S::Any, [](const SimContext& c) { return SimJson(c.engine().frameCount()); }},
+      {"time", S::Any, [](const SimContext& c) { return SimJson::Seconds(c.engine().time()); }},
+      {"scene", S::Any,
+       [](const SimContext& c) { return c.SceneName().empty() ? SimJson() : SimJson(c.SceneName()); }},
+      {"screen", S::Menu, none},
+      {"mode", S::Match, none},
+      {"inputState", S::Match, none},
+      {"score", S::Match, none},
+      {"scoreGoal", S::Match, none},
+      {"combo", S::Match, none},
+      {"multiplier", S::Match, none},
+      {"displayedPips", S::Match, none},
+      {"visibleBar", S::Match, none},
+      {"barrier", S::Match, none},
+      {"gameOver", S::Match, none},
+      {"playerWon", S::Match, none},
+      {"league", S::Match, none},
+      {"killValues", S::Match, none},
+      {"info", S::Match, none},
+      {"tip", S::Match, none},
+      {"hero", S::Match, none},
+      {"actors", S::Match, none},
+      {"powers", S::Match, none},
+      {"targets", S::Match, none},
+      {"popup", S::Any, none},
+      {"popupQueue", S::Any, none},
+      {"enemyTurn", S::Match, none},
+      {"rank", S::Any, none},
+      {"sounds", S::Any,
+       [](const SimContext& c) {
+         SimJson a = SimJson::Array();
+         for (auto& s : c.SoundsSinceDump()) a.Push(s);
+         return a;
+       }},
+      {"log", S::Any,
+       [](const SimContext& c) {
+         SimJson a = SimJson::Array();
+         for (auto& s : c.LogSinceDump()) a.Push(s);
+         return a;
+       }},
+      {"missingContent", S::Any, none},
+      {"endScreenText", S::Match, none},
+      {"helpPage", S::Any, none},
+      {"popupPicture", S::Any, none},
+      {"helpModeShown", S::Match, none},
+      {"endScreen", S::Match, none},
+      {"framing", S::Match, none},
+      {"fullscreen", S::Any, none},
+      {"volumes", S::Any, none},
+      {"quit", S::Any, none},
+      {"nextWindow", S::Any, none},
+      {"cells", S::Match, none},
+  };
+  return keys;
+}
+
+void SimDump::RegisterKey(const std::string& key, Provider provider, Scope scope) {
+  auto& keys = Keys();
+  for (auto& k : keys)
+    if (k.name == key) {
+      k.provider = std::move(provider);
+      return;
+    }
+  // New keys go before "cells", which stays last.
+  keys.insert(keys.end() - 1, Key{key, scope, std::move(provider)});
+}
+
+bool SimDump::HasProvider(const std::string& key) {
+  for (auto& k : Keys())
+    if (k.name == key) return bool(k.provider);
+  return false;
+}
+
+SimJson SimDump::Build(const SimContext& context, bool withCells) {
+  const std::string& scene = context.SceneName();
+  SimJson dump = SimJson::Object();
+  for (auto& k : Keys()) {
+    if (k.name == "cells" && !withCells) continue;
+    if (k.scope == Scope::Menu && scene != "mainmenu") continue;
+    if (k.scope == Scope::Match && scene != "game") {
+      dump.Set(k.name, SimJson());
+      continue;
+    }
+    dump.Set(k.name, k.provider ? k.provider(context) : SimJson());
+  }
+  return dump;
+}
+
+std::vector<std::string> SimDump::KeyOrder() {
+  std::vector<std::string> names;
+  for (auto& k : Keys()) names.push_back(k.name);
+  return names;
+}

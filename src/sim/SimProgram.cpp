@@ -1,0 +1,297 @@
+// welko-sim as a program: its command line, the data folder, the engine of a run, and the
+// replays it plays.
+#include "sim/SimProgram.h"
+
+#include <charconv>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "persistence/SaveManager.h"
+#include "platform/AudioClips.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessRenderer.h"
+#include "sim/AppCommon.h"
+#include "sim/ReplayPlayer.h"
+#include "sim/ReplayRecorder.h"
+#include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
+#include "sim/SimDataFolder.h"
+#include "sim/SimScript.h"
+
+#if defined(WELKO_HAVE_SDL) && __has_include("platform/sdl/SdlScreenshot.h")
+#include "platform/sdl/SdlScreenshot.h"
+#define WELKO_SIM_CAN_SHOOT 1
+#endif
+
+namespace {
+const char* USAGE =
+    "usage: welko-sim [--seed N] [--data-dir DIR] [SCRIPT | -]\n"
+    "       welko-sim --replay FILE [--verify]\n"
+    "       welko-sim --help | --version\n"
+    "\n"
+    "Runs the game headless, driven by a script (a file, or standard input for '-' or none),\n"
+    "and prints the state as JSON lines.\n"
+    "  --seed N        seed of the rules' generator (default 1)\n"
+    "  --data-dir DIR  data folder to use (default: a fresh temporary folder, removed at exit)\n"
+    "  --step-every-frame  settle and bot step every frame instead of running quiet frames in bulk\n"
+    "                  (the same results, slower; for checking the fast-forward)\n"
+    "  --replay FILE   play a recorded match headless and print its final dump\n"
+    "  --verify        with --replay: exit 1 when the final state differs from the recording\n"
+    "Exit status: 0 when the script ran and every expect held, 1 when an expect failed or a\n"
+    "command could not be carried out, 2 for a usage error or an unreadable script.\n"
+    "With --replay: 0 when it played (and, with --verify, ended as recorded), 1 when it ended\n"
+    "differently, 2 when the file is not a replay this version can play.\n"
+    "\n"
+    "Looking at the state:\n"
+    "  dump [cells]      print the state as one JSON line (with every cell when asked)\n"
+    "  expect PATH JSON  check a part of the state; a failed expect is reported, the script goes\n"
+    "                    on, and welko-sim exits 1. PATH is a JSON pointer into the dump\n"
+    "                    (\"/score\", \"/hero/x\"), /actor/ID/... for the actor of \"actors\" with\n"
+    "                    that id, or /cell/X,Y/... for the cell of \"cells\" at that point\n"
+    "                    (expect /actor/7/type \"Rat\", expect /cell/3,4/terrain \"Water\"); an\n"
+    "                    actor that is not on the board reads as null (expect /actor/7 null)\n"
+    "\n"
+    "Spells and small test boards:\n"
+    "  deal SLOT TYPE    make spell button SLOT (0-2 basic, 3 ultimate, 4 rune; a rune slot is\n"
+    "                    made when empty) a ready spell of TYPE (Jump, Dash, ... Abomination)\n"
+    "  cooldown SLOT N   put button SLOT (0-3) on cooldown with N power tiles still needed\n"
+    "  arrivals off|on   stop or resume the monsters that arrive after each hero turn\n"
+    "  clear monsters    remove every actor but the hero and pillars, without scoring\n"
+    "  click power0..4   press a spell button; `key Q` ... `key T` are its hotkeys\n"
+    "  bot N             also casts: before some moves it presses a random ready spell and\n"
+    "                    clicks random targets (or cancels when there are none)\n"
+    "The dump's \"powers\" lists the buttons in slot order; \"targets\" the clickable tiles of\n"
+    "the spell being aimed, [[x,y], ...] sorted by y then x.\n"
+    "\n"
+    "Replays and the daily island (every match of a run is recorded):\n"
+    "  scene game daily [YYYY-MM-DD]  the daily island of that UTC date (default today)\n"
+    "  record FILE       end the match being recorded (or take the last one) and write its\n"
+    "                    replay to FILE; other set-up commands run during a match are kept in\n"
+    "                    its replay and run again when welko-sim plays it\n";
+
+
+// The application quitting at the end of a run: held-back saves are written, and the engine lets
+// go of its backends before they go away.
+void QuitHarnessEngine(Engine& engine) {
+  engine.Quit();
+  SaveManager::OnQuit();
+  engine.renderer = nullptr;
+  engine.audio = nullptr;
+#ifdef WELKO_SIM_CAN_SHOOT
+  SdlScreenshot::Release();
+#endif
+}
+
+// Plays a replay on a fresh engine in a fresh data folder; prints the final dump.
+int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostream& err) {
+  std::string why;
+  std::optional<ReplayFile> file = ReplayFile::Read(path, why);
+  if (file && !ReplayPlayer::Playable(*file, why)) file.reset();
+  if (!file) {
+    err << "welko-sim: cannot play '" << path << "': " << why << "\n";
+    return SimScript::EXIT_USAGE;
+  }
+  SimDataFolder folder;
+  if (!folder.Open("", why)) {
+    err << "welko-sim: " << why << "\n";
+    return SimScript::EXIT_USAGE;
+  }
+  Log::SetEchoLevel(LogLevel::Error);
+  App::RegisterContent();
+  App::ResetClassWideState();
+  Random::SeedVisual(file->seed);
+  Random::Music().seed(file->seed);
+  int status = SimScript::EXIT_OK;
+  {
+    Engine engine;
+    HeadlessRenderer renderer;
+    HeadlessAudio audio;
+    engine.renderer = &renderer;
+    engine.audio = &audio;
+    // The set-up commands' own output is not the replay's.
+    std::ostream quiet(nullptr);
+    SimContext context(engine, &audio, quiet, err);
+    ReplayPlayer player(std::move(*file));
+    bool commandFailed = false;
+    player.runCommand = [&](const std::string& text) {
+      SimScript::Line line;
+      std::string error;
+      if (!SimScript::ParseLine(text, 0, line, error) || !SimScript::RunLine(line, context)) {
+        err << "welko-sim: the replay's set-up command '" << text << "' failed" << (error.empty() ? "" : ": " + error)
+            << "\n";
+        commandFailed = true;
+      }
+    };
+    player.Begin(engine);
+    while (!player.Finished() && !commandFailed) player.StepFrame(engine);
+    std::string summary;
+    std::string hash = ReplayRecorder::StateFingerprint(engine, &summary);
+    out << SimDump::Build(context, false).Write() << "\n" << std::flush;
+    if (commandFailed) {
+      status = SimScript::EXIT_FAILED;
+    } else if (verify && hash != player.File().finalHash) {
+      err << "welko-sim: the replay ended differently from the recording (fingerprint " << hash << ", recorded "
+          << player.File().finalHash << ")\n";
+      // The keys that differ, each shortened; the cells only count in the fingerprint.
+      auto recorded = SimJson::Parse(player.File().finalSummary);
+      auto played = SimJson::Parse(summary);
+      int shown = 0;
+      if (recorded && played)
+        for (const auto& [key, value] : recorded->Members()) {
+          const SimJson* now = played->Find(key);
+          if (now && *now == value) continue;
+          auto cut = [](std::string t) { return t.size() > 160 ? t.substr(0, 157) + "..." : t; };
+          err << "  " << key << ": recorded " << cut(value.Write()) << ", played " << cut(now ? now->Write() : "nothing")
+              << "\n";
+          if (++shown == 8) break;
+        }
+      if (shown == 0) err << "  (the difference is in the cells)\n";
+      status = SimScript::EXIT_FAILED;
+    }
+    QuitHarnessEngine(engine);
+  }
+  Log::SetEchoLevel(LogLevel::Warning);
+  return status;
+}
+}  // namespace
+int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  // Before anything runs: the dump's keys listen to the log from the start.
+  SimCommandGroups::RegisterAll();
+  uint32_t seed = 1;
+  std::string dataDir;
+  std::string scriptPath;
+  bool haveScript = false;
+  bool stepEveryFrame = false;
+  std::string replayPath;
+  bool verify = false;
+  auto usageError = [&](const std::string& message) {
+    err << "welko-sim: " << message << "\n" << USAGE;
+    return SimScript::EXIT_USAGE;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      out << USAGE;
+      return SimScript::EXIT_OK;
+    }
+    if (a == "--version") {
+      out << "welko-sim " << WELKO_VERSION << "\n";
+      return SimScript::EXIT_OK;
+    }
+    if (a == "--verify") {
+      verify = true;
+      continue;
+    }
+    if (a == "--replay") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return usageError("--replay needs a file");
+      replayPath = args[++i];
+      continue;
+    }
+    if (a == "--seed" || a == "--data-dir") {
+      if (i + 1 >= args.size()) return usageError(a + " needs a value");
+      const std::string& v = args[++i];
+      if (a == "--seed") {
+        unsigned long long s = 0;
+        auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+        if (v.empty() || ec != std::errc() || p != v.data() + v.size() || s > UINT32_MAX)
+          return usageError("--seed needs a number 0 … 4294967295, got '" + v + "'");
+        seed = uint32_t(s);
+      } else {
+        if (v.empty()) return usageError("--data-dir needs a folder");
+        dataDir = v;
+      }
+      continue;
+    }
+    if (a == "--step-every-frame") {
+      stepEveryFrame = true;
+      continue;
+    }
+    if (a.size() > 1 && a[0] == '-') return usageError("unknown option '" + a + "'");
+    if (haveScript) return usageError("one script only (got '" + scriptPath + "' and '" + a + "')");
+    scriptPath = a;
+    haveScript = true;
+  }
+
+  if (!replayPath.empty()) {
+    if (haveScript) return usageError("--replay plays a replay, not a script");
+    return RunReplay(replayPath, verify, out, err);
+  }
+  if (verify) return usageError("--verify goes with --replay");
+
+  // A file is parsed as a whole before anything runs; standard input runs line by line as it
+  // arrives, so that a program (a bot) can talk to the harness through a pipe.
+  bool streaming = !haveScript || scriptPath == "-";
+  SimScript script;
+  if (!streaming) {
+    std::ifstream file(scriptPath, std::ios::binary);
+    if (!file || std::filesystem::is_directory(scriptPath)) {
+      err << "welko-sim: cannot read script '" << scriptPath << "': "
+          << (file ? "it is a folder" : std::strerror(errno)) << "\n";
+      return SimScript::EXIT_USAGE;
+    }
+    std::ostringstream buf;
+    buf << file.rdbuf();
+    if (file.bad()) {
+      err << "welko-sim: cannot read script '" << scriptPath << "'\n";
+      return SimScript::EXIT_USAGE;
+    }
+    if (!script.Parse(buf.str())) {
+      for (auto& e : script.Errors()) err << e << "\n";
+      return SimScript::EXIT_USAGE;
+    }
+  }
+
+  SimDataFolder folder;
+  std::string folderError;
+  if (!folder.Open(dataDir, folderError)) {
+    err << "welko-sim: " << folderError << "\n";
+    return SimScript::EXIT_USAGE;
+  }
+
+  // Warnings of the game would interleave with the dumps of a terminal run; errors still show.
+  Log::SetEchoLevel(LogLevel::Error);
+  App::RegisterContent();
+  App::ResetClassWideState();
+  // Nothing here is heard: music keeps its length and is never synthesised.
+  const bool describedBefore = AudioClips::DescribeOnly();
+  AudioClips::SetDescribeOnly(true);
+  App::SeedRules(seed);
+  Random::SeedVisual(seed);
+  Random::Music().seed(seed);
+
+  int status = SimScript::EXIT_OK;
+  {
+    Engine engine;
+    HeadlessRenderer renderer;
+    HeadlessAudio audio;
+    engine.renderer = &renderer;
+    engine.audio = &audio;
+    engine.screenWidth = 1280;
+    engine.screenHeight = 720;
+    SimContext context(engine, &audio, out, err);
+    context.botRng.seed(seed);
+    ReplayRecorder recorder(engine);
+    context.recorder = &recorder;
+    context.fastForward = !stepEveryFrame;
+    if (streaming)
+      status = SimScript::RunStream(in, context);
+    else
+      status = script.Run(context);
+    // The end of the script ends the match being recorded, before quitting changes anything.
+    recorder.Finish();
+    // The end of the script is the application quitting: held-back saves are written.
+    QuitHarnessEngine(engine);
+  }
+  Log::SetEchoLevel(LogLevel::Warning);
+  AudioClips::SetDescribeOnly(describedBefore);
+  return status;
+}
