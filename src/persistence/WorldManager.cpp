@@ -70,8 +70,8 @@ Actor* WorldManager::LoadWorldCellsToCells() {
 
   // Restored actors keep their saved ids; new ones must not take the same ids again.
   for (const auto& r : board.actorsOnBoard)
-    if (Actor* a = r.Get(); a && a->actorId >= Actor::nextActorId && a->actorId < INT_MAX)
-      Actor::nextActorId = a->actorId + 1;
+    if (Actor* a = r.Get(); a && a->actorId >= Actor::NextActorId() && a->actorId < INT_MAX)
+      Actor::NextActorId() = a->actorId + 1;
 
   loadedHero = hero;
   if (hero && onHeroSpawned) onHeroSpawned(hero);

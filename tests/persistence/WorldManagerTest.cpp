@@ -7,11 +7,10 @@
 #include <tuple>
 #include <vector>
 
+#include "../board/StandInDeps.h"
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/BoardTemplates.h"
 #include "board/Cell.h"
 #include "board/Effect.h"
@@ -19,6 +18,7 @@
 #include "foundation/Helpers.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Transform.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -87,13 +87,9 @@ class WorldManagerTest : public ::testing::Test {
     BoardTemplates::Register();
     ActorTemplates::Register();
     EffectTemplates::Register();
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Helpers::rng.seed(11);
-    Board::SetInstance(nullptr);
-    WorldManager::SetInstance(nullptr);
     WorldManager::onHeroSpawned = nullptr;
-    board = Object::Create("Board")->AddComponent<Board>();
+    board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
     world = &WorldManager::Instance();
     token = Log::Subscribe([this](LogLevel level, const std::string& message, const std::string&) {
@@ -103,8 +99,6 @@ class WorldManagerTest : public ::testing::Test {
   void TearDown() override {
     Log::Unsubscribe(token);
     WorldManager::onHeroSpawned = nullptr;
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Sprites::SetProvider(nullptr);
     Log::SetEchoLevel(LogLevel::Warning);
   }
@@ -163,6 +157,9 @@ class WorldManagerTest : public ::testing::Test {
     return hero;
   }
 
+  // Before the session and the engine, so that it outlasts the board and the actors.
+  StandInDeps deps;
+  Session session;
   Engine engine;
   Board* board = nullptr;
   WorldManager* world = nullptr;
@@ -200,7 +197,7 @@ TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
   world->BuildNewWorld();
   board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
   // As after a fresh start of the application, ids count from 1 again.
-  Actor::nextActorId = 1;
+  Actor::NextActorId() = 1;
   ASSERT_TRUE(world->Deserialize(saved));
   world->LoadWorldCellsToCells();
   Frames(1);
@@ -366,6 +363,6 @@ TEST_F(WorldManagerTest, WorldsThatCannotMakeAMatchAreRefused) {
   // The sound form of the same: one hero on floor, ids apart and in range.
   ASSERT_TRUE(world->Deserialize(worldWith({"1:1001:1_1_", "1000000:2:1_1_"})));
   world->LoadWorldCellsToCells();
-  EXPECT_EQ(Actor::nextActorId, 1000001);
+  EXPECT_EQ(Actor::NextActorId(), 1000001);
   EXPECT_TRUE(world->loadedHero);
 }
