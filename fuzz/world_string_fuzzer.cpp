@@ -38,6 +38,7 @@ struct Scene {
     BoardLinks::Clear();
     board = Object::Create("Board")->AddComponent<Board>();
     board->playBoardAnimation = false;
+    WorldManager::EnsureExists(nullptr);
     world = &WorldManager::Instance();
     world->BuildNewWorld();
     engine.Step(1.0 / 60);

@@ -28,6 +28,7 @@ void MatchScene::RegisterTemplates() {
 void MatchScene::BuildBoard() {
   RegisterTemplates();
   if (!Board::HasPrivateInstance()) Object::Create("Board")->AddComponent<Board>();
+  WorldManager::EnsureExists(nullptr);
 }
 
 void MatchScene::Build() {

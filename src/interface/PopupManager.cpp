@@ -22,7 +22,6 @@ void PopupManager::Awake() {
   Singleton<PopupManager>::Awake();
   SetInstance(this);
   Ref<PopupManager> self(this);
-  SingletonSupport::PopupBlockerQuery() = [self] { return self && bool(self->popupBlocker); };
   Helpers::gameActionsBlockedSource = [self] { return self && self->BlockGameActions(); };
 }
 
@@ -82,7 +81,6 @@ void PopupManager::Start() {
 
 void PopupManager::OnDestroy() {
   ClearQueue();
-  SingletonSupport::PopupBlockerQuery() = nullptr;
   Helpers::gameActionsBlockedSource = nullptr;
 }
 

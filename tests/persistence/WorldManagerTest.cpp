@@ -94,6 +94,7 @@ class WorldManagerTest : public ::testing::Test {
     WorldManager::onHeroSpawned = nullptr;
     board = Object::Create("Board")->AddComponent<Board>();
     board->playBoardAnimation = false;
+    WorldManager::EnsureExists(nullptr);
     world = &WorldManager::Instance();
     token = Log::Subscribe([this](LogLevel level, const std::string& message, const std::string&) {
       if (level == LogLevel::Error) errors.push_back(message);
@@ -305,6 +306,7 @@ TEST_F(WorldManagerTest, MovingTheWorldShiftsTheBoardAndSlidesTheCamera) {
   cam->isMain = true;
   cam->transform().SetPosition({0, 0, -10});
   WorldManager::Unload(true);
+  WorldManager::EnsureExists(nullptr);
   world = &WorldManager::Instance();
   EXPECT_EQ(world->defaultCamPos, (Vec3{0, 0, -10}));
   world->BuildNewWorld();
