@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "board/Board.h"
 #include "board/BoardGeneration.h"
 #include "core/Constants.h"
@@ -89,9 +88,22 @@ void PlayClipDirectly(const std::string& name) {
 
 }  // namespace
 
+void Game::PlayMatchSound(const std::string& name) {
+  if (SoundManager* sounds = SoundManager::GetPrivateInstance())
+    sounds->PlaySound(name);
+  else if (GetPrivateInstance())
+    PlayClipDirectly(name);
+}
+
 // ------------------------------------------------------------------ lifecycle
 
 void Game::Connect(const MatchDeps& deps) { deps_.emplace(deps); }
+
+void Game::ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& buttonText,
+                              std::function<void()> callback, const std::string& templateName,
+                              const std::string& animName, int ticksPerFrame) {
+  Deps().popups.ShowPopupOneButton(title, text, buttonText, std::move(callback), templateName, animName, ticksPerFrame);
+}
 
 MatchDeps& Game::Deps() {
   if (!deps_) {
@@ -104,47 +116,11 @@ MatchDeps& Game::Deps() {
 void Game::Awake() {
   Singleton<Game>::Awake();
   Ref<Game> self(this);
-  ActorServices& services = ActorServices::Get();
-  services.killedUnit = [self](ActorType type) { return self ? self->KilledUnit(type) : 0; };
-  services.isGameOver = [self] { return self && self->IsGameOver(); };
-  if (!services.playSound) {
-    services.playSound = PlayClipDirectly;
-    ownsSoundStandIn = true;
-  }
-  RankManager::matchDecided = [self] { return self && self->IsGameOver(); };
-  RankManager::scoreGoal = [self] { return self ? self->scoreGoal : GenerationValues::ScoreGoal(RankManager::GetRank(Mode())); };
-  RankManager::showTipText = [self](const std::string& text) {
-    if (self) self->ShowTipText(text);
-  };
-  RankManager::tapOrClick = [self] { return self ? self->tapOrClick : std::string(); };
-  RankManager::showPopupOneButton = [self](const std::string& title, const std::string& text,
-                                           const std::string& button, std::function<void()> callback,
-                                           const std::string& templateName, const std::string& anim, int ticks) {
-    if (self) self->Deps().popups.ShowPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
-  };
-  BoardGeneration::rankSource = [] { return RankManager::GetRank(Mode()); };
-  BoardGeneration::leagueSource = [self] { return self ? self->currentLeague : LeagueType::None; };
   Helpers::uiCameraSource = [self] { return self ? self->uiCamera.Get() : nullptr; };
   Helpers::mainCameraSource = [self] { return self ? self->mainCamera.Get() : nullptr; };
 }
 
 void Game::OnDestroy() {
-  ActorServices& services = ActorServices::Get();
-  services.killedUnit = nullptr;
-  services.isGameOver = nullptr;
-  // Only our own stand-in: a sound player that came since keeps its entry.
-  using Player = void (*)(const std::string&);
-  if (ownsSoundStandIn) {
-    const Player* player = services.playSound.target<Player>();
-    if (player && *player == &PlayClipDirectly) services.playSound = nullptr;
-  }
-  RankManager::matchDecided = nullptr;
-  RankManager::scoreGoal = nullptr;
-  RankManager::showTipText = nullptr;
-  RankManager::tapOrClick = nullptr;
-  RankManager::showPopupOneButton = nullptr;
-  BoardGeneration::rankSource = nullptr;
-  BoardGeneration::leagueSource = nullptr;
   Helpers::uiCameraSource = nullptr;
   Helpers::mainCameraSource = nullptr;
   if (scoreTextTween) scoreTextTween->Kill();
@@ -386,6 +362,7 @@ void Game::GameOver(bool won, float delay) {
   if (mGameOver) return;
   EndFlash();
   mGameOver = true;
+  if (RankManager* ranks = RankManager::GetPrivateInstance()) ranks->MarkMatchDecided();
   // Straight to the terminal state: none of the state change's own steps apply any more.
   if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
   if (Mode() != GameMode::Placement) Deps().music.Pause();

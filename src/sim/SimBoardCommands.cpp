@@ -3,6 +3,7 @@
 // league and score goal the board was generated for).
 #include "sim/SimCommandGroups.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "board/EffectType.h"
 #include "board/PowerType.h"
 #include "board/TerrainType.h"
+#include "content/MatchScene.h"
 #include "core/Game.h"
 #include "persistence/WorldManager.h"
 #include "platform/SpriteRenderer.h"
@@ -274,12 +276,15 @@ void SimBoardCommands::Register() {
     return RankJson(RankMath::LoadState());
   });
   SimDump::RegisterKey("league", [](const SimContext& ctx) -> SimJson {
-    if (!DumpBoard(ctx) || !BoardGeneration::leagueSource) return nullptr;
-    return LeagueDef::GetLeagueName(BoardGeneration::MatchLeague());
+    Board* board = DumpBoard(ctx);
+    std::optional<LeagueType> league = board ? board->Deps().setup.MatchLeague() : std::nullopt;
+    if (!league) return nullptr;
+    return LeagueDef::GetLeagueName(*league);
   });
   SimDump::RegisterKey("scoreGoal", [](const SimContext& ctx) -> SimJson {
-    if (!DumpBoard(ctx) || !RankManager::scoreGoal) return nullptr;
-    return RankManager::scoreGoal();
+    std::optional<int> goal = MatchScene::ScoreGoal();
+    if (!DumpBoard(ctx) || !goal) return nullptr;
+    return *goal;
   });
 
   if (!SimHooks::GetModeSetter())

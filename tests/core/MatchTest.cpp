@@ -16,6 +16,7 @@
 #include "core/InputManager.h"
 #include "core/EnemyMover.h"
 #include "foundation/MonoExtensions.h"
+#include "persistence/QuickSaveManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/Session.h"
@@ -236,4 +237,23 @@ TEST_F(MatchFixture, DamageCostsAPipButNotWhileTheHeroBouncesOrIsFrozen) {
     EXPECT_EQ(before - input.Barrier(), c.pipsLost) << c.name;
     hero->bouncing = false;
   }
+}
+
+TEST_F(MatchFixture, TheQuickSaveKeepsTheMatchModeAndRefusesADecidedMatch) {
+  Game& game = Game::Instance();
+  QuickSaveManager::EnsureExists(nullptr);
+  QuickSaveManager& quick = QuickSaveManager::Instance();
+  quick.SaveStats(game);
+  EXPECT_EQ(SaveManager::GetInt("gameMode", -1), static_cast<int>(GameMode::Ranked));
+  SaveManager::SetInt("gameMode", static_cast<int>(GameMode::Placement));
+  quick.LoadStats(game);
+  EXPECT_EQ(Game::Mode(), GameMode::Placement);
+  Game::Mode() = GameMode::Ranked;
+
+  quick.Save(game);
+  EXPECT_TRUE(QuickSaveManager::SaveExists());
+  QuickSaveManager::DeleteSave();
+  game.GameOver(false, 0);
+  quick.Save(game);
+  EXPECT_FALSE(QuickSaveManager::SaveExists());
 }

@@ -7,11 +7,10 @@
 #include <tuple>
 #include <vector>
 
+#include "../board/StandInDeps.h"
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/BoardTemplates.h"
 #include "board/Cell.h"
 #include "board/Effect.h"
@@ -88,11 +87,9 @@ class WorldManagerTest : public ::testing::Test {
     BoardTemplates::Register();
     ActorTemplates::Register();
     EffectTemplates::Register();
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Helpers::rng.seed(11);
     WorldManager::onHeroSpawned = nullptr;
-    board = Object::Create("Board")->AddComponent<Board>();
+    board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
     WorldManager::EnsureExists(nullptr);
     world = &WorldManager::Instance();
@@ -103,8 +100,6 @@ class WorldManagerTest : public ::testing::Test {
   void TearDown() override {
     Log::Unsubscribe(token);
     WorldManager::onHeroSpawned = nullptr;
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Sprites::SetProvider(nullptr);
     Log::SetEchoLevel(LogLevel::Warning);
   }
@@ -163,6 +158,8 @@ class WorldManagerTest : public ::testing::Test {
     return hero;
   }
 
+  // Before the session and the engine, so that it outlasts the board and the actors.
+  StandInDeps deps;
   Session session;
   Engine engine;
   Board* board = nullptr;

@@ -21,6 +21,21 @@ struct Popup {
   std::function<void()> callback;
 };
 
+// The match the welcome and the tip are shown in: it keeps what it is asked to show.
+struct RecordingMatch : RankedMatch {
+  int goal = 35;
+  std::vector<Popup> popups;
+  std::vector<std::string> tips;
+  int ScoreGoal() const override { return goal; }
+  void ShowTipText(const std::string& text) override { tips.push_back(text); }
+  std::string TapOrClick() const override { return SaveManager::IsMobileBuild() ? "Tap" : "Click"; }
+  void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& button,
+                          std::function<void()> cb, const std::string& templateName, const std::string& animName,
+                          int ticks) override {
+    popups.push_back({title, text, button, templateName, animName, ticks, std::move(cb)});
+  }
+};
+
 class RankManagerTest : public SaveStoreFixture {
  protected:
   void SetUp() override {
@@ -28,16 +43,8 @@ class RankManagerTest : public SaveStoreFixture {
     Engine::RegisterScene("rank-game", [] {});
     engine = std::make_unique<Engine>();
     engine->LoadSceneNow("rank-game");
-    RankManager::ClearHooks();
-    RankManager::showPopupOneButton = [this](const std::string& title, const std::string& text,
-                                             const std::string& button, std::function<void()> cb,
-                                             const std::string& templateName, const std::string& animName, int ticks) {
-      popups.push_back({title, text, button, templateName, animName, ticks, std::move(cb)});
-    };
-    RankManager::showTipText = [this](const std::string& text) { tips.push_back(text); };
   }
   void TearDown() override {
-    RankManager::ClearHooks();
     engine.reset();
     SaveStoreFixture::TearDown();
   }
@@ -59,8 +66,9 @@ class RankManagerTest : public SaveStoreFixture {
 
   std::optional<Session> session{std::in_place};
   std::unique_ptr<Engine> engine;
-  std::vector<Popup> popups;
-  std::vector<std::string> tips;
+  RecordingMatch match;
+  std::vector<Popup>& popups = match.popups;
+  std::vector<std::string>& tips = match.tips;
 };
 
 TEST_F(RankManagerTest, CreationMirrorsTheStoreAndInitStartsAMatch) {
@@ -109,16 +117,15 @@ TEST_F(RankManagerTest, AResultIsRecordedAndWrittenAtOnce) {
 struct QuitCase {
   const char* name;
   bool matchStarted;
-  std::function<bool()> matchDecided;
+  bool matchDecided;
   bool lossRecorded;
 };
 
 TEST_F(RankManagerTest, QuittingDuringAnUndecidedMatchRecordsALoss) {
   const QuitCase cases[] = {
-      {"no match controller", true, nullptr, true},
-      {"match still running", true, [] { return false; }, true},
-      {"match already decided", true, [] { return true; }, false},
-      {"no match in progress", false, nullptr, false},
+      {"match still running", true, false, true},
+      {"match already decided", true, true, false},
+      {"no match in progress", false, false, false},
   };
   for (const QuitCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,9 +138,9 @@ TEST_F(RankManagerTest, QuittingDuringAnUndecidedMatchRecordsALoss) {
     engine->LoadSceneNow("rank-game");
     Store(5, 20, 3, true, 3, 0);
 
-    RankManager::matchDecided = c.matchDecided;
     RankManager& rm = MakeRankManager();
     if (c.matchStarted) rm.Init();
+    if (c.matchDecided) rm.MarkMatchDecided();
     engine->Quit();
 
     RankState after = SaveManager::IsMobileBuild() ? RankMath::LoadState() : StateOnDisk();
@@ -168,11 +175,11 @@ TEST_F(RankManagerTest, PlacementSetsTheRankDirectly) {
 }
 
 TEST_F(RankManagerTest, RankOneWelcomeIsShownOnceAndLeadsToTheMoveTip) {
-  RankManager::scoreGoal = [] { return 15; };
+  match.goal = 15;
   RankManager& rm = MakeRankManager();
   rm.Init();
   ASSERT_FALSE(rm.CurrentRankMessagePlayed());
-  rm.ShowCurrentRankPopup();
+  rm.ShowCurrentRankPopup(match);
   ASSERT_EQ(popups.size(), 1u);
   const Popup& p = popups[0];
   EXPECT_EQ(p.title, "Welcome!");
@@ -203,14 +210,14 @@ TEST_F(RankManagerTest, RankOneWelcomeIsShownOnceAndLeadsToTheMoveTip) {
 TEST_F(RankManagerTest, OnlyTheFirstTwoRanksHaveAWelcome) {
   Store(2, 0, 1, true, 1, 0);
   RankManager& rm = MakeRankManager();
-  rm.ShowCurrentRankPopup();
+  rm.ShowCurrentRankPopup(match);
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_NE(popups[0].text.find("the ? button"), std::string::npos);
   popups[0].callback();
   EXPECT_TRUE(tips.empty());  // the movement tip is for rank 1 only
 
   Store(3, 0, 1, true, 2, 0);
-  rm.ShowCurrentRankPopup();
+  rm.ShowCurrentRankPopup(match);
   EXPECT_EQ(popups.size(), 1u);
   EXPECT_FALSE(SaveManager::HasKey("rankMessagePlayedAlready_3"));
 }
