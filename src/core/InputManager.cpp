@@ -115,6 +115,8 @@ void InputManager::ShowSpellHelp(const std::string& title, const std::string& te
   if (!Deps().popups.IsShowingPopup()) ShowPopup(title, text, anim, ticks, HELP_TEMPLATE);
 }
 
+void InputManager::TakeHero(Actor* hero) { welkoRef = hero; }
+
 InputManager::InputManager() { welkoLastMoveDirection = HexPoint::Step(Direction::UpRight); }
 
 InputManager::~InputManager() = default;
@@ -155,9 +157,6 @@ void InputManager::Awake() {
   BoardGeneration::welkoPlaced = [self](Actor* hero) {
     if (self) self->welkoRef = hero;
   };
-  WorldManager::onHeroSpawned = [self](Actor* hero) {
-    if (self) self->welkoRef = hero;
-  };
 }
 
 void InputManager::OnDestroy() {
@@ -170,7 +169,6 @@ void InputManager::OnDestroy() {
   services.unpauseEnemyTurn = nullptr;
   BoardLinks::tryRemoveEnemy = nullptr;
   BoardGeneration::welkoPlaced = nullptr;
-  WorldManager::onHeroSpawned = nullptr;
   if (enemyTurn) enemyTurn->Stop();
   if (checkGameOver) checkGameOver->Kill();
 }

@@ -9,6 +9,7 @@
 
 #include "core/InputState.h"
 #include "core/MatchDeps.h"
+#include "persistence/HeroKeeper.h"
 #include "foundation/Singleton.h"
 #include "platform/Input.h"
 #include "platform/Tween.h"
@@ -24,7 +25,7 @@ class ScrollwheelHandler;
 class SpriteRenderer;
 class UiItem;
 
-class InputManager : public Singleton<InputManager> {
+class InputManager : public Singleton<InputManager>, public HeroKeeper {
  public:
   InputManager();
   ~InputManager() override;
@@ -85,6 +86,8 @@ class InputManager : public Singleton<InputManager> {
   void TryKeyboardMove();
   static Direction DirectionForKey(Key key);
   void TryShowHelp(Cell* cell);
+  // A rebuilt board's hero becomes the hero.
+  void TakeHero(Actor* hero) override;
   // A one-button popup; in help mode it explains its subject beside the subject's picture.
   void ShowPopup(const std::string& title, const std::string& text, const std::string& anim, int ticks,
                  const std::string& templateName = "PopupButtons", const std::string& button = "OK");
