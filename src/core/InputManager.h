@@ -9,6 +9,7 @@
 
 #include "core/InputState.h"
 #include "core/MatchDeps.h"
+#include "interface/BackToPlay.h"
 #include "persistence/HeroKeeper.h"
 #include "foundation/Singleton.h"
 #include "platform/Input.h"
@@ -25,7 +26,7 @@ class ScrollwheelHandler;
 class SpriteRenderer;
 class UiItem;
 
-class InputManager : public Singleton<InputManager>, public HeroKeeper {
+class InputManager : public Singleton<InputManager>, public HeroKeeper, public BackToPlay {
  public:
   InputManager();
   ~InputManager() override;
@@ -59,7 +60,7 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper {
   // Quiet while no input comes, no barrier check is due and the panic button stays as it is.
   int64_t QuietFrames(float dt, float unscaledDt) const override;
   void GoToState(InputState newState);
-  void GoToBaseState() { GoToState(InputState::Playing); }
+  void GoToBaseState() override { GoToState(InputState::Playing); }
   void StartFirstTurn();
   void StartTurn();
   void StartTurnDecreseCombo();
