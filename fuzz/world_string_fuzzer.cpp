@@ -7,11 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "../tests/board/StandInDeps.h"
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/BoardTemplates.h"
 #include "board/Cell.h"
 #include "content/templates/EffectTemplates.h"
@@ -29,6 +28,8 @@ struct NoKeeper : HeroKeeper {
 };
 
 struct Scene {
+  // Before the session and the engine, so that it outlasts the board and the actors.
+  StandInDeps deps;
   Session session;
   Engine engine;
   Board* board = nullptr;
@@ -40,9 +41,7 @@ struct Scene {
     BoardTemplates::Register();
     ActorTemplates::Register();
     EffectTemplates::Register();
-    ActorServices::Reset();
-    BoardLinks::Clear();
-    board = Object::Create("Board")->AddComponent<Board>();
+    board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
     world = &WorldManager::Instance();
     world->BuildNewWorld();

@@ -5,9 +5,8 @@
 
 #include "actors/Actor.h"
 #include "actors/ActorDef.h"
-#include "actors/ActorServices.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
+#include "board/BoardDeps.h"
 #include "board/Effect.h"
 #include "board/TerrainDef.h"
 #include "effects/ObjectDisplay.h"
@@ -38,11 +37,9 @@ std::string LowerName(PowerType type) {
   for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
   return s;
 }
-
-void Play(const std::string& sound) {
-  if (auto& f = ActorServices::Get().playSound) f(sound);
-}
 }  // namespace
+
+void Cell::Play(const std::string& sound) const { Deps().actors.sounds.PlaySound(sound); }
 
 void Cell::Start() {
   if (TextLabel* t = debugText.Get()) t->SetText("");
@@ -371,7 +368,7 @@ void Cell::RemoveEffect(EffectType type) {
     Actor* first = GetFirstActor();
     bool hovers = first->type == ActorType::WaterSquid || HasFlyingUnit();
     if (!hovers)
-      if (auto& splash = ActorServices::Get().moveAndSplash) splash(*first, point, 0);
+      Deps().actors.push.MoveAndSplash(*first, point, 0);
   }
 }
 
@@ -429,12 +426,12 @@ void Cell::TryPickupPowerTile() {
   hasPowerTile = false;
   PlayPickupFade(isEdge ? "castle_powertile_edge_fading" : "castle_powertile_fading");
   Play("OrbCollect");
-  BoardLinks::AdvanceCooldowns();
+  Deps().spells.AdvanceCooldowns();
 }
 
 void Cell::TryPickupCandy() {
-  if (HasEffectType(EffectType::Ice) || candyType == PowerType::None || BoardLinks::HasCandy()) return;
-  BoardLinks::AddCandy(candyType);
+  if (HasEffectType(EffectType::Ice) || candyType == PowerType::None || Deps().spells.HasCandy()) return;
+  Deps().spells.AddCandy(candyType);
   Play("Pickup");
   PlayPickupFade("candy_" + LowerName(candyType) + (isEdge ? "_edgetile_fading_" : "_fading_"));
   candyType = PowerType::None;
@@ -454,9 +451,8 @@ bool Cell::TryCookUnit(Actor* pushedActor, float delay) {
   bool wasCurseKid = pushedActor->type == ActorType::CurseKid;
   MonoExtensions::CallActionDelayed(
       this,
-      [burnt] {
-        if (Actor* a = burnt.Get())
-          if (auto& f = ActorServices::Get().destroyAndScore) f(*a);
+      [this, burnt] {
+        if (Actor* a = burnt.Get()) Deps().actors.push.DestroyAndScore(*a);
       },
       delay);
 
@@ -472,7 +468,7 @@ bool Cell::TryCookUnit(Actor* pushedActor, float delay) {
               [this] {
                 for (Actor* a : GetActors())
                   if (a->type == ActorType::Squid) {
-                    if (auto& f = ActorServices::Get().destroyAndScore) f(*a);
+                    Deps().actors.push.DestroyAndScore(*a);
                     break;
                   }
               },
@@ -487,8 +483,7 @@ bool Cell::TryCookUnit(Actor* pushedActor, float delay) {
 
 void Cell::TryCurseKidSpawn() {
   bool burning = HasEffectType(EffectType::Fire);
-  auto& services = ActorServices::Get();
-  if (services.pauseEnemyTurn) services.pauseEnemyTurn();
+  Deps().actors.enemyTurn.PauseEnemyTurn();
   MonoExtensions::CallActionDelayed(
       this,
       [this, burning] {
@@ -496,21 +491,20 @@ void Cell::TryCurseKidSpawn() {
           Actor* squid = SpawnActor(ActorType::Squid, false, -1);
           Play("bat_summon");
           if (squid && !TryCookUnit(squid, 0) && burning)
-            if (auto& f = ActorServices::Get().destroyAndScore) f(*squid);
+            Deps().actors.push.DestroyAndScore(*squid);
         }
-        if (auto& f = ActorServices::Get().unpauseEnemyTurn) f();
+        Deps().actors.enemyTurn.UnpauseEnemyTurn();
       },
       CURSE_KID_SPAWN_DELAY);
 }
 
 void Cell::WelkoWalkIntoFire() {
-  auto& services = ActorServices::Get();
   if (Actor* welko = Board::Welko()) welko->AddStatus(StatusType::SmokeyFlavor, 2);
   RemoveEffect(EffectType::Fire);
   ShowCellAnim("effect_explosion", EXPLOSION_TICKS, EXPLOSION_ORDER, {});
-  if (services.damageWelko) services.damageWelko(1);
-  BoardLinks::DoFirebombPush(this);
-  if (services.unpauseEnemyTurn) services.unpauseEnemyTurn();
+  Deps().actors.hero.DamageWelko(1);
+  DoFirebombPush();
+  Deps().actors.enemyTurn.UnpauseEnemyTurn();
 }
 
 // ---------------------------------------------------------------- actors
@@ -523,7 +517,7 @@ Actor* Cell::SpawnActor(ActorType type, bool /*wasKilled*/, int useId) {
     DestroyActor(displaced, DeathAnimation::Fly, HexPoint::Zero(), false);
     Object::Destroy(displaced->object());
   }
-  Actor* actor = Actor::CreateActor(type, useId);
+  Actor* actor = Actor::CreateActor(type, useId, Deps().actors);
   if (!actor) return nullptr;
   AddActor(actor, true, 0.3f);
   if (Board* board = Board::GetPrivateInstance()) {
@@ -552,7 +546,7 @@ void Cell::RemoveActor(Actor* a) {
 
 void Cell::DestroyActor(Actor* toDestroy, DeathAnimation deathAnimType, HexPoint /*direction*/, bool /*wasKilled*/) {
   if (!toDestroy) return;
-  BoardLinks::TryRemoveEnemy(toDestroy);
+  Deps().actors.enemyTurn.TryRemoveEnemy(toDestroy);
   if (Board* board = Board::GetPrivateInstance())
     std::erase_if(board->actorsOnBoard, [toDestroy](const Ref<Actor>& r) { return r.Get() == toDestroy || !r; });
   RemoveActor(toDestroy);

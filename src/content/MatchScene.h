@@ -22,9 +22,9 @@ class MatchScene {
   static std::optional<int> ScoreGoal();
 };
 
-// Sets the board up before the first frame, unless a match controller is there to do it (it
-// fills the generation's rank slot when it is created). Holds what the board's set-up reads
-// (rank and league) and the score goal that goes with them.
+// Sets the board up before the first frame, unless a match controller is there to do it. Holds
+// what the board's set-up reads through the scene's wiring (rank and league) and the score goal
+// that goes with them.
 class MatchBootstrap : public Component {
  public:
   int rank = 1;

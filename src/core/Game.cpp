@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "board/Board.h"
 #include "board/BoardGeneration.h"
 #include "core/Constants.h"
@@ -89,6 +88,13 @@ void PlayClipDirectly(const std::string& name) {
 
 }  // namespace
 
+void Game::PlayMatchSound(const std::string& name) {
+  if (SoundManager* sounds = SoundManager::GetPrivateInstance())
+    sounds->PlaySound(name);
+  else if (GetPrivateInstance())
+    PlayClipDirectly(name);
+}
+
 // ------------------------------------------------------------------ lifecycle
 
 void Game::Connect(const MatchDeps& deps) { deps_.emplace(deps); }
@@ -114,31 +120,11 @@ MatchDeps& Game::Deps() {
 void Game::Awake() {
   Singleton<Game>::Awake();
   Ref<Game> self(this);
-  ActorServices& services = ActorServices::Get();
-  services.killedUnit = [self](ActorType type) { return self ? self->KilledUnit(type) : 0; };
-  services.isGameOver = [self] { return self && self->IsGameOver(); };
-  if (!services.playSound) {
-    services.playSound = PlayClipDirectly;
-    ownsSoundStandIn = true;
-  }
-  BoardGeneration::rankSource = [] { return RankManager::GetRank(Mode()); };
-  BoardGeneration::leagueSource = [self] { return self ? self->currentLeague : LeagueType::None; };
   Helpers::uiCameraSource = [self] { return self ? self->uiCamera.Get() : nullptr; };
   Helpers::mainCameraSource = [self] { return self ? self->mainCamera.Get() : nullptr; };
 }
 
 void Game::OnDestroy() {
-  ActorServices& services = ActorServices::Get();
-  services.killedUnit = nullptr;
-  services.isGameOver = nullptr;
-  // Only our own stand-in: a sound player that came since keeps its entry.
-  using Player = void (*)(const std::string&);
-  if (ownsSoundStandIn) {
-    const Player* player = services.playSound.target<Player>();
-    if (player && *player == &PlayClipDirectly) services.playSound = nullptr;
-  }
-  BoardGeneration::rankSource = nullptr;
-  BoardGeneration::leagueSource = nullptr;
   Helpers::uiCameraSource = nullptr;
   Helpers::mainCameraSource = nullptr;
   if (scoreTextTween) scoreTextTween->Kill();

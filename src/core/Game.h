@@ -69,7 +69,7 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
 
   // What the match calls outside its rules; the scene hands it over once it has built them all.
   void Connect(const MatchDeps& deps);
-  // Fills the slots through which the board, the actors and the rank manager reach the match.
+  // Fills the helpers' camera slots.
   void Awake() override;
   void OnDestroy() override;
   void Start() override;
@@ -120,9 +120,10 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   // Shows the multiplier label of the visible bar.
   void UpdateComboMultSprite();
 
+  // The scene's sound player; while a match runs in a scene without one, the clip itself.
+  static void PlayMatchSound(const std::string& name);
+
  private:
   std::optional<MatchDeps> deps_;
   MatchDeps& Deps();
-  // This match plays sounds itself because the scene has no sound player yet.
-  bool ownsSoundStandIn = false;
 };

@@ -52,7 +52,7 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
 
   // What the turns call outside the match rules; the scene hands it over once it has built them all.
   void Connect(const MatchDeps& deps);
-  // Fills the slots through which the actors, the board and the world reach the hero and the turn.
+  // The creation step; on leaving, the enemy turn and the barrier check stop.
   void Awake() override;
   void OnDestroy() override;
   void Init();

@@ -282,8 +282,10 @@ void SimBoardCommands::Register() {
     return RankJson(RankMath::LoadState());
   });
   SimDump::RegisterKey("league", [](const SimContext& ctx) -> SimJson {
-    if (!DumpBoard(ctx) || !BoardGeneration::leagueSource) return nullptr;
-    return LeagueDef::GetLeagueName(BoardGeneration::MatchLeague());
+    Board* board = DumpBoard(ctx);
+    std::optional<LeagueType> league = board ? board->Deps().setup.MatchLeague() : std::nullopt;
+    if (!league) return nullptr;
+    return LeagueDef::GetLeagueName(*league);
   });
   SimDump::RegisterKey("scoreGoal", [](const SimContext& ctx) -> SimJson {
     std::optional<int> goal = MatchScene::ScoreGoal();

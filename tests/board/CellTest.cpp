@@ -14,7 +14,7 @@ class CellTest : public BoardFixture {
  protected:
   void SetUp() override {
     BoardFixture::SetUp();
-    auto& s = ActorServices::Get();
+    auto& s = deps;
     // The push rules' deaths, as far as a cell sees them: the actor leaves its cell and is gone.
     s.destroyAndScore = [this](Actor& a) {
       events.push_back("destroy " + ActorTypeName(a.type));
@@ -26,14 +26,13 @@ class CellTest : public BoardFixture {
     s.moveAndSplash = [this](Actor& a, HexPoint p, float delay) {
       events.push_back("splash " + ActorTypeName(a.type) + " " + p.ToString() + " " + std::to_string(int(delay)));
     };
-    BoardLinks::advanceCooldowns = [this] { events.push_back("cooldowns"); };
-    BoardLinks::hasCandy = [this] { return carriedCandy != PowerType::None; };
-    BoardLinks::addCandy = [this](PowerType t) {
+    deps.advanceCooldowns = [this] { events.push_back("cooldowns"); };
+    deps.hasCandy = [this] { return carriedCandy != PowerType::None; };
+    deps.addCandy = [this](PowerType t) {
       carriedCandy = t;
       events.push_back("candy " + PowerTypeName(t));
     };
-    BoardLinks::doFirebombPush = [this](Cell* c) { events.push_back("firebomb " + c->point.ToString()); };
-    BoardLinks::tryRemoveEnemy = [this](Actor* a) { events.push_back("leave turn " + ActorTypeName(a->type)); };
+    deps.tryRemoveEnemy = [this](Actor* a) { events.push_back("leave turn " + ActorTypeName(a->type)); };
     cell = At(5, 7);
   }
   std::string IceSprite() const { return cell->iceSprite->SpriteName(); }
@@ -415,7 +414,7 @@ TEST_F(CellTest, ABurntCurseKidsSquidRisesAndBurnsInTheSameMoment) {
 
 TEST_F(CellTest, ACurseKidDyingElsewhereLeavesItsSquid) {
   Actor* kid = Spawn(5, 7, ActorType::CurseKid);
-  ActorServices::Get().destroyAndScore(*kid);
+  deps.DestroyAndScore(*kid);
   Step(0.15);
   EXPECT_EQ(cell->GetActorType(), ActorType::Squid);
   EXPECT_FALSE(Saw("destroy Squid"));
@@ -428,7 +427,8 @@ TEST_F(CellTest, TheHeroWalkingIntoFire) {
   cell->WelkoWalkIntoFire();
   EXPECT_TRUE(hero->HasActiveStatus(StatusType::SmokeyFlavor));
   EXPECT_FALSE(cell->HasEffectType(EffectType::Fire));
-  EXPECT_EQ(events, (std::vector<std::string>{"damage 1", "firebomb (5, 7)", "unpause"}));
+  // The blast goes off between the damage and the release of the turn.
+  EXPECT_EQ(events, (std::vector<std::string>{"damage 1", "sound Bomb", "unpause"}));
 }
 
 TEST_F(CellTest, ResetCancelsWhatTheCellHasPending) {

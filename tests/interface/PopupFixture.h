@@ -14,7 +14,6 @@
 #include "content/GameContent.h"
 #include "content/InterfaceTemplates.h"
 #include "content/SceneSetup.h"
-#include "actors/ActorServices.h"
 #include "interface/MusicManager.h"
 #include "interface/PopupManager.h"
 #include "persistence/SaveManager.h"
@@ -60,7 +59,6 @@ class PopupFixture : public ::testing::Test {
 
   void TearDown() override {
     engine.reset();
-    ActorServices::Reset();
     Log::Unsubscribe(token);
     SaveManager::Reload();
     StoredSettings::Reload();

@@ -4,12 +4,11 @@
 
 #include <string>
 
+#include "../board/StandInDeps.h"
 #include "SaveStoreFixture.h"
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/BoardTemplates.h"
 #include "board/Cell.h"
 #include "content/templates/EffectTemplates.h"
@@ -43,9 +42,7 @@ class QuickSaveTest : public SaveStoreFixture {
     BoardTemplates::Register();
     ActorTemplates::Register();
     EffectTemplates::Register();
-    ActorServices::Reset();
-    BoardLinks::Clear();
-    board = Object::Create("Board")->AddComponent<Board>();
+    board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
     WorldManager::Instance().BuildNewWorld();
     board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
@@ -54,8 +51,6 @@ class QuickSaveTest : public SaveStoreFixture {
     qs = &QuickSaveManager::Instance();
   }
   void TearDown() override {
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Sprites::SetProvider(nullptr);
     Log::SetEchoLevel(LogLevel::Warning);
     SaveStoreFixture::TearDown();
@@ -78,6 +73,8 @@ class QuickSaveTest : public SaveStoreFixture {
     board->GetCell({11, 8})->SetTerrainType(TerrainType::Floor);
   }
 
+  // Before the session and the engine, so that it outlasts the board and the actors.
+  StandInDeps deps;
   Session session;
   Engine engine;
   Board* board = nullptr;

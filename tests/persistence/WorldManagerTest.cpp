@@ -7,11 +7,10 @@
 #include <tuple>
 #include <vector>
 
+#include "../board/StandInDeps.h"
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/BoardTemplates.h"
 #include "board/Cell.h"
 #include "board/Effect.h"
@@ -93,10 +92,8 @@ class WorldManagerTest : public ::testing::Test {
     BoardTemplates::Register();
     ActorTemplates::Register();
     EffectTemplates::Register();
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Helpers::rng.seed(11);
-    board = Object::Create("Board")->AddComponent<Board>();
+    board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
     world = &WorldManager::Instance();
     token = Log::Subscribe([this](LogLevel level, const std::string& message, const std::string&) {
@@ -105,8 +102,6 @@ class WorldManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     Log::Unsubscribe(token);
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Sprites::SetProvider(nullptr);
     Log::SetEchoLevel(LogLevel::Warning);
   }
@@ -165,6 +160,8 @@ class WorldManagerTest : public ::testing::Test {
     return hero;
   }
 
+  // Before the session and the engine, so that it outlasts the board and the actors.
+  StandInDeps deps;
   Session session;
   Engine engine;
   NoKeeper nobody;
