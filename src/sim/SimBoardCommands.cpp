@@ -187,13 +187,12 @@ SimJson CellJson(const Cell& c) {
   j.Set("y", c.point.y);
   j.Set("terrain", NameOf(TERRAINS, c.terrainType));
   SimJson effects = SimJson::Array();
-  for (const auto& r : c.activeEffects)
-    if (const Effect* e = r.Get()) {
-      SimJson ej = SimJson::Object();
-      ej.Set("type", NameOf(EFFECTS, e->effectType));
-      ej.Set("turns", e->effectTurns);
-      effects.Push(std::move(ej));
-    }
+  for (const CellEffect& e : c.effects) {
+    SimJson ej = SimJson::Object();
+    ej.Set("type", NameOf(EFFECTS, e.type));
+    ej.Set("turns", e.turns);
+    effects.Push(std::move(ej));
+  }
   j.Set("effects", std::move(effects));
   j.Set("powerTile", c.hasPowerTile);
   j.Set("candy", NameOf(POWERS, c.candyType));

@@ -210,7 +210,7 @@ TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
   EXPECT_TRUE(errors.empty());
   // Effects and pickups are not part of a quick-save: the board comes back without them.
   for (Cell* c : board->AllCells()) {
-    EXPECT_TRUE(c->activeEffects.empty());
+    EXPECT_TRUE(c->effects.empty());
     EXPECT_FALSE(c->hasPowerTile);
     EXPECT_EQ(c->candyType, PowerType::None);
   }
