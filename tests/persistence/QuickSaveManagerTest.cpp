@@ -28,6 +28,8 @@ struct TestMatch : SavedMatch {
   bool IsGameOver() const override { return over; }
   GameMode MatchMode() const override { return mode; }
   void SetMatchMode(GameMode m) override { mode = m; }
+  // The board's own hero lookup is what these tests read.
+  void TakeHero(Actor*) override {}
 };
 
 class QuickSaveTest : public SaveStoreFixture {
