@@ -6,6 +6,7 @@
 
 #include "actors/ActorType.h"
 #include "actors/DeathAnimation.h"
+#include "board/CellEffect.h"
 #include "board/EffectType.h"
 #include "board/PowerType.h"
 #include "board/PushRequest.h"
@@ -42,7 +43,10 @@ class Cell : public Component {
 
   HexPoint point;
   TerrainType terrainType = TerrainType::Floor;
-  std::vector<Ref<Effect>> activeEffects;
+  // What lies and stands here, as the rules read it; the cell's pictures and its actor display
+  // follow these lists. Actors are kept in their order of arrival.
+  std::vector<CellEffect> effects;
+  std::vector<Ref<Actor>> actors;
   Ref<ObjectDisplay> actorDisplay;
   Ref<ObjectDisplay> diceDisplay;
   Ref<SpriteRenderer> backgroundSprite;
@@ -96,7 +100,8 @@ class Cell : public Component {
   bool SpecialRotisserie() const;
   int AirDistanceFromWelko() const;
   bool HasEffectType(EffectType type) const;
-  Effect* GetEffect(EffectType type) const;
+  const CellEffect* GetEffect(EffectType type) const;
+  CellEffect* GetEffect(EffectType type);
   std::vector<Cell*> GetAdjacent() const;
   // The name of the tile picture the cell shows: the ice floe while there is ice, otherwise its
   // floor, edge or score tile (empty for open water).

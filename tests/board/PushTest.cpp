@@ -195,7 +195,7 @@ TEST_F(PushTest, AFlyerTravelsTwoCellsAndLeavesItsTrail) {
     Bump(6, 12, RIGHT);
     EXPECT_EQ(Where(flyer), HexPoint(8, 12)) << ActorTypeName(c.type);
     EXPECT_TRUE(At(6, 12)->HasEffectType(c.trail)) << ActorTypeName(c.type);
-    EXPECT_EQ(At(7, 12)->activeEffects.size(), 0u) << ActorTypeName(c.type);
+    EXPECT_EQ(At(7, 12)->effects.size(), 0u) << ActorTypeName(c.type);
   }
   // Its flight crosses water without a splash.
   board->Init();
