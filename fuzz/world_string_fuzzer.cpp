@@ -22,6 +22,11 @@
 #include "platform/Sprites.h"
 
 namespace {
+// No turn controller here: the loaded hero is read from the board.
+struct NoKeeper : HeroKeeper {
+  void TakeHero(Actor*) override {}
+};
+
 struct Scene {
   // Before the session and the engine, so that it outlasts the board and the actors.
   StandInDeps deps;
@@ -29,6 +34,7 @@ struct Scene {
   Engine engine;
   Board* board = nullptr;
   WorldManager* world = nullptr;
+  NoKeeper nobody;
   Scene() {
     Sprites::SetProvider([](const std::string& name) { Sprites::AddImage(name, Image(2, 2)); });
     Log::SetEchoLevel(LogLevel::Error);
@@ -37,6 +43,7 @@ struct Scene {
     EffectTemplates::Register();
     board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
+    WorldManager::EnsureExists(nullptr);
     world = &WorldManager::Instance();
     world->BuildNewWorld();
     engine.Step(1.0 / 60);
@@ -57,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   Actor::NextActorId() = 1;
-  Actor* hero = scene.world->LoadWorldCellsToCells();
+  Actor* hero = scene.world->LoadWorldCellsToCells(scene.nobody);
   scene.engine.Step(1.0 / 60);
   if (!hero || !scene.world->loadedHero) std::abort();
   int highest = 0;

@@ -105,6 +105,10 @@ void Game::ShowPopupOneButton(const std::string& title, const std::string& text,
   Deps().popups.ShowPopupOneButton(title, text, buttonText, std::move(callback), templateName, animName, ticksPerFrame);
 }
 
+void Game::TakeHero(Actor* hero) {
+  if (InputManager* input = InputManager::GetPrivateInstance()) input->TakeHero(hero);
+}
+
 MatchDeps& Game::Deps() {
   if (!deps_) {
     Log::Error("Game: the match scene did not connect the match controller");

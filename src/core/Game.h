@@ -69,7 +69,7 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
 
   // What the match calls outside its rules; the scene hands it over once it has built them all.
   void Connect(const MatchDeps& deps);
-  // Fills the slots through which the board, the actors and the rank manager reach the match.
+  // Fills the helpers' camera slots.
   void Awake() override;
   void OnDestroy() override;
   void Start() override;
@@ -87,6 +87,8 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   // The mode of the coming or running match, as the quick-save keeps it.
   GameMode MatchMode() const override { return Mode(); }
   void SetMatchMode(GameMode mode) override { Mode() = mode; }
+  // A loaded hero goes to the turn controller.
+  void TakeHero(Actor* hero) override;
   void ShowGameOver();
   // Records the decided result once: the ranked result, or the placement's rank.
   void RecordResult();

@@ -114,6 +114,8 @@ void InputManager::ShowSpellHelp(const std::string& title, const std::string& te
   if (!Deps().popups.IsShowingPopup()) ShowPopup(title, text, anim, ticks, HELP_TEMPLATE);
 }
 
+void InputManager::TakeHero(Actor* hero) { welkoRef = hero; }
+
 InputManager::InputManager() { welkoLastMoveDirection = HexPoint::Step(Direction::UpRight); }
 
 InputManager::~InputManager() = default;
@@ -122,14 +124,9 @@ InputManager::~InputManager() = default;
 
 void InputManager::Awake() {
   Singleton<InputManager>::Awake();
-  Ref<InputManager> self(this);
-  WorldManager::onHeroSpawned = [self](Actor* hero) {
-    if (self) self->welkoRef = hero;
-  };
 }
 
 void InputManager::OnDestroy() {
-  WorldManager::onHeroSpawned = nullptr;
   if (enemyTurn) enemyTurn->Stop();
   if (checkGameOver) checkGameOver->Kill();
 }

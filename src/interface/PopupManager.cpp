@@ -21,7 +21,6 @@ void PopupManager::Awake() {
   Singleton<PopupManager>::Awake();
   SetInstance(this);
   Ref<PopupManager> self(this);
-  SingletonSupport::PopupBlockerQuery() = [self] { return self && bool(self->popupBlocker); };
   Helpers::gameActionsBlockedSource = [self] { return self && self->BlockGameActions(); };
 }
 
@@ -81,7 +80,6 @@ void PopupManager::Start() {
 
 void PopupManager::OnDestroy() {
   ClearQueue();
-  SingletonSupport::PopupBlockerQuery() = nullptr;
   Helpers::gameActionsBlockedSource = nullptr;
 }
 

@@ -22,20 +22,20 @@ void QuickSaveManager::SaveWorld() {
   SaveManager::SetString(KEY_SAVED_WORLD, world.Serialize());
 }
 
-void QuickSaveManager::Load(const SavedMatch& match, bool deleteSave) {
+void QuickSaveManager::Load(SavedMatch& match, bool deleteSave) {
   if (!SaveExists() || match.IsGameOver()) return;
   if (deleteSave) SaveManager::SetBool(KEY_SAVE_EXISTS, false);
   SaveManager::SetInt(KEY_SAVE_LOADED_COUNT, SaveManager::GetInt(KEY_SAVE_LOADED_COUNT, -1) + 1);
   loading = true;
-  if (LoadBoard()) Log::Info("GameLoaded");
+  if (LoadBoard(match)) Log::Info("GameLoaded");
   loading = false;
 }
 
-bool QuickSaveManager::LoadBoard() {
+bool QuickSaveManager::LoadBoard(HeroKeeper& keeper) {
   WorldManager& world = WorldManager::Instance();
   // A damaged save must not wipe the board of the match being played.
   if (!world.Deserialize(SaveManager::GetString(KEY_SAVED_WORLD, ""))) return false;
-  world.LoadWorldCellsToCells();
+  world.LoadWorldCellsToCells(keeper);
   return true;
 }
 

@@ -28,9 +28,9 @@ class QuickSaveManager : public Singleton<QuickSaveManager> {
   void Save(const SavedMatch& match);
   void SaveWorld();
   // Nothing without a save or once the match is over; deleteSave makes the save a one-time one.
-  void Load(const SavedMatch& match, bool deleteSave);
+  void Load(SavedMatch& match, bool deleteSave);
   // False when the saved world was refused; the board is then left as it is.
-  bool LoadBoard();
+  bool LoadBoard(HeroKeeper& keeper);
   // The match's mode under "gameMode", and back (a value that names no mode changes nothing).
   void SaveStats(const SavedMatch& match);
   void LoadStats(SavedMatch& match);

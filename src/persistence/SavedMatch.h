@@ -1,8 +1,10 @@
 #pragma once
-// What the quick-save needs of the match it saves: whether it is over, and its mode.
+// What the quick-save needs of the match it saves: whether it is over, its mode, and someone to
+// take the hero a load brings back.
 #include "core/GameMode.h"
+#include "persistence/HeroKeeper.h"
 
-class SavedMatch {
+class SavedMatch : public HeroKeeper {
  public:
   // A match that is over is neither saved nor loaded.
   virtual bool IsGameOver() const = 0;

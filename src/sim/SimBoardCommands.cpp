@@ -22,6 +22,7 @@
 #include "board/TerrainType.h"
 #include "content/MatchScene.h"
 #include "core/Game.h"
+#include "core/InputManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/SpriteRenderer.h"
 #include "progression/LeagueDef.h"
@@ -224,7 +225,12 @@ void LoadWorld(SimContext& ctx, const SimArgs& a) {
   std::string problem = world.CheckWorldString(a.Str(0));
   if (!problem.empty()) ctx.Fail("the world string is refused: " + problem);
   if (!world.Deserialize(a.Str(0))) ctx.Fail("the world string is refused");
-  world.LoadWorldCellsToCells();
+  // A board without a turn controller has nobody to hand the hero to.
+  struct NoKeeper : HeroKeeper {
+    void TakeHero(Actor*) override {}
+  } none;
+  if (InputManager* input = InputManager::GetPrivateInstance()) world.LoadWorldCellsToCells(*input);
+  else world.LoadWorldCellsToCells(none);
 }
 
 }  // namespace

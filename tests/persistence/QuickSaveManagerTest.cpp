@@ -28,6 +28,8 @@ struct TestMatch : SavedMatch {
   bool IsGameOver() const override { return over; }
   GameMode MatchMode() const override { return mode; }
   void SetMatchMode(GameMode m) override { mode = m; }
+  // The board's own hero lookup is what these tests read.
+  void TakeHero(Actor*) override {}
 };
 
 class QuickSaveTest : public SaveStoreFixture {
@@ -42,10 +44,12 @@ class QuickSaveTest : public SaveStoreFixture {
     EffectTemplates::Register();
     board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
+    WorldManager::EnsureExists(nullptr);
     WorldManager::Instance().BuildNewWorld();
     board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
     board->GetCell({10, 8})->SpawnActor(ActorType::Rat, false, -1);
     board->GetCell({11, 8})->SetTerrainType(TerrainType::Water);
+    QuickSaveManager::EnsureExists(nullptr);
     qs = &QuickSaveManager::Instance();
   }
   void TearDown() override {

@@ -78,6 +78,11 @@ TEST(WorldCell, ReaderIsLenientAboutEntries) {
 
 // ---------------------------------------------------------------- the world and the board
 
+// The hero a rebuild brings back is not what these tests look at.
+struct NoKeeper : HeroKeeper {
+  void TakeHero(Actor*) override {}
+};
+
 class WorldManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,9 +93,9 @@ class WorldManagerTest : public ::testing::Test {
     ActorTemplates::Register();
     EffectTemplates::Register();
     Helpers::rng.seed(11);
-    WorldManager::onHeroSpawned = nullptr;
     board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
+    WorldManager::EnsureExists(nullptr);
     world = &WorldManager::Instance();
     token = Log::Subscribe([this](LogLevel level, const std::string& message, const std::string&) {
       if (level == LogLevel::Error) errors.push_back(message);
@@ -98,7 +103,6 @@ class WorldManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     Log::Unsubscribe(token);
-    WorldManager::onHeroSpawned = nullptr;
     Sprites::SetProvider(nullptr);
     Log::SetEchoLevel(LogLevel::Warning);
   }
@@ -161,6 +165,7 @@ class WorldManagerTest : public ::testing::Test {
   StandInDeps deps;
   Session session;
   Engine engine;
+  NoKeeper nobody;
   Board* board = nullptr;
   WorldManager* world = nullptr;
   std::vector<std::string> errors;
@@ -199,7 +204,7 @@ TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
   // As after a fresh start of the application, ids count from 1 again.
   Actor::NextActorId() = 1;
   ASSERT_TRUE(world->Deserialize(saved));
-  world->LoadWorldCellsToCells();
+  world->LoadWorldCellsToCells(nobody);
   Frames(1);
 
   EXPECT_EQ(Snapshot(), before);
@@ -232,13 +237,18 @@ TEST_F(WorldManagerTest, LoadHandsTheNewHeroToWhoeverHoldsTheHero) {
 
   // The turn controller keeps its hero in a reference of its own.
   Ref<Actor> welkoRef = oldHero;
-  int told = 0;
-  WorldManager::onHeroSpawned = [&](Actor* hero) {
-    welkoRef = hero;
-    ++told;
-  };
+  struct Keeper : HeroKeeper {
+    Ref<Actor>& welkoRef;
+    int told = 0;
+    explicit Keeper(Ref<Actor>& r) : welkoRef(r) {}
+    void TakeHero(Actor* hero) override {
+      welkoRef = hero;
+      ++told;
+    }
+  } keeper(welkoRef);
+  int& told = keeper.told;
   ASSERT_TRUE(world->Deserialize(saved));
-  Actor* returned = world->LoadWorldCellsToCells();
+  Actor* returned = world->LoadWorldCellsToCells(keeper);
   Frames(1);
 
   EXPECT_FALSE(oldHero);  // went with the old board
@@ -302,13 +312,14 @@ TEST_F(WorldManagerTest, MovingTheWorldShiftsTheBoardAndSlidesTheCamera) {
   cam->isMain = true;
   cam->transform().SetPosition({0, 0, -10});
   WorldManager::Unload(true);
+  WorldManager::EnsureExists(nullptr);
   world = &WorldManager::Instance();
   EXPECT_EQ(world->defaultCamPos, (Vec3{0, 0, -10}));
   world->BuildNewWorld();
   board->GetCell({5, 5})->SpawnActor(ActorType::Rat, false, 40);
   board->GetCell({5, 5})->SetTerrainType(TerrainType::Water);
 
-  world->MoveWorld({1, 0});
+  world->MoveWorld({1, 0}, nobody);
   // Board point p now shows world point p + (1, 0).
   EXPECT_EQ(board->GetCell({4, 5})->GetActorType(), ActorType::Rat);
   EXPECT_EQ(board->GetCell({4, 5})->terrainType, TerrainType::Water);
@@ -320,7 +331,7 @@ TEST_F(WorldManagerTest, MovingTheWorldShiftsTheBoardAndSlidesTheCamera) {
   Frames(30);
   EXPECT_EQ(cam->transform().position(), (Vec3{0, 0, -10}));
 
-  world->MoveWorld({-1, 0});
+  world->MoveWorld({-1, 0}, nobody);
   EXPECT_EQ(board->GetCell({5, 5})->GetActorType(), ActorType::Rat);
   for (Cell* c : board->AllCells()) EXPECT_TRUE(c->object()->activeSelf());
 }
@@ -362,7 +373,7 @@ TEST_F(WorldManagerTest, WorldsThatCannotMakeAMatchAreRefused) {
   }
   // The sound form of the same: one hero on floor, ids apart and in range.
   ASSERT_TRUE(world->Deserialize(worldWith({"1:1001:1_1_", "1000000:2:1_1_"})));
-  world->LoadWorldCellsToCells();
+  world->LoadWorldCellsToCells(nobody);
   EXPECT_EQ(Actor::NextActorId(), 1000001);
   EXPECT_TRUE(world->loadedHero);
 }
