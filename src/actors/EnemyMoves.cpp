@@ -10,7 +10,6 @@
 #include "board/Cell.h"
 #include "board/GridHelpers.h"
 #include "core/InputManager.h"
-#include "core/MatchLinks.h"
 #include "effects/HealthBar.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
@@ -63,12 +62,6 @@ void KeepWelkoIfThere(Moves& moves) {
 }
 
 Cell* First(const Moves& moves) { return moves.empty() ? nullptr : moves.front().Get(); }
-
-// The enemy turn reaches each monster's move through its slot.
-[[maybe_unused]] const bool linked = [] {
-  MatchLinks::doEnemyMove = [](Actor& actor) { actor.DoEnemyMove(); };
-  return true;
-}();
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "content/MenuScene.h"
 #include "core/Game.h"
 #include "progression/LeagueDef.h"
-#include "core/MatchLinks.h"
+#include "content/EndSequences.h"
 #include "effects/SimpleAnimator.h"
 #include "interface/Button.h"
 #include "interface/Confetti.h"
@@ -206,7 +206,20 @@ void EndScreens::RegisterTemplates() {
   });
 }
 
-void EndScreens::Build(Object* root, Game& game) {
+void EndSequences::VictorySequence() {
+  if (VictoryScreen* v = victory.Get()) v->GameOverSequence();
+}
+
+void EndSequences::DefeatSequence() {
+  if (DefeatScreen* d = defeat.Get()) d->GameOverSequence();
+}
+
+void EndSequences::ShowMatchNote(const std::string& text) {
+  if (VictoryScreen* v = victory.Get()) ::ShowMatchNote(v->object(), text);
+  if (DefeatScreen* d = defeat.Get()) ::ShowMatchNote(d->object(), text);
+}
+
+EndSequences& EndScreens::Build(Object* root, Game& game) {
   RegisterTemplates();
   Object* holder = MenuScene::Make("EndScreens", root);
   ScreenPlay* rank = MenuScene::BuildPlayScreen(holder, true, END_ORDER);
@@ -216,16 +229,8 @@ void EndScreens::Build(Object* root, Game& game) {
   holder->SetLayerRecursively(Layers::UI);
   game.victoryScreen = victory->object();
   game.defeatScreen = defeat->object();
-  Ref<VictoryScreen> v(victory);
-  Ref<DefeatScreen> d(defeat);
-  MatchLinks::victorySequence = [v] {
-    if (v) v->GameOverSequence();
-  };
-  MatchLinks::defeatSequence = [d] {
-    if (d) d->GameOverSequence();
-  };
-  MatchLinks::showMatchNote = [v, d](const std::string& text) {
-    if (v) ShowMatchNote(v->object(), text);
-    if (d) ShowMatchNote(d->object(), text);
-  };
+  auto* sequences = holder->AddComponent<EndSequences>();
+  sequences->victory = victory;
+  sequences->defeat = defeat;
+  return *sequences;
 }

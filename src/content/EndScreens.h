@@ -2,6 +2,7 @@
 // The match scene's end screens: the victory and the defeat sequence, and the rank screen (the
 // play screen's copy) that their OK buttons lead to. Hands them to the match controller.
 class DefeatScreen;
+class EndSequences;
 class Game;
 class Object;
 class VictoryScreen;
@@ -13,9 +14,9 @@ class EndScreens {
 
   // The "Confetti" piece; registers it only when missing.
   static void RegisterTemplates();
-  // The three screens under root (inactive), set as the match controller's end screens, and
-  // the match's end-sequence links pointed at them.
-  static void Build(Object* root, Game& game);
+  // The three screens under root (inactive), set as the match controller's end screens; the
+  // sequences the match controller starts on them.
+  static EndSequences& Build(Object* root, Game& game);
   // One end screen under root (inactive), whose OK button leads to rankScreen.
   static VictoryScreen* BuildVictory(Object* root, Object* rankScreen);
   static DefeatScreen* BuildDefeat(Object* root, Object* rankScreen);

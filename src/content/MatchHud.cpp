@@ -12,7 +12,11 @@
 #include "core/DirectionButton.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
-#include "core/MatchLinks.h"
+#include "actors/Actor.h"
+#include "content/EndSequences.h"
+#include "core/EnemyMover.h"
+#include "core/PowerManager.h"
+#include "interface/MusicManager.h"
 #include "effects/HealthBar.h"
 #include "effects/HealthBarPip.h"
 #include "effects/ObjectDisplay.h"
@@ -259,15 +263,28 @@ void MatchHud::RegisterTemplates() {
 
 // ------------------------------------------------------------------ the scene
 
-void MatchHud::BuildScene() {
+namespace {
+// Each monster of the enemy turn makes its own kind's move.
+class MonsterMoves : public Component, public EnemyMover {
+ public:
+  void DoEnemyMove(Actor& actor) override { actor.DoEnemyMove(); }
+  int64_t QuietFrames(float, float) const override { return QUIET_FOREVER; }
+};
+
+void BuildSceneWith(EnemyMover* monsters) {
   SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
   SceneSetup::MakeInterfaceCamera();
   ErrorHandler::CreateInScene();
   MatchScene::BuildBoard();
-  Build();
+  MatchHud::Build(monsters);
 }
+}  // namespace
 
-void MatchHud::Build() {
+void MatchHud::BuildScene() { BuildSceneWith(nullptr); }
+
+void MatchHud::BuildSceneWithMoves(EnemyMover& monsters) { BuildSceneWith(&monsters); }
+
+void MatchHud::Build(EnemyMover* monsters) {
   RegisterTemplates();
   // The scene's managers first: they fill the match's links (popups, sound, music, lines,
   // resource counters) as they are made, before the match starts.
@@ -427,7 +444,7 @@ void MatchHud::Build() {
   fade->SetActive(false);
 
   // The end sequences and the rank screen their OK leads to.
-  EndScreens::Build(root, *game);
+  EndSequences& endings = EndScreens::Build(root, *game);
 
   // The resource counters' row, top middle (the match counts no resources yet, so it stays empty).
   Object* resources = Make("Resources", root);
@@ -439,7 +456,9 @@ void MatchHud::Build() {
   ResourceManager::Instance().objectDisplay = resourceRow;
 
   // Everything the match controller and the turn controller call outside the rules exists now.
-  const MatchDeps deps{PopupManager::Instance()};
+  EnemyMover& moves = monsters ? *monsters : *gameObject->AddComponent<MonsterMoves>();
+  const MatchDeps deps{PopupManager::Instance(), DialogueManager::Instance(), PowerManager::Instance(),
+                       MusicManager::Instance(), ResourceManager::Instance(), endings, moves};
   game->Connect(deps);
   input->Connect(deps);
 

@@ -14,6 +14,7 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 
+class EnemyMover;
 class Object;
 class TextLabel;
 class SpriteRenderer;
@@ -38,9 +39,11 @@ class MatchHud : public Component {
 
   // The match scene: cameras, board, match controller, turn controller and this HUD.
   static void BuildScene();
+  // The same with a stand-in for the monsters' own moves of the enemy turn.
+  static void BuildSceneWithMoves(EnemyMover& monsters);
   // The match controller, the turn controller and the HUD wired to them (the scene's cameras and
-  // board must exist).
-  static void Build();
+  // board must exist); the monsters make their own moves unless a stand-in is given.
+  static void Build(EnemyMover* monsters = nullptr);
   // The pip templates of the combo bars and the barrier, the end flash and the popup stand-in's
   // pieces; registers only what is missing.
   static void RegisterTemplates();

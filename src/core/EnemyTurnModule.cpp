@@ -6,7 +6,7 @@
 #include "board/Board.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
-#include "core/MatchLinks.h"
+#include "core/EnemyMover.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 
@@ -23,7 +23,8 @@ constexpr float FAR_WAIT = 0.0001f;
 bool MatchIsOver() { return Game::HasPrivateInstance() && Game::Instance().IsGameOver(); }
 }  // namespace
 
-EnemyTurnModule::EnemyTurnModule(std::function<void()> callback) : enemyTurnOverCallback(std::move(callback)) {}
+EnemyTurnModule::EnemyTurnModule(EnemyMover& monsters, std::function<void()> callback)
+    : enemyTurnOverCallback(std::move(callback)), monsters(monsters) {}
 
 EnemyTurnModule::~EnemyTurnModule() { Stop(); }
 
@@ -90,12 +91,7 @@ void EnemyTurnModule::MoveStep(const Ref<Actor>& ref) {
     Log::Error("We already moved " + name + "!");
   else
     movedEnemies.push_back(name);
-  // The slot lets a test stand in for the monsters; the direct call is also what keeps the
-  // monsters' rules linked into the game.
-  if (!actor->dying) {
-    if (MatchLinks::doEnemyMove) MatchLinks::doEnemyMove(*actor);
-    else actor->DoEnemyMove();
-  }
+  if (!actor->dying) monsters.DoEnemyMove(*actor);
   // The move may have removed it already (a monster that killed itself).
   std::erase_if(enemiesToMove, [actor](const Ref<Actor>& r) { return !r || r.Get() == actor; });
 }

@@ -9,10 +9,11 @@
 #include "platform/Tween.h"
 
 class Actor;
+class EnemyMover;
 
 class EnemyTurnModule {
  public:
-  explicit EnemyTurnModule(std::function<void()> enemyTurnOverCallback);
+  EnemyTurnModule(EnemyMover& monsters, std::function<void()> enemyTurnOverCallback);
   ~EnemyTurnModule();
 
   SequencePtr enemyTurn;
@@ -38,6 +39,7 @@ class EnemyTurnModule {
   std::vector<std::function<void()>> heldSteps;
 
  private:
+  EnemyMover& monsters;
   void RunStep(std::function<void()> step);
   void MoveStep(const Ref<Actor>& actor);
 };

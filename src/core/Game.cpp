@@ -178,7 +178,7 @@ void Game::NewGame() {
   currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
   if (SpriteRenderer* hud = hudSprite.Get()) hud->SetSprite("hudfront_pc_" + Lower(LeagueDef::GetLeagueName(currentLeague)));
   SetRivalSprite(currentLeague);
-  MatchLinks::Call(MatchLinks::resourceInit);
+  Deps().resources.Init();
   // Each match numbers its actors from 1, so the same seed and input give the same match
   // however many matches ran before it in this process.
   Actor::nextActorId = 1;
@@ -189,8 +189,8 @@ void Game::NewGame() {
   ThemeManager::Instance().Init();
   Board::Instance().UpdateFogOfWar();
   Board::Instance().SetupBoard();
-  MatchLinks::Call(MatchLinks::powerInit);
-  MatchLinks::Call(MatchLinks::playNextClip);
+  Deps().spells.Init();
+  Deps().music.PlayNextClip();
 
   for (auto& r : comboBars)
     if (HealthBar* bar = r.Get()) bar->object()->SetActive(false);
@@ -215,7 +215,7 @@ void Game::NewGame() {
   SetInfoText("", false);
   if (gameMode == GameMode::Placement)
     Deps().popups.ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
-  MatchLinks::Call(MatchLinks::playRandomIntroDialogue);
+  Deps().lines.PlayRandomIntroDialogue();
   hasPlayedPointsLeftToGoMessageAlready = false;
   HideTipText();
   if (SaveManager::IsMobileBuild()) {
@@ -229,7 +229,7 @@ void Game::NewGame() {
 // ------------------------------------------------------------------ score
 
 void Game::AdjustScore(int amount, bool instant) {
-  if (amount >= 4) MatchLinks::Call(MatchLinks::playRandomScoreConversation);
+  if (amount >= 4) Deps().lines.PlayRandomScoreConversation();
   int old = currentScore;
   currentScore += amount;
   Log::Info("Scored " + std::to_string(amount) + ", Old Score: " + std::to_string(old) + ", New Score " +
@@ -269,7 +269,7 @@ void Game::CheckForAlmostWon() {
   int ptsLeft = scoreGoal - currentScore;
   if (ptsLeft >= 1 && ptsLeft <= 10 && !hasPlayedPointsLeftToGoMessageAlready) {
     hasPlayedPointsLeftToGoMessageAlready = true;
-    MatchLinks::Call(MatchLinks::playPointsLeftToGoDialogue, ptsLeft);
+    Deps().lines.PlayPointsLeftToGoDialogue(ptsLeft);
   } else if (ptsLeft >= 1 && hasPlayedPointsLeftToGoMessageAlready) {
     // While the teacher's count is still on the info line, it keeps up with the score.
     const std::string suffix = TextConversations::POINTS_TO_GO;
@@ -285,7 +285,7 @@ void Game::CheckForAlmostWon() {
 void Game::UpdateCombo(int newComboValue) {
   currentCombo = std::clamp(newComboValue, MIN_COMBO, MAX_COMBO);
   comboMultiplier = MultiplierFor(currentCombo);
-  if (comboMultiplier <= 2) MatchLinks::Call(MatchLinks::playComboDownConversation);
+  if (comboMultiplier <= 2) Deps().lines.PlayComboDownConversation();
 }
 
 int Game::MultiplierFor(int combo) {
@@ -376,7 +376,7 @@ void Game::GameOver(bool won, float delay) {
   mGameOver = true;
   // Straight to the terminal state: none of the state change's own steps apply any more.
   if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
-  if (gameMode != GameMode::Placement) MatchLinks::Call(MatchLinks::pauseMusic);
+  if (gameMode != GameMode::Placement) Deps().music.Pause();
   Deps().popups.ClearQueue();
   Deps().popups.DismissPopup();
   if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
@@ -394,13 +394,18 @@ void Game::ShowGameOver() {
     ShowPlacementResult();
     return;
   }
-  MatchLinks::Call(playerWon ? MatchLinks::playRandomWinConversation : MatchLinks::playRandomLossConversation);
+  if (playerWon) Deps().lines.PlayRandomWinConversation();
+  else Deps().lines.PlayRandomLossConversation();
   Object* screen = (playerWon ? victoryScreen : defeatScreen).Get();
   if (screen) screen->SetActive(true);
   if (SpriteRenderer* hud = hudSprite.Get()) hud->color = Color{0.5f, 0.5f, 0.5f, 1};
   bool won = playerWon;
   MonoExtensions::CallActionDelayed(
-      this, [won] { MatchLinks::Call(won ? MatchLinks::victorySequence : MatchLinks::defeatSequence); },
+      this,
+      [this, won] {
+        if (won) Deps().endings.VictorySequence();
+        else Deps().endings.DefeatSequence();
+      },
       Constants::delayAfterWin);
   RecordResult();
 }
@@ -427,7 +432,7 @@ void Game::RecordDailyResult() {
   std::string text = "Daily island " + DailyIsland::date + ": " + std::to_string(currentScore) + " points";
   if (best && before >= 0) text += " - a new best of the day!";
   else if (!best) text += " (best today: " + std::to_string(DailyIsland::BestScore(DailyIsland::date)) + ")";
-  MatchLinks::Call(MatchLinks::showMatchNote, text);
+  Deps().endings.ShowMatchNote(text);
 }
 
 int Game::PlacementRankForScore(int score) {

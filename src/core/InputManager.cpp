@@ -75,11 +75,6 @@ bool IsHighlighted(const Cell* c) {
 
 bool MatchDecided() { return Game::HasPrivateInstance() && Game::Instance().IsGameOver(); }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The info line in help mode: what to do, how to leave, and on the desktop the moving keys.
 constexpr const char* HELP_LINE_DESKTOP =
     "Help mode: click anything to learn about it; ? or Escape to leave. Move with keypad 7 9 4 6 1 3 or U I H K N M.";
@@ -186,7 +181,7 @@ void InputManager::Init() {
   GoToState(InputState::Playing);
   if (Object* panic = panicButton.Get()) panic->SetActive(false);
   if (enemyTurn) enemyTurn->Stop();
-  enemyTurn = std::make_unique<EnemyTurnModule>([this] { StartTurnDecreseCombo(); });
+  enemyTurn = std::make_unique<EnemyTurnModule>(Deps().monsters, [this] { StartTurnDecreseCombo(); });
   if (HealthBar* bar = welkoHealthBar.Get()) {
     bar->Init(Constants::WELKO_HEALTH, WELKO_PIP, WELKO_PIP_SCALE);
     // The pips start in their places rather than flying in from the middle of the screen.
@@ -220,7 +215,7 @@ void InputManager::GoToState(InputState newState) {
   if (inputState == InputState::GameOver) return;
   if (newState == InputState::UsingPower) {
     currentPowerStep = 1;
-    MatchLinks::Call(MatchLinks::showPowerTargets, MatchLinks::CurrentPowerType(), HeroCell(welkoRef));
+    Deps().spells.ShowPowerTargets(Deps().spells.CurrentPowerType(), HeroCell(welkoRef));
   }
   inputState = newState;
   Log::Info(InputStateName(inputState));
@@ -284,7 +279,7 @@ void InputManager::GameInput() {
 
   Cell* cell = board ? board->HoveredCell() : nullptr;
   Cell* heroCell = HeroCell(welkoRef);
-  if ((inputState == InputState::Playing || inputState == InputState::UsingPower) && MatchLinks::UsePieInput() &&
+  if ((inputState == InputState::Playing || inputState == InputState::UsingPower) && Deps().spells.UsePieInput() &&
       heroCell && cell != heroCell) {
     auto adjacent = heroCell->GetAdjacent();
     if (std::find(adjacent.begin(), adjacent.end(), cell) == adjacent.end())
@@ -300,21 +295,21 @@ void InputManager::GameInput() {
     if (!Helpers::GameActionsBlocked() && !Helpers::HeldUiItem() && !overInterface && cell)
       HandleCellClicked(cell);
     if (inputState != InputState::UsingPower && board) board->RemoveCellVisuals();
-    if (MatchLinks::CurrentPowerType() == PowerType::Floe) MatchLinks::Call(MatchLinks::finishFloePower);
+    if (Deps().spells.CurrentPowerType() == PowerType::Floe) Deps().spells.FinishFloePower();
     for (auto& [c, visual] : mouseButtonDownVisuals)
       if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
     mouseButtonDownVisuals.clear();
   }
 
   if (in.GetMouseButton(0) && cell && !overInterface) {
-    if (inputState == InputState::UsingPower && MatchLinks::CurrentPowerType() == PowerType::Floe) {
+    if (inputState == InputState::UsingPower && Deps().spells.CurrentPowerType() == PowerType::Floe) {
       if (cell == heroCell) {
         for (auto& [c, visual] : mouseButtonDownVisuals)
           if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
         mouseButtonDownVisuals.clear();
         if (board) mouseButtonDownVisuals[cell] = board->CreateCellVisual(cell, Color::White(), "", false, 1);
       } else if (IsHighlighted(cell) && !mouseButtonDownVisuals.count(cell)) {
-        MatchLinks::Call(MatchLinks::showFloePattern, cell);
+        Deps().spells.ShowFloePattern(cell);
       }
     } else if (inputState == InputState::Playing && !IsHighlighted(cell)) {
       ShowCellIfAdjacent(cell);
@@ -343,7 +338,7 @@ void InputManager::TryKeyboardHotkey() {
   Key released = Key::None;
   for (Key k : {Key::Q, Key::W, Key::E, Key::R, Key::T})
     if (in.GetKeyUp(k)) released = k;
-  if (released != Key::None) MatchLinks::Call(MatchLinks::tryKeyCode, released);
+  if (released != Key::None) Deps().spells.TryKeyCode(released);
 }
 
 Direction InputManager::DirectionForKey(Key key) {
@@ -405,7 +400,7 @@ void InputManager::HandleCellClicked(Cell* cell) {
     return;
   }
   if (inputState == InputState::UsingPower) {
-    MatchLinks::Call(MatchLinks::powerCellClicked, MatchLinks::CurrentPowerType(), cell);
+    Deps().spells.PowerCellClicked(Deps().spells.CurrentPowerType(), cell);
     return;
   }
   Board* board = Board::GetPrivateInstance();
@@ -504,7 +499,7 @@ void InputManager::DamageWelko(int damage) {
     WelkoWarpAnim();
     SetWelkoShown(false);
   } else if (hp <= 2) {
-    MatchLinks::Call(MatchLinks::playRandomDamageDialogue);
+    Deps().lines.PlayRandomDamageDialogue();
   }
 }
 
@@ -633,9 +628,9 @@ void InputManager::TryShowHelp(Cell* cell) {
     ShowPopup("Power Tile", POWER_TILE_HELP, "castle_powertile_active", 8, HELP_TEMPLATE);
   } else if (cell->candyType != PowerType::None) {
     PowerType s = cell->candyType;
-    std::string name = MatchLinks::powerName ? MatchLinks::powerName(s) : PowerTypeName(s);
-    std::string desc = MatchLinks::powerDesc ? MatchLinks::powerDesc(s) : std::string();
-    std::string sprite = MatchLinks::candySprite ? MatchLinks::candySprite(s) : "candy_" + Lower(PowerTypeName(s));
+    std::string name = Deps().spells.PowerName(s);
+    std::string desc = Deps().spells.PowerDesc(s);
+    std::string sprite = Deps().spells.CandySprite(s);
     ShowPopup(name + " Rune", "Pick up Runes for a one-time-use power\n\n" + desc, sprite, 4, HELP_TEMPLATE);
   } else if (cell->HasEffectType(EffectType::Vortex)) {
     ShowPopup("Vortex", VORTEX_HELP, "CurrentActive", 6, HELP_TEMPLATE);

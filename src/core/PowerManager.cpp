@@ -27,17 +27,6 @@ std::string Upper(std::string s) {
 void PowerManager::Awake() {
   Singleton<PowerManager>::Awake();
   Ref<PowerManager> self(this);
-  MatchLinks::powerInit = [self] {
-    if (self) self->Init();
-  };
-  MatchLinks::currentPowerType = [self] { return self ? self->CurrentPowerType() : PowerType::None; };
-  MatchLinks::usePieInput = [self] { return !self || self->UsePieInput(); };
-  MatchLinks::tryKeyCode = [self](Key key) {
-    if (self) self->TryKeyCode(key);
-  };
-  MatchLinks::powerName = [](PowerType t) { return Power::GetPowerName(t); };
-  MatchLinks::powerDesc = [](PowerType t) { return Power::GetPowerDesc(t); };
-  MatchLinks::candySprite = [](PowerType t) { return Power::GetCandySprite(t); };
   BoardLinks::advanceCooldowns = [self] {
     if (self) self->AdvanceCooldowns();
   };
@@ -49,18 +38,21 @@ void PowerManager::Awake() {
 }
 
 void PowerManager::OnDestroy() {
-  MatchLinks::powerInit = nullptr;
-  MatchLinks::currentPowerType = nullptr;
-  MatchLinks::usePieInput = nullptr;
-  MatchLinks::tryKeyCode = nullptr;
-  MatchLinks::powerName = nullptr;
-  MatchLinks::powerDesc = nullptr;
-  MatchLinks::candySprite = nullptr;
   BoardLinks::advanceCooldowns = nullptr;
   BoardLinks::hasCandy = nullptr;
   BoardLinks::addCandy = nullptr;
   PowerTargeting::Uninstall();
 }
+
+// ------------------------------------------------------------------ aiming
+
+void PowerManager::ShowPowerTargets(PowerType type, Cell* heroCell) { PowerTargeting::ShowTargets(type, heroCell); }
+void PowerManager::PowerCellClicked(PowerType type, Cell* cell) { PowerTargeting::HandleClick(type, cell); }
+void PowerManager::FinishFloePower() { PowerTargeting::FinishFloePower(); }
+void PowerManager::ShowFloePattern(Cell* cell) { PowerTargeting::ShowFloePattern(cell); }
+std::string PowerManager::PowerName(PowerType type) const { return Power::GetPowerName(type); }
+std::string PowerManager::PowerDesc(PowerType type) const { return Power::GetPowerDesc(type); }
+std::string PowerManager::CandySprite(PowerType type) const { return Power::GetCandySprite(type); }
 
 // ------------------------------------------------------------------ dealing
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/PowerType.h"
+#include "core/MatchSpells.h"
 #include "core/PowerClass.h"
 #include "foundation/Singleton.h"
 #include "platform/Handle.h"
@@ -12,7 +13,7 @@
 
 class Power;
 
-class PowerManager : public Singleton<PowerManager> {
+class PowerManager : public Singleton<PowerManager>, public MatchSpells {
  public:
   static constexpr int NUM_SLOTS = 5;
   static constexpr int ULTIMATE_SLOT = 3;
@@ -24,21 +25,29 @@ class PowerManager : public Singleton<PowerManager> {
   std::vector<Ref<Power>> powers;
   Ref<Power> currentPower;
 
-  // Fills the match's and the board's spell slots.
+  // Fills the board's spell slots.
   void Awake() override;
   void OnDestroy() override;
 
-  void Init();
+  void Init() override;
   void SetActivePower(Power* power);
   void CancelPower(Power* power);
   void FinishPower();
   void CantCancel();
-  PowerType CurrentPowerType() const;
-  bool UsePieInput() const;
+  PowerType CurrentPowerType() const override;
+  bool UsePieInput() const override;
   void AdvanceCooldowns();
   bool HasCandy() const;
   void AddCandy(PowerType type);
-  void TryKeyCode(Key key);
+  void TryKeyCode(Key key) override;
+  // Aiming and resolving, by the spells' targeting rules.
+  void ShowPowerTargets(PowerType type, Cell* heroCell) override;
+  void PowerCellClicked(PowerType type, Cell* cell) override;
+  void FinishFloePower() override;
+  void ShowFloePattern(Cell* cell) override;
+  std::string PowerName(PowerType type) const override;
+  std::string PowerDesc(PowerType type) const override;
+  std::string CandySprite(PowerType type) const override;
 
   // The button in a slot, or none.
   Power* PowerInSlot(int slot) const;

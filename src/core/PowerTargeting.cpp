@@ -297,18 +297,10 @@ void AbominationClick() {
 // ------------------------------------------------------------------ slots
 
 void PowerTargeting::Install() {
-  MatchLinks::showPowerTargets = [](PowerType type, Cell* heroCell) { ShowTargets(type, heroCell); };
-  MatchLinks::powerCellClicked = [](PowerType type, Cell* cell) { HandleClick(type, cell); };
-  MatchLinks::finishFloePower = [] { FinishFloePower(); };
-  MatchLinks::showFloePattern = [](Cell* cell) { ShowFloePattern(cell); };
   BoardLinks::removeAbilityTempVisuals = [] { RemoveAbilityTempVisuals(); };
 }
 
 void PowerTargeting::Uninstall() {
-  MatchLinks::showPowerTargets = nullptr;
-  MatchLinks::powerCellClicked = nullptr;
-  MatchLinks::finishFloePower = nullptr;
-  MatchLinks::showFloePattern = nullptr;
   BoardLinks::removeAbilityTempVisuals = nullptr;
 }
 

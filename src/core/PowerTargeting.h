@@ -19,7 +19,7 @@ class PowerTargeting {
   static constexpr int ABOMINATION_TICKS = 6;
   static constexpr float ABOMINATION_SCALE = 8;
 
-  // Fills the match's and the board's slots for aiming and resolving.
+  // Fills the board's slots for aiming and resolving.
   static void Install();
   static void Uninstall();
 

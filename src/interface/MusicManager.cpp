@@ -6,7 +6,6 @@
 
 #include "core/Game.h"
 #include "core/InputManager.h"
-#include "core/MatchLinks.h"
 #include "platform/AudioBackend.h"
 #include "platform/AudioClips.h"
 #include "platform/AudioSource.h"
@@ -21,18 +20,9 @@ void MusicManager::Awake() {
     audioSource = object()->GetComponent<AudioSource>();
     if (!audioSource) audioSource = object()->AddComponent<AudioSource>();
   }
-  Ref<MusicManager> self(this);
-  MatchLinks::playNextClip = [self] {
-    if (self) self->PlayNextClip();
-  };
-  MatchLinks::pauseMusic = [self] {
-    if (self) self->Pause();
-  };
 }
 
 void MusicManager::OnDestroy() {
-  MatchLinks::playNextClip = nullptr;
-  MatchLinks::pauseMusic = nullptr;
   // The next scene's music need not share memory with this one's.
   if (AudioSource* source = audioSource.Get()) {
     const AudioClip* clip = source->clip;

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/MatchMusic.h"
 #include "foundation/Singleton.h"
 
 class AudioSource;
 struct AudioClip;
 
-class MusicManager : public Singleton<MusicManager> {
+class MusicManager : public Singleton<MusicManager>, public MatchMusic {
  public:
   static inline float musicVolume = 0.2f;
 
@@ -23,13 +24,13 @@ class MusicManager : public Singleton<MusicManager> {
   // The track drawn to play next, while it renders in the background; -1 when none.
   int pendingSong = -1;
 
-  void PlayNextClip() { PlayClipForMatch(-1); }
+  void PlayNextClip() override { PlayClipForMatch(-1); }
   void PlayClipForMatch(int clip);
   void PlayClip(const std::string& clipName);
   void PlayAudioClip(const AudioClip* clip);
   // Empty when the scene has no music.
   std::string GetNextClip();
-  void Pause();
+  void Pause() override;
   std::string CurrentClipName() const;
   static void SetMusicVolume(float value);
   void UpdateVolume();

@@ -1,6 +1,5 @@
 #include "interface/ResourceManager.h"
 
-#include "core/MatchLinks.h"
 #include "effects/ObjectDisplay.h"
 #include "foundation/Helpers.h"
 #include "foundation/Temporary.h"
@@ -18,13 +17,8 @@
 void ResourceManager::Awake() {
   Singleton<ResourceManager>::Awake();
   SetInstance(this);
-  Ref<ResourceManager> self(this);
-  MatchLinks::resourceInit = [self] {
-    if (self) self->Init();
-  };
 }
 
-void ResourceManager::OnDestroy() { MatchLinks::resourceInit = nullptr; }
 
 void ResourceManager::Init() {
   if (!objectDisplay) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/MatchResources.h"
 #include "foundation/Singleton.h"
 #include "interface/Cost.h"
 #include "interface/ResourceType.h"
@@ -14,7 +15,7 @@ class ObjectDisplay;
 class ResourceDisplay;
 class TextLabel;
 
-class ResourceManager : public Singleton<ResourceManager> {
+class ResourceManager : public Singleton<ResourceManager>, public MatchResources {
  public:
   static constexpr float TOKEN_SECONDS = 2;
   static constexpr int TOKEN_ORDER_RAISE = 100;
@@ -29,10 +30,9 @@ class ResourceManager : public Singleton<ResourceManager> {
   std::map<ResourceType, Ref<TextLabel>> lastTexts;
 
   void Awake() override;
-  void OnDestroy() override;
 
   // At every new match: registers the scene's counters and starts every count at 0.
-  void Init();
+  void Init() override;
 
   int GetValue(ResourceType type) const;
   bool IsMax(ResourceType type) const;

@@ -3,48 +3,8 @@
 #include "progression/RankManager.h"
 
 #include "core/Game.h"
-#include "core/MatchLinks.h"
 #include "foundation/Helpers.h"
 #include "progression/TextConversations.h"
-
-void DialogueManager::Awake() {
-  Singleton<DialogueManager>::Awake();
-  Ref<DialogueManager> self(this);
-  linkOwner = GetHandle();
-  MatchLinks::playRandomIntroDialogue = [self] {
-    if (self) self->PlayRandomIntroDialogue();
-  };
-  MatchLinks::playRandomScoreConversation = [self] {
-    if (self) self->PlayRandomScoreConversation();
-  };
-  MatchLinks::playComboDownConversation = [self] {
-    if (self) self->PlayComboDownConversation();
-  };
-  MatchLinks::playRandomWinConversation = [self] {
-    if (self) self->PlayRandomWinConversation();
-  };
-  MatchLinks::playRandomLossConversation = [self] {
-    if (self) self->PlayRandomLossConversation();
-  };
-  MatchLinks::playPointsLeftToGoDialogue = [self](int ptsLeft) {
-    if (self) self->PlayPointsLeftToGoDialogue(ptsLeft);
-  };
-  MatchLinks::playRandomDamageDialogue = [self] {
-    if (self) self->PlayRandomDamageDialogue();
-  };
-}
-
-void DialogueManager::OnDestroy() {
-  if (!(linkOwner == GetHandle())) return;
-  linkOwner = {};
-  MatchLinks::playRandomIntroDialogue = nullptr;
-  MatchLinks::playRandomScoreConversation = nullptr;
-  MatchLinks::playComboDownConversation = nullptr;
-  MatchLinks::playRandomWinConversation = nullptr;
-  MatchLinks::playRandomLossConversation = nullptr;
-  MatchLinks::playPointsLeftToGoDialogue = nullptr;
-  MatchLinks::playRandomDamageDialogue = nullptr;
-}
 
 LeagueType DialogueManager::CurrentLeague() const { return Game::Instance().currentLeague; }
 

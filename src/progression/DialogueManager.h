@@ -4,12 +4,13 @@
 // controller's info line. A new line replaces the one being shown.
 #include <vector>
 
+#include "core/MatchLines.h"
 #include "foundation/Singleton.h"
 #include "platform/Handle.h"
 #include "progression/Dialogue.h"
 #include "progression/LeagueType.h"
 
-class DialogueManager : public Singleton<DialogueManager> {
+class DialogueManager : public Singleton<DialogueManager>, public MatchLines {
  public:
   // The combo scold is heard only on draws above this (about one time in three).
   static constexpr float COMBO_SCOLD_ABOVE = 0.65f;
@@ -21,25 +22,17 @@ class DialogueManager : public Singleton<DialogueManager> {
   // The candidates of the current pick; a copy, so the line sets themselves never change.
   std::vector<Dialogue> options;
 
-  // Takes over the match's dialogue slots.
-  void Awake() override;
-  void OnDestroy() override;
-
-  void PlayRandomIntroDialogue();
-  void PlayRandomWinConversation();
-  void PlayRandomLossConversation();
-  void PlayRandomScoreConversation();
-  void PlayComboDownConversation();
-  void PlayRandomDamageDialogue();
-  void PlayPointsLeftToGoDialogue(int ptsLeft);
+  void PlayRandomIntroDialogue() override;
+  void PlayRandomWinConversation() override;
+  void PlayRandomLossConversation() override;
+  void PlayRandomScoreConversation() override;
+  void PlayComboDownConversation() override;
+  void PlayRandomDamageDialogue() override;
+  void PlayPointsLeftToGoDialogue(int ptsLeft) override;
   void PlayDialogue(const Dialogue& d);
 
  private:
   LeagueType CurrentLeague() const;
   // One uniform draw among the options, played; nothing (and no draw) when there are none.
   void PlayRandomOption();
-
-  // The manager whose slots are filled, so that a manager going away late does not empty the
-  // slots of the one that replaced it.
-  static inline Handle linkOwner;
 };

@@ -14,7 +14,7 @@
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
-#include "core/MatchLinks.h"
+#include "core/EnemyMover.h"
 #include "foundation/MonoExtensions.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
@@ -43,6 +43,15 @@ TEST(GameTables, ScoreDigitsAreInlineSprites) {
 }
 
 namespace {
+// The monsters' own moves, unless a test puts its own in their place.
+struct TestMoves : EnemyMover {
+  std::function<void(Actor&)> move;
+  void DoEnemyMove(Actor& actor) override {
+    if (move) move(actor);
+    else actor.DoEnemyMove();
+  }
+};
+
 class MatchFixture : public ::testing::Test {
  protected:
   static constexpr double FRAME = 1.0 / 60;
@@ -54,15 +63,11 @@ class MatchFixture : public ::testing::Test {
     SaveManager::SetInt("currentRank", 5);
     Game::gameMode = GameMode::Ranked;
     token = Log::Subscribe([this](LogLevel, const std::string& message, const std::string&) { logged.push_back(message); });
-    savedEnemyMove = MatchLinks::doEnemyMove;
-    Engine::RegisterScene("match-test", MatchHud::BuildScene);
+    Engine::RegisterScene("match-test", [this] { MatchHud::BuildSceneWithMoves(moves); });
     engine.LoadSceneNow("match-test");
     Frames(1);
   }
-  void TearDown() override {
-    MatchLinks::doEnemyMove = savedEnemyMove;
-    Log::Unsubscribe(token);
-  }
+  void TearDown() override { Log::Unsubscribe(token); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Step(FRAME);
   }
@@ -82,10 +87,10 @@ class MatchFixture : public ::testing::Test {
     return out;
   }
 
+  TestMoves moves;
   Engine engine;
   std::vector<std::string> logged;
   int token = 0;
-  std::function<void(Actor&)> savedEnemyMove;
 };
 }  // namespace
 
@@ -98,7 +103,7 @@ TEST_F(MatchFixture, FarMonstersInOneFrameStillActOneAfterAnother) {
   ASSERT_EQ(monsters.size(), 2u);
   std::vector<int> order;
   // The first one's move animates for half a second and holds the turn meanwhile.
-  MatchLinks::doEnemyMove = [&](Actor& a) {
+  moves.move = [&](Actor& a) {
     order.push_back(a.actorId);
     if (order.size() == 1) {
       input.enemyTurn->PauseEnemyTurn();
@@ -163,7 +168,7 @@ TEST_F(MatchFixture, MonsterBeyondSixTilesSitsTheTurnOut) {
   HexPoint hero = input.welkoRef->cell->point;
   auto monsters = OnlyMonsters(ActorType::Rat, {hero + HexPoint{7, 0}, hero + HexPoint{0, 6}});
   std::vector<int> moved;
-  MatchLinks::doEnemyMove = [&](Actor& a) { moved.push_back(a.actorId); };
+  moves.move = [&](Actor& a) { moved.push_back(a.actorId); };
   // The enemy turn alone: no monster arrives to join the ones placed here.
   input.enemyTurn->TriggerEnemyTurn();
   Frames(30);
@@ -200,5 +205,33 @@ TEST_F(MatchFixture, HudKeepsItsCornersApartFromWideToSquare) {
       EXPECT_GE(frame->transform.localPosition.x - 280, -halfWidth - 1) << w << "x" << h;
       EXPECT_LE(score->transform.localPosition.x + 170, halfWidth + 1) << w << "x" << h;
     }
+  }
+}
+
+TEST_F(MatchFixture, DamageCostsAPipButNotWhileTheHeroBouncesOrIsFrozen) {
+  InputManager& input = InputManager::Instance();
+  Actor* hero = input.welkoRef.Get();
+  ASSERT_TRUE(hero);
+  struct Case {
+    const char* name;
+    bool bouncing;
+    bool frozen;
+    int pipsLost;
+  };
+  // The frost stays once given, so its case comes last.
+  const Case cases[] = {
+      {"standing", false, false, 1},
+      {"in a bounce", true, false, 0},
+      {"standing again", false, false, 1},
+      {"frozen", false, true, 0},
+  };
+  for (const Case& c : cases) {
+    hero->bouncing = c.bouncing;
+    if (c.frozen) hero->AddStatus(StatusType::Frozen, 3);
+    const int before = input.Barrier();
+    input.DamageWelko(1);
+    Frames(1);
+    EXPECT_EQ(before - input.Barrier(), c.pipsLost) << c.name;
+    hero->bouncing = false;
   }
 }

@@ -14,7 +14,6 @@
 #include "content/GameContent.h"
 #include "content/InterfaceTemplates.h"
 #include "content/SceneSetup.h"
-#include "core/MatchLinks.h"
 #include "actors/ActorServices.h"
 #include "interface/MusicManager.h"
 #include "interface/PopupManager.h"
@@ -60,7 +59,6 @@ class PopupFixture : public ::testing::Test {
 
   void TearDown() override {
     engine.reset();
-    MatchLinks::Clear();
     ActorServices::Reset();
     Log::Unsubscribe(token);
     SaveManager::Reload();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PopupFixture.h"
+#include "core/MatchLinks.h"
 #include "foundation/Helpers.h"
 #include "interface/MusicManager.h"
 #include "interface/SoundManager.h"

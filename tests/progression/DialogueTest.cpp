@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "core/MatchLinks.h"
 #include "foundation/Helpers.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -40,11 +39,38 @@ bool Contains(const std::vector<Dialogue>& set, const std::string& text) {
   return std::any_of(set.begin(), set.end(), [&](const Dialogue& d) { return d.text == text; });
 }
 
+// Everything but the lines stays silent: these tests look only at what is said.
+struct QuietMatch : MatchPopups, MatchSpells, MatchMusic, MatchResources, MatchEndings, EnemyMover {
+  void ShowPopupOneButton(const std::string&, const std::string&, const std::string&, Callback, const std::string&,
+                          const std::string&, int) override {}
+  void ShowPopupTwoButtons(const std::string&, const std::string&, const std::string&, Callback, const std::string&,
+                           Callback, const std::string&) override {}
+  bool IsShowingPopup() const override { return false; }
+  void ClearQueue() override {}
+  void DismissPopup() override {}
+  void Init() override {}
+  PowerType CurrentPowerType() const override { return PowerType::None; }
+  bool UsePieInput() const override { return true; }
+  void TryKeyCode(Key) override {}
+  void ShowPowerTargets(PowerType, Cell*) override {}
+  void PowerCellClicked(PowerType, Cell*) override {}
+  void FinishFloePower() override {}
+  void ShowFloePattern(Cell*) override {}
+  std::string PowerName(PowerType) const override { return ""; }
+  std::string PowerDesc(PowerType) const override { return ""; }
+  std::string CandySprite(PowerType) const override { return ""; }
+  void PlayNextClip() override {}
+  void Pause() override {}
+  void VictorySequence() override {}
+  void DefeatSequence() override {}
+  void ShowMatchNote(const std::string&) override {}
+  void DoEnemyMove(Actor&) override {}
+};
+
 // A match scene with the match controller's info line and portrait, and the dialogue manager.
 class DialogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MatchLinks::Clear();
     Engine::RegisterScene("dialogue-game", [] {});
     engine = std::make_unique<Engine>();
     engine->LoadSceneNow("dialogue-game");
@@ -56,12 +82,12 @@ class DialogueTest : public ::testing::Test {
     game->infoText = hud->AddComponent<TextLabel>();
     game->rivalSprite = hud->AddComponent<SpriteRenderer>();
     dm = &DialogueManager::Instance();
+    game->Connect(MatchDeps{quiet, *dm, quiet, quiet, quiet, quiet, quiet});
   }
   void TearDown() override {
     engine.reset();
     Game::SetInstance(nullptr);
     DialogueManager::SetInstance(nullptr);
-    MatchLinks::Clear();
   }
 
   void InLeague(LeagueType league) { game->currentLeague = league; }
@@ -74,6 +100,7 @@ class DialogueTest : public ::testing::Test {
   std::string ShownPortrait() const { return game->rivalSprite.Get()->SpriteName(); }
 
   std::unique_ptr<Engine> engine;
+  QuietMatch quiet;
   Game* game = nullptr;
   DialogueManager* dm = nullptr;
 };
@@ -371,15 +398,6 @@ TEST_F(DialogueTest, CloseToTheGoalTheTeacherCountsThePointsLeft) {
   EXPECT_EQ(Said(), "5 POINTS TO GO!");
   EXPECT_EQ(ShownPortrait(), "portrait_quillsh");
   EXPECT_TRUE(dm->options.empty());
-}
-
-TEST_F(DialogueTest, AManagerGoingAwayEmptiesTheMatchsSlots) {
-  ASSERT_TRUE(bool(MatchLinks::playRandomDamageDialogue));
-  Object::DestroyImmediate(dm->object());
-  DialogueManager::SetInstance(nullptr);
-  EXPECT_FALSE(bool(MatchLinks::playRandomIntroDialogue));
-  EXPECT_FALSE(bool(MatchLinks::playPointsLeftToGoDialogue));
-  EXPECT_FALSE(bool(MatchLinks::playRandomDamageDialogue));
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ const ResultCase CASES[] = {
     {"streak bonus caps at six", {8, 0, 9, true, 9, 0}, {true}, {39}, {8, 39, 10, true, 10, 0}},
     {"a stored streak of -1 counts from zero", {6, 0, -1, true, 0, 0}, {true}, {9}, {6, 9, 0, true, 1, 0}},
     {"a demotion below rank 1 stops at 1", {0, -45, 1, true, 0, 0}, {false}, {-9}, {1, 0, 1, false, 0, 1}},
+    // The ends of the rank: 51 promotes and 50 stays, -51 demotes and -50 stays.
+    {"a win to exactly 51 promotes", {4, 42, 0, false, 0, 0}, {true}, {9}, {5, 0, 1, true, 1, 0}},
+    {"a win to exactly 50 stays in the rank", {4, 41, 0, false, 0, 0}, {true}, {9}, {4, 50, 1, true, 1, 0}},
+    {"a loss to exactly -51 demotes", {4, -42, 0, true, 0, 0}, {false}, {-9}, {3, 0, 1, false, 0, 1}},
+    {"a loss to exactly -50 stays in the rank", {4, -41, 0, true, 0, 0}, {false}, {-9}, {4, -50, 1, false, 0, 1}},
 };
 
 void ExpectState(const RankState& got, const RankState& want, const char* name) {
