@@ -16,6 +16,7 @@
 #include "persistence/SaveManager.h"
 #include "platform/AudioClips.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -51,7 +52,6 @@ class BenchHarness {
     SimCommandGroups::RegisterAll();
     dir_ = OpenBenchDataFolder();
     App::RegisterContent();
-    App::ResetClassWideState();
     App::SeedRules(1);
     Random::SeedVisual(1);
     AudioClips::SetDescribeOnly(true);
@@ -90,6 +90,8 @@ class BenchHarness {
 
  private:
   std::string dir_;
+  // A fresh session for every harness; it outlives the engine.
+  Session session_;
   std::unique_ptr<Engine> engine_;
   HeadlessRenderer renderer_;
   HeadlessAudio audio_;

@@ -13,6 +13,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Object.h"
 #include "platform/RenderSystem.h"
 #include "platform/SpriteRenderer.h"
@@ -34,6 +35,7 @@ Image Disc(int size, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 struct Frame {
+  Session session;
   std::unique_ptr<Engine> engine = std::make_unique<Engine>();
   std::unique_ptr<SdlOffscreen> off = std::make_unique<SdlOffscreen>(1280, 720);
 

@@ -7,11 +7,13 @@
 
 #include "sim/AppCommon.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/sdl/SdlOffscreen.h"
 
 namespace {
 void BM_StartupToFirstMenuFrame(benchmark::State& state) {
   for (auto _ : state) {
+    Session session;
     Engine engine;
     SdlOffscreen off(1280, 720);
     engine.renderer = off.renderer();

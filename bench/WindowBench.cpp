@@ -21,6 +21,7 @@
 #include "sim/SimScript.h"
 #include "platform/AudioClips.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
@@ -68,6 +69,7 @@ class WindowGame {
 
  private:
   std::string dir_;
+  Session session_;
   Engine engine_;
   SdlWindow window_;
   bool open_ = false;
@@ -116,6 +118,7 @@ void BM_WindowStartup(benchmark::State& state) {
   for (auto _ : state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Session session;
     Engine engine;
     SdlWindow window;
     SdlWindowOptions options;

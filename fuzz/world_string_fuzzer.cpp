@@ -7,34 +7,41 @@
 #include <cstdlib>
 #include <string>
 
+#include "../tests/board/StandInDeps.h"
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/BoardTemplates.h"
 #include "board/Cell.h"
 #include "content/templates/EffectTemplates.h"
 #include "persistence/WorldManager.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Sprites.h"
 
 namespace {
+// No turn controller here: the loaded hero is read from the board.
+struct NoKeeper : HeroKeeper {
+  void TakeHero(Actor*) override {}
+};
+
 struct Scene {
+  // Before the session and the engine, so that it outlasts the board and the actors.
+  StandInDeps deps;
+  Session session;
   Engine engine;
   Board* board = nullptr;
   WorldManager* world = nullptr;
+  NoKeeper nobody;
   Scene() {
     Sprites::SetProvider([](const std::string& name) { Sprites::AddImage(name, Image(2, 2)); });
     Log::SetEchoLevel(LogLevel::Error);
     BoardTemplates::Register();
     ActorTemplates::Register();
     EffectTemplates::Register();
-    ActorServices::Reset();
-    BoardLinks::Clear();
-    board = Object::Create("Board")->AddComponent<Board>();
+    board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
     world = &WorldManager::Instance();
     world->BuildNewWorld();
@@ -55,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (scene.world->Serialize() != before) std::abort();
     return 0;
   }
-  Actor::nextActorId = 1;
-  Actor* hero = scene.world->LoadWorldCellsToCells();
+  Actor::NextActorId() = 1;
+  Actor* hero = scene.world->LoadWorldCellsToCells(scene.nobody);
   scene.engine.Step(1.0 / 60);
   if (!hero || !scene.world->loadedHero) std::abort();
   int highest = 0;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "actors/ActorDef.h"
-#include "actors/ActorServices.h"
+#include "actors/ActorDeps.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GridHelpers.h"
@@ -21,6 +21,15 @@
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
 #include "platform/Tween.h"
+#include "platform/Session.h"
+
+namespace {
+struct ActorIds {
+  int next = 1;
+};
+}  // namespace
+
+int& Actor::NextActorId() { return Session::Get().State<ActorIds>().next; }
 
 namespace {
 
@@ -57,38 +66,11 @@ void ShowRisingSign(const std::string& spriteName, Vec3 origin, float scale) {
   if (sign) sign->DoSpriteMovement(SpriteMovement::Move, 1.f, Ease::Linear, origin + Vec3{0, 2, 0});
 }
 
-ActorServices& Services() { return ActorServices::Get(); }
-
-void PlaySound(const std::string& name) {
-  if (auto& f = Services().playSound) f(name);
-}
-
-void DamageWelko(int damage) {
-  if (auto& f = Services().damageWelko) f(damage);
-}
-
-void PauseEnemyTurn() {
-  if (auto& f = Services().pauseEnemyTurn) f();
-}
-
-void UnpauseEnemyTurn() {
-  if (auto& f = Services().unpauseEnemyTurn) f();
-}
-
-bool GameIsOver() {
-  auto& f = ActorServices::Get().isGameOver;
-  return f && f();
-}
-
-void RecenterOnWelko(float duration) {
-  if (auto& f = ActorServices::Get().recenterOnWelko) f(duration);
-}
-
 }  // namespace
 
 // ---- Creation and identity ----
 
-Actor* Actor::CreateActor(ActorType type, int useId) {
+Actor* Actor::CreateActor(ActorType type, int useId, const ActorDeps& deps) {
   Object* o = Templates::Instantiate("Actor");
   if (!o) return nullptr;
   Actor* actor = o->GetComponent<Actor>();
@@ -96,6 +78,7 @@ Actor* Actor::CreateActor(ActorType type, int useId) {
     Object::DestroyImmediate(o);
     return nullptr;
   }
+  actor->deps_.emplace(deps);
   actor->Init(type, useId);
   return actor;
 }
@@ -177,7 +160,7 @@ bool Actor::HasActiveStatus(StatusType statusType) const {
 }
 
 int Actor::AirDistanceFromWelko() const {
-  Actor* welko = Board::Welko();
+  Actor* welko = Links().hero.Welko();
   Cell* own = cell.Get();
   Cell* welkoCell = welko ? welko->cell.Get() : nullptr;
   if (!own || !welkoCell) return 0;
@@ -369,7 +352,7 @@ void Actor::SetSlimeFlat(bool flat) {
   SimpleAnimator* anim = simpleAnimator.Get();
   if (flat) {
     if (HasActiveStatus(StatusType::Frozen)) RemoveStatus(StatusType::Frozen);
-    PlaySound("SlimeFlatten");
+    Links().sounds.PlaySound("SlimeFlatten");
     if (anim) anim->LoadNewAnim("Slime_flat", false);
     flatCounter = 0;
   } else {
@@ -397,10 +380,10 @@ void Actor::BouncingDone() {
   std::vector<StatusType> queued;
   queued.swap(afterBouncingStatuses);
   for (StatusType t : queued) AddStatus(t, AFTER_BOUNCE_STATUS_TURNS);
-  if (IsHeavy()) PlaySound("heavy_land");
+  if (IsHeavy()) Links().sounds.PlaySound("heavy_land");
   bouncing = false;
   // Matches the pause taken when the bounce started.
-  UnpauseEnemyTurn();
+  Links().enemyTurn.UnpauseEnemyTurn();
   if (bounceEndCallback) {
     auto callback = std::move(bounceEndCallback);
     bounceEndCallback = nullptr;
@@ -426,14 +409,14 @@ void Actor::TrailFlame(Cell* trailCell, bool checkForExplosion) {
 }
 
 void Actor::CheckWelkoEnteredCell() {
-  if (GameIsOver() || type != ActorType::Welko) return;
+  if (Links().scoring.IsGameOver() || type != ActorType::Welko) return;
   Cell* own = cell.Get();
   if (!own) return;
   own->TryPickupPowerTile();
   own->TryPickupCandy();
   if (own->HasEffectType(EffectType::Fire)) {
     // Released by the cell's explosion.
-    PauseEnemyTurn();
+    Links().enemyTurn.PauseEnemyTurn();
     Ref<Cell> burning(own);
     MonoExtensions::CallActionDelayed(
         own,
@@ -448,12 +431,12 @@ void Actor::CheckWelkoEnteredCell() {
 
 void Actor::PlayAttackSound() {
   switch (type) {
-    case ActorType::KissyRat: PlaySound("Kiss"); break;
-    case ActorType::Troggle: PlaySound("troggleattack"); break;
+    case ActorType::KissyRat: Links().sounds.PlaySound("Kiss"); break;
+    case ActorType::Troggle: Links().sounds.PlaySound("troggleattack"); break;
     case ActorType::Squid:
     case ActorType::CinderSquid:
-    case ActorType::WaterSquid: PlaySound("squidattack"); break;
-    default: PlaySound("Bite"); break;
+    case ActorType::WaterSquid: Links().sounds.PlaySound("squidattack"); break;
+    default: Links().sounds.PlaySound("Bite"); break;
   }
 }
 
@@ -467,11 +450,11 @@ void Actor::DoBasicAttack(Cell* targetCell) {
   }
 
   Actor* welko = targetCell ? targetCell->GetFirstActor(true) : nullptr;
-  if (!welko) welko = Board::Welko();
+  if (!welko) welko = Links().hero.Welko();
   if (welko)
     Helpers::MakeAnimSpriteEffect("damage", welko->object(), 4, 8, false,
                                   welko->BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY, Vec3{0, 1.5f, 0});
-  DamageWelko(1);
+  Links().hero.DamageWelko(1);
 
   // A curse kid bites every move.
   if (type == ActorType::CurseKid) return;
@@ -482,7 +465,7 @@ void Actor::DoBasicAttack(Cell* targetCell) {
 }
 
 void Actor::DoBruteAttack(Cell* targetCell) {
-  PlaySound("brutebump");
+  Links().sounds.PlaySound("brutebump");
   Cell* own = cell.Get();
   if (targetCell && own) {
     HexPoint dir = ClosestHexStep(targetCell->point - own->point);
@@ -492,21 +475,22 @@ void Actor::DoBruteAttack(Cell* targetCell) {
 }
 
 void Actor::DoFoxyAttack(Cell* targetCell) {
-  PauseEnemyTurn();
+  Links().enemyTurn.PauseEnemyTurn();
   SetEnemyState(EnemyState::OnCooldown);
-  Actor* welko = Board::Welko();
+  Actor* welko = Links().hero.Welko();
   Cell* welkoCell = welko && welko->cell ? welko->cell.Get() : targetCell;
   Cell* own = cell.Get();
   ThrowSnowball(own, welkoCell);
   // Hosted by the foxy's cell rather than the foxy, so the unpause survives whatever happens to
   // her while the rock flies.
   Component* host = own ? static_cast<Component*>(own) : static_cast<Component*>(this);
-  MonoExtensions::CallActionDelayed(host, [] { UnpauseEnemyTurn(); }, 0.5f);
+  MonoExtensions::CallActionDelayed(host, [deps = Links()] { deps.enemyTurn.UnpauseEnemyTurn(); }, 0.5f);
 }
 
 void Actor::ThrowSnowball(Cell* origin, Cell* target) {
   if (!origin || !target) return;
-  PlaySound("Monster_Throw_Stone");
+  const ActorDeps deps = origin->Deps().actors;
+  deps.sounds.PlaySound("Monster_Throw_Stone");
 
   const float flight = 0.5f;
   Vec3 from = PositionOf(origin);
@@ -522,21 +506,21 @@ void Actor::ThrowSnowball(Cell* origin, Cell* target) {
   HexPoint dir = ClosestHexStep(target->point - origin->point);
   MonoExtensions::CallActionDelayed(
       target,
-      [targetRef, dir] {
+      [deps, targetRef, dir] {
         Cell* t = targetRef.Get();
         if (!t) return;
         if (Actor* hit = t->GetFirstActor(false)) {
           Helpers::MakeAnimSpriteEffect("Icedust", t->object(), 4, 8, false,
                                         hit->BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY, Vec3{0, 1, 0});
           if (hit->type == ActorType::Welko) {
-            DamageWelko(1);
+            deps.hero.DamageWelko(1);
           } else {
             hit->AddStatus(StatusType::Frozen, SNOWBALL_FROZEN_TURNS);
             hit->CheckIceFall();
           }
         }
-        if (auto& push = ActorServices::Get().push) push(*t, dir, false, true, false, false, true);
-        RecenterOnWelko(0.3f);
+        deps.push.Push(*t, dir, {.pushesHeavies = true});
+        deps.hero.RecenterOnWelko(0.3f);
       },
       flight);
 }
@@ -547,18 +531,18 @@ void Actor::DoTroggleEndAttack() {
   for (Cell* c : GetAdjacent(false))
     if (c && c->HasActorType(ActorType::Welko)) {
       DoBasicAttack(c);
-      PlaySound("troggleattack");
+      Links().sounds.PlaySound("troggleattack");
     }
 }
 
 // ---- Push rules ----
 
 void Actor::Move(HexPoint newPoint) {
-  if (auto& f = ActorServices::Get().move) f(*this, newPoint);
+  Links().push.Move(*this, newPoint);
 }
 
 void Actor::StartBounce(Cell* startCell, HexPoint dir, float delay, int numCells) {
-  if (auto& f = ActorServices::Get().startBounce) f(*this, startCell, dir, delay, numCells);
+  Links().push.StartBounce(*this, startCell, dir, delay, numCells);
 }
 
 void Actor::CheckIceFall(float delay) {
@@ -586,11 +570,11 @@ void Actor::CheckFlyFall(float delay) {
 }
 
 void Actor::MoveAndSplash(HexPoint splashPoint, float delay) {
-  if (auto& f = Services().moveAndSplash) f(*this, splashPoint, delay);
+  Links().push.MoveAndSplash(*this, splashPoint, delay);
 }
 
 void Actor::DestroyAndScore() {
-  if (auto& f = Services().destroyAndScore) f(*this);
+  Links().push.DestroyAndScore(*this);
 }
 
 // ---- Drawing order ----

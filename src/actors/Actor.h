@@ -3,9 +3,11 @@
 // monsters' AI state, its statuses and its visual parts, and makes the monsters' attacks.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "actors/ActorDeps.h"
 #include "actors/ActorType.h"
 #include "actors/DeathAnimation.h"
 #include "actors/EnemyState.h"
@@ -42,7 +44,8 @@ class Actor : public Component, public SortingOrderObject {
   static constexpr int SIGN_ORDER = 200;
   static constexpr int SNOWBALL_ORDER = 120;
 
-  static inline int nextActorId = 1;
+  // The id the next actor gets; ids run on across the scenes of a session.
+  static int& NextActorId();
 
   int actorId = 0;
   Ref<Cell> cell;
@@ -79,9 +82,11 @@ class Actor : public Component, public SortingOrderObject {
   std::vector<StatusType> afterBouncingStatuses;
 
   // ---- Creation and identity ----
-  // Instantiates the "Actor" template and initialises it; none when there is no template.
-  static Actor* CreateActor(ActorType type, int useId);
-  static int GetNextActorId() { return nextActorId++; }
+  // Instantiates the "Actor" template and initialises it; none when there is no template. The
+  // actor calls out only through deps, whose parts must outlive it.
+  static Actor* CreateActor(ActorType type, int useId, const ActorDeps& deps);
+  const ActorDeps& Links() const { return *deps_; }
+  static int GetNextActorId() { return NextActorId()++; }
   // A negative id draws the next free one; a restored match passes the saved id.
   void Init(ActorType aType, int useId);
 
@@ -133,7 +138,7 @@ class Actor : public Component, public SortingOrderObject {
   // Also thrown by the Snowball spell.
   static void ThrowSnowball(Cell* origin, Cell* target);
 
-  // ---- Push rules (handed to the push system through ActorServices) ----
+  // ---- Push rules (handed to the push rules the actor was made with) ----
   void Move(HexPoint newPoint);
   void StartBounce(Cell* startCell, HexPoint dir, float delay, int numCells);
   // After `delay` seconds (hosted by the actor's cell): a heavy actor on ice over water breaks it.
@@ -181,6 +186,8 @@ class Actor : public Component, public SortingOrderObject {
   void OnDestroy() override;
 
  private:
+  std::optional<ActorDeps> deps_;
+
   void SpawnZs();
   // Shows an animation strip as the body's first frame, for a frozen look.
   void ShowBodySprite(const std::string& spriteName);

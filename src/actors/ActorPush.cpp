@@ -3,7 +3,7 @@
 #include <string>
 
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
+#include "actors/ActorDeps.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/TerrainDef.h"
@@ -20,25 +20,6 @@
 #include "platform/Tween.h"
 
 namespace {
-
-ActorServices& Services() { return ActorServices::Get(); }
-
-void PlaySound(const std::string& name) {
-  if (auto& f = Services().playSound) f(name);
-}
-
-void PauseEnemyTurn() {
-  if (auto& f = Services().pauseEnemyTurn) f();
-}
-
-void DamageWelko(int damage) {
-  if (auto& f = Services().damageWelko) f(damage);
-}
-
-int KilledUnit(ActorType type) {
-  auto& f = Services().killedUnit;
-  return f ? f(type) : 0;
-}
 
 void LogActor(const Actor& a, const std::string& what) { Log::Info(ActorTypeName(a.type) + what); }
 
@@ -72,7 +53,7 @@ void MoveTo(Actor& a, Vec3 world, float time) {
 }
 
 // The rising score left where a monster died; the chime, if asked for, plays as it ends.
-void ShowFloatingScore(int points, Vec3 at, bool chime) {
+void ShowFloatingScore(const ActorDeps& deps, int points, Vec3 at, bool chime) {
   SimpleAnimator* score = Helpers::MakeAnimSpriteEffect("float_" + std::to_string(points), nullptr,
                                                         ActorPush::SCORE_TICKS, ActorPush::SCORE_SCALE, false,
                                                         ActorPush::SCORE_ORDER, at);
@@ -87,7 +68,7 @@ void ShowFloatingScore(int points, Vec3 at, bool chime) {
   }
   if (chime && points >= 1)
     if (Board* board = TheBoard())
-      MonoExtensions::CallActionDelayed(board, [] { PlaySound("chime"); }, life);
+      MonoExtensions::CallActionDelayed(board, [deps] { deps.sounds.PlaySound("chime"); }, life);
 }
 
 // The score tile a kill leaves on the floor of its cell.
@@ -99,16 +80,6 @@ void LayScoreTile(Cell& c, int points) {
 }
 
 }  // namespace
-
-void ActorPush::Install() {
-  auto& s = Services();
-  s.move = [](Actor& a, HexPoint p) { Move(a, p); };
-  s.startBounce = [](Actor& a, Cell* start, HexPoint dir, float delay, int numCells) {
-    StartBounce(a, start, dir, delay, numCells);
-  };
-  s.moveAndSplash = [](Actor& a, HexPoint p, float delay) { MoveAndSplash(a, p, delay); };
-  s.destroyAndScore = [](Actor& a) { DestroyAndScore(a); };
-}
 
 // ---------------------------------------------------------------- moving
 
@@ -127,7 +98,7 @@ void ActorPush::Move(Actor& a, Cell* oldCell, Cell* newCell) {
     StartBounce(a, newCell, dir, 0.3f, 2);
     return;
   }
-  if (IsHero(a)) PlaySound("Walk");
+  if (IsHero(a)) a.Links().sounds.PlaySound("Walk");
   if (!newCell->HasRoomForActor()) return;
 
   float time = MOVE_TIME;
@@ -150,7 +121,7 @@ void ActorPush::StartBounce(Actor& a, Cell* startCell, HexPoint dir, float delay
 
   a.bouncing = true;
   // Released by BouncingDone, however many times the actor bounces on.
-  PauseEnemyTurn();
+  a.Links().enemyTurn.PauseEnemyTurn();
 
   if (Actor* under = startCell->GetFirstActor(false); under && under != &a)
     Helpers::SetSortingOrders(&a, under->BodySortingOrder() + 1);
@@ -249,9 +220,9 @@ void ActorPush::Land(Actor& a, HexPoint dest, HexPoint dir) {
     if (target->HasActorType(ActorType::WaterSquid)) dir = -dir;
     a.TrailFlame(target, true);
     ExecuteBounce(a, target, dir, 2);
-    if (Actor* first = target->GetFirstActor(false); first && IsHero(*first) && a.IsHeavy()) DamageWelko(1);
+    if (Actor* first = target->GetFirstActor(false); first && IsHero(*first) && a.IsHeavy()) a.Links().hero.DamageWelko(1);
     if (HoldsFlatSlime(target)) target->GetFirstActor(false)->SetSlimeFlat(false);
-    PlaySound("SlimeLaunch");
+    a.Links().sounds.PlaySound("SlimeLaunch");
     LogActor(a, " bounced off vortex or unit");
     return;
   }
@@ -286,20 +257,16 @@ void ActorPush::MoveAndSplash(Actor& a, HexPoint splashPoint, float delay) {
   Component* host = own ? static_cast<Component*>(own) : static_cast<Component*>(board);
   if (!host) host = &a;
   int points = 0;
+  const ActorDeps deps = a.Links();
   if (hero) {
-    MonoExtensions::CallActionDelayed(
-        host,
-        [] {
-          if (auto& f = Services().respawnWelko) f();
-        },
-        RESPAWN_DELAY);
+    MonoExtensions::CallActionDelayed(host, [deps] { deps.hero.RespawnWelko(); }, RESPAWN_DELAY);
     if (own) own->RemoveActor(&a);
   } else {
     if (own)
       own->DestroyActor(&a, DeathAnimation::OnlyRemove, HexPoint::Zero(), true);
     else if (board)
       std::erase_if(board->actorsOnBoard, [&a](const Ref<Actor>& r) { return !r || r.Get() == &a; });
-    points = KilledUnit(type);
+    points = deps.scoring.KilledUnit(type);
     // Nothing else may drown here before the splash lays the floor.
     if (splashCell) splashCell->terrainType = TerrainType::Floor;
   }
@@ -310,13 +277,13 @@ void ActorPush::MoveAndSplash(Actor& a, HexPoint splashPoint, float delay) {
   Ref<Cell> splashRef(splashCell);
   MonoExtensions::CallActionDelayed(
       host,
-      [self, splashRef, splashPos, hero, points, type] {
-        PlaySound("effect_splash");
+      [deps, self, splashRef, splashPos, hero, points, type] {
+        deps.sounds.PlaySound("effect_splash");
         Helpers::MakeAnimSpriteEffect("splash", nullptr, SPLASH_TICKS, EFFECT_SCALE, false, SPLASH_ORDER,
                                       splashPos + Vec3{0, SPLASH_LIFT, 0});
         // The hero lives on: the respawn moves him.
         if (hero) return;
-        ShowFloatingScore(points, splashPos, false);
+        ShowFloatingScore(deps, points, splashPos, false);
         if (Cell* s = splashRef.Get()) {
           s->SetTerrainType(TerrainType::Floor);
           LayScoreTile(*s, points);
@@ -329,10 +296,10 @@ void ActorPush::MoveAndSplash(Actor& a, HexPoint splashPoint, float delay) {
 
 void ActorPush::DestroyAndScore(Actor& a) {
   const ActorType type = a.type;
-  int points = KilledUnit(type);
+  int points = a.Links().scoring.KilledUnit(type);
   Cell* own = a.cell.Get();
   Vec3 at = own ? own->transform().position() : a.transform().position();
-  ShowFloatingScore(points, at, true);
+  ShowFloatingScore(a.Links(), points, at, true);
 
   if (own) {
     if (type != ActorType::WaterSquid) {

@@ -1,8 +1,8 @@
 #pragma once
 // What happens to a shoved actor: it glides to another cell, flies a bounce of two cells and
 // lands, drowns where it falls into water, or is destroyed and scored where it stands. The
-// actor's own Move, StartBounce, MoveAndSplash and DestroyAndScore reach these through
-// ActorServices, which Install fills.
+// actor's own Move, StartBounce, MoveAndSplash and DestroyAndScore reach these through the
+// push rules it was handed (BoardPushRules in the game).
 #include "platform/hex/HexPoint.h"
 
 class Actor;
@@ -25,9 +25,6 @@ class ActorPush {
   static constexpr int SCORE_TICKS = 4;
   static constexpr int SPLASH_ORDER = 120;
   static constexpr int SCORE_ORDER = 400;
-
-  // Fills the actors' move, bounce, splash and score services.
-  static void Install();
 
   // Nothing unless the board's cell at newPoint is available.
   static void Move(Actor& a, HexPoint newPoint);

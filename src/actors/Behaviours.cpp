@@ -104,17 +104,17 @@ void Actor::DoSlimeMove() {
   }
   Cell* own = cell.Get();
   if (HoldsWelko(c) && startOfTurnState == EnemyState::Following && own) {
-    PlaySound("Bump");
+    Links().sounds.PlaySound("Bump");
     // Not a shove of heavies: a frozen hero stands firm.
-    PushCell(*c, StepToward(own, c), false);
+    Links().push.Push(*c, StepToward(own, c), {});
     SetEnemyState(EnemyState::OnCooldown);
-    RecenterOnWelko(CAMERA_FOLLOW);
+    Links().hero.RecenterOnWelko(CAMERA_FOLLOW);
   }
 }
 
 void Actor::DoTricksterMove() {
   const int distance = AirDistanceFromWelko();
-  Actor* welko = Board::Welko();
+  Actor* welko = Links().hero.Welko();
   Cell* own = cell.Get();
   Cell* welkoCell = WelkoCell();
   if (welko && own && welkoCell && distance <= TRICKSTER_SWAP_DISTANCE &&
@@ -125,12 +125,12 @@ void Actor::DoTricksterMove() {
     welkoCell->AddActor(this, false, SWAP_GLIDE);
     // The hero's new cell may hold a pickup, or fire.
     welko->CheckWelkoEnteredCell();
-    PlaySound("Laugh");
-    PlaySound("Rocket");
+    Links().sounds.PlaySound("Laugh");
+    Links().sounds.PlaySound("Rocket");
     ShowPuff(this);
     ShowPuff(welko);
     SetEnemyState(EnemyState::OnCooldown);
-    RecenterOnWelko(CAMERA_FOLLOW);
+    Links().hero.RecenterOnWelko(CAMERA_FOLLOW);
     return;
   }
   Cell* c = GetGroundMove(distance >= 2 ? EnemyState::Following : EnemyState::OnCooldown);
@@ -163,10 +163,11 @@ void Actor::DoTroggleMove() {
       Actor* occupant = next ? next->GetFirstActor(false) : nullptr;
       if (occupant && !occupant->dying && !here->HasEffectType(EffectType::Vortex) &&
           occupant->type != ActorType::Welko && occupant->type != ActorType::Pillar) {
-        PlaySound("Attack");
+        Links().sounds.PlaySound("Attack");
         occupant->DestroyAndScore();
       }
-      if (here->point == start || here->point == second) PushCell(*here, troggleChargeDir, true);
+      if (here->point == start || here->point == second)
+        Links().push.Push(*here, troggleChargeDir, {.pushesHeavies = true});
     }
     if (!endedInFlight) {
       if (bouncing)
@@ -180,7 +181,7 @@ void Actor::DoTroggleMove() {
     SetEnemyState(EnemyState::OnCooldown);
     // It rests through its next move only.
     cooldownCounter = 0;
-    PlaySound("Rocket");
+    Links().sounds.PlaySound("Rocket");
     return;
   }
 
@@ -194,7 +195,7 @@ void Actor::DoTroggleMove() {
       troggleChargeDir = StepToward(own, welkoCell);
       SetEnemyState(EnemyState::TroggleCharge);
       if (SpriteRenderer* body = spriteRenderer.Get()) Tweens::ShakePosition(body->transform(), 0.15f, 0.3f, 10, 90);
-      PlaySound("Troggle");
+      Links().sounds.PlaySound("Troggle");
     }
   }
 
@@ -202,7 +203,7 @@ void Actor::DoTroggleMove() {
   if (!c) return;
   if (HoldsWelko(c) && !beganOnCooldown) {
     // Warming up it stays charged: it bites now and charges next move.
-    PlaySound("troggleattack");
+    Links().sounds.PlaySound("troggleattack");
     DoBasicAttack(c);
   } else if (WalkableWithRoom(c) && enemyState != EnemyState::TroggleCharge) {
     Move(c->point);
@@ -234,7 +235,7 @@ void Actor::DoVargasMove() {
     c->TryCookUnit(this, 0);
   }
   if (beganFollowing && old && cell.Get() != old) {
-    PlaySound("bat_summon");
+    Links().sounds.PlaySound("bat_summon");
     Actor* squid = old->SpawnActor(ActorType::CinderSquid, false, -1);
     SetEnemyState(EnemyState::OnCooldown);
     if (squid) old->TryCookUnit(squid, 0);
@@ -255,10 +256,10 @@ void Actor::DoBatMove() {
       Component* host = TheBoard() ? static_cast<Component*>(TheBoard()) : static_cast<Component*>(this);
       MonoExtensions::CallActionDelayed(
           host,
-          [self = Ref<Actor>(this)] {
+          [self = Ref<Actor>(this), deps = Links()] {
             Actor* bat = self.Get();
             if (bat && !bat->dying && bat->cell) bat->DoBatMove();
-            else UnpauseEnemyTurn();
+            else deps.enemyTurn.UnpauseEnemyTurn();
           },
           BAT_STEP_INTERVAL);
       return;
@@ -267,16 +268,16 @@ void Actor::DoBatMove() {
     DoBasicAttack(c);
     cooldownCounter = BAT_BITE_COOLDOWN;
   }
-  UnpauseEnemyTurn();
+  Links().enemyTurn.UnpauseEnemyTurn();
 }
 
 void Actor::DoLichMove() {
   const int distance = AirDistanceFromWelko();
   if (distance <= LICH_REACH && startOfTurnState != EnemyState::OnCooldown) {
-    PlaySound("LichSap");
+    Links().sounds.PlaySound("LichSap");
     // The turn controller lets no damage through an existing frost.
-    DamageWelko(1);
-    if (Actor* welko = Board::Welko()) welko->AddStatus(StatusType::Frozen, LICH_FROST_TURNS);
+    Links().hero.DamageWelko(1);
+    if (Actor* welko = Links().hero.Welko()) welko->AddStatus(StatusType::Frozen, LICH_FROST_TURNS);
     SetEnemyState(EnemyState::OnCooldown);
     return;
   }

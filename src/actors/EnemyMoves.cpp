@@ -129,7 +129,7 @@ void Actor::DoEnemyMove() {
     case ActorType::LordVargas: DoVargasMove(); break;
     case ActorType::Bat:
       // Released when the bat's move ends, after one or two steps.
-      PauseEnemyTurn();
+      Links().enemyTurn.PauseEnemyTurn();
       batMove = 1;
       DoBatMove();
       break;

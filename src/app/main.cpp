@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/AudioClips.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Random.h"
 #include "platform/StoredSettings.h"
 #include "platform/sdl/SdlWindow.h"
@@ -77,6 +78,7 @@ int WatchReplay(const std::string& path) {
     return 1;
   }
   const std::string folder = buf.data();
+  Session session;
   Files::SetDataFolder(folder);
   StoredSettings::Reload();
   SaveManager::Reload();
@@ -190,6 +192,7 @@ int main(int argc, char** argv) {
   SimCommandGroups::RegisterAll();
   if (!replay.empty()) return WatchReplay(replay);
 
+  Session session;
   Engine engine;
   SdlWindow window;
   std::string error;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <unordered_set>
 
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
-#include "board/BoardLinks.h"
 #include "board/Cell.h"
 #include "board/CellVisual.h"
 #include "board/GridHelpers.h"
@@ -34,21 +33,37 @@ void Board::Awake() {
   SetInstance(this);
   BoardBuildGrid();
   Init();
-  // Whatever the board's cells shove goes by the push rules.
-  Cell::InstallPushRules();
 }
 
 void Board::OnDestroy() {
   if (buildGrid) buildGrid->Kill();
 }
 
-Actor* Board::Welko() {
-  if (auto& f = ActorServices::Get().welko) return f();
+Board& Board::Instance() {
+  if (!GetPrivateInstance())
+    if (auto found = Engine::Get().FindObjectsOfType<Board>(); found.size() == 1) SetInstance(found.front());
   Board* board = GetPrivateInstance();
-  if (!board) return nullptr;
-  for (const auto& r : board->actorsOnBoard)
+  if (!board) {
+    Log::Error("There is no board in the scene");
+    std::abort();
+  }
+  return *board;
+}
+
+Actor* Board::Welko() {
+  Board* board = GetPrivateInstance();
+  return board ? board->deps_.actors.hero.Welko() : nullptr;
+}
+
+Actor* Board::FirstHero() const {
+  for (const auto& r : actorsOnBoard)
     if (Actor* a = r.Get(); a && a->type == ActorType::Welko) return a;
   return nullptr;
+}
+
+void Board::CenterOnWelko(float duration) {
+  Actor* welko = Welko();
+  if (Cell* c = welko ? welko->cell.Get() : nullptr) CenterCameraOnPoint(c->point, duration);
 }
 
 // ---------------------------------------------------------------- building and reset
@@ -74,6 +89,7 @@ void Board::CreateCell(HexPoint p) {
   o->transform.localScale = Vec3::One();
   if (SpriteRenderer* t = c->terrainSprite.Get()) t->color = c->startingColorCache;
   c->point = p;
+  c->SetDeps(deps_);
   o->name = "c " + p.ToString();
   grid[p] = c;
 }
@@ -419,7 +435,7 @@ CellVisual* Board::GetCellVisual(const Cell* c) const {
 }
 
 void Board::RemoveCellVisuals() {
-  BoardLinks::RemoveAbilityTempVisuals();
+  deps_.spells.RemoveAbilityTempVisuals();
   for (auto& [k, v] : cellVisuals)
     if (CellVisual* visual = v.Get()) Object::Destroy(visual->object());
   cellVisuals.clear();
@@ -434,7 +450,7 @@ void Board::RemoveCellHighlights() {
 bool Board::TryRightClick() {
   Cell* c = cell.Get();
   if (!c || Helpers::GameActionsBlocked() || Engine::Get().ui().HeldItem()) return false;
-  BoardLinks::RightClickCell(c);
+  deps_.pointer.RightClickCell(c);
   return true;
 }
 
@@ -507,7 +523,7 @@ void Board::TrackHover() {
   Cell* c = cell.Get();
   if (!c || Helpers::GameActionsBlocked()) return;
   if (c != oldCell.Get()) {
-    if (Cell* old = oldCell.Get()) BoardLinks::CellHoverOut(old);
+    if (Cell* old = oldCell.Get()) deps_.pointer.CellHoverOut(old);
     hoveredOnNewCell = false;
     hoveredOnNewCellTwo = false;
     mTimeOnCell = 0;
@@ -517,11 +533,11 @@ void Board::TrackHover() {
   }
   if (!hoveredOnNewCell) {
     hoveredOnNewCell = true;
-    BoardLinks::HoverCell(c);
+    deps_.pointer.HoverCell(c);
   }
   if (!hoveredOnNewCellTwo && mTimeOnCell > DELAYED_HOVER_SECONDS) {
     hoveredOnNewCellTwo = true;
-    BoardLinks::DelayHoverCell(c);
+    deps_.pointer.DelayHoverCell(c);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/BoardDeps.h"
 #include "foundation/Singleton.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -54,6 +55,14 @@ class Board : public Singleton<Board> {
   bool hoveredOnNewCell = false;
   bool hoveredOnNewCellTwo = false;
 
+  // The board calls out only through deps, whose parts must outlive it.
+  explicit Board(const BoardDeps& deps) : deps_(deps) {}
+  const BoardDeps& Deps() const { return deps_; }
+
+  // The scene's board. There is no board without its dependencies, so none is made here: asking
+  // for one where there is none is a programming error.
+  static Board& Instance();
+
   void Awake() override;
   void Update() override;
   // Quiet while the pointer rests on the tile it already hovers (only the hover time grows).
@@ -61,8 +70,12 @@ class Board : public Singleton<Board> {
   void CatchUp(int64_t frames, float dt, float) override;
   void OnDestroy() override;
 
-  // The hero: the turn controller's, or else the first hero on the board.
+  // The hero: the turn controller's, or none when there is no board.
   static Actor* Welko();
+  // The first hero on the board, or none.
+  Actor* FirstHero() const;
+  // Brings the camera to the hero's cell (how a board with no turn controller recentres).
+  void CenterOnWelko(float duration);
 
   // ---- Building and reset ----
   void BoardBuildMap();
@@ -147,6 +160,8 @@ class Board : public Singleton<Board> {
   std::vector<Cell*> GetWaterBorder() const;
 
  private:
+  BoardDeps deps_;
+
   void TrackHover();
   // The grid point under a screen position, through the main camera; false without a camera.
   bool ScreenToGrid(Vec2 screen, Vec3& world, HexPoint& p) const;

@@ -5,9 +5,9 @@
 #include <unordered_set>
 
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "board/Board.h"
 #include "board/Cell.h"
+#include "board/MatchSetup.h"
 #include "board/GridHelpers.h"
 #include "foundation/Helpers.h"
 #include "platform/SpriteRenderer.h"
@@ -18,23 +18,16 @@
 
 int BoardGeneration::StoredRankedRank() { return RankMath::StoredRank(); }
 
-int BoardGeneration::MatchRank() { return rankSource ? rankSource() : StoredRankedRank(); }
+int BoardGeneration::MatchRank(MatchSetup& setup) { return setup.MatchRank().value_or(StoredRankedRank()); }
 
-LeagueType BoardGeneration::MatchLeague() {
-  return leagueSource ? leagueSource() : LeagueDef::GetLeagueForRank(StoredRankedRank());
+LeagueType BoardGeneration::MatchLeague(MatchSetup& setup) {
+  if (std::optional<LeagueType> league = setup.MatchLeague()) return *league;
+  return LeagueDef::GetLeagueForRank(StoredRankedRank());
 }
 
 std::vector<PowerType> BoardGeneration::BasicPowers() {
-  if (basicPowersSource) return basicPowersSource();
   return {PowerType::Floe, PowerType::Firebomb, PowerType::Snowball,
           PowerType::Rotisserie, PowerType::Jump, PowerType::Dash};
-}
-
-void BoardGeneration::Clear() {
-  rankSource = nullptr;
-  leagueSource = nullptr;
-  basicPowersSource = nullptr;
-  welkoPlaced = nullptr;
 }
 
 // ---------------------------------------------------------------- helpers of the board
@@ -52,14 +45,6 @@ std::vector<Cell*> Raw(const std::vector<Ref<Cell>>& cells) {
   return out;
 }
 
-void RecenterOnWelko(Board& board, float duration) {
-  if (auto& f = ActorServices::Get().recenterOnWelko) {
-    f(duration);
-    return;
-  }
-  Actor* welko = Board::Welko();
-  if (Cell* c = welko ? welko->cell.Get() : nullptr) board.CenterCameraOnPoint(c->point, duration);
-}
 }  // namespace
 
 Cell* Board::NextSetupCell() {
@@ -113,8 +98,8 @@ void Board::SetupBoard() {
   }
 
   start->SpawnActor(ActorType::Welko, false, -1);
-  if (auto& told = BoardGeneration::welkoPlaced) told(start->GetFirstActor());
-  RecenterOnWelko(*this, 2);
+  deps_.setup.WelkoPlaced(start->GetFirstActor());
+  deps_.setup.FrameIslandOnWelko(2);
 
   for (Cell* c : AllCells())
     if (Actor* a = c->GetFirstActor()) a->SetEnemyState(EnemyState::Following);
@@ -126,8 +111,8 @@ void Board::SetupBoard() {
   for (int i = 0; i < BoardGeneration::NUM_PONDS; ++i)
     if (Cell* pond = NextSetupCell()) pond->SetTerrainType(TerrainType::Water);
 
-  const int rank = BoardGeneration::MatchRank();
-  const LeagueType league = BoardGeneration::MatchLeague();
+  const int rank = BoardGeneration::MatchRank(deps_.setup);
+  const LeagueType league = BoardGeneration::MatchLeague(deps_.setup);
   LeagueDef::ResetSetupSpawnList();
   std::vector<ActorType> kinds = LeagueDef::GetSetupActorSpawnDistribution(rank, league);
   Helpers::Shuffle(kinds);
@@ -203,7 +188,7 @@ void Board::SetupBoard() {
   for (int i = 0; i < numPowerTiles; ++i)
     if (Cell* c = NextSetupCell()) c->AddPowerTile();
   // Now that the island has its shape, the camera frames all of it.
-  RecenterOnWelko(*this, 2);
+  deps_.setup.FrameIslandOnWelko(2);
 }
 
 // ---------------------------------------------------------------- arrivals
@@ -221,8 +206,8 @@ void Board::TryMonsterSpawn() {
                            HexPoint::Distance(c->point, heroCell->point) > BoardGeneration::SPAWN_HERO_CLEARING)
       setupCells.push_back(r);
 
-  const int rank = BoardGeneration::MatchRank();
-  const LeagueType league = BoardGeneration::MatchLeague();
+  const int rank = BoardGeneration::MatchRank(deps_.setup);
+  const LeagueType league = BoardGeneration::MatchLeague(deps_.setup);
   for (int i = 0; i < BoardGeneration::SPAWN_ATTEMPTS; ++i) {
     // Also keeps a newcomer off the cells beside the one that arrived in the pass before.
     RemoveCloseSetupCells();

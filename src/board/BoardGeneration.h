@@ -1,18 +1,17 @@
 #pragma once
 // The fixed values of the island's generation and of the monsters' arrival, and the match's
-// inputs to them: its rank and league, the spells a candy may hold, and who to tell about the
-// hero. The generation itself is the board's (Board::SetupBoard, Board::TryMonsterSpawn).
+// inputs to them: its rank and league (from the board's MatchSetup) and the spells a candy may
+// hold. The generation itself is the board's (Board::SetupBoard, Board::TryMonsterSpawn).
 //
-// The inputs are slots that the match fills when it starts; an empty slot falls back to the
-// stored ranked rank, its league and the basic spells, so that a bare board still generates.
-#include <functional>
+// A board with no match set up falls back to the stored ranked rank and its league, so that a
+// bare board still generates.
 #include <vector>
 
 #include "board/PowerType.h"
 #include "platform/hex/HexPoint.h"
 #include "progression/LeagueType.h"
 
-class Actor;
+class MatchSetup;
 
 class BoardGeneration {
  public:
@@ -39,21 +38,10 @@ class BoardGeneration {
   // A new monster's cell gets a power tile while the board holds at most this many.
   static constexpr int MAX_POWER_TILES_FOR_SPAWN = 44;
 
-  // The rank of this match (the rank manager's rank of the match's mode).
-  static inline std::function<int()> rankSource;
-  // The league of this match (the match controller's current league).
-  static inline std::function<LeagueType()> leagueSource;
-  // The kinds a candy may hold (the spells' basic list).
-  static inline std::function<std::vector<PowerType>()> basicPowersSource;
-  // Told of the hero once the set-up has placed him (the turn controller's hero reference).
-  static inline std::function<void(Actor*)> welkoPlaced;
-
-  static int MatchRank();
-  static LeagueType MatchLeague();
+  static int MatchRank(MatchSetup& setup);
+  static LeagueType MatchLeague(MatchSetup& setup);
+  // The kinds a candy may hold: the basic spells.
   static std::vector<PowerType> BasicPowers();
   // The stored ranked rank (at least 1).
   static int StoredRankedRank();
-
-  // Empties every slot (a new scene, or between tests).
-  static void Clear();
 };

@@ -5,9 +5,8 @@
 
 #include "actors/Actor.h"
 #include "actors/ActorDef.h"
-#include "actors/ActorServices.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
+#include "board/BoardDeps.h"
 #include "board/Effect.h"
 #include "board/TerrainDef.h"
 #include "effects/ObjectDisplay.h"
@@ -38,11 +37,9 @@ std::string LowerName(PowerType type) {
   for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
   return s;
 }
-
-void Play(const std::string& sound) {
-  if (auto& f = ActorServices::Get().playSound) f(sound);
-}
 }  // namespace
+
+void Cell::Play(const std::string& sound) const { Deps().actors.sounds.PlaySound(sound); }
 
 void Cell::Start() {
   if (TextLabel* t = debugText.Get()) t->SetText("");
@@ -52,18 +49,17 @@ void Cell::Start() {
 
 std::vector<Actor*> Cell::GetActors() const {
   std::vector<Actor*> out;
-  ObjectDisplay* d = actorDisplay.Get();
-  if (!d) return out;
-  for (Component* held : d->Objects())
-    if (Actor* a = dynamic_cast<Actor*>(held)) out.push_back(a);
+  out.reserve(actors.size());
+  for (const auto& r : actors)
+    if (Actor* a = r.Get()) out.push_back(a);
   return out;
 }
 
-bool Cell::isOccupied() const { return !GetActors().empty(); }
+bool Cell::isOccupied() const { return GetFirstActor() != nullptr; }
 
 Actor* Cell::GetFirstActor(bool onlyPlayerUnits) const {
-  for (Actor* a : GetActors())
-    if (!onlyPlayerUnits || ActorDef::IsPlayerUnit(a->type)) return a;
+  for (const auto& r : actors)
+    if (Actor* a = r.Get(); a && (!onlyPlayerUnits || ActorDef::IsPlayerUnit(a->type))) return a;
   return nullptr;
 }
 
@@ -87,8 +83,8 @@ ActorType Cell::GetActorType() const {
 
 bool Cell::HasActor(const Actor* a) const {
   if (!a) return false;
-  for (Actor* held : GetActors())
-    if (held == a) return true;
+  for (const auto& r : actors)
+    if (r.Get() == a) return true;
   return false;
 }
 
@@ -186,9 +182,15 @@ int Cell::AirDistanceFromWelko() const {
   return HexPoint::Distance(h->point, point);
 }
 
-Effect* Cell::GetEffect(EffectType type) const {
-  for (const auto& e : activeEffects)
-    if (Effect* eff = e.Get(); eff && eff->effectType == type) return eff;
+const CellEffect* Cell::GetEffect(EffectType type) const {
+  for (const CellEffect& e : effects)
+    if (e.type == type) return &e;
+  return nullptr;
+}
+
+CellEffect* Cell::GetEffect(EffectType type) {
+  for (CellEffect& e : effects)
+    if (e.type == type) return &e;
   return nullptr;
 }
 
@@ -210,9 +212,9 @@ std::string Cell::ShownTileSprite() const {
 // ---------------------------------------------------------------- terrain
 
 void Cell::Init() {
-  for (auto& e : activeEffects)
-    if (Effect* eff = e.Get()) Object::Destroy(eff->object());
-  activeEffects.clear();
+  for (const CellEffect& e : effects)
+    if (Effect* visual = e.visual.Get()) Object::Destroy(visual->object());
+  effects.clear();
 
   isEdge = false;
   if (SpriteRenderer* m = cellMiddleSprite.Get()) m->visible = false;
@@ -224,6 +226,10 @@ void Cell::Init() {
   MonoExtensions::StopDelayedActions(this);
 
   if (ObjectDisplay* d = actorDisplay.Get()) d->ClearAndDestroyAll();
+  // Without a display, nobody else takes the actors away.
+  for (const auto& r : actors)
+    if (Actor* a = r.Get(); a && !a->object()->IsDestroyed()) Object::Destroy(a->object());
+  actors.clear();
   if (ObjectDisplay* d = diceDisplay.Get()) d->ClearAndDestroyAll();
 
   SetTerrainType(TerrainType::Floor);
@@ -304,25 +310,26 @@ void Cell::AddEffect(EffectType type) {
     if (GetActorType() == ActorType::WaterSquid) return;
   }
 
-  if (Effect* existing = GetEffect(type)) {
+  if (CellEffect* existing = GetEffect(type)) {
     if (type == EffectType::Ice) {
-      existing->effectTurns = Effect::ICE_DURATION;
+      existing->turns = CellEffect::ICE_DURATION;
       UpdateIceVisualEffects();
     }
     return;
   }
 
+  // The effect holds whether or not its picture can be made.
+  CellEffect added = CellEffect::Of(type);
   Object* o = Templates::Instantiate("Effect", object());
   Effect* effect = o ? o->GetComponent<Effect>() : nullptr;
-  if (!effect) {
-    if (o) Object::DestroyImmediate(o);
-    return;
+  if (!effect && o) Object::DestroyImmediate(o);
+  if (effect) {
+    effect->Init(type);
+    added.visual = effect;
+    int order = TerrainSortingOrder() + (type == EffectType::Fire ? fireSortOrder : windSortOrder);
+    if (SpriteRenderer* s = effect->Sprite()) s->sortingOrder = order;
   }
-  effect->Init(type);
-  activeEffects.emplace_back(effect);
-
-  int order = TerrainSortingOrder() + (type == EffectType::Fire ? fireSortOrder : windSortOrder);
-  if (SpriteRenderer* s = effect->Sprite()) s->sortingOrder = order;
+  effects.push_back(added);
 
   if (type == EffectType::Ice) {
     if (SpriteRenderer* t = terrainSprite.Get()) t->color = t->color.WithAlpha(0);
@@ -331,27 +338,32 @@ void Cell::AddEffect(EffectType type) {
       ice->SetSprite(ICE_SPRITE);
     }
   } else if (type == EffectType::Vortex) {
-    effect->transform().localPosition.y += VORTEX_LIFT;
+    if (effect) effect->transform().localPosition.y += VORTEX_LIFT;
     Play("current");
   } else if (type == EffectType::Fire) {
-    effect->transform().localPosition.y += FIRE_LIFT;
+    if (effect) effect->transform().localPosition.y += FIRE_LIFT;
   }
   UpdateIceVisualEffects();
 }
 
 void Cell::RemoveEffect(EffectType type) {
-  Effect* effect = GetEffect(type);
-  if (!effect) return;
+  CellEffect* removed = GetEffect(type);
+  if (!removed) return;
+  Effect* effect = removed->visual.Get();
 
   if (type == EffectType::Fire || type == EffectType::Vortex) {
     int ticks = 7;
-    if (SimpleAnimator* anim = effect->simpleAnimator.Get()) ticks = anim->ticksPerFrame;
+    Vec3 at{0, type == EffectType::Fire ? FIRE_LIFT : VORTEX_LIFT, 0};
+    if (effect) {
+      if (SimpleAnimator* anim = effect->simpleAnimator.Get()) ticks = anim->ticksPerFrame;
+      at = effect->transform().localPosition;
+    }
     Helpers::MakeAnimSpriteEffect(type == EffectType::Fire ? "Fireexit" : "CurrentExit", object(), ticks,
-                                  EFFECT_ANIM_SCALE, false, EXIT_ANIM_ORDER, effect->transform().localPosition);
+                                  EFFECT_ANIM_SCALE, false, EXIT_ANIM_ORDER, at);
   }
 
-  std::erase_if(activeEffects, [effect](const Ref<Effect>& e) { return e.Get() == effect || !e; });
-  Object::Destroy(effect->object());
+  std::erase_if(effects, [type](const CellEffect& e) { return e.type == type; });
+  if (effect) Object::Destroy(effect->object());
 
   if (type != EffectType::Ice) return;
   if (SpriteRenderer* ice = iceSprite.Get()) ice->visible = false;
@@ -371,18 +383,15 @@ void Cell::RemoveEffect(EffectType type) {
     Actor* first = GetFirstActor();
     bool hovers = first->type == ActorType::WaterSquid || HasFlyingUnit();
     if (!hovers)
-      if (auto& splash = ActorServices::Get().moveAndSplash) splash(*first, point, 0);
+      Deps().actors.push.MoveAndSplash(*first, point, 0);
   }
 }
 
 void Cell::ProcessEffects() {
-  std::vector<Effect*> melted;
-  for (const auto& e : activeEffects) {
-    Effect* effect = e.Get();
-    if (!effect) continue;
-    if (effect->TurnPassed() == 0 && effect->effectType == EffectType::Ice) melted.push_back(effect);
-  }
-  for (size_t i = 0; i < melted.size(); ++i) RemoveEffect(EffectType::Ice);
+  int melted = 0;
+  for (CellEffect& e : effects)
+    if (e.TurnPassed() == 0 && e.type == EffectType::Ice) ++melted;
+  for (int i = 0; i < melted; ++i) RemoveEffect(EffectType::Ice);
   UpdateIceVisualEffects();
 }
 
@@ -390,11 +399,8 @@ void Cell::UpdateIceVisualEffects() {
   SpriteRenderer* ice = iceSprite.Get();
   if (!ice) return;
   ice->color = Color::White().WithAlpha(terrainType == TerrainType::Water ? 0.6f : 1.f);
-  for (const auto& e : activeEffects) {
-    Effect* effect = e.Get();
-    if (!effect || effect->effectType != EffectType::Ice) continue;
-    ice->SetSprite(effect->effectTurns == 1 ? ICE_CRACKED_SPRITE : ICE_SPRITE);
-  }
+  for (const CellEffect& e : effects)
+    if (e.type == EffectType::Ice) ice->SetSprite(e.turns == 1 ? ICE_CRACKED_SPRITE : ICE_SPRITE);
 }
 
 // ---------------------------------------------------------------- pickups
@@ -429,12 +435,12 @@ void Cell::TryPickupPowerTile() {
   hasPowerTile = false;
   PlayPickupFade(isEdge ? "castle_powertile_edge_fading" : "castle_powertile_fading");
   Play("OrbCollect");
-  BoardLinks::AdvanceCooldowns();
+  Deps().spells.AdvanceCooldowns();
 }
 
 void Cell::TryPickupCandy() {
-  if (HasEffectType(EffectType::Ice) || candyType == PowerType::None || BoardLinks::HasCandy()) return;
-  BoardLinks::AddCandy(candyType);
+  if (HasEffectType(EffectType::Ice) || candyType == PowerType::None || Deps().spells.HasCandy()) return;
+  Deps().spells.AddCandy(candyType);
   Play("Pickup");
   PlayPickupFade("candy_" + LowerName(candyType) + (isEdge ? "_edgetile_fading_" : "_fading_"));
   candyType = PowerType::None;
@@ -454,9 +460,8 @@ bool Cell::TryCookUnit(Actor* pushedActor, float delay) {
   bool wasCurseKid = pushedActor->type == ActorType::CurseKid;
   MonoExtensions::CallActionDelayed(
       this,
-      [burnt] {
-        if (Actor* a = burnt.Get())
-          if (auto& f = ActorServices::Get().destroyAndScore) f(*a);
+      [this, burnt] {
+        if (Actor* a = burnt.Get()) Deps().actors.push.DestroyAndScore(*a);
       },
       delay);
 
@@ -472,7 +477,7 @@ bool Cell::TryCookUnit(Actor* pushedActor, float delay) {
               [this] {
                 for (Actor* a : GetActors())
                   if (a->type == ActorType::Squid) {
-                    if (auto& f = ActorServices::Get().destroyAndScore) f(*a);
+                    Deps().actors.push.DestroyAndScore(*a);
                     break;
                   }
               },
@@ -487,8 +492,7 @@ bool Cell::TryCookUnit(Actor* pushedActor, float delay) {
 
 void Cell::TryCurseKidSpawn() {
   bool burning = HasEffectType(EffectType::Fire);
-  auto& services = ActorServices::Get();
-  if (services.pauseEnemyTurn) services.pauseEnemyTurn();
+  Deps().actors.enemyTurn.PauseEnemyTurn();
   MonoExtensions::CallActionDelayed(
       this,
       [this, burning] {
@@ -496,21 +500,20 @@ void Cell::TryCurseKidSpawn() {
           Actor* squid = SpawnActor(ActorType::Squid, false, -1);
           Play("bat_summon");
           if (squid && !TryCookUnit(squid, 0) && burning)
-            if (auto& f = ActorServices::Get().destroyAndScore) f(*squid);
+            Deps().actors.push.DestroyAndScore(*squid);
         }
-        if (auto& f = ActorServices::Get().unpauseEnemyTurn) f();
+        Deps().actors.enemyTurn.UnpauseEnemyTurn();
       },
       CURSE_KID_SPAWN_DELAY);
 }
 
 void Cell::WelkoWalkIntoFire() {
-  auto& services = ActorServices::Get();
   if (Actor* welko = Board::Welko()) welko->AddStatus(StatusType::SmokeyFlavor, 2);
   RemoveEffect(EffectType::Fire);
   ShowCellAnim("effect_explosion", EXPLOSION_TICKS, EXPLOSION_ORDER, {});
-  if (services.damageWelko) services.damageWelko(1);
-  BoardLinks::DoFirebombPush(this);
-  if (services.unpauseEnemyTurn) services.unpauseEnemyTurn();
+  Deps().actors.hero.DamageWelko(1);
+  DoFirebombPush();
+  Deps().actors.enemyTurn.UnpauseEnemyTurn();
 }
 
 // ---------------------------------------------------------------- actors
@@ -523,7 +526,7 @@ Actor* Cell::SpawnActor(ActorType type, bool /*wasKilled*/, int useId) {
     DestroyActor(displaced, DeathAnimation::Fly, HexPoint::Zero(), false);
     Object::Destroy(displaced->object());
   }
-  Actor* actor = Actor::CreateActor(type, useId);
+  Actor* actor = Actor::CreateActor(type, useId, Deps().actors);
   if (!actor) return nullptr;
   AddActor(actor, true, 0.3f);
   if (Board* board = Board::GetPrivateInstance()) {
@@ -542,17 +545,20 @@ void Cell::AddActor(Actor* a, bool instant, float time) {
   if (SpriteRenderer* smoke = a->smokeyFlavorSprite.Get()) smoke->sortingOrder = terrain + smokeyFlavorSortOrder;
   // The display restacks its actors from their remembered orders, 20 apart in arrival order.
   a->CacheSortingOrders();
+  std::erase_if(actors, [](const Ref<Actor>& r) { return !r; });
+  if (!HasActor(a)) actors.emplace_back(a);
   if (ObjectDisplay* d = actorDisplay.Get()) d->AddObject(a, instant, time);
 }
 
 void Cell::RemoveActor(Actor* a) {
-  ObjectDisplay* d = actorDisplay.Get();
-  if (a && d && d->Contains(a)) d->RemoveObject(a, RemoveAnim::None, 1, Vec3::Zero());
+  if (!a || !HasActor(a)) return;
+  std::erase_if(actors, [a](const Ref<Actor>& r) { return !r || r.Get() == a; });
+  if (ObjectDisplay* d = actorDisplay.Get()) d->RemoveObject(a, RemoveAnim::None, 1, Vec3::Zero());
 }
 
 void Cell::DestroyActor(Actor* toDestroy, DeathAnimation deathAnimType, HexPoint /*direction*/, bool /*wasKilled*/) {
   if (!toDestroy) return;
-  BoardLinks::TryRemoveEnemy(toDestroy);
+  Deps().actors.enemyTurn.TryRemoveEnemy(toDestroy);
   if (Board* board = Board::GetPrivateInstance())
     std::erase_if(board->actorsOnBoard, [toDestroy](const Ref<Actor>& r) { return r.Get() == toDestroy || !r; });
   RemoveActor(toDestroy);

@@ -6,8 +6,10 @@
 
 #include "actors/ActorType.h"
 #include "actors/DeathAnimation.h"
+#include "board/CellEffect.h"
 #include "board/EffectType.h"
 #include "board/PowerType.h"
+#include "board/PushRequest.h"
 #include "board/TerrainType.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -16,6 +18,7 @@
 #include "platform/hex/HexPoint.h"
 
 class Actor;
+struct BoardDeps;
 class Effect;
 class ObjectDisplay;
 class SimpleAnimator;
@@ -40,7 +43,10 @@ class Cell : public Component {
 
   HexPoint point;
   TerrainType terrainType = TerrainType::Floor;
-  std::vector<Ref<Effect>> activeEffects;
+  // What lies and stands here, as the rules read it; the cell's pictures and its actor display
+  // follow these lists. Actors are kept in their order of arrival.
+  std::vector<CellEffect> effects;
+  std::vector<Ref<Actor>> actors;
   Ref<ObjectDisplay> actorDisplay;
   Ref<ObjectDisplay> diceDisplay;
   Ref<SpriteRenderer> backgroundSprite;
@@ -94,7 +100,8 @@ class Cell : public Component {
   bool SpecialRotisserie() const;
   int AirDistanceFromWelko() const;
   bool HasEffectType(EffectType type) const;
-  Effect* GetEffect(EffectType type) const;
+  const CellEffect* GetEffect(EffectType type) const;
+  CellEffect* GetEffect(EffectType type);
   std::vector<Cell*> GetAdjacent() const;
   // The name of the tile picture the cell shows: the ice floe while there is ice, otherwise its
   // floor, edge or score tile (empty for open water).
@@ -141,8 +148,7 @@ class Cell : public Component {
   // The push, vortex, trail, splash and firebomb rules of a cell live with the push rules
   // (CellPush.cpp), which declare them here when they arrive.
   // Shoves whatever stands here one step along dir, and on for as long as the rules say.
-  void Push(HexPoint dir, bool slipperyFeet, bool initialPush, bool terrainSliding, bool flyOverWater,
-            bool pushesHeavies, PowerType pushPower);
+  void Push(HexPoint dir, PushRequest request);
   // A vortex here flings a ground actor two cells on and swallows a flyer; false without one.
   bool TryVortex(Actor* pushedActor, HexPoint dir, float delay);
   // The first time an actor moves during a push, a flyer leaves a vortex (a cinder squid fire)
@@ -153,10 +159,15 @@ class Cell : public Component {
   void DoFirebombPush();
   // A flattened slime here pops up stunned; the hero landing here picks up what lies here.
   void TryUnflattenSlime(ActorType moved);
-  // Hands the push rules to the actors and the board (ActorServices, BoardLinks).
-  static void InstallPushRules();
+
+  // What the cell calls outside itself: its board's, handed over when the board makes it.
+  void SetDeps(const BoardDeps& deps) { deps_ = &deps; }
+  const BoardDeps& Deps() const { return *deps_; }
 
  private:
+  const BoardDeps* deps_ = nullptr;
+
+  void Play(const std::string& sound) const;
   // Shows an animated one-shot effect on this cell.
   void ShowCellAnim(const std::string& animName, int ticksPerFrame, int sortingOrder, Vec3 offset);
   void PlayPickupFade(const std::string& animName);

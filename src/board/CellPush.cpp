@@ -3,9 +3,9 @@
 
 #include "actors/Actor.h"
 #include "actors/ActorPush.h"
-#include "actors/ActorServices.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
+#include "board/BoardDeps.h"
+#include "board/BoardPushRules.h"
 #include "board/Cell.h"
 #include "effects/ObjectDisplay.h"
 #include "foundation/Helpers.h"
@@ -21,10 +21,6 @@ constexpr float DROWN_DELAY = 0.35f;
 constexpr int BOUNCE_CELLS = 2;
 constexpr float EFFECT_SCALE = 8;
 constexpr int SPLASH_TICKS = 3;
-
-void Play(const std::string& sound) {
-  if (auto& f = ActorServices::Get().playSound) f(sound);
-}
 
 bool WasTrailed(const Actor* a) {
   return std::any_of(Cell::flyersPushed.begin(), Cell::flyersPushed.end(),
@@ -47,20 +43,22 @@ Vec3 ActorPosition(const Cell& c) {
 }
 }  // namespace
 
-void Cell::InstallPushRules() {
-  auto& s = ActorServices::Get();
-  s.push = [](Cell& c, HexPoint dir, bool slipperyFeet, bool initialPush, bool terrainSliding, bool flyOverWater,
-              bool pushesHeavies) {
-    c.Push(dir, slipperyFeet, initialPush, terrainSliding, flyOverWater, pushesHeavies, PowerType::None);
-  };
-  ActorPush::Install();
-  BoardLinks::doFirebombPush = [](Cell* c) {
-    if (c) c->DoFirebombPush();
-  };
-}
+// ---------------------------------------------------------------- the game's push rules
 
-void Cell::Push(HexPoint dir, bool slipperyFeet, bool initialPush, bool terrainSliding, bool flyOverWater,
-                bool pushesHeavies, PowerType pushPower) {
+void BoardPushRules::Push(Cell& cell, HexPoint dir, const PushRequest& request) { cell.Push(dir, request); }
+void BoardPushRules::Move(Actor& actor, HexPoint newPoint) { ActorPush::Move(actor, newPoint); }
+void BoardPushRules::StartBounce(Actor& actor, Cell* startCell, HexPoint dir, float delay, int numCells) {
+  ActorPush::StartBounce(actor, startCell, dir, delay, numCells);
+}
+void BoardPushRules::MoveAndSplash(Actor& actor, HexPoint splashPoint, float delay) {
+  ActorPush::MoveAndSplash(actor, splashPoint, delay);
+}
+void BoardPushRules::DestroyAndScore(Actor& actor) { ActorPush::DestroyAndScore(actor); }
+
+// ---------------------------------------------------------------- a cell's shove
+
+void Cell::Push(HexPoint dir, PushRequest request) {
+  auto& [slipperyFeet, initialPush, terrainSliding, flyOverWater, pushesHeavies, pushPower] = request;
   Board* board = Board::GetPrivateInstance();
   if (!board) return;
   Cell* current = this;
@@ -111,7 +109,7 @@ void Cell::Push(HexPoint dir, bool slipperyFeet, bool initialPush, bool terrainS
       }
       if (!target->HasEffectType(EffectType::Ice)) return;
       if (pushPower == PowerType::Rotisserie && IsHeroNeighbour(target)) return;
-      if (!slipperyFeet && !terrainSliding) target->Push(dir, false, false, false, false, false, PowerType::None);
+      if (!slipperyFeet && !terrainSliding) target->Push(dir, {.initialPush = false});
       if (target->isOccupied()) return;
     }
 
@@ -195,7 +193,7 @@ void Cell::DoFirebombPush() {
   Play("Bomb");
   for (Cell* n : GetAdjacent()) {
     Ref<Actor> struck(n->GetFirstActor(false));
-    n->Push(n->point - point, false, true, false, false, true, PowerType::None);
+    n->Push(n->point - point, {.pushesHeavies = true});
     if (Actor* a = struck.Get()) a->SetStunned();
   }
 }

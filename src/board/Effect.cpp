@@ -11,7 +11,6 @@ void Effect::Init(EffectType type) {
     case EffectType::Ice:
       // The floe is drawn by the cell's own ice sprite.
       if (SpriteRenderer* s = Sprite()) s->visible = false;
-      effectTurns = ICE_DURATION;
       break;
     case EffectType::Fire:
       if (anim) {
@@ -28,11 +27,6 @@ void Effect::Init(EffectType type) {
       break;
     default: break;
   }
-}
-
-int Effect::TurnPassed() {
-  if (effectTurns == -1) return -1;
-  return --effectTurns;
 }
 
 SpriteRenderer* Effect::Sprite() const {

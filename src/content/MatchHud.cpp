@@ -201,7 +201,7 @@ class LeaveGuard : public Component {
 
   bool AllowClose() {
     Game* game = Game::GetPrivateInstance();
-    if (!game || game->IsGameOver() || Game::gameMode != GameMode::Ranked || asking_) return true;
+    if (!game || game->IsGameOver() || Game::Mode() != GameMode::Ranked || asking_) return true;
     PopupManager* popups = PopupManager::GetPrivateInstance();
     if (!popups) return true;
     asking_ = true;

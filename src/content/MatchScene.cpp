@@ -2,8 +2,8 @@
 
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
-#include "board/BoardGeneration.h"
 #include "board/BoardTemplates.h"
+#include "content/MatchWiring.h"
 #include "content/templates/EffectTemplates.h"
 #include "core/Game.h"
 #include "persistence/WorldManager.h"
@@ -27,7 +27,12 @@ void MatchScene::RegisterTemplates() {
 
 void MatchScene::BuildBoard() {
   RegisterTemplates();
-  if (!Board::HasPrivateInstance()) Object::Create("Board")->AddComponent<Board>();
+  if (Board::HasPrivateInstance()) return;
+  // The board's calls out go through the wiring, made first on the same object so that it lasts
+  // as long as the board.
+  Object* o = Object::Create("Board");
+  MatchWiring* wiring = o->AddComponent<MatchWiring>();
+  o->AddComponent<Board>(wiring->Deps());
 }
 
 void MatchScene::Build() {
@@ -43,29 +48,27 @@ void MatchScene::StartMatchBoard() {
   board.SetupBoard();
 }
 
+std::optional<int> MatchScene::ScoreGoal() {
+  if (Game* game = Game::GetPrivateInstance()) return game->scoreGoal;
+  if (MatchBootstrap* bootstrap = MatchBootstrap::Current()) return bootstrap->scoreGoal;
+  return std::nullopt;
+}
+
 MatchBootstrap* MatchBootstrap::Current() { return current.Get(); }
 
 void MatchBootstrap::Start() {
-  if (BoardGeneration::rankSource) return;
+  // A match controller, or an earlier stand-in, sets the board up itself.
+  if (Game::GetPrivateInstance() || Current()) return;
   current = this;
   ranSetup = true;
-  rank = RankManager::GetRank(Game::gameMode);
+  rank = RankManager::GetRank(Game::Mode());
   scoreGoal = GenerationValues::ScoreGoal(rank);
   // The league follows the stored ranked rank, in a placement match too.
   currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
-  Ref<MatchBootstrap> self(this);
-  BoardGeneration::rankSource = [self] { return self ? self->rank : RankManager::GetRank(Game::gameMode); };
-  BoardGeneration::leagueSource = [self] {
-    return self ? self->currentLeague : LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
-  };
-  RankManager::scoreGoal = [self] { return self ? self->scoreGoal : 0; };
   MatchScene::StartMatchBoard();
 }
 
 void MatchBootstrap::OnDestroy() {
   if (current.Get() != this) return;
   current.Reset();
-  BoardGeneration::rankSource = nullptr;
-  BoardGeneration::leagueSource = nullptr;
-  RankManager::scoreGoal = nullptr;
 }

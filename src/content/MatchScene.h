@@ -2,6 +2,8 @@
 // The match scene's board: the board object, the templates it is made from, and, for a scene
 // without a match controller, a small stand-in that sets the board up the way a match starts
 // (board reset and build animation, world build, fog, set-up, camera on the hero).
+#include <optional>
+
 #include "platform/Component.h"
 #include "progression/LeagueType.h"
 
@@ -15,11 +17,14 @@ class MatchScene {
   static void Build();
   // The board steps of a match's start, in their order.
   static void StartMatchBoard();
+  // The score goal of the scene's match: the match controller's, else the stand-in's (none when
+  // neither is there).
+  static std::optional<int> ScoreGoal();
 };
 
-// Sets the board up before the first frame, unless a match controller is there to do it (it
-// fills the generation's rank slot when it is created). Holds what the board's set-up reads
-// (rank and league) and the score goal that goes with them.
+// Sets the board up before the first frame, unless a match controller is there to do it. Holds
+// what the board's set-up reads through the scene's wiring (rank and league) and the score goal
+// that goes with them.
 class MatchBootstrap : public Component {
  public:
   int rank = 1;

@@ -73,7 +73,7 @@ void EnemyTurnModule::QueueEnemyMove(Actor* actor) {
   float wait = FAR_WAIT;
   int distance = actor->AirDistanceFromWelko();
   if (actor->slimeFlat) wait = FLAT_SLIME_WAIT;
-  else if (Game::quickPlay) wait = QUICK_PLAY_WAIT;
+  else if (Game::QuickPlay()) wait = QUICK_PLAY_WAIT;
   else if (distance <= 2) wait = NEAR_WAIT;
   else if (distance <= 5) wait = MIDDLE_WAIT;
   enemyTurn->AppendInterval(wait);

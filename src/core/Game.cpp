@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "board/Board.h"
 #include "board/BoardGeneration.h"
 #include "core/Constants.h"
@@ -39,6 +38,18 @@
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
 #include "progression/TextConversations.h"
+#include "platform/Session.h"
+
+namespace {
+// What the match is played as, chosen before its scene is built.
+struct MatchChoice {
+  GameMode gameMode = GameMode::Ranked;
+  bool quickPlay = false;
+};
+}  // namespace
+
+GameMode& Game::Mode() { return Session::Get().State<MatchChoice>().gameMode; }
+bool& Game::QuickPlay() { return Session::Get().State<MatchChoice>().quickPlay; }
 
 namespace {
 constexpr Vec3 COMBO_PIP_SCALE{10, 10, 10};
@@ -77,9 +88,26 @@ void PlayClipDirectly(const std::string& name) {
 
 }  // namespace
 
+void Game::PlayMatchSound(const std::string& name) {
+  if (SoundManager* sounds = SoundManager::GetPrivateInstance())
+    sounds->PlaySound(name);
+  else if (GetPrivateInstance())
+    PlayClipDirectly(name);
+}
+
 // ------------------------------------------------------------------ lifecycle
 
 void Game::Connect(const MatchDeps& deps) { deps_.emplace(deps); }
+
+void Game::ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& buttonText,
+                              std::function<void()> callback, const std::string& templateName,
+                              const std::string& animName, int ticksPerFrame) {
+  Deps().popups.ShowPopupOneButton(title, text, buttonText, std::move(callback), templateName, animName, ticksPerFrame);
+}
+
+void Game::TakeHero(Actor* hero) {
+  if (InputManager* input = InputManager::GetPrivateInstance()) input->TakeHero(hero);
+}
 
 MatchDeps& Game::Deps() {
   if (!deps_) {
@@ -92,47 +120,11 @@ MatchDeps& Game::Deps() {
 void Game::Awake() {
   Singleton<Game>::Awake();
   Ref<Game> self(this);
-  ActorServices& services = ActorServices::Get();
-  services.killedUnit = [self](ActorType type) { return self ? self->KilledUnit(type) : 0; };
-  services.isGameOver = [self] { return self && self->IsGameOver(); };
-  if (!services.playSound) {
-    services.playSound = PlayClipDirectly;
-    ownsSoundStandIn = true;
-  }
-  RankManager::matchDecided = [self] { return self && self->IsGameOver(); };
-  RankManager::scoreGoal = [self] { return self ? self->scoreGoal : GenerationValues::ScoreGoal(RankManager::GetRank(gameMode)); };
-  RankManager::showTipText = [self](const std::string& text) {
-    if (self) self->ShowTipText(text);
-  };
-  RankManager::tapOrClick = [self] { return self ? self->tapOrClick : std::string(); };
-  RankManager::showPopupOneButton = [self](const std::string& title, const std::string& text,
-                                           const std::string& button, std::function<void()> callback,
-                                           const std::string& templateName, const std::string& anim, int ticks) {
-    if (self) self->Deps().popups.ShowPopupOneButton(title, text, button, std::move(callback), templateName, anim, ticks);
-  };
-  BoardGeneration::rankSource = [] { return RankManager::GetRank(gameMode); };
-  BoardGeneration::leagueSource = [self] { return self ? self->currentLeague : LeagueType::None; };
   Helpers::uiCameraSource = [self] { return self ? self->uiCamera.Get() : nullptr; };
   Helpers::mainCameraSource = [self] { return self ? self->mainCamera.Get() : nullptr; };
 }
 
 void Game::OnDestroy() {
-  ActorServices& services = ActorServices::Get();
-  services.killedUnit = nullptr;
-  services.isGameOver = nullptr;
-  // Only our own stand-in: a sound player that came since keeps its entry.
-  using Player = void (*)(const std::string&);
-  if (ownsSoundStandIn) {
-    const Player* player = services.playSound.target<Player>();
-    if (player && *player == &PlayClipDirectly) services.playSound = nullptr;
-  }
-  RankManager::matchDecided = nullptr;
-  RankManager::scoreGoal = nullptr;
-  RankManager::showTipText = nullptr;
-  RankManager::tapOrClick = nullptr;
-  RankManager::showPopupOneButton = nullptr;
-  BoardGeneration::rankSource = nullptr;
-  BoardGeneration::leagueSource = nullptr;
   Helpers::uiCameraSource = nullptr;
   Helpers::mainCameraSource = nullptr;
   if (scoreTextTween) scoreTextTween->Kill();
@@ -152,7 +144,7 @@ void Game::Start() {
     if (i <= 1) PauseAnim(bar);
   }
   NewGame();
-  quickPlay = SaveManager::GetBool("quickPlayOn", false);
+  QuickPlay() = SaveManager::GetBool("quickPlayOn", false);
 }
 
 // ------------------------------------------------------------------ start of a match
@@ -160,10 +152,10 @@ void Game::Start() {
 void Game::NewGame() {
   // The daily island is the date's: its generator starts from the date's seed, so everyone
   // gets the same island, first monsters and first spells.
-  if (gameMode == GameMode::Daily) {
-    Helpers::rng.seed(DailyIsland::SeedFor(DailyIsland::date));
-    Power::nextPowerTypes.clear();
-    Power::nextUltimateTypes.clear();
+  if (Mode() == GameMode::Daily) {
+    Helpers::rng.seed(DailyIsland::SeedFor(DailyIsland::Date()));
+    Power::NextPowerTypes().clear();
+    Power::NextUltimateTypes().clear();
   }
   SoundManager::LoadSoundValues();
   killValues.clear();
@@ -172,8 +164,8 @@ void Game::NewGame() {
   resultRecorded = false;
   RankManager::Instance().Init();
   // Leaving the daily island early costs the ranked record nothing.
-  if (gameMode == GameMode::Daily) RankManager::gameInProgress = false;
-  scoreGoal = GenerationValues::ScoreGoal(RankManager::GetRank(gameMode));
+  if (Mode() == GameMode::Daily) RankManager::GameInProgress() = false;
+  scoreGoal = GenerationValues::ScoreGoal(RankManager::GetRank(Mode()));
   // The league follows the stored ranked rank, in a placement match too.
   currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
   if (SpriteRenderer* hud = hudSprite.Get()) hud->SetSprite("hudfront_pc_" + Lower(LeagueDef::GetLeagueName(currentLeague)));
@@ -181,7 +173,7 @@ void Game::NewGame() {
   Deps().resources.Init();
   // Each match numbers its actors from 1, so the same seed and input give the same match
   // however many matches ran before it in this process.
-  Actor::nextActorId = 1;
+  Actor::NextActorId() = 1;
   Board::Instance().Init();
   WorldManager::Instance().BuildNewWorld();
   InputManager::Instance().Init();
@@ -213,7 +205,7 @@ void Game::NewGame() {
   currentScore = 0;
   AdjustScore(0, true);
   SetInfoText("", false);
-  if (gameMode == GameMode::Placement)
+  if (Mode() == GameMode::Placement)
     Deps().popups.ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
   Deps().lines.PlayRandomIntroDialogue();
   hasPlayedPointsLeftToGoMessageAlready = false;
@@ -247,7 +239,7 @@ void Game::AdjustScore(int amount, bool instant) {
   }
   if (TextLabel* goal = scoreGoalText.Get()) goal->text = GetStringFromInt(scoreGoal);
   CheckForAlmostWon();
-  if (gameMode != GameMode::Placement && currentScore >= scoreGoal) GameOver(true, 1.f);
+  if (Mode() != GameMode::Placement && currentScore >= scoreGoal) GameOver(true, 1.f);
 }
 
 std::string Game::GetStringFromInt(int number) {
@@ -374,9 +366,10 @@ void Game::GameOver(bool won, float delay) {
   if (mGameOver) return;
   EndFlash();
   mGameOver = true;
+  if (RankManager* ranks = RankManager::GetPrivateInstance()) ranks->MarkMatchDecided();
   // Straight to the terminal state: none of the state change's own steps apply any more.
   if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
-  if (gameMode != GameMode::Placement) Deps().music.Pause();
+  if (Mode() != GameMode::Placement) Deps().music.Pause();
   Deps().popups.ClearQueue();
   Deps().popups.DismissPopup();
   if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
@@ -390,7 +383,7 @@ void Game::EndFlash() {
 }
 
 void Game::ShowGameOver() {
-  if (gameMode == GameMode::Placement) {
+  if (Mode() == GameMode::Placement) {
     ShowPlacementResult();
     return;
   }
@@ -413,9 +406,9 @@ void Game::ShowGameOver() {
 void Game::RecordResult() {
   if (!mGameOver || resultRecorded) return;
   resultRecorded = true;
-  if (gameMode == GameMode::Placement)
+  if (Mode() == GameMode::Placement)
     RankManager::Instance().SetRank(PlacementRankForScore(currentScore));
-  else if (gameMode == GameMode::Daily)
+  else if (Mode() == GameMode::Daily)
     RecordDailyResult();
   else
     RankManager::Instance().ProcessResult(playerWon);
@@ -427,11 +420,11 @@ void Game::OnApplicationQuit() {
 }
 
 void Game::RecordDailyResult() {
-  int before = DailyIsland::BestScore(DailyIsland::date);
-  bool best = DailyIsland::RecordResult(DailyIsland::date, currentScore);
-  std::string text = "Daily island " + DailyIsland::date + ": " + std::to_string(currentScore) + " points";
+  int before = DailyIsland::BestScore(DailyIsland::Date());
+  bool best = DailyIsland::RecordResult(DailyIsland::Date(), currentScore);
+  std::string text = "Daily island " + DailyIsland::Date() + ": " + std::to_string(currentScore) + " points";
   if (best && before >= 0) text += " - a new best of the day!";
-  else if (!best) text += " (best today: " + std::to_string(DailyIsland::BestScore(DailyIsland::date)) + ")";
+  else if (!best) text += " (best today: " + std::to_string(DailyIsland::BestScore(DailyIsland::Date())) + ")";
   Deps().endings.ShowMatchNote(text);
 }
 
@@ -456,7 +449,7 @@ void Game::ShowPlacementResult() {
 }
 
 void Game::LoadMainMenu() {
-  RankManager::gameInProgress = false;
+  RankManager::GameInProgress() = false;
   Engine::Get().LoadScene("mainmenu");
 }
 

@@ -12,6 +12,8 @@
 #include "foundation/Singleton.h"
 #include "platform/Tween.h"
 #include "progression/LeagueType.h"
+#include "persistence/SavedMatch.h"
+#include "progression/RankedMatch.h"
 
 class Camera;
 class TextLabel;
@@ -21,11 +23,13 @@ class Cooldown;
 class TypeWriterEffect;
 struct Dialogue;
 
-class Game : public Singleton<Game> {
+class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
  public:
-  static inline GameMode gameMode = GameMode::Ranked;
-  static inline bool quickPlay = false;
-  static inline std::vector<int> placementGoalsArray{10, 17, 25, 35, 40, 47, 54, 60, 75, 90, 100, 110, 130};
+  // What the match is played as and whether quick play is on: chosen before the scene is built,
+  // so both outlive the scenes (the live Session keeps them).
+  static GameMode& Mode();
+  static bool& QuickPlay();
+  static inline const std::vector<int> placementGoalsArray{10, 17, 25, 35, 40, 47, 54, 60, 75, 90, 100, 110, 130};
 
   Ref<Camera> mainCamera;
   Ref<Camera> uiCamera;
@@ -65,7 +69,7 @@ class Game : public Singleton<Game> {
 
   // What the match calls outside its rules; the scene hands it over once it has built them all.
   void Connect(const MatchDeps& deps);
-  // Fills the slots through which the board, the actors and the rank manager reach the match.
+  // Fills the helpers' camera slots.
   void Awake() override;
   void OnDestroy() override;
   void Start() override;
@@ -79,7 +83,12 @@ class Game : public Singleton<Game> {
   void UpdateComboPips();
   int CurrentPipNum() const;
   void GameOver(bool won, float delay);
-  bool IsGameOver() const { return mGameOver; }
+  bool IsGameOver() const override { return mGameOver; }
+  // The mode of the coming or running match, as the quick-save keeps it.
+  GameMode MatchMode() const override { return Mode(); }
+  void SetMatchMode(GameMode mode) override { Mode() = mode; }
+  // A loaded hero goes to the turn controller.
+  void TakeHero(Actor* hero) override;
   void ShowGameOver();
   // Records the decided result once: the ranked result, or the placement's rank.
   void RecordResult();
@@ -91,7 +100,13 @@ class Game : public Singleton<Game> {
   void SetInfoText(const std::string& text, bool typeWriter);
   void SetDialogue(const Dialogue& d);
   void SetRivalSprite(LeagueType league);
-  void ShowTipText(const std::string& text);
+  // What the rank manager's welcome and tip show in this match.
+  int ScoreGoal() const override { return scoreGoal; }
+  void ShowTipText(const std::string& text) override;
+  std::string TapOrClick() const override { return tapOrClick; }
+  void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& buttonText,
+                          std::function<void()> callback, const std::string& templateName,
+                          const std::string& animName, int ticksPerFrame) override;
   void HideTipText();
   void HideHotkeys();
   static std::string GetStringFromInt(int number);
@@ -105,9 +120,10 @@ class Game : public Singleton<Game> {
   // Shows the multiplier label of the visible bar.
   void UpdateComboMultSprite();
 
+  // The scene's sound player; while a match runs in a scene without one, the clip itself.
+  static void PlayMatchSound(const std::string& name);
+
  private:
   std::optional<MatchDeps> deps_;
   MatchDeps& Deps();
-  // This match plays sounds itself because the scene has no sound player yet.
-  bool ownsSoundStandIn = false;
 };

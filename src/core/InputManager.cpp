@@ -6,10 +6,9 @@
 
 #include "actors/Actor.h"
 #include "actors/ActorDef.h"
-#include "actors/ActorServices.h"
 #include "board/Board.h"
+#include "board/BoardDeps.h"
 #include "board/BoardGeneration.h"
-#include "board/BoardLinks.h"
 #include "board/Cell.h"
 #include "board/CellVisual.h"
 #include "board/EffectType.h"
@@ -115,6 +114,8 @@ void InputManager::ShowSpellHelp(const std::string& title, const std::string& te
   if (!Deps().popups.IsShowingPopup()) ShowPopup(title, text, anim, ticks, HELP_TEMPLATE);
 }
 
+void InputManager::TakeHero(Actor* hero) { welkoRef = hero; }
+
 InputManager::InputManager() { welkoLastMoveDirection = HexPoint::Step(Direction::UpRight); }
 
 InputManager::~InputManager() = default;
@@ -123,54 +124,9 @@ InputManager::~InputManager() = default;
 
 void InputManager::Awake() {
   Singleton<InputManager>::Awake();
-  Ref<InputManager> self(this);
-  ActorServices& services = ActorServices::Get();
-  services.welko = [self]() -> Actor* {
-    if (!self) return nullptr;
-    if (Actor* hero = self->welkoRef.Get()) return hero;
-    // Before the board has told us of him (a board rebuilt by hand), the first hero on it.
-    if (Board* board = Board::GetPrivateInstance())
-      for (const auto& r : board->actorsOnBoard)
-        if (Actor* a = r.Get(); a && a->type == ActorType::Welko) return a;
-    return nullptr;
-  };
-  services.damageWelko = [self](int damage) {
-    if (self) self->DamageWelko(damage);
-  };
-  services.recenterOnWelko = [self](float duration) {
-    if (self) self->RecenterOnWelko(duration);
-  };
-  services.respawnWelko = [self] {
-    if (self) self->RespawnWelko();
-  };
-  services.pauseEnemyTurn = [self] {
-    if (self && self->enemyTurn) self->enemyTurn->PauseEnemyTurn();
-  };
-  services.unpauseEnemyTurn = [self] {
-    if (self && self->enemyTurn) self->enemyTurn->UnpauseEnemyTurn();
-  };
-  BoardLinks::tryRemoveEnemy = [self](Actor* a) {
-    if (self && self->enemyTurn) self->enemyTurn->TryRemoveEnemy(a);
-  };
-  BoardGeneration::welkoPlaced = [self](Actor* hero) {
-    if (self) self->welkoRef = hero;
-  };
-  WorldManager::onHeroSpawned = [self](Actor* hero) {
-    if (self) self->welkoRef = hero;
-  };
 }
 
 void InputManager::OnDestroy() {
-  ActorServices& services = ActorServices::Get();
-  services.welko = nullptr;
-  services.damageWelko = nullptr;
-  services.recenterOnWelko = nullptr;
-  services.respawnWelko = nullptr;
-  services.pauseEnemyTurn = nullptr;
-  services.unpauseEnemyTurn = nullptr;
-  BoardLinks::tryRemoveEnemy = nullptr;
-  BoardGeneration::welkoPlaced = nullptr;
-  WorldManager::onHeroSpawned = nullptr;
   if (enemyTurn) enemyTurn->Stop();
   if (checkGameOver) checkGameOver->Kill();
 }
@@ -228,7 +184,8 @@ void InputManager::GoToState(InputState newState) {
 void InputManager::StartFirstTurn() {
   RankManager& ranks = RankManager::Instance();
   // The rank's welcome speaks of the ranked goal: a placement match has its own welcome instead.
-  if (Game::gameMode == GameMode::Ranked && !ranks.CurrentRankMessagePlayed()) ranks.ShowCurrentRankPopup();
+  if (Game::Mode() == GameMode::Ranked && !ranks.CurrentRankMessagePlayed())
+    ranks.ShowCurrentRankPopup(Game::Instance());
   StartTurn();
 }
 
@@ -433,22 +390,14 @@ void InputManager::TryMoveOrBump(Cell* destination) {
 void InputManager::MoveHero(Cell* destination) {
   Actor* hero = welkoRef.Get();
   if (!hero || !destination) return;
-  if (ActorServices::Get().move) {
-    hero->Move(destination->point);
-    return;
-  }
-  // Without the push rules' walk, a plain step: off the old tile, onto the new one, and the
-  // new tile's pickups and fire.
-  if (Cell* from = hero->cell.Get()) from->RemoveActor(hero);
-  destination->AddActor(hero, false, 0.3f);
-  hero->CheckWelkoEnteredCell();
+  hero->Move(destination->point);
 }
 
 void InputManager::Bump(Cell* destination, HexPoint dir) {
   MatchLinks::PlaySound("Bump");
   Helpers::MakeAnimSpriteEffect("attack", destination->object(), EFFECT_TICKS, EFFECT_SCALE, false, ATTACK_ORDER, {});
   Ref<Actor> first(destination->GetFirstActor());
-  if (auto& push = ActorServices::Get().push) push(*destination, dir, false, true, false, false, false);
+  destination->Deps().actors.push.Push(*destination, dir, {});
   Actor* pushed = first.Get();
   if (pushed && !destination->HasActor(pushed)) pushed->SetStunned();
 }

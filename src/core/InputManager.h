@@ -9,6 +9,8 @@
 
 #include "core/InputState.h"
 #include "core/MatchDeps.h"
+#include "interface/BackToPlay.h"
+#include "persistence/HeroKeeper.h"
 #include "foundation/Singleton.h"
 #include "platform/Input.h"
 #include "platform/Tween.h"
@@ -24,7 +26,7 @@ class ScrollwheelHandler;
 class SpriteRenderer;
 class UiItem;
 
-class InputManager : public Singleton<InputManager> {
+class InputManager : public Singleton<InputManager>, public HeroKeeper, public BackToPlay {
  public:
   InputManager();
   ~InputManager() override;
@@ -50,7 +52,7 @@ class InputManager : public Singleton<InputManager> {
 
   // What the turns call outside the match rules; the scene hands it over once it has built them all.
   void Connect(const MatchDeps& deps);
-  // Fills the slots through which the actors, the board and the world reach the hero and the turn.
+  // The creation step; on leaving, the enemy turn and the barrier check stop.
   void Awake() override;
   void OnDestroy() override;
   void Init();
@@ -58,7 +60,7 @@ class InputManager : public Singleton<InputManager> {
   // Quiet while no input comes, no barrier check is due and the panic button stays as it is.
   int64_t QuietFrames(float dt, float unscaledDt) const override;
   void GoToState(InputState newState);
-  void GoToBaseState() { GoToState(InputState::Playing); }
+  void GoToBaseState() override { GoToState(InputState::Playing); }
   void StartFirstTurn();
   void StartTurn();
   void StartTurnDecreseCombo();
@@ -85,6 +87,8 @@ class InputManager : public Singleton<InputManager> {
   void TryKeyboardMove();
   static Direction DirectionForKey(Key key);
   void TryShowHelp(Cell* cell);
+  // A rebuilt board's hero becomes the hero.
+  void TakeHero(Actor* hero) override;
   // A one-button popup; in help mode it explains its subject beside the subject's picture.
   void ShowPopup(const std::string& title, const std::string& text, const std::string& anim, int ticks,
                  const std::string& templateName = "PopupButtons", const std::string& button = "OK");

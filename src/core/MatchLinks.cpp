@@ -1,7 +1,7 @@
 #include "core/MatchLinks.h"
 
-#include "actors/ActorServices.h"
+#include "core/Game.h"
 
 void MatchLinks::PlaySound(const std::string& name) {
-  if (auto& f = ActorServices::Get().playSound) f(name);
+  Game::PlayMatchSound(name);
 }

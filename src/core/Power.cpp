@@ -12,6 +12,17 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
 #include "platform/UiItem.h"
+#include "platform/Session.h"
+
+namespace {
+struct SpellBags {
+  std::vector<PowerType> basic;
+  std::vector<PowerType> ultimate;
+};
+}  // namespace
+
+std::vector<PowerType>& Power::NextPowerTypes() { return Session::Get().State<SpellBags>().basic; }
+std::vector<PowerType>& Power::NextUltimateTypes() { return Session::Get().State<SpellBags>().ultimate; }
 
 namespace {
 void RemoveHeldTypes(std::vector<PowerType>& bag) {
@@ -84,19 +95,19 @@ std::vector<PowerType> Power::GetUltimatePowers() {
 }
 
 PowerType Power::GetNextBasicPower() {
-  if (nextPowerTypes.empty()) nextPowerTypes = GetBasicPowers();
-  RemoveHeldTypes(nextPowerTypes);
+  if (NextPowerTypes().empty()) NextPowerTypes() = GetBasicPowers();
+  RemoveHeldTypes(NextPowerTypes());
   // Only possible when the buttons were dealt by hand: refill with what is not held.
-  if (nextPowerTypes.empty()) {
-    nextPowerTypes = GetBasicPowers();
-    RemoveHeldTypes(nextPowerTypes);
+  if (NextPowerTypes().empty()) {
+    NextPowerTypes() = GetBasicPowers();
+    RemoveHeldTypes(NextPowerTypes());
   }
-  return Draw(nextPowerTypes);
+  return Draw(NextPowerTypes());
 }
 
 PowerType Power::GetNextUltimatePower() {
-  if (nextUltimateTypes.empty()) nextUltimateTypes = GetUltimatePowers();
-  return Draw(nextUltimateTypes);
+  if (NextUltimateTypes().empty()) NextUltimateTypes() = GetUltimatePowers();
+  return Draw(NextUltimateTypes());
 }
 
 // ------------------------------------------------------------------ the button

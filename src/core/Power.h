@@ -34,9 +34,9 @@ class Power : public Component {
   PowerMode mode = PowerMode::None;
   int currentCooldown = 0;
 
-  // Basic and ultimate spells still to be dealt.
-  static inline std::vector<PowerType> nextPowerTypes;
-  static inline std::vector<PowerType> nextUltimateTypes;
+  // Basic and ultimate spells still to be dealt; the bags outlive the scenes.
+  static std::vector<PowerType>& NextPowerTypes();
+  static std::vector<PowerType>& NextUltimateTypes();
 
   void Init(PowerType powerType, PowerClass cls);
   void SetPowerMode(PowerMode newMode);

@@ -5,7 +5,6 @@
 
 #include "actors/Actor.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/Cell.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
@@ -21,28 +20,6 @@ std::string Upper(std::string s) {
   return s;
 }
 }  // namespace
-
-// ------------------------------------------------------------------ lifecycle
-
-void PowerManager::Awake() {
-  Singleton<PowerManager>::Awake();
-  Ref<PowerManager> self(this);
-  BoardLinks::advanceCooldowns = [self] {
-    if (self) self->AdvanceCooldowns();
-  };
-  BoardLinks::hasCandy = [self] { return self && self->HasCandy(); };
-  BoardLinks::addCandy = [self](PowerType t) {
-    if (self) self->AddCandy(t);
-  };
-  PowerTargeting::Install();
-}
-
-void PowerManager::OnDestroy() {
-  BoardLinks::advanceCooldowns = nullptr;
-  BoardLinks::hasCandy = nullptr;
-  BoardLinks::addCandy = nullptr;
-  PowerTargeting::Uninstall();
-}
 
 // ------------------------------------------------------------------ aiming
 

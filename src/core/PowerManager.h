@@ -25,10 +25,6 @@ class PowerManager : public Singleton<PowerManager>, public MatchSpells {
   std::vector<Ref<Power>> powers;
   Ref<Power> currentPower;
 
-  // Fills the board's spell slots.
-  void Awake() override;
-  void OnDestroy() override;
-
   void Init() override;
   void SetActivePower(Power* power);
   void CancelPower(Power* power);

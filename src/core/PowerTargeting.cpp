@@ -7,7 +7,6 @@
 #include "actors/Actor.h"
 #include "actors/ActorPush.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/Cell.h"
 #include "board/CellVisual.h"
 #include "board/GridHelpers.h"
@@ -131,13 +130,13 @@ void DashClick(Cell* target) {
   HexPoint d = GridHelpers::NormalizeDir(target->point - h->point);
   Cell* a = CellAt(h->point + d);
   Cell* b = CellAt(h->point + d * 2);
-  h->Push(d, false, true, false, true, false, PowerType::None);
+  h->Push(d, {.flyOverWater = true});
   h->AddEffect(EffectType::Vortex);
   h->AddEffect(EffectType::Ice);
   if (a) a->AddEffect(EffectType::Ice);
   MatchLinks::PlaySound("Rush");
   if (a && hero->cell.Get() == a && b && b->IsGroundWalkable() && !hero->bouncing)
-    a->Push(d, false, true, false, false, false, PowerType::None);
+    a->Push(d, {});
   RemoveTargets();
   PowerFinished();
   Recenter();
@@ -204,7 +203,7 @@ void RotisserieClick(Cell* clicked) {
     Actor* first = n->GetFirstActor();
     if (first && !first->dying && !isTurned(first)) {
       Ref<Actor> ref(first);
-      n->Push(dir, false, true, false, false, true, PowerType::Rotisserie);
+      n->Push(dir, {.pushesHeavies = true, .pushPower = PowerType::Rotisserie});
       if (Actor* a = ref.Get(); a && (a->cell.Get() != n || a->bouncing)) turned.push_back(ref);
     }
     if (n == lifted) dropCell = CellAt(lifted->point + dir);
@@ -236,7 +235,7 @@ void BlastClick(Cell* c1) {
       if (Actor* first = c->GetFirstActor()) first->DestroyAndScore();
   for (Cell* c : {c1, c2})
     if (c) c->AddEffect(EffectType::Fire);
-  h->Push(d * -1, false, true, false, false, false, PowerType::None);
+  h->Push(d * -1, {});
   RemoveTargets();
   PowerFinished();
   Recenter();
@@ -266,7 +265,7 @@ void GaleClick(Cell* clicked) {
       }
       Cell* from = a->cell.Get();
       if (!from) continue;
-      from->Push(d, false, true, false, false, true, PowerType::None);
+      from->Push(d, {.pushesHeavies = true});
       Actor* after = r.Get();
       if (!after || after->cell.Get() != from || after->dying) pushed.push_back(r);
     }
@@ -293,16 +292,6 @@ void AbominationClick() {
   MatchLinks::PlaySound("Abomination");
 }
 }  // namespace
-
-// ------------------------------------------------------------------ slots
-
-void PowerTargeting::Install() {
-  BoardLinks::removeAbilityTempVisuals = [] { RemoveAbilityTempVisuals(); };
-}
-
-void PowerTargeting::Uninstall() {
-  BoardLinks::removeAbilityTempVisuals = nullptr;
-}
 
 // ------------------------------------------------------------------ targets
 

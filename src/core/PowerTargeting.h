@@ -19,10 +19,6 @@ class PowerTargeting {
   static constexpr int ABOMINATION_TICKS = 6;
   static constexpr float ABOMINATION_SCALE = 8;
 
-  // Fills the board's slots for aiming and resolving.
-  static void Install();
-  static void Uninstall();
-
   static void ShowTargets(PowerType type, Cell* heroCell);
   // A click while a spell is aimed; only a highlighted target does anything.
   static void HandleClick(PowerType type, Cell* cell);

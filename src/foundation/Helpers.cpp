@@ -96,10 +96,16 @@ Camera* EngineUiCamera() { return Camera::ForLayer(Layers::UI); }
 Camera* EngineMainCamera() { return Camera::Main(); }
 }  // namespace
 
-Camera* Helpers::uiCamera() { return CachedCamera(cachedUiCamera, uiCameraFromEngine, uiCameraSource, EngineUiCamera); }
+Helpers::SceneCache& Helpers::Cache() { return Session::Get().State<SceneCache>(); }
+
+Camera* Helpers::uiCamera() {
+  SceneCache& c = Cache();
+  return CachedCamera(c.uiCamera, c.uiCameraFromEngine, uiCameraSource, EngineUiCamera);
+}
 
 Camera* Helpers::mainCamera() {
-  return CachedCamera(cachedMainCamera, mainCameraFromEngine, mainCameraSource, EngineMainCamera);
+  SceneCache& c = Cache();
+  return CachedCamera(c.mainCamera, c.mainCameraFromEngine, mainCameraSource, EngineMainCamera);
 }
 
 Camera* Helpers::CameraForGameLayer(GameLayer layer) { return layer == GameLayer::UI ? uiCamera() : mainCamera(); }
@@ -145,7 +151,7 @@ bool Helpers::IsGameScene() { return Engine::Get().ActiveSceneName().find("game"
 TextLabel* Helpers::ShowReminderText(const std::string& text, float scale, Vec3 origin, Color textColor, bool uiText,
                                      bool destroyOld) {
   if (destroyOld)
-    if (TextLabel* old = currentReminderText.Get()) Object::DestroyImmediate(old->object());
+    if (TextLabel* old = Cache().currentReminderText.Get()) Object::DestroyImmediate(old->object());
   TextLabel* label = CreateInstance<TextLabel>("ReminderText");
   if (!label) return nullptr;
   Object* o = label->object();
@@ -168,7 +174,7 @@ TextLabel* Helpers::ShowReminderText(const std::string& text, float scale, Vec3 
   }
   if (mover) mover->SetEnabled(true);
   if (fader) fader->SetEnabled(true);
-  if (destroyOld) currentReminderText = label;
+  if (destroyOld) Cache().currentReminderText = label;
   Log::Info("Reminder Text: " + text);
   return label;
 }

@@ -34,8 +34,8 @@ class Helpers : public ListHelpers,
                 public ObjectFactory,
                 public DrawingOrder {
  public:
-  // The one generator behind every draw of the rules.
-  static inline RulesGenerator rng{12345u};
+  // The one generator behind every draw of the rules (the live Session's).
+  static constexpr RulesGeneratorRef rng{};
   // Set while the application is quitting; components skip destruction-time work then.
   static inline bool isShuttingDown = false;
 
@@ -48,7 +48,6 @@ class Helpers : public ListHelpers,
   static inline bool developmentBuild = false;
 
   static inline std::map<std::string, Color> colorDict;
-  static inline Ref<TextLabel> currentReminderText;
 
   // ---- Hooks filled in by the managers once they exist ----
   // The match controller's / main menu's interface camera, and the match's world camera. When
@@ -131,8 +130,13 @@ class Helpers : public ListHelpers,
                                      Color textColor = Color::Clear(), bool uiText = true, bool destroyOld = true);
 
  private:
-  static inline Ref<Camera> cachedUiCamera;
-  static inline Ref<Camera> cachedMainCamera;
-  static inline bool uiCameraFromEngine = false;
-  static inline bool mainCameraFromEngine = false;
+  // The cameras found last and the reminder text shown, kept by the live Session.
+  struct SceneCache {
+    Ref<Camera> uiCamera;
+    Ref<Camera> mainCamera;
+    bool uiCameraFromEngine = false;
+    bool mainCameraFromEngine = false;
+    Ref<TextLabel> currentReminderText;
+  };
+  static SceneCache& Cache();
 };

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/Session.h"
+
 class RulesGenerator : public std::mt19937 {
  public:
   explicit RulesGenerator(uint32_t s = default_seed) : std::mt19937(s), seed_(s) {}
@@ -34,4 +36,28 @@ class RulesGenerator : public std::mt19937 {
  private:
   uint32_t seed_;
   uint64_t draws_ = 0;
+};
+
+// The live Session's rules generator, reached by name: every draw of the rules goes through one
+// of these, which keeps no state of its own.
+class RulesGeneratorRef {
+ public:
+  using result_type = RulesGenerator::result_type;
+  static constexpr result_type min() { return RulesGenerator::min(); }
+  static constexpr result_type max() { return RulesGenerator::max(); }
+
+  RulesGenerator& Get() const { return Session::Get().State<Record>().generator; }
+  operator RulesGenerator&() const { return Get(); }
+  result_type operator()() const { return Get()(); }
+  void seed(uint32_t s) const { Get().seed(s); }
+  void discard(unsigned long long n) const { Get().discard(n); }
+  void Restore(uint32_t s, uint64_t draws) const { Get().Restore(s, draws); }
+  uint32_t Seed() const { return Get().Seed(); }
+  uint64_t Draws() const { return Get().Draws(); }
+
+ private:
+  // A session's generator starts from the same seed in every session.
+  struct Record {
+    RulesGenerator generator{12345u};
+  };
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every manager: a component that exists once per scene, reached as T::Instance(),
-// which finds the scene's one active object of type T or creates one.
+// which finds the scene's one active object of type T or creates one. Which object is the
+// instance is kept by the live Session, so a fresh Session starts with none.
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/Session.h"
 
 namespace SingletonSupport {
 // The readable name of a type ("PersistentGameController").
@@ -34,10 +36,11 @@ class Singleton : public Component {
  public:
   static T& Instance() {
     EnsureExists(nullptr);
-    return *mInstance.Get();
+    return *Slot().Get();
   }
 
   static void EnsureExists(Object* parent) {
+    Ref<T>& mInstance = Slot();
     if (mInstance) return;
     auto found = Engine::Get().FindObjectsOfType<T>();
     if (found.size() == 1) {
@@ -53,10 +56,10 @@ class Singleton : public Component {
     }
   }
 
-  static T* GetPrivateInstance() { return mInstance.Get(); }
+  static T* GetPrivateInstance() { return Slot().Get(); }
 
   static bool HasPrivateInstance() {
-    if (mInstance) return true;
+    if (Slot()) return true;
     return !Engine::Get().FindObjectsOfType<T>().empty();
   }
 
@@ -65,9 +68,10 @@ class Singleton : public Component {
     return HasPrivateInstance() && q && q();
   }
 
-  static void SetInstance(T* instance) { mInstance = instance; }
+  static void SetInstance(T* instance) { Slot() = instance; }
 
   static void Unload(bool isImmediate) {
+    Ref<T>& mInstance = Slot();
     if (T* t = mInstance.Get()) {
       if (isImmediate) Object::DestroyImmediate(t->object());
       else Object::Destroy(t->object());
@@ -81,5 +85,8 @@ class Singleton : public Component {
   void OnApplicationQuit() override { Helpers::isShuttingDown = true; }
 
  private:
-  static inline Ref<T> mInstance;
+  struct InstanceRecord {
+    Ref<T> instance;
+  };
+  static Ref<T>& Slot() { return Session::Get().State<InstanceRecord>().instance; }
 };

@@ -58,9 +58,9 @@ bool DragDisplay::MouseInHoverArea() const {
   return Helpers::IsMouseWithinBounds2d(area->WorldBounds(), GameLayer::UI);
 }
 
-void DragDisplay::Drop(Component* toDrop) {
+void DragDisplay::Drop(Component* toDrop, BackToPlay& turns) {
   AddObject(toDrop, false, 0.3f);
-  if (onDropped) onDropped();
+  turns.GoToBaseState();
 }
 
 void DragDisplay::ResetDisplays() {

@@ -1,17 +1,14 @@
 #pragma once
 // A drop zone: an object display that highlights while a droppable object is dragged over it
 // and takes the object when it is dropped.
-#include <functional>
 #include <vector>
 
 #include "effects/ObjectDisplay.h"
+#include "interface/BackToPlay.h"
 #include "platform/SpriteRenderer.h"
 
 class DragDisplay : public ObjectDisplay {
  public:
-  // Hands the turn back to play after a drop (set by the turn controller).
-  static inline std::function<void()> onDropped;
-
   Ref<SpriteRenderer> dropArea;
   Ref<SpriteRenderer> objectInDropAreaHighlight;
   Ref<SpriteRenderer> draggingObjectHighlight;
@@ -32,7 +29,8 @@ class DragDisplay : public ObjectDisplay {
   bool ObjectInDropArea() const { return hovered; }
   bool MouseInHoverArea() const;
   virtual bool DraggingDroppableObject() const { return false; }
-  void Drop(Component* toDrop);
+  // Takes the dragged object, then the turn goes back to play.
+  void Drop(Component* toDrop, BackToPlay& turns);
 
   static void ResetDisplays();
   static bool ReadyToDrop();

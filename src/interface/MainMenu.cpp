@@ -39,7 +39,7 @@ void MainMenu::Update() {
 }
 
 void MainMenu::RefreshMainMenu() {
-  Game::gameMode = GameMode::Ranked;
+  Game::Mode() = GameMode::Ranked;
   SoundManager::LoadSoundValues();
   if (SpriteRenderer* logo = logoSprite.Get()) logo->color = TRANSPARENT_WHITE;
   for (auto& b : mainButtons)

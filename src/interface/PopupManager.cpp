@@ -1,6 +1,5 @@
 #include "interface/PopupManager.h"
 
-#include "actors/ActorServices.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/MatchLinks.h"

@@ -12,7 +12,7 @@
 void PopupOptions::Awake() {
   if (Object* o = confirmDialog.Get()) o->SetActive(false);
   UpdateQuickPlayObject();
-  if (Game::gameMode == GameMode::Placement)
+  if (Game::Mode() == GameMode::Placement)
     if (UiItem* b = restartButton.Get()) b->object()->SetActive(false);
   if (bound_) return;
   bound_ = true;
@@ -32,13 +32,13 @@ void PopupOptions::Awake() {
 }
 
 void PopupOptions::UpdateQuickPlayObject() {
-  if (Object* o = quickPlayObject.Get()) o->SetActive(Game::quickPlay);
+  if (Object* o = quickPlayObject.Get()) o->SetActive(Game::QuickPlay());
 }
 
 void PopupOptions::HandleQuickPlayClicked() {
-  Game::quickPlay = !Game::quickPlay;
+  Game::QuickPlay() = !Game::QuickPlay();
   UpdateQuickPlayObject();
-  SaveManager::SetBool(QUICK_PLAY_KEY, Game::quickPlay);
+  SaveManager::SetBool(QUICK_PLAY_KEY, Game::QuickPlay());
 }
 
 void PopupOptions::HandleRestartClicked() {
@@ -63,7 +63,7 @@ void PopupOptions::HandleBackButtonClicked() {
 void PopupOptions::HandleOKButtonClicked() {
   // Resigning a ranked match ends it as a loss and shows it as one: the defeat screen, then the
   // rank screen. The match's end records the loss.
-  if (!restart && Game::gameMode == GameMode::Ranked && Game::HasPrivateInstance()) {
+  if (!restart && Game::Mode() == GameMode::Ranked && Game::HasPrivateInstance()) {
     Game& game = Game::Instance();
     if (!game.IsGameOver()) {
       game.resigned = true;
@@ -73,8 +73,8 @@ void PopupOptions::HandleOKButtonClicked() {
   }
   // Resigning a placement match or the daily island costs the ranked record nothing, but the
   // match is over: a later quit must not count it as a ranked loss.
-  if (Game::gameMode == GameMode::Placement || Game::gameMode == GameMode::Daily)
-    RankManager::gameInProgress = false;
+  if (Game::Mode() == GameMode::Placement || Game::Mode() == GameMode::Daily)
+    RankManager::GameInProgress() = false;
   else
     RankManager::Instance().ProcessResult(false);
   Engine::Get().LoadScene(restart ? "game" : "mainmenu");

@@ -149,14 +149,14 @@ void ScreenPlay::StartMatch(GameMode mode) {
     if (Object* obj = o.Get()) obj->SetActive(false);
   for (auto& o : toShow)
     if (Object* obj = o.Get()) obj->SetActive(true);
-  Game::gameMode = mode;
+  Game::Mode() = mode;
   Engine::Get().LoadScene("game");
 }
 
 void ScreenPlay::HandlePlayClicked() { StartMatch(GameMode::Ranked); }
 void ScreenPlay::HandlePlacementClicked() { StartMatch(GameMode::Placement); }
 void ScreenPlay::HandleDailyClicked() {
-  DailyIsland::date = WallClock::UtcDate();
+  DailyIsland::Date() = WallClock::UtcDate();
   StartMatch(GameMode::Daily);
 }
 void ScreenPlay::HandleMainMenuClicked() { Engine::Get().LoadScene("mainmenu"); }

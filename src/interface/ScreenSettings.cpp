@@ -23,8 +23,8 @@
 void ScreenSettings::Awake() {
   if (VolumeSlider* s = soundSlider.Get()) s->SetValueWithoutNotify(float(SaveManager::GetInt("soundVolume", -1)) / 100.f);
   if (VolumeSlider* s = musicSlider.Get()) s->SetValueWithoutNotify(float(SaveManager::GetInt("musicVolume", -1)) / 100.f);
-  Game::quickPlay = SaveManager::GetBool("quickPlayOn", Game::quickPlay);
-  if (ScreenToggle* t = quickPlayToggle.Get()) t->SetIsOnWithoutNotify(Game::quickPlay);
+  Game::QuickPlay() = SaveManager::GetBool("quickPlayOn", Game::QuickPlay());
+  if (ScreenToggle* t = quickPlayToggle.Get()) t->SetIsOnWithoutNotify(Game::QuickPlay());
   // A touch device has no resolution to choose.
   if (Object* block = resolutionSettingsContainer.Get()) block->SetActive(!SaveManager::IsMobileBuild());
   if (!SaveManager::IsMobileBuild()) InitializeResolutions();
@@ -137,7 +137,7 @@ void ScreenSettings::ShowVolumes() {
 }
 
 void ScreenSettings::HandleQuickPlayToggled(bool on) {
-  Game::quickPlay = on;
+  Game::QuickPlay() = on;
   SaveManager::SetBool("quickPlayOn", on);
 }
 
@@ -166,7 +166,7 @@ void ScreenSettings::HandlePlacementMatchButtonClicked() {
 
 // The same start as the play screen's placement button.
 void ScreenSettings::StartPlacementMatch() {
-  Game::gameMode = GameMode::Placement;
+  Game::Mode() = GameMode::Placement;
   Engine::Get().LoadScene("game");
 }
 

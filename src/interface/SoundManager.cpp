@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actors/ActorServices.h"
 #include "foundation/MonoExtensions.h"
 #include "foundation/Temporary.h"
 #include "interface/MusicManager.h"
@@ -22,14 +21,12 @@ void SoundManager::Awake() {
   auto play = [self](const std::string& name) {
     if (self) self->PlaySound(name);
   };
-  ActorServices::Get().playSound = play;
   Temporary::soundPlayer = play;
   ownsPlayer_ = true;
 }
 
 void SoundManager::OnDestroy() {
   if (!ownsPlayer_) return;
-  ActorServices::Get().playSound = nullptr;
   Temporary::soundPlayer = nullptr;
 }
 

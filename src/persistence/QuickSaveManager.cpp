@@ -1,28 +1,15 @@
 #include "persistence/QuickSaveManager.h"
 
-#include "actors/ActorServices.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/Log.h"
-
-void QuickSaveManager::ClearHooks() {
-  isMatchOver = nullptr;
-  getGameMode = nullptr;
-  setGameMode = nullptr;
-}
-
-bool QuickSaveManager::MatchOver() {
-  if (isMatchOver) return isMatchOver();
-  auto& over = ActorServices::Get().isGameOver;
-  return over && over();
-}
 
 bool QuickSaveManager::SaveExists() { return SaveManager::GetBool(KEY_SAVE_EXISTS, false); }
 
 void QuickSaveManager::DeleteSave() { SaveManager::SetBool(KEY_SAVE_EXISTS, false); }
 
-void QuickSaveManager::Save() {
-  if (MatchOver()) return;
+void QuickSaveManager::Save(const SavedMatch& match) {
+  if (match.IsGameOver()) return;
   SaveWorld();
   SaveManager::SetBool(KEY_SAVE_EXISTS, true);
   SaveManager::SetInt(KEY_SAVE_LOADED_COUNT, 0);
@@ -35,32 +22,31 @@ void QuickSaveManager::SaveWorld() {
   SaveManager::SetString(KEY_SAVED_WORLD, world.Serialize());
 }
 
-void QuickSaveManager::Load(bool deleteSave) {
-  if (!SaveExists() || MatchOver()) return;
+void QuickSaveManager::Load(SavedMatch& match, bool deleteSave) {
+  if (!SaveExists() || match.IsGameOver()) return;
   if (deleteSave) SaveManager::SetBool(KEY_SAVE_EXISTS, false);
   SaveManager::SetInt(KEY_SAVE_LOADED_COUNT, SaveManager::GetInt(KEY_SAVE_LOADED_COUNT, -1) + 1);
   loading = true;
-  if (LoadBoard()) Log::Info("GameLoaded");
+  if (LoadBoard(match)) Log::Info("GameLoaded");
   loading = false;
 }
 
-bool QuickSaveManager::LoadBoard() {
+bool QuickSaveManager::LoadBoard(HeroKeeper& keeper) {
   WorldManager& world = WorldManager::Instance();
   // A damaged save must not wipe the board of the match being played.
   if (!world.Deserialize(SaveManager::GetString(KEY_SAVED_WORLD, ""))) return false;
-  world.LoadWorldCellsToCells();
+  world.LoadWorldCellsToCells(keeper);
   return true;
 }
 
-void QuickSaveManager::SaveStats() {
-  if (getGameMode) SaveManager::SetInt(KEY_GAME_MODE, static_cast<int>(getGameMode()));
+void QuickSaveManager::SaveStats(const SavedMatch& match) {
+  SaveManager::SetInt(KEY_GAME_MODE, static_cast<int>(match.MatchMode()));
 }
 
-void QuickSaveManager::LoadStats() {
-  if (!setGameMode) return;
+void QuickSaveManager::LoadStats(SavedMatch& match) {
   int mode = SaveManager::GetInt(KEY_GAME_MODE, -1);
   // Only a mode the game knows; an absent or damaged value leaves the mode alone.
   if (mode == static_cast<int>(GameMode::None) || mode == static_cast<int>(GameMode::Ranked) ||
       mode == static_cast<int>(GameMode::Placement))
-    setGameMode(static_cast<GameMode>(mode));
+    match.SetMatchMode(static_cast<GameMode>(mode));
 }

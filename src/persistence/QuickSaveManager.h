@@ -2,11 +2,10 @@
 // The quick-save of a match in progress: the board (terrain and actors) written to the save
 // store as the world string under "savedWorld", and rebuilt from it. Score, combo, barrier,
 // spell cooldowns and the turn state are not part of it.
-#include <functional>
 #include <string>
 
-#include "core/GameMode.h"
 #include "foundation/Singleton.h"
+#include "persistence/SavedMatch.h"
 #include "platform/Handle.h"
 #include "platform/Object.h"
 
@@ -22,28 +21,17 @@ class QuickSaveManager : public Singleton<QuickSaveManager> {
   // True only while a load runs.
   static inline bool loading = false;
 
-  // ---- What the quick-save asks of the match controller ----
-  // Whether the match is over. Empty: the actors' game-over service, and if that is empty too,
-  // not over.
-  static inline std::function<bool()> isMatchOver;
-  // The class-wide match mode. Empty: the stats are neither written nor read.
-  static inline std::function<GameMode()> getGameMode;
-  static inline std::function<void(GameMode)> setGameMode;
-  static void ClearHooks();
-
   static bool SaveExists();
   static void DeleteSave();
 
   // Nothing once the match is over.
-  void Save();
+  void Save(const SavedMatch& match);
   void SaveWorld();
   // Nothing without a save or once the match is over; deleteSave makes the save a one-time one.
-  void Load(bool deleteSave);
+  void Load(SavedMatch& match, bool deleteSave);
   // False when the saved world was refused; the board is then left as it is.
-  bool LoadBoard();
-  void SaveStats();
-  void LoadStats();
-
- private:
-  static bool MatchOver();
+  bool LoadBoard(HeroKeeper& keeper);
+  // The match's mode under "gameMode", and back (a value that names no mode changes nothing).
+  void SaveStats(const SavedMatch& match);
+  void LoadStats(SavedMatch& match);
 };

@@ -32,7 +32,8 @@ void WorldManager::NewWorldGrid() {
 void WorldManager::BuildNewWorld() {
   worldOffset = HexPoint::Zero();
   NewWorldGrid();
-  LoadWorldCellsToCells();
+  // A world of floor only: no hero to hand over.
+  RebuildBoard();
 }
 
 void WorldManager::SaveCellsToWorldCells() {
@@ -50,7 +51,13 @@ void WorldManager::SaveBoardCellToWorldCell(const Cell& boardCell, WorldCell& wo
   worldCell.SetTerrainType(boardCell.terrainType);
 }
 
-Actor* WorldManager::LoadWorldCellsToCells() {
+Actor* WorldManager::LoadWorldCellsToCells(HeroKeeper& keeper) {
+  Actor* hero = RebuildBoard();
+  if (hero) keeper.TakeHero(hero);
+  return hero;
+}
+
+Actor* WorldManager::RebuildBoard() {
   Board& board = Board::Instance();
   board.ClearBoard();
   Actor* hero = nullptr;
@@ -70,11 +77,10 @@ Actor* WorldManager::LoadWorldCellsToCells() {
 
   // Restored actors keep their saved ids; new ones must not take the same ids again.
   for (const auto& r : board.actorsOnBoard)
-    if (Actor* a = r.Get(); a && a->actorId >= Actor::nextActorId && a->actorId < INT_MAX)
-      Actor::nextActorId = a->actorId + 1;
+    if (Actor* a = r.Get(); a && a->actorId >= Actor::NextActorId() && a->actorId < INT_MAX)
+      Actor::NextActorId() = a->actorId + 1;
 
   loadedHero = hero;
-  if (hero && onHeroSpawned) onHeroSpawned(hero);
   return hero;
 }
 
@@ -163,10 +169,10 @@ bool WorldManager::Deserialize(const std::string& worldString) {
   return true;
 }
 
-void WorldManager::MoveWorld(HexPoint offset) {
+void WorldManager::MoveWorld(HexPoint offset, HeroKeeper& keeper) {
   SaveCellsToWorldCells();
   worldOffset += offset;
-  LoadWorldCellsToCells();
+  LoadWorldCellsToCells(keeper);
   TweenCam(offset);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/Singleton.h"
+#include "persistence/HeroKeeper.h"
 #include "persistence/WorldCell.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -31,10 +32,6 @@ class WorldManager : public Singleton<WorldManager> {
   // The hero that the last rebuild of the board spawned, if the world held one.
   Ref<Actor> loadedHero;
 
-  // Told of the hero each rebuild spawns: the old hero was destroyed with the board, so whoever
-  // holds on to the hero (the turn controller) must take this one instead.
-  static inline std::function<void(Actor*)> onHeroSpawned;
-
   // The creation step: the base's, then a world of floor records of the board's shape, so that
   // a save or a load before the first match never meets an empty grid.
   void Awake() override;
@@ -43,8 +40,9 @@ class WorldManager : public Singleton<WorldManager> {
   // without actors.
   void BuildNewWorld();
   void SaveCellsToWorldCells();
-  // Rebuilds the board from the world grid; returns the hero it spawned, or none.
-  Actor* LoadWorldCellsToCells();
+  // Rebuilds the board from the world grid; returns the hero it spawned, or none, and hands
+  // that hero to the keeper.
+  Actor* LoadWorldCellsToCells(HeroKeeper& keeper);
   static void SaveBoardCellToWorldCell(const Cell& boardCell, WorldCell& worldCell);
   // Returns the hero spawned on this cell, or none.
   static Actor* LoadWorldCellToBoardCell(Cell& boardCell, const WorldCell& worldCell);
@@ -63,7 +61,7 @@ class WorldManager : public Singleton<WorldManager> {
   static constexpr int32_t MAX_SAVED_ACTOR_ID = 1000000;
 
   // Shifts the board's window on the world by `offset` and slides the camera to match.
-  void MoveWorld(HexPoint offset);
+  void MoveWorld(HexPoint offset, HeroKeeper& keeper);
   void TweenCam(HexPoint offset);
 
   // ---- Geometry of the world grid ----
@@ -81,5 +79,7 @@ class WorldManager : public Singleton<WorldManager> {
   int GetNumCellsHigh() const { return GetLastRow() - GetFirstRow(); }
 
  private:
+  // The board rebuilt from the world grid; the hero it spawned, or none.
+  Actor* RebuildBoard();
   void NewWorldGrid();
 };

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/RenderSystem.h"
+#include "platform/Session.h"
 #include "platform/Tween.h"
 #include "platform/UiSystem.h"
 
@@ -18,6 +19,7 @@ Engine* gCurrent = nullptr;
 Engine::Engine()
     : tweens_(std::make_unique<TweenEngine>()), input_(std::make_unique<Input>()), ui_(std::make_unique<UiSystem>()) {
   assert(!gCurrent && "one engine at a time");
+  Session::Get();  // the engine runs inside a live session, which owns its handles
   gCurrent = this;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Weak handles. Every scene object and component is registered in the handle table under an
 // index and a generation; a Ref<T> keeps the pair and reads as empty once its target has been
-// destroyed, so a stale reference never dangles.
+// destroyed, so a stale reference never dangles. The table belongs to the live Session.
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -17,22 +17,34 @@ struct Handle {
 
 class HandleTable {
  public:
+  // Generations start at firstGeneration (not 0): a table made after another starts above the
+  // generations the other handed out, so a handle kept from an earlier session never resolves.
+  explicit HandleTable(uint32_t firstGeneration = 1) : slots_(1), firstGeneration_(firstGeneration) {}  // slot 0 is never used
+  HandleTable(const HandleTable&) = delete;
+  HandleTable& operator=(const HandleTable&) = delete;
+
+  // These act on the live Session's table. Registering without one is a clear error; with none,
+  // nothing resolves.
   static Handle Register(void* target);
   static void Release(Handle h);
   static void* Resolve(Handle h) {
-    auto& slots = Slots();
-    if (h.index == 0 || h.index >= slots.size()) return nullptr;
-    const Slot& s = slots[h.index];
+    const HandleTable* t = current_;
+    if (h.index == 0 || !t || h.index >= t->slots_.size()) return nullptr;
+    const Slot& s = t->slots_[h.index];
     return s.generation == h.generation ? s.target : nullptr;
   }
 
  private:
+  friend class Session;
   struct Slot {
     void* target = nullptr;
     uint32_t generation = 1;
   };
-  static std::vector<Slot>& Slots();
-  static std::vector<uint32_t>& FreeList();
+  // The live Session's table (set by the Session).
+  static inline HandleTable* current_ = nullptr;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> free_;
+  uint32_t firstGeneration_;
 };
 
 template <class T>

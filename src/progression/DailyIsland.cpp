@@ -2,6 +2,15 @@
 
 #include "persistence/SaveManager.h"
 #include "progression/LeagueDef.h"
+#include "platform/Session.h"
+
+namespace {
+struct DailyChoice {
+  std::string date;
+};
+}  // namespace
+
+std::string& DailyIsland::Date() { return Session::Get().State<DailyChoice>().date; }
 
 bool DailyIsland::ValidDate(const std::string& t) {
   if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;

@@ -17,7 +17,7 @@ class DailyIsland {
   static constexpr const char* KEY_BEST_EVER_DATE = "dailyBestEverDate";
 
   // The date of the island being played (set when a daily match is started), YYYY-MM-DD.
-  static inline std::string date;
+  static std::string& Date();
 
   // YYYY-MM-DD with a real month and day.
   static bool ValidDate(const std::string& text);

@@ -2,6 +2,9 @@
 
 #include "foundation/Helpers.h"
 #include "progression/GenerationValues.h"
+#include "platform/Session.h"
+
+LeagueDef::Bags& LeagueDef::bags() { return Session::Get().State<Bags>(); }
 
 LeagueType LeagueDef::GetLeagueForRank(int rank) {
   if (rank <= 4) return LeagueType::Bronze;
@@ -49,16 +52,16 @@ int LeagueDef::GetComboPipsPerKill(LeagueType league) {
 }
 
 void LeagueDef::ResetSetupSpawnList() {
-  setupActorsToSpawn.clear();
-  nextTripletActors.clear();
+  bags().setupActorsToSpawn.clear();
+  bags().nextTripletActors.clear();
 }
 
 const std::vector<ActorType>& LeagueDef::GetSetupActorSpawnDistribution(int rank, LeagueType league) {
   auto fromRank = GenerationValues::SetupEntriesForRank(rank);
   auto fromLeague = GenerationValues::SetupEntriesForLeague(league);
-  setupActorsToSpawn.insert(setupActorsToSpawn.end(), fromRank.begin(), fromRank.end());
-  setupActorsToSpawn.insert(setupActorsToSpawn.end(), fromLeague.begin(), fromLeague.end());
-  return setupActorsToSpawn;
+  bags().setupActorsToSpawn.insert(bags().setupActorsToSpawn.end(), fromRank.begin(), fromRank.end());
+  bags().setupActorsToSpawn.insert(bags().setupActorsToSpawn.end(), fromLeague.begin(), fromLeague.end());
+  return bags().setupActorsToSpawn;
 }
 
 ActorType LeagueDef::GetNextTripletActor(int rank, LeagueType league) {
@@ -66,16 +69,16 @@ ActorType LeagueDef::GetNextTripletActor(int rank, LeagueType league) {
 }
 
 bool LeagueDef::RefillTripletBag(int rank, LeagueType league) {
-  if (nextTripletActors.empty()) {
-    nextTripletActors = GenerationValues::TripletEntriesForRank(rank);
+  if (bags().nextTripletActors.empty()) {
+    bags().nextTripletActors = GenerationValues::TripletEntriesForRank(rank);
     auto fromLeague = GenerationValues::TripletEntriesForLeague(league);
-    nextTripletActors.insert(nextTripletActors.end(), fromLeague.begin(), fromLeague.end());
+    bags().nextTripletActors.insert(bags().nextTripletActors.end(), fromLeague.begin(), fromLeague.end());
   }
-  return !nextTripletActors.empty();
+  return !bags().nextTripletActors.empty();
 }
 
 ActorType LeagueDef::TakeTriplet(int index) {
-  ActorType drawn = nextTripletActors[static_cast<size_t>(index)];
-  nextTripletActors.erase(nextTripletActors.begin() + index);
+  ActorType drawn = bags().nextTripletActors[static_cast<size_t>(index)];
+  bags().nextTripletActors.erase(bags().nextTripletActors.begin() + index);
   return drawn;
 }

@@ -30,18 +30,22 @@ class LeagueDef {
   template <class Generator>
   static ActorType GetNextTripletActor(int rank, LeagueType league, Generator& generator) {
     if (!RefillTripletBag(rank, league)) return ActorType::None;
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(nextTripletActors.size()) - 1);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(bags().nextTripletActors.size()) - 1);
     return TakeTriplet(pick(generator));
   }
 
-  static const std::vector<ActorType>& SetupActorsToSpawn() { return setupActorsToSpawn; }
-  static const std::vector<ActorType>& NextTripletActors() { return nextTripletActors; }
+  static const std::vector<ActorType>& SetupActorsToSpawn() { return bags().setupActorsToSpawn; }
+  static const std::vector<ActorType>& NextTripletActors() { return bags().nextTripletActors; }
 
  private:
   // Refills an empty bag; false when it is still empty.
   static bool RefillTripletBag(int rank, LeagueType league);
   static ActorType TakeTriplet(int index);
 
-  static inline std::vector<ActorType> setupActorsToSpawn;
-  static inline std::vector<ActorType> nextTripletActors;
+  // The two bags, kept by the live Session.
+  struct Bags {
+    std::vector<ActorType> setupActorsToSpawn;
+    std::vector<ActorType> nextTripletActors;
+  };
+  static Bags& bags();
 };

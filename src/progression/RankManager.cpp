@@ -5,14 +5,15 @@
 #include "platform/Handle.h"
 #include "platform/Log.h"
 #include "progression/GenerationValues.h"
+#include "platform/Session.h"
 
-void RankManager::ClearHooks() {
-  matchDecided = nullptr;
-  scoreGoal = nullptr;
-  showTipText = nullptr;
-  tapOrClick = nullptr;
-  showPopupOneButton = nullptr;
-}
+namespace {
+struct RankedMatchState {
+  bool gameInProgress = false;
+};
+}  // namespace
+
+bool& RankManager::GameInProgress() { return Session::Get().State<RankedMatchState>().gameInProgress; }
 
 void RankManager::Awake() {
   Singleton<RankManager>::Awake();
@@ -26,7 +27,8 @@ void RankManager::OnApplicationQuit() {
 
 void RankManager::Init() {
   LoadGame();
-  gameInProgress = true;
+  GameInProgress() = true;
+  matchDecided_ = false;
 }
 
 void RankManager::LoadGame() { mState = RankMath::LoadState(); }
@@ -39,7 +41,7 @@ void RankManager::SaveGame() {
 }
 
 void RankManager::ProcessResult(bool playerWon) {
-  gameInProgress = false;
+  GameInProgress() = false;
   RankMath::RecordResult(mState, playerWon);
   SaveManager::SaveGame(true);
 }
@@ -55,43 +57,36 @@ bool RankManager::CurrentRankMessagePlayed() const {
   return SaveManager::GetBool(RankMath::RankMessageKey(GetRank(GameMode::Ranked)), false);
 }
 
-void RankManager::ShowCurrentRankPopup() {
+void RankManager::ShowCurrentRankPopup(RankedMatch& match) {
   const int rank = GetRank(GameMode::Ranked);
   std::string text;
   if (rank == 1) {
     text = RANK_1_WELCOME;
-    int goal = scoreGoal ? scoreGoal() : GenerationValues::ScoreGoal(rank);
-    text.replace(text.find("{0}"), 3, std::to_string(goal));
+    text.replace(text.find("{0}"), 3, std::to_string(match.ScoreGoal()));
   } else if (rank == 2) {
     text = RANK_2_WELCOME;
   } else {
-    ShowTipPane();
+    ShowTipPane(match);
     return;
   }
-  if (!showPopupOneButton) {
-    // Nobody to show it: keep the welcome for a match that can.
-    ShowTipPane();
-    return;
-  }
-  // The popup may outlive this scene's rank manager.
+  // The popup may outlive this scene's rank manager; the match it is shown in goes with it.
   Ref<RankManager> self = this;
-  showPopupOneButton(WELCOME_TITLE, text, WELCOME_BUTTON,
-                     [self] {
-                       if (RankManager* m = self.Get()) m->ShowTipPane();
-                     },
-                     WELCOME_TEMPLATE, "", WELCOME_TICKS_PER_FRAME);
+  match.ShowPopupOneButton(WELCOME_TITLE, text, WELCOME_BUTTON,
+                           [self, &match] {
+                             if (RankManager* m = self.Get()) m->ShowTipPane(match);
+                           },
+                           WELCOME_TEMPLATE, "", WELCOME_TICKS_PER_FRAME);
   SaveManager::SetBool(RankMath::RankMessageKey(rank), true);
 }
 
-void RankManager::ShowTipPane() {
-  if (GetRank(GameMode::Ranked) != 1 || !showTipText) return;
-  std::string verb = tapOrClick ? tapOrClick() : std::string(SaveManager::IsMobileBuild() ? "Tap" : "Click");
-  showTipText(verb + MOVE_TIP + (SaveManager::IsMobileBuild() ? "" : MOVE_KEYS_TIP));
+void RankManager::ShowTipPane(RankedMatch& match) {
+  if (GetRank(GameMode::Ranked) != 1) return;
+  match.ShowTipText(match.TapOrClick() + MOVE_TIP + (SaveManager::IsMobileBuild() ? "" : MOVE_KEYS_TIP));
 }
 
 void RankManager::Exit() {
-  if (!gameInProgress) return;
-  if (matchDecided && matchDecided()) return;
+  if (!GameInProgress()) return;
+  if (matchDecided_) return;
   ProcessResult(false);
 }
 

@@ -2,12 +2,12 @@
 // The match scene's keeper of the ranked ladder: it mirrors the rank state of the save store,
 // records each ranked result the moment it is known, shows the one-time welcome popups of the
 // first ranks and the movement tip, and counts a match left by quitting the application as lost.
-#include <functional>
 #include <string>
 
 #include "core/GameMode.h"
 #include "foundation/Singleton.h"
 #include "progression/RankMath.h"
+#include "progression/RankedMatch.h"
 
 class RankManager : public Singleton<RankManager> {
  public:
@@ -31,36 +31,18 @@ class RankManager : public Singleton<RankManager> {
   static constexpr const char* MOVE_KEYS_TIP = " (or keypad 7 9 4 6 1 3, or U I H K N M)";
 
   // A match has started and its result is not yet recorded. Outlives the scene.
-  static inline bool gameInProgress = false;
+  static bool& GameInProgress();
 
-  // ---- What the rank manager asks of the match scene ----
-  // Each slot is filled by the system that answers it; an empty slot gives the neutral answer.
-  // Whether the match controller exists and has decided its match (its game-over flag). It must
-  // not create a match controller. Empty: there is none, so nothing is decided.
-  static inline std::function<bool()> matchDecided;
-  // The match's score goal. Empty: the goal of the stored ranked rank.
-  static inline std::function<int()> scoreGoal;
-  // The tip pane of the match scene. Empty: no tip is shown.
-  static inline std::function<void(const std::string& text)> showTipText;
-  // The verb of the tips ("Tap" or "Click"). Empty: the one of this build.
-  static inline std::function<std::string()> tapOrClick;
-  // A popup of one button: title, text, button, button callback, template, animation, ticks.
-  using PopupOneButton = std::function<void(const std::string& title, const std::string& text,
-                                            const std::string& buttonText, std::function<void()> callback,
-                                            const std::string& templateName, const std::string& animName,
-                                            int ticksPerFrame)>;
-  // Empty: no popup can be shown, so the welcome is kept for a later match.
-  static inline PopupOneButton showPopupOneButton;
-  // Empties every slot (a new scene, or between tests).
-  static void ClearHooks();
 
   // The creation step: the base's, then the state is loaded so that it always mirrors the store.
   void Awake() override;
   // The quit step: the base's, then Exit.
   void OnApplicationQuit() override;
 
-  // LoadGame, then a match is in progress.
+  // LoadGame, then a match is in progress (and not yet decided).
   void Init();
+  // The match controller has decided the match; it records the result itself, even on quitting.
+  void MarkMatchDecided() { matchDecided_ = true; }
   void LoadGame();
   // Writes the rank keys and hands them to the save store's files at once.
   void SaveGame();
@@ -73,8 +55,8 @@ class RankManager : public Singleton<RankManager> {
 
   // The welcome popup of ranks 1 and 2, once per rank ever; the movement tip otherwise.
   bool CurrentRankMessagePlayed() const;
-  void ShowCurrentRankPopup();
-  void ShowTipPane();
+  void ShowCurrentRankPopup(RankedMatch& match);
+  void ShowTipPane(RankedMatch& match);
   // Quitting during an undecided match counts as a loss.
   void Exit();
 
@@ -100,4 +82,5 @@ class RankManager : public Singleton<RankManager> {
 
  private:
   RankState mState;
+  bool matchDecided_ = false;
 };

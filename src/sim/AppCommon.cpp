@@ -1,15 +1,9 @@
 #include "sim/AppCommon.h"
 
 #include "content/GameContent.h"
-#include "actors/Actor.h"
-#include "core/Game.h"
-#include "core/Power.h"
 #include "foundation/Helpers.h"
-#include "progression/DailyIsland.h"
-#include "progression/LeagueDef.h"
 #include "platform/Display.h"
 #include "platform/StoredSettings.h"
-#include "progression/RankManager.h"
 
 namespace App {
 void RegisterContent() { GameContent::RegisterAll(); }
@@ -26,17 +20,5 @@ WindowPlan PlanWindow(std::optional<bool> fullscreenFlag) {
   }
   plan.fullscreen = fullscreenFlag ? *fullscreenFlag : StoredSettings::GetInt(Display::KEY_FULLSCREEN, 0) != 0;
   return plan;
-}
-
-void ResetClassWideState() {
-  Actor::nextActorId = 1;
-  LeagueDef::ResetSetupSpawnList();
-  Game::gameMode = GameMode::Ranked;
-  Game::quickPlay = false;
-  RankManager::gameInProgress = false;
-  DailyIsland::date.clear();
-  // The spell bags start full again.
-  Power::nextPowerTypes.clear();
-  Power::nextUltimateTypes.clear();
 }
 }  // namespace App

@@ -9,9 +9,6 @@ namespace App {
 void RegisterContent();
 // Seeds the generator of the rules.
 void SeedRules(uint32_t seed);
-// Puts every class-wide value of the rules back to its start (a harness run in the same process
-// as another must print what a fresh run prints).
-void ResetClassWideState();
 // The window the game opens with: the size and full-screen state stored by the settings, F11
 // and Alt+Enter at the last run; 0 × 0 when no size is stored (fit the desktop). A --fullscreen
 // or --windowed flag overrides the stored state for this run only.

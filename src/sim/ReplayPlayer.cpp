@@ -25,17 +25,16 @@ bool ReplayPlayer::Playable(const ReplayFile& file, std::string& why) {
 }
 
 void ReplayPlayer::Begin(Engine& engine) {
-  App::ResetClassWideState();
   SaveManager::ApplyStartValues(file_.store);
-  Game::gameMode = file_.mode == "Placement" ? GameMode::Placement
+  Game::Mode() = file_.mode == "Placement" ? GameMode::Placement
                    : file_.mode == "Daily"   ? GameMode::Daily
                                              : GameMode::Ranked;
-  DailyIsland::date = file_.dailyDate;
-  Game::quickPlay = file_.quickPlay;
-  Power::nextPowerTypes.clear();
-  for (int t : file_.basicBag) Power::nextPowerTypes.push_back(PowerType(t));
-  Power::nextUltimateTypes.clear();
-  for (int t : file_.ultimateBag) Power::nextUltimateTypes.push_back(PowerType(t));
+  DailyIsland::Date() = file_.dailyDate;
+  Game::QuickPlay() = file_.quickPlay;
+  Power::NextPowerTypes().clear();
+  for (int t : file_.basicBag) Power::NextPowerTypes().push_back(PowerType(t));
+  Power::NextUltimateTypes().clear();
+  for (int t : file_.ultimateBag) Power::NextUltimateTypes().push_back(PowerType(t));
   Helpers::rng.Restore(file_.seed, file_.draws);
   engine.SetClock(file_.startTime, file_.startRealtime, file_.startFrame);
   engine.timeScale = file_.timeScale;

@@ -21,6 +21,7 @@ class ReplayPlayer {
   // Runs a set-up command of the harness (needed when the replay has any).
   std::function<void(const std::string& line)> runCommand;
 
+  // Starts the recorded match on an engine of a fresh Session.
   void Begin(Engine& engine);
   bool Finished() const { return next_ >= file_.frames.size(); }
   // Feeds the next frame's events and steps it; nothing once finished.

@@ -89,10 +89,10 @@ void ReplayRecorder::Start(const std::string& scene) {
   ReplayFile r;
   r.gameVersion = WELKO_VERSION;
   r.recordedAt = WallClock::UtcIso();
-  r.mode = ModeText(Game::gameMode);
-  if (Game::gameMode == GameMode::Daily) r.dailyDate = DailyIsland::date;
-  r.rank = RankManager::GetRank(Game::gameMode);
-  r.quickPlay = Game::quickPlay;
+  r.mode = ModeText(Game::Mode());
+  if (Game::Mode() == GameMode::Daily) r.dailyDate = DailyIsland::Date();
+  r.rank = RankManager::GetRank(Game::Mode());
+  r.quickPlay = Game::QuickPlay();
   r.seed = Helpers::rng.Seed();
   r.draws = Helpers::rng.Draws();
   r.startTime = engine_.time();
@@ -102,8 +102,8 @@ void ReplayRecorder::Start(const std::string& scene) {
   r.screenWidth = lastWidth_ = engine_.screenWidth;
   r.screenHeight = lastHeight_ = engine_.screenHeight;
   r.held = engine_.input().CaptureHeld();
-  for (PowerType t : Power::nextPowerTypes) r.basicBag.push_back(int(t));
-  for (PowerType t : Power::nextUltimateTypes) r.ultimateBag.push_back(int(t));
+  for (PowerType t : Power::NextPowerTypes()) r.basicBag.push_back(int(t));
+  for (PowerType t : Power::NextUltimateTypes()) r.ultimateBag.push_back(int(t));
   recording_ = std::move(r);
   pending_.clear();
   SaveManager::BeginJournal();

@@ -3,6 +3,7 @@
 // league and score goal the board was generated for).
 #include "sim/SimCommandGroups.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "board/EffectType.h"
 #include "board/PowerType.h"
 #include "board/TerrainType.h"
+#include "content/MatchScene.h"
 #include "core/Game.h"
+#include "core/InputManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/SpriteRenderer.h"
 #include "progression/LeagueDef.h"
@@ -184,13 +187,12 @@ SimJson CellJson(const Cell& c) {
   j.Set("y", c.point.y);
   j.Set("terrain", NameOf(TERRAINS, c.terrainType));
   SimJson effects = SimJson::Array();
-  for (const auto& r : c.activeEffects)
-    if (const Effect* e = r.Get()) {
-      SimJson ej = SimJson::Object();
-      ej.Set("type", NameOf(EFFECTS, e->effectType));
-      ej.Set("turns", e->effectTurns);
-      effects.Push(std::move(ej));
-    }
+  for (const CellEffect& e : c.effects) {
+    SimJson ej = SimJson::Object();
+    ej.Set("type", NameOf(EFFECTS, e.type));
+    ej.Set("turns", e.turns);
+    effects.Push(std::move(ej));
+  }
   j.Set("effects", std::move(effects));
   j.Set("powerTile", c.hasPowerTile);
   j.Set("candy", NameOf(POWERS, c.candyType));
@@ -223,7 +225,12 @@ void LoadWorld(SimContext& ctx, const SimArgs& a) {
   std::string problem = world.CheckWorldString(a.Str(0));
   if (!problem.empty()) ctx.Fail("the world string is refused: " + problem);
   if (!world.Deserialize(a.Str(0))) ctx.Fail("the world string is refused");
-  world.LoadWorldCellsToCells();
+  // A board without a turn controller has nobody to hand the hero to.
+  struct NoKeeper : HeroKeeper {
+    void TakeHero(Actor*) override {}
+  } none;
+  if (InputManager* input = InputManager::GetPrivateInstance()) world.LoadWorldCellsToCells(*input);
+  else world.LoadWorldCellsToCells(none);
 }
 
 }  // namespace
@@ -274,15 +281,18 @@ void SimBoardCommands::Register() {
     return RankJson(RankMath::LoadState());
   });
   SimDump::RegisterKey("league", [](const SimContext& ctx) -> SimJson {
-    if (!DumpBoard(ctx) || !BoardGeneration::leagueSource) return nullptr;
-    return LeagueDef::GetLeagueName(BoardGeneration::MatchLeague());
+    Board* board = DumpBoard(ctx);
+    std::optional<LeagueType> league = board ? board->Deps().setup.MatchLeague() : std::nullopt;
+    if (!league) return nullptr;
+    return LeagueDef::GetLeagueName(*league);
   });
   SimDump::RegisterKey("scoreGoal", [](const SimContext& ctx) -> SimJson {
-    if (!DumpBoard(ctx) || !RankManager::scoreGoal) return nullptr;
-    return RankManager::scoreGoal();
+    std::optional<int> goal = MatchScene::ScoreGoal();
+    if (!DumpBoard(ctx) || !goal) return nullptr;
+    return *goal;
   });
 
   if (!SimHooks::GetModeSetter())
     SimHooks::SetModeSetter(
-        [](const std::string& mode) { Game::gameMode = mode == "Placement" ? GameMode::Placement : GameMode::Ranked; });
+        [](const std::string& mode) { Game::Mode() = mode == "Placement" ? GameMode::Placement : GameMode::Ranked; });
 }

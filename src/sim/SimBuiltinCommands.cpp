@@ -68,7 +68,7 @@ void SceneCommand(SimContext& ctx, const SimArgs& a) {
       // The island of the date given, else of today (UTC).
       std::string date = a.Has(2) ? a.Str(2) : WallClock::UtcDate();
       if (!DailyIsland::ValidDate(date)) ctx.Fail("the date must be YYYY-MM-DD, got '" + date + "'");
-      DailyIsland::date = date;
+      DailyIsland::Date() = date;
     }
     if (const auto& setter = SimHooks::GetModeSetter()) setter(ctx.mode);
   }

@@ -13,37 +13,13 @@
 // A command may have several shapes (`store`: "int <word> <int>", "str <word> <text>",
 // "clear"); the first that fits the line wins.
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "sim/SimJson.h"
+#include "sim/SimArgs.h"
+#include "sim/SimFailure.h"
 
 class SimContext;
-
-// The arguments of one parsed line: every token matched, literals included, in order.
-class SimArgs {
- public:
-  size_t size() const { return tokens.size(); }
-  bool Has(size_t i) const { return i < tokens.size(); }
-  const std::string& Str(size_t i) const { return tokens.at(i); }
-  int64_t Int(size_t i) const;
-  double Num(size_t i) const;
-  // The parsed value of a <json> argument.
-  const SimJson& Json() const { return json; }
-
-  std::vector<std::string> tokens;
-  SimJson json;
-  // Which of the command's shapes matched (0 for the first).
-  int shape = 0;
-};
-
-// Thrown by a handler (usually through SimContext::Fail) when the command cannot be carried out:
-// the script stops and welko-sim exits with 1.
-class SimFailure : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class SimCommands {
  public:

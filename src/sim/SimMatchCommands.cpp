@@ -46,7 +46,7 @@ const char* ModeName(GameMode mode) {
 }
 
 void SetMode(const std::string& mode) {
-  Game::gameMode = mode == "Placement" ? GameMode::Placement : mode == "Daily" ? GameMode::Daily : GameMode::Ranked;
+  Game::Mode() = mode == "Placement" ? GameMode::Placement : mode == "Daily" ? GameMode::Daily : GameMode::Ranked;
 }
 
 bool MatchAtRest(std::string& whyNot) {
@@ -128,7 +128,7 @@ void SimMatchCommands::Register() {
 
   SimDump::RegisterKey("mode", [](const SimContext& ctx) -> SimJson {
     if (!InMatch(ctx)) return nullptr;
-    return ModeName(Game::gameMode);
+    return ModeName(Game::Mode());
   });
   SimDump::RegisterKey("inputState", [](const SimContext& ctx) -> SimJson {
     InputManager* in = MatchInput(ctx);

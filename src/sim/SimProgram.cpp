@@ -29,6 +29,7 @@
 
 #if defined(WELKO_HAVE_SDL) && __has_include("platform/sdl/SdlScreenshot.h")
 #include "platform/sdl/SdlScreenshot.h"
+#include "platform/Session.h"
 #define WELKO_SIM_CAN_SHOOT 1
 #endif
 
@@ -107,7 +108,8 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
   }
   Log::SetEchoLevel(LogLevel::Error);
   App::RegisterContent();
-  App::ResetClassWideState();
+  // A fresh session: nothing of an earlier run in this process carries over.
+  Session session;
   Random::SeedVisual(file->seed);
   Random::Music().seed(file->seed);
   int status = SimScript::EXIT_OK;
@@ -260,7 +262,8 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
   // Warnings of the game would interleave with the dumps of a terminal run; errors still show.
   Log::SetEchoLevel(LogLevel::Error);
   App::RegisterContent();
-  App::ResetClassWideState();
+  // A fresh session: nothing of an earlier run in this process carries over.
+  Session session;
   // Nothing here is heard: music keeps its length and is never synthesised.
   const bool describedBefore = AudioClips::DescribeOnly();
   AudioClips::SetDescribeOnly(true);

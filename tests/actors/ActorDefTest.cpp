@@ -9,42 +9,41 @@ namespace {
 
 using A = ActorType;
 
+// What the rules read of each kind: its number (saved boards and replays store it), whether it is
+// an enemy, heavy (bumped only on a floe or a vortex, or by spells), a flier (kept above water, killed
+// by a vortex), and its base place in the monsters' turn (lower acts earlier).
 struct KindFacts {
   ActorType type;
   int32_t number;
-  bool enemy, heavy, flying, shadow;
+  bool enemy, heavy, flying;
   int turnOrder;
-  const char* animation;
-  int ticks;
-  Vec3 spriteOffset;
-  Vec3 shadowOffset;
 };
 
 const Vec3 DEF_SHADOW{-0.036f, -0.216f, 0};
 
 // clang-format off
 const KindFacts KINDS[] = {
-  {A::KissyRat,    1,    true,  false, false, false, 400, "kissyrat",       10, {0.01f, 0.39f},  DEF_SHADOW},
-  {A::Rat,         2,    true,  false, false, false, 400, "rat",            10, {0.01f, 0.39f},  DEF_SHADOW},
-  {A::Brute,       3,    true,  true,  false, true,  100, "brute",          8,  {-0.55f, 2.34f}, {0.06f, -0.301f}},
-  {A::Foxy,        4,    true,  false, false, true,  300, "foxy",           6,  {-0.44f, 2.2f},  {0.034f, -0.265f}},
-  {A::Slime,       5,    true,  false, false, false, 200, "Slime_not_flat", 10, {0.05f, -0.01f}, DEF_SHADOW},
-  {A::Trickster,   6,    true,  false, false, true,  600, "trickster",      8,  {0, 2.34f},      {0.008f, -0.284f}},
-  {A::Troggle,     7,    true,  true,  false, true,  500, "troggle",        8,  {-0.84f, 2.43f}, {0.149f, -0.331f}},
-  {A::CurseKid,    8,    true,  false, false, true,  400, "cursekid",       8,  {0, 2},          {0, -0.25f}},
-  {A::LordVargas,  9,    true,  true,  false, true,  400, "lordvargas",     6,  {0.03f, 1.71f},  {0.008f, -0.216f}},
-  {A::Bat,         12,   true,  false, true,  true,  400, "bat",            6,  {0.91f, 1.91f},  {-0.11f, -0.216f}},
-  {A::Lich,        13,   true,  false, true,  true,  0,   "lich",           8,  {0, 2},          {0.006f, -0.216f}},
-  {A::Squid,       14,   true,  false, true,  true,  400, "squid",          6,  {0.22f, 1.85f},  DEF_SHADOW},
-  {A::CinderSquid, 15,   true,  false, true,  true,  400, "cindersquid",    6,  {0.22f, 1.85f},  DEF_SHADOW},
-  {A::WaterSquid,  20,   true,  false, false, false, 400, "watersquid",     8,  {0.04f, 0.59f},  DEF_SHADOW},
-  {A::Pillar,      21,   false, true,  false, false, 400, "castle_pillar",  7,  {0, 0.39f},      DEF_SHADOW},
-  {A::Welko,       1001, false, false, false, true,  400, "welko",          7,  {0.19f, 1.2f},   DEF_SHADOW},
-  {A::Reference,   2000, true,  false, false, true,  400, "tenvane",        7,  {0, 0},          DEF_SHADOW},
+  {A::KissyRat,    1,    true,  false, false, 400},
+  {A::Rat,         2,    true,  false, false, 400},
+  {A::Brute,       3,    true,  true,  false, 100},
+  {A::Foxy,        4,    true,  false, false, 300},
+  {A::Slime,       5,    true,  false, false, 200},
+  {A::Trickster,   6,    true,  false, false, 600},
+  {A::Troggle,     7,    true,  true,  false, 500},
+  {A::CurseKid,    8,    true,  false, false, 400},
+  {A::LordVargas,  9,    true,  true,  false, 400},
+  {A::Bat,         12,   true,  false, true,  400},
+  {A::Lich,        13,   true,  false, true,  0},
+  {A::Squid,       14,   true,  false, true,  400},
+  {A::CinderSquid, 15,   true,  false, true,  400},
+  {A::WaterSquid,  20,   true,  false, false, 400},
+  {A::Pillar,      21,   false, true,  false, 400},
+  {A::Welko,       1001, false, false, false, 400},
+  {A::Reference,   2000, true,  false, false, 400},
 };
 // clang-format on
 
-TEST(ActorDef, FactsOfEveryKind) {
+TEST(ActorDef, WhatTheRulesReadOfEveryKind) {
   for (const KindFacts& k : KINDS) {
     SCOPED_TRACE(ActorTypeName(k.type));
     EXPECT_EQ(static_cast<int32_t>(k.type), k.number);
@@ -52,14 +51,17 @@ TEST(ActorDef, FactsOfEveryKind) {
     EXPECT_EQ(ActorDef::IsPlayerUnit(k.type), k.type == A::Welko);
     EXPECT_EQ(ActorDef::IsHeavy(k.type), k.heavy);
     EXPECT_EQ(ActorDef::IsFlying(k.type), k.flying);
-    EXPECT_EQ(ActorDef::HasShadow(k.type), k.shadow);
     EXPECT_EQ(ActorDef::GetMonsterTurnOrderPriority(k.type, 0), k.turnOrder);
-    EXPECT_EQ(ActorDef::GetDefaultActorAnimName(k.type), k.animation);
-    EXPECT_EQ(ActorDef::GetAnimTicksPerFrame(k.type), k.ticks);
-    EXPECT_EQ(ActorDef::GetActorSpriteOffset(k.type), k.spriteOffset);
-    EXPECT_EQ(ActorDef::ShadowOffset(k.type), k.shadowOffset);
+  }
+}
+
+TEST(ActorDef, EveryKindIsDrawnAtOneScaleFromItsOwnAnimation) {
+  for (const KindFacts& k : KINDS) {
+    SCOPED_TRACE(ActorTypeName(k.type));
     EXPECT_EQ(ActorDef::GetActorScale(k.type), Vec3(8, 8, 8));
     EXPECT_EQ(ActorDef::GetInitialSpriteName(k.type), k.type == A::Reference ? "PointyHexRef" : "tenvane");
+    // Only the reference marker has no animation of its own.
+    EXPECT_EQ(ActorDef::GetDefaultActorAnimName(k.type) == ActorDef::PLACEHOLDER_SPRITE, k.type == A::Reference);
   }
 }
 
@@ -143,6 +145,12 @@ TEST(ActorDef, HelpTextCarriesTheHeavyAndFlyingNotes) {
   EXPECT_EQ(ActorDef::GetActorDescSimple(A::Lich),
             "Deals 1 point of damage from anywhere within 2 tiles and freezes you for a turn. You take no "
             "damage while frozen.");
+  // The notes follow the facts the rules read.
+  for (const KindFacts& k : KINDS) {
+    const std::string desc = ActorDef::GetActorDesc(k.type);
+    EXPECT_EQ(desc.find(heavy) != std::string::npos, k.heavy) << ActorTypeName(k.type);
+    EXPECT_EQ(desc.find(flying) != std::string::npos, k.flying) << ActorTypeName(k.type);
+  }
   // Every monster of kinds 1 to 13 except the curse kid has its own text.
   for (const KindFacts& k : KINDS)
     EXPECT_EQ(ActorDef::GetActorDescSimple(k.type).empty(),

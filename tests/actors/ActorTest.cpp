@@ -6,13 +6,14 @@
 
 #include "actors/Actor.h"
 #include "actors/ActorDef.h"
-#include "actors/ActorServices.h"
 #include "actors/ActorTemplates.h"
+#include "../board/StandInDeps.h"
 #include "content/templates/EffectTemplates.h"
 #include "effects/SimpleAnimator.h"
 #include "effects/SpriteEffect.h"
 #include "foundation/Helpers.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Image.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
@@ -57,21 +58,19 @@ class ActorTest : public ::testing::Test {
       Sprites::AddImage(still, Image(2, 2));
     ActorTemplates::Register();
     EffectTemplates::Register();
-    ActorServices::Reset();
-    auto& s = ActorServices::Get();
+    auto& s = deps;
     s.playSound = [this](const std::string& n) { sounds.push_back(n); };
     s.damageWelko = [this](int d) { damage += d; };
     s.pauseEnemyTurn = [this] { ++pauses; };
     s.unpauseEnemyTurn = [this] { ++unpauses; };
     s.welko = [this] { return welko; };
   }
-  void TearDown() override { ActorServices::Reset(); }
 
   void Step(double seconds) {
     for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) engine.Step(1.0 / 60);
   }
   Actor* Make(ActorType type, int id = -1) {
-    Actor* a = Actor::CreateActor(type, id);
+    Actor* a = Actor::CreateActor(type, id, deps.Actors());
     EXPECT_NE(a, nullptr);
     return a;
   }
@@ -82,6 +81,9 @@ class ActorTest : public ::testing::Test {
     return false;
   }
 
+  // Before the session and the engine, so that it outlasts the actors.
+  StandInDeps deps;
+  Session session;
   Engine engine;
   std::vector<std::string> sounds;
   int damage = 0;
@@ -107,7 +109,6 @@ TEST_F(ActorTest, CreatedMonstersSleepGreyWhileTheHeroAndPillarsAreAwake) {
 }
 
 TEST_F(ActorTest, IdsCountFromOneAndSavedIdsDoNotAdvanceTheCounter) {
-  Actor::nextActorId = 1;
   EXPECT_EQ(Make(ActorType::Rat)->actorId, 1);
   Actor* restored = Make(ActorType::Brute, 40);
   EXPECT_EQ(restored->actorId, 40);

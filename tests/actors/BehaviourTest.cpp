@@ -9,9 +9,9 @@ class BehaviourTest : public EnemyMoveFixture {
  protected:
   void SetUp() override {
     EnemyMoveFixture::SetUp();
-    auto& s = ActorServices::Get();
-    s.push = [this](Cell& c, HexPoint dir, bool, bool, bool, bool, bool heavies) {
-      pushes.push_back({c.point, dir, heavies});
+    auto& s = deps;
+    s.push = [this](Cell& c, HexPoint dir, const PushRequest& request) {
+      pushes.push_back({c.point, dir, request.pushesHeavies});
     };
     s.startBounce = [this](Actor& a, Cell*, HexPoint dir, float, int cells) {
       events.push_back(ActorTypeName(a.type) + " bounces " + std::to_string(cells));
@@ -120,7 +120,7 @@ TEST_F(BehaviourTest, ATroggleWarmingUpNextToTheHeroBitesAndChargesNextMove) {
 
 TEST_F(BehaviourTest, AChargingTroggleKillsTheMonsterInFrontButNeverThePillar) {
   std::vector<std::string> killed;
-  ActorServices::Get().destroyAndScore = [&](Actor& a) {
+  deps.destroyAndScore = [&](Actor& a) {
     killed.push_back(ActorTypeName(a.type));
     a.cell->DestroyActor(&a, DeathAnimation::None, HexPoint::Zero(), false);
   };

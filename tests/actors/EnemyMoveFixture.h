@@ -11,7 +11,7 @@ class EnemyMoveFixture : public BoardFixture {
  protected:
   void SetUp() override {
     BoardFixture::SetUp();
-    ActorServices::Get().move = [](Actor& a, HexPoint p) {
+    deps.move = [](Actor& a, HexPoint p) {
       Board* b = Board::GetPrivateInstance();
       Cell* to = b ? b->GetCellIfAvailable(p) : nullptr;
       Cell* from = a.cell.Get();

@@ -1,21 +1,21 @@
 #pragma once
 // A real engine with the board of the match scene: 689 cells from the game's own templates, the
-// actors' template, and recorders in place of the subsystems the board calls.
+// actors' template, and recorders in place of the subsystems the board calls (StandInDeps).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/BoardTemplates.h"
 #include "board/Cell.h"
+#include "StandInDeps.h"
 #include "content/templates/EffectTemplates.h"
 #include "foundation/Helpers.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -32,20 +32,16 @@ class BoardFixture : public ::testing::Test {
     BoardTemplates::Register();
     ActorTemplates::Register();
     EffectTemplates::Register();
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Helpers::rng.seed(7);
-    auto& s = ActorServices::Get();
+    auto& s = deps;
     s.playSound = [this](const std::string& n) { events.push_back("sound " + n); };
     s.damageWelko = [this](int d) { events.push_back("damage " + std::to_string(d)); };
     s.pauseEnemyTurn = [this] { events.push_back("pause"); };
     s.unpauseEnemyTurn = [this] { events.push_back("unpause"); };
-    board = Object::Create("Board")->AddComponent<Board>();
+    board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
   }
   void TearDown() override {
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Sprites::SetProvider(nullptr);
     Log::SetEchoLevel(LogLevel::Warning);
   }
@@ -66,6 +62,9 @@ class BoardFixture : public ::testing::Test {
     for (HexPoint p : land) board->GetCell(p)->SetTerrainType(TerrainType::Floor);
   }
 
+  // Before the session and the engine, so that it outlasts the board and the actors.
+  StandInDeps deps;
+  Session session;
   Engine engine;
   Board* board = nullptr;
   std::vector<std::string> events;

@@ -248,7 +248,7 @@ TEST_F(BoardTest, CellVisualsTakeANameOnlyWhenItIsLongerThanOneLetter) {
   EXPECT_EQ(board->GetCellVisual(At(6, 6)), marked);
   Ref<CellVisual> markedRef(marked);
   bool tempCleared = false;
-  BoardLinks::removeAbilityTempVisuals = [&] { tempCleared = true; };
+  deps.removeAbilityTempVisuals = [&] { tempCleared = true; };
   board->RemoveCellVisuals();
   Step(1.0 / 60);
   EXPECT_TRUE(tempCleared);
@@ -265,10 +265,10 @@ class BoardPointerTest : public BoardFixture {
     camera = camObject->AddComponent<Camera>();
     camera->isMain = true;
     camera->orthographicSize = 30;
-    BoardLinks::hoverCell = [this](Cell* c) { hovers.push_back("hover " + c->point.ToString()); };
-    BoardLinks::cellHoverOut = [this](Cell* c) { hovers.push_back("out " + c->point.ToString()); };
-    BoardLinks::delayHoverCell = [this](Cell* c) { hovers.push_back("delayed " + c->point.ToString()); };
-    BoardLinks::rightClickCell = [this](Cell* c) { hovers.push_back("right " + c->point.ToString()); };
+    deps.hoverCell = [this](Cell* c) { hovers.push_back("hover " + c->point.ToString()); };
+    deps.cellHoverOut = [this](Cell* c) { hovers.push_back("out " + c->point.ToString()); };
+    deps.delayHoverCell = [this](Cell* c) { hovers.push_back("delayed " + c->point.ToString()); };
+    deps.rightClickCell = [this](Cell* c) { hovers.push_back("right " + c->point.ToString()); };
     // Off the screen: nothing is tracked until the pointer comes in.
     engine.input().FeedPointerMove({-10, -10});
     Step(3.0 / 60);

@@ -7,6 +7,7 @@
 #include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class CellTest : public BoardFixture {
  protected:
   void SetUp() override {
     BoardFixture::SetUp();
-    auto& s = ActorServices::Get();
+    auto& s = deps;
     // The push rules' deaths, as far as a cell sees them: the actor leaves its cell and is gone.
     s.destroyAndScore = [this](Actor& a) {
       events.push_back("destroy " + ActorTypeName(a.type));
@@ -26,18 +27,17 @@ class CellTest : public BoardFixture {
     s.moveAndSplash = [this](Actor& a, HexPoint p, float delay) {
       events.push_back("splash " + ActorTypeName(a.type) + " " + p.ToString() + " " + std::to_string(int(delay)));
     };
-    BoardLinks::advanceCooldowns = [this] { events.push_back("cooldowns"); };
-    BoardLinks::hasCandy = [this] { return carriedCandy != PowerType::None; };
-    BoardLinks::addCandy = [this](PowerType t) {
+    deps.advanceCooldowns = [this] { events.push_back("cooldowns"); };
+    deps.hasCandy = [this] { return carriedCandy != PowerType::None; };
+    deps.addCandy = [this](PowerType t) {
       carriedCandy = t;
       events.push_back("candy " + PowerTypeName(t));
     };
-    BoardLinks::doFirebombPush = [this](Cell* c) { events.push_back("firebomb " + c->point.ToString()); };
-    BoardLinks::tryRemoveEnemy = [this](Actor* a) { events.push_back("leave turn " + ActorTypeName(a->type)); };
+    deps.tryRemoveEnemy = [this](Actor* a) { events.push_back("leave turn " + ActorTypeName(a->type)); };
     cell = At(5, 7);
   }
   std::string IceSprite() const { return cell->iceSprite->SpriteName(); }
-  int CountEffects(const Cell* c) const { return int(c->activeEffects.size()); }
+  int CountEffects(const Cell* c) const { return int(c->effects.size()); }
   std::string AnimName(const Cell* c) const { return c->cellAnimator->animName; }
 
   Cell* cell = nullptr;
@@ -149,9 +149,11 @@ TEST_F(CellTest, FireMeltsIceAndIsLaid) {
   EXPECT_FALSE(cell->HasEffectType(EffectType::Ice));
   EXPECT_FALSE(cell->iceSprite->visible);
   EXPECT_EQ(cell->terrainSprite->color, Color::White());
-  Effect* fire = cell->GetEffect(EffectType::Fire);
+  const CellEffect* fireEffect = cell->GetEffect(EffectType::Fire);
+  ASSERT_NE(fireEffect, nullptr);
+  EXPECT_EQ(fireEffect->turns, -1);
+  Effect* fire = fireEffect->visual.Get();
   ASSERT_NE(fire, nullptr);
-  EXPECT_EQ(fire->effectTurns, -1);
   EXPECT_EQ(fire->Sprite()->sortingOrder, cell->TerrainSortingOrder() + 99);
   EXPECT_FLOAT_EQ(fire->transform().localPosition.y, 1.5f);
   EXPECT_EQ(fire->simpleAnimator->animName, "Firespawn");
@@ -172,11 +174,11 @@ TEST_F(CellTest, IceNeverCoversAWaterSquidButStillPutsOutFire) {
 TEST_F(CellTest, IceTwiceIsOneFloeWithItsTurnsBackAtTen) {
   cell->AddEffect(EffectType::Ice);
   for (int i = 0; i < 9; ++i) cell->ProcessEffects();
-  EXPECT_EQ(cell->GetEffect(EffectType::Ice)->effectTurns, 1);
+  EXPECT_EQ(cell->GetEffect(EffectType::Ice)->turns, 1);
   EXPECT_EQ(IceSprite(), "icefloe_edgetile_cracked");
   cell->AddEffect(EffectType::Ice);
   EXPECT_EQ(CountEffects(cell), 1);
-  EXPECT_EQ(cell->GetEffect(EffectType::Ice)->effectTurns, 10);
+  EXPECT_EQ(cell->GetEffect(EffectType::Ice)->turns, 10);
   EXPECT_EQ(IceSprite(), "icefloe_edgetile_notcracked");
 }
 
@@ -186,19 +188,19 @@ TEST_F(CellTest, IceCountsDownCracksAndMeltsWhileVortexAndFireStay) {
   vortex->AddEffect(EffectType::Vortex);
   fire->AddEffect(EffectType::Fire);
   cell->AddEffect(EffectType::Ice);
-  EXPECT_EQ(vortex->GetEffect(EffectType::Vortex)->Sprite()->sortingOrder, vortex->TerrainSortingOrder() + 98);
+  EXPECT_EQ(vortex->GetEffect(EffectType::Vortex)->visual->Sprite()->sortingOrder, vortex->TerrainSortingOrder() + 98);
   EXPECT_TRUE(Saw("sound current"));
   for (int turn = 1; turn <= 9; ++turn) {
     for (Cell* c : board->AllCells()) c->ProcessEffects();
     ASSERT_TRUE(cell->HasEffectType(EffectType::Ice)) << turn;
-    EXPECT_EQ(cell->GetEffect(EffectType::Ice)->effectTurns, 10 - turn);
+    EXPECT_EQ(cell->GetEffect(EffectType::Ice)->turns, 10 - turn);
     EXPECT_EQ(IceSprite(), turn == 9 ? "icefloe_edgetile_cracked" : "icefloe_edgetile_notcracked") << turn;
   }
   cell->ProcessEffects();
   EXPECT_FALSE(cell->HasEffectType(EffectType::Ice));
   EXPECT_FALSE(cell->iceSprite->visible);
   EXPECT_TRUE(vortex->HasEffectType(EffectType::Vortex));
-  EXPECT_EQ(vortex->GetEffect(EffectType::Vortex)->effectTurns, -1);
+  EXPECT_EQ(vortex->GetEffect(EffectType::Vortex)->turns, -1);
   EXPECT_TRUE(fire->HasEffectType(EffectType::Fire));
   // The effect objects go with the effects.
   Step(2.0 / 60);
@@ -415,7 +417,7 @@ TEST_F(CellTest, ABurntCurseKidsSquidRisesAndBurnsInTheSameMoment) {
 
 TEST_F(CellTest, ACurseKidDyingElsewhereLeavesItsSquid) {
   Actor* kid = Spawn(5, 7, ActorType::CurseKid);
-  ActorServices::Get().destroyAndScore(*kid);
+  deps.DestroyAndScore(*kid);
   Step(0.15);
   EXPECT_EQ(cell->GetActorType(), ActorType::Squid);
   EXPECT_FALSE(Saw("destroy Squid"));
@@ -428,7 +430,8 @@ TEST_F(CellTest, TheHeroWalkingIntoFire) {
   cell->WelkoWalkIntoFire();
   EXPECT_TRUE(hero->HasActiveStatus(StatusType::SmokeyFlavor));
   EXPECT_FALSE(cell->HasEffectType(EffectType::Fire));
-  EXPECT_EQ(events, (std::vector<std::string>{"damage 1", "firebomb (5, 7)", "unpause"}));
+  // The blast goes off between the damage and the release of the turn.
+  EXPECT_EQ(events, (std::vector<std::string>{"damage 1", "sound Bomb", "unpause"}));
 }
 
 TEST_F(CellTest, ResetCancelsWhatTheCellHasPending) {
@@ -443,3 +446,23 @@ TEST_F(CellTest, ResetCancelsWhatTheCellHasPending) {
 }
 
 }  // namespace
+
+TEST_F(CellTest, TheRulesKeepWhatLiesAndStandsHereWithoutItsPictures) {
+  // No picture can be made for an effect, and the cell has no actor display.
+  Templates::Register("Effect", [](Object*) -> Object* { return nullptr; });
+  cell->actorDisplay = nullptr;
+  cell->AddEffect(EffectType::Ice);
+  ASSERT_TRUE(cell->HasEffectType(EffectType::Ice));
+  EXPECT_EQ(cell->GetEffect(EffectType::Ice)->visual.Get(), nullptr);
+  Actor* rat = Spawn(5, 7, ActorType::Rat);
+  EXPECT_TRUE(cell->isOccupied());
+  EXPECT_EQ(cell->GetFirstActor(), rat);
+  EXPECT_FALSE(cell->HasRoomForActor());
+  // The floe still melts on time.
+  for (int turn = 1; turn < CellEffect::ICE_DURATION; ++turn) cell->ProcessEffects();
+  EXPECT_TRUE(cell->HasEffectType(EffectType::Ice));
+  cell->ProcessEffects();
+  EXPECT_FALSE(cell->HasEffectType(EffectType::Ice));
+  cell->RemoveActor(rat);
+  EXPECT_FALSE(cell->isOccupied());
+}

@@ -17,18 +17,9 @@ int Dist(HexPoint a, HexPoint b) { return HexPoint::Distance(a, b); }
 
 class GenerationTest : public BoardFixture {
  protected:
-  void SetUp() override {
-    BoardFixture::SetUp();
-    BoardGeneration::Clear();
-  }
-  void TearDown() override {
-    BoardGeneration::Clear();
-    BoardFixture::TearDown();
-  }
-
   void UseMatch(int rank, LeagueType league) {
-    BoardGeneration::rankSource = [rank] { return rank; };
-    BoardGeneration::leagueSource = [league] { return league; };
+    deps.matchRank = [rank] { return rank; };
+    deps.matchLeague = [league] { return league; };
   }
   // A fresh board, generated from the given seed.
   void Generate(uint32_t seed) {
@@ -227,8 +218,8 @@ TEST_F(GenerationTest, TheHeroIsToldAndTheCameraGoesToHim) {
   UseMatch(1, LeagueType::Bronze);
   Actor* told = nullptr;
   float recentre = -1;
-  BoardGeneration::welkoPlaced = [&](Actor* a) { told = a; };
-  ActorServices::Get().recenterOnWelko = [&](float d) { recentre = d; };
+  deps.welkoPlaced = [&](Actor* a) { told = a; };
+  deps.recenterOnWelko = [&](float d) { recentre = d; };
   Generate(3);
   ASSERT_NE(told, nullptr);
   EXPECT_EQ(told->type, ActorType::Welko);

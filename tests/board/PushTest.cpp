@@ -17,7 +17,7 @@ class PushTest : public BoardFixture {
  protected:
   void SetUp() override {
     BoardFixture::SetUp();
-    auto& s = ActorServices::Get();
+    auto& s = deps;
     s.killedUnit = [this](ActorType t) {
       kills.push_back(t);
       return killPoints;
@@ -31,8 +31,8 @@ class PushTest : public BoardFixture {
   }
 
   // The bump of the hero: a first push that leaves heavy actors where they are.
-  void Bump(int x, int y, HexPoint dir) { At(x, y)->Push(dir, false, true, false, false, false, PowerType::None); }
-  void Shove(int x, int y, HexPoint dir) { At(x, y)->Push(dir, false, true, false, false, true, PowerType::None); }
+  void Bump(int x, int y, HexPoint dir) { At(x, y)->Push(dir, {}); }
+  void Shove(int x, int y, HexPoint dir) { At(x, y)->Push(dir, {.pushesHeavies = true}); }
 
   // Where the actor stands now: none once it is gone or while it is in no cell's display.
   std::optional<HexPoint> Where(const Ref<Actor>& a) const {
@@ -195,7 +195,7 @@ TEST_F(PushTest, AFlyerTravelsTwoCellsAndLeavesItsTrail) {
     Bump(6, 12, RIGHT);
     EXPECT_EQ(Where(flyer), HexPoint(8, 12)) << ActorTypeName(c.type);
     EXPECT_TRUE(At(6, 12)->HasEffectType(c.trail)) << ActorTypeName(c.type);
-    EXPECT_EQ(At(7, 12)->activeEffects.size(), 0u) << ActorTypeName(c.type);
+    EXPECT_EQ(At(7, 12)->effects.size(), 0u) << ActorTypeName(c.type);
   }
   // Its flight crosses water without a splash.
   board->Init();
@@ -445,7 +445,7 @@ TEST_F(PushTest, WalkingOntoAFlattenedSlimeSpringsTheWalkerOn) {
 TEST_F(PushTest, ARotisseriePushNeitherFlattensASlimeNorShovesBesideTheHero) {
   Ref<Actor> hero(Spawn(9, 11, ActorType::Welko));
   Ref<Actor> slime(Spawn(6, 12, ActorType::Slime));
-  At(6, 12)->Push(RIGHT, false, true, false, false, true, PowerType::Rotisserie);
+  At(6, 12)->Push(RIGHT, {.pushesHeavies = true, .pushPower = PowerType::Rotisserie});
   EXPECT_FALSE(slime->slimeFlat);
   EXPECT_EQ(Where(slime), HexPoint(7, 12));
 
@@ -454,7 +454,7 @@ TEST_F(PushTest, ARotisseriePushNeitherFlattensASlimeNorShovesBesideTheHero) {
   Ref<Actor> rat(Spawn(8, 12, ActorType::Rat));
   Ref<Actor> front(Spawn(9, 12, ActorType::Rat));
   At(9, 12)->AddEffect(EffectType::Ice);
-  At(8, 12)->Push(RIGHT, false, true, false, false, true, PowerType::Rotisserie);
+  At(8, 12)->Push(RIGHT, {.pushesHeavies = true, .pushPower = PowerType::Rotisserie});
   EXPECT_EQ(Where(rat), HexPoint(8, 12));
   EXPECT_EQ(Where(front), HexPoint(9, 12));
 }
@@ -469,7 +469,7 @@ TEST_F(PushTest, APushTowardTheGridsEndDoesNothing) {
     }
   ASSERT_NE(rim, nullptr);
   Ref<Actor> rat(rim->SpawnActor(ActorType::Rat, false, -1));
-  rim->Push(LEFT, false, true, false, false, false, PowerType::None);
+  rim->Push(LEFT, {});
   EXPECT_EQ(Where(rat), rim->point);
 }
 

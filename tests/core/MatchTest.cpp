@@ -16,8 +16,10 @@
 #include "core/InputManager.h"
 #include "core/EnemyMover.h"
 #include "foundation/MonoExtensions.h"
+#include "persistence/QuickSaveManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Log.h"
 
 TEST(GameTables, PlacementScoreGivesRank) {
@@ -61,7 +63,7 @@ class MatchFixture : public ::testing::Test {
     SaveManager::DeleteAll();
     // The welcome popups of the first ranks are not what these tests look at.
     SaveManager::SetInt("currentRank", 5);
-    Game::gameMode = GameMode::Ranked;
+    Game::Mode() = GameMode::Ranked;
     token = Log::Subscribe([this](LogLevel, const std::string& message, const std::string&) { logged.push_back(message); });
     Engine::RegisterScene("match-test", [this] { MatchHud::BuildSceneWithMoves(moves); });
     engine.LoadSceneNow("match-test");
@@ -88,6 +90,7 @@ class MatchFixture : public ::testing::Test {
   }
 
   TestMoves moves;
+  Session session;
   Engine engine;
   std::vector<std::string> logged;
   int token = 0;
@@ -234,4 +237,22 @@ TEST_F(MatchFixture, DamageCostsAPipButNotWhileTheHeroBouncesOrIsFrozen) {
     EXPECT_EQ(before - input.Barrier(), c.pipsLost) << c.name;
     hero->bouncing = false;
   }
+}
+
+TEST_F(MatchFixture, TheQuickSaveKeepsTheMatchModeAndRefusesADecidedMatch) {
+  Game& game = Game::Instance();
+  QuickSaveManager& quick = QuickSaveManager::Instance();
+  quick.SaveStats(game);
+  EXPECT_EQ(SaveManager::GetInt("gameMode", -1), static_cast<int>(GameMode::Ranked));
+  SaveManager::SetInt("gameMode", static_cast<int>(GameMode::Placement));
+  quick.LoadStats(game);
+  EXPECT_EQ(Game::Mode(), GameMode::Placement);
+  Game::Mode() = GameMode::Ranked;
+
+  quick.Save(game);
+  EXPECT_TRUE(QuickSaveManager::SaveExists());
+  QuickSaveManager::DeleteSave();
+  game.GameOver(false, 0);
+  quick.Save(game);
+  EXPECT_FALSE(QuickSaveManager::SaveExists());
 }

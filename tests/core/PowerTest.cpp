@@ -16,6 +16,7 @@
 #include "foundation/Helpers.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Camera.h"
 #include "platform/Object.h"
 #include "platform/UiItem.h"
@@ -28,9 +29,6 @@ class PowerDealFixture : public ::testing::Test {
     App::RegisterContent();
     SaveManager::DeleteAll();
     SaveManager::SetInt("currentRank", 5);
-    Game::gameMode = GameMode::Ranked;
-    Power::nextPowerTypes.clear();
-    Power::nextUltimateTypes.clear();
     Engine::RegisterScene("power-test", MatchHud::BuildScene);
   }
   // One match's buttons, as dealt at its start.
@@ -41,6 +39,7 @@ class PowerDealFixture : public ::testing::Test {
     for (auto& r : PowerManager::Instance().powers) out.push_back(r.Get());
     return out;
   }
+  Session session;
   Engine engine;
 };
 
@@ -79,8 +78,8 @@ TEST_F(PowerDealFixture, FreshMatchHasThreeBasicsAChargingUltimateAndAFourthRune
 TEST_F(PowerDealFixture, BagsCycleEverySpellAcrossMatches) {
   for (unsigned seed : {1u, 5u, 9u}) {
     Helpers::rng.seed(seed);
-    Power::nextPowerTypes.clear();
-    Power::nextUltimateTypes.clear();
+    Power::NextPowerTypes().clear();
+    Power::NextUltimateTypes().clear();
     // Each match draws four basic spells (three buttons and the rune): the first six draws of
     // the run, over two matches, are every basic spell once.
     std::vector<PowerType> draws;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Log.h"
 
 class EngineFixture : public ::testing::Test {
@@ -30,6 +31,7 @@ class EngineFixture : public ::testing::Test {
     return n;
   }
 
+  Session session;
   Engine engine;
   std::vector<std::pair<LogLevel, std::string>> logged;
   int token = 0;

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "foundation/Helpers.h"
+#include "platform/Session.h"
 
 namespace {
 
 TEST(HelpersRandom, EmptyRangeGivesMinWithoutADraw) {
+  Session session;
   Helpers::rng.seed(7);
   std::mt19937 before = Helpers::rng;
   EXPECT_EQ(Helpers::RandomIntFromRange(5, 5), 5);
@@ -17,6 +20,7 @@ TEST(HelpersRandom, EmptyRangeGivesMinWithoutADraw) {
 }
 
 TEST(HelpersRandom, InclusiveRangeOfOneStillDraws) {
+  Session session;
   Helpers::rng.seed(7);
   std::mt19937 before = Helpers::rng;
   EXPECT_EQ(Helpers::RandomIntFromRangeInclusive(1, 1), 1);
@@ -24,6 +28,7 @@ TEST(HelpersRandom, InclusiveRangeOfOneStillDraws) {
 }
 
 TEST(HelpersRandom, IntRangeExcludesMaxAndReachesMin) {
+  Session session;
   Helpers::rng.seed(11);
   bool sawMin = false, sawTop = false;
   for (int i = 0; i < 2000; ++i) {
@@ -42,6 +47,7 @@ TEST(HelpersRandom, IntRangeExcludesMaxAndReachesMin) {
 }
 
 TEST(HelpersRandom, FloatDrawKeepsItsUnitValue) {
+  Session session;
   Helpers::rng.seed(3);
   for (int i = 0; i < 1000; ++i) {
     float f = Helpers::RandomFloatFromRangeInclusive(2, 6);
@@ -52,6 +58,7 @@ TEST(HelpersRandom, FloatDrawKeepsItsUnitValue) {
 }
 
 TEST(HelpersRandom, ShuffleDrawsOncePerStepFromTheBack) {
+  Session session;
   Helpers::rng.seed(42);
   std::mt19937 replay = Helpers::rng;
   std::vector<int> list{0, 1, 2, 3, 4, 5, 6};
@@ -68,6 +75,7 @@ TEST(HelpersRandom, ShuffleDrawsOncePerStepFromTheBack) {
 }
 
 TEST(HelpersRandom, PopRandomAndPopFirstRemove) {
+  Session session;
   Helpers::rng.seed(5);
   std::vector<int> list{4, 4, 8};
   int v = Helpers::PopRandom(list);
@@ -192,3 +200,15 @@ TEST(HelpersLists, AllEnumTypesAscending) {
   EXPECT_EQ(Helpers::GetAllEnumTypes<Tint>(true), (std::vector<Tint>{Tint::Blue, Tint::Red}));
 }
 }  // namespace
+
+// Each session's rules generator starts from the same state: a fresh session draws what the
+// first one drew, whatever was drawn in between.
+TEST(HelpersRandom, AFreshSessionStartsTheGeneratorAgain) {
+  std::optional<Session> session(std::in_place);
+  const auto first = Helpers::rng();
+  for (int i = 0; i < 10; ++i) Helpers::rng();
+  session.reset();
+  session.emplace();
+  EXPECT_EQ(Helpers::rng(), first);
+  EXPECT_EQ(Helpers::rng.Draws(), 1u);
+}

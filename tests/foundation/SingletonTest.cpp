@@ -10,11 +10,6 @@ namespace {
 
 class SingletonTest : public EngineFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    FoundationTestManager::SetInstance(nullptr);
-    OtherTestManager::SetInstance(nullptr);
-  }
   size_t LiveObjects() const {
     size_t n = 0;
     for (Object* o : engine.AllObjects())

@@ -32,6 +32,7 @@
 #include "platform/Camera.h"
 #include "platform/Display.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
@@ -56,8 +57,8 @@ class MenuFixture : public ::testing::Test {
     Files::SetDataFolder(dir);
     StoredSettings::Reload();
     SaveManager::Reload();
-    Game::gameMode = GameMode::Ranked;
-    Game::quickPlay = false;
+    Game::Mode() = GameMode::Ranked;
+    Game::QuickPlay() = false;
     if (!Templates::Has("ReminderText")) EffectTemplates::Register();
     Engine::RegisterScene("mainmenu", [] {
       SceneSetup::MakeInterfaceCamera();
@@ -122,6 +123,7 @@ class MenuFixture : public ::testing::Test {
     return false;
   }
 
+  Session session;
   Engine engine;
   std::string dir;
   ScreenPlay* rankScreen = nullptr;
@@ -212,7 +214,7 @@ TEST_F(MenuFixture, EntranceFadesTheLogoAndRevealsTheButtonsOneAfterAnother) {
   // The entrance also set the stored volumes up.
   EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 70);
   EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 70);
-  EXPECT_EQ(Game::gameMode, GameMode::Ranked);
+  EXPECT_EQ(Game::Mode(), GameMode::Ranked);
 }
 
 TEST_F(MenuFixture, LayoutFitsWideAndSquareScreens) {
@@ -280,7 +282,7 @@ TEST_F(MenuFixture, SettingsStoreVolumesOnlyWhileShownAndQuickPlayAtOnce) {
   EXPECT_EQ(settings->musicSlider->value(), 0.f);
 
   settings->quickPlayToggle->SetIsOn(true);
-  EXPECT_TRUE(Game::quickPlay);
+  EXPECT_TRUE(Game::QuickPlay());
   EXPECT_TRUE(SaveManager::GetBool("quickPlayOn", false));
 
   // Hidden, the screen no longer listens to its controls.
@@ -291,10 +293,10 @@ TEST_F(MenuFixture, SettingsStoreVolumesOnlyWhileShownAndQuickPlayAtOnce) {
   EXPECT_TRUE(SaveManager::GetBool("quickPlayOn", false));
 
   // A new menu shows the stored switch.
-  Game::quickPlay = false;
+  Game::QuickPlay() = false;
   LoadMenu().ShowSettingsScreen();
   EXPECT_TRUE(Find<ScreenSettings>()->quickPlayToggle->isOn());
-  EXPECT_TRUE(Game::quickPlay);
+  EXPECT_TRUE(Game::QuickPlay());
 }
 
 TEST_F(MenuFixture, SettingARankStoresItWithoutStreakAndReloadsTheMenu) {
@@ -440,14 +442,14 @@ TEST_F(MenuFixture, PlayAndPlacementSetTheModeAndLoadTheMatch) {
   LoadMenu().ShowPlayScreen();
   ScreenPlay* play = Find<ScreenPlay>();
   play->HandlePlacementClicked();
-  EXPECT_EQ(Game::gameMode, GameMode::Placement);
+  EXPECT_EQ(Game::Mode(), GameMode::Placement);
   Frames(1);
   EXPECT_EQ(engine.ActiveSceneName(), "game");
   LoadMenu().ShowPlayScreen();
-  EXPECT_EQ(Game::gameMode, GameMode::Ranked);
-  Game::gameMode = GameMode::Placement;
+  EXPECT_EQ(Game::Mode(), GameMode::Ranked);
+  Game::Mode() = GameMode::Placement;
   Find<ScreenPlay>()->HandlePlayClicked();
-  EXPECT_EQ(Game::gameMode, GameMode::Ranked);
+  EXPECT_EQ(Game::Mode(), GameMode::Ranked);
 }
 
 TEST_F(MenuFixture, ReleasingEscapeAsksToQuitEscapeCancelsAndOkQuits) {

@@ -14,13 +14,13 @@
 #include "content/GameContent.h"
 #include "content/InterfaceTemplates.h"
 #include "content/SceneSetup.h"
-#include "actors/ActorServices.h"
 #include "interface/MusicManager.h"
 #include "interface/PopupManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -59,7 +59,6 @@ class PopupFixture : public ::testing::Test {
 
   void TearDown() override {
     engine.reset();
-    ActorServices::Reset();
     Log::Unsubscribe(token);
     SaveManager::Reload();
     StoredSettings::Reload();
@@ -113,6 +112,7 @@ class PopupFixture : public ::testing::Test {
 
   std::string dir;
   HeadlessAudio audio;
+  Session session;
   std::unique_ptr<Engine> engine;
   std::vector<std::pair<LogLevel, std::string>> logged;
   int token = 0;

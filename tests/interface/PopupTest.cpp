@@ -261,8 +261,8 @@ TEST_F(PopupTest, AHelpPopupShowsItsPicture) {
 class OptionsPopupTest : public PopupTest {
  protected:
   void TearDown() override {
-    Game::gameMode = GameMode::Ranked;
-    Game::quickPlay = false;
+    Game::Mode() = GameMode::Ranked;
+    Game::QuickPlay() = false;
     PopupTest::TearDown();
   }
   PopupOptions* Open() {
@@ -274,7 +274,7 @@ class OptionsPopupTest : public PopupTest {
 };
 
 TEST_F(OptionsPopupTest, ResigningARankedMatchCountsALossAndGoesToTheMenu) {
-  Game::gameMode = GameMode::Ranked;
+  Game::Mode() = GameMode::Ranked;
   PopupOptions* options = Open();
   ASSERT_NE(options, nullptr);
   EXPECT_FALSE(options->confirmDialog->activeSelf());
@@ -299,7 +299,7 @@ TEST_F(OptionsPopupTest, RestartingARankedMatchCountsALossAndStartsAnother) {
 }
 
 TEST_F(OptionsPopupTest, APlacementMatchHasNoRestartAndResignCountsNothing) {
-  Game::gameMode = GameMode::Placement;
+  Game::Mode() = GameMode::Placement;
   PopupOptions* options = Open();
   // The match marks itself in progress as every match does.
   RankManager::Instance().Init();
@@ -309,7 +309,7 @@ TEST_F(OptionsPopupTest, APlacementMatchHasNoRestartAndResignCountsNothing) {
   EXPECT_EQ(RankManager::GetLosses(GameMode::Ranked), 0);
   EXPECT_EQ(RankManager::GetGames(GameMode::Ranked), 0);
   EXPECT_EQ(engine->ActiveSceneName(), "mainmenu");
-  EXPECT_FALSE(RankManager::gameInProgress);
+  EXPECT_FALSE(RankManager::GameInProgress());
   // The menu's play screen has a rank manager of its own; quitting from there counts nothing.
   Frames(2);
   RankManager::Instance();
@@ -322,11 +322,11 @@ TEST_F(OptionsPopupTest, QuickPlayIsSwitchedShownAndStored) {
   PopupOptions* options = Open();
   EXPECT_FALSE(options->quickPlayObject->activeSelf());
   Click(options->quickPlayButton->object());
-  EXPECT_TRUE(Game::quickPlay);
+  EXPECT_TRUE(Game::QuickPlay());
   EXPECT_TRUE(options->quickPlayObject->activeSelf());
   EXPECT_TRUE(SaveManager::GetBool("quickPlayOn", false));
   Click(options->quickPlayButton->object());
-  EXPECT_FALSE(Game::quickPlay);
+  EXPECT_FALSE(Game::QuickPlay());
   EXPECT_FALSE(SaveManager::GetBool("quickPlayOn", true));
   // The popup's own button closes it.
   ClickButton(0);

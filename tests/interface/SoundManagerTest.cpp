@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PopupFixture.h"
+#include "content/MatchWiring.h"
 #include "core/MatchLinks.h"
 #include "foundation/Helpers.h"
 #include "interface/MusicManager.h"
@@ -91,10 +92,12 @@ TEST_F(SoundManagerTest, ALoopingSoundRunsOnceUntilStopped) {
 
 TEST_F(SoundManagerTest, TheActorsAndTheMatchPlayThroughTheSoundManager) {
   SilenceMusic();
-  ASSERT_TRUE(ActorServices::Get().playSound);
+  // The actors' sounds go through the match scene's wiring.
+  SoundCues& actorSounds = *Object::Create("Wiring")->AddComponent<MatchWiring>();
+  actorSounds.PlaySound("test_short");
   MatchLinks::PlaySound("test_short");
   Frames(2);
-  EXPECT_EQ(PlayedNames(), std::vector<std::string>{"test_short"});
+  EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"test_short", "test_short"}));
 }
 
 TEST_F(SoundManagerTest, VolumeChangesReachTheSceneSourcesAndTheMusicButNotPlayingEffects) {

@@ -5,6 +5,7 @@
 #include "interface/ThemeSetters.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 
 namespace {
 void ExpectColor(Color got, Color want) {
@@ -34,6 +35,7 @@ TEST(ColorDef, PaletteTable) {
 }
 
 TEST(ButtonColorSetter, HoverAndDownShadesOfTheBase) {
+  Session session;
   Engine engine;
   ButtonColorSetter* b = Object::Create("button")->AddComponent<ButtonColorSetter>();
   ExpectColor(b->GetHoverColor(), {0.45f, 0.45f, 0.45f, 1});
@@ -44,6 +46,7 @@ TEST(ButtonColorSetter, HoverAndDownShadesOfTheBase) {
 }
 
 TEST(ThemeSetters, SettersColourBeforeTheirFirstFrameAndNoneLeavesAlone) {
+  Session session;
   Engine engine;
   Object* o = Object::Create("o");
   auto* sr = o->AddComponent<SpriteRenderer>();

@@ -23,6 +23,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
@@ -98,6 +99,7 @@ class EndScreenFixture : public ::testing::Test {
     return c ? int(c->GetComponentsInChildren<Confetti>().size()) : 0;
   }
 
+  Session session;
   Engine engine;
   ScreenPlay* rank = nullptr;
   VictoryScreen* victory = nullptr;

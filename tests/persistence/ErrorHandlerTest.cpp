@@ -4,6 +4,7 @@
 
 #include "persistence/ErrorHandler.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Log.h"
 #include "platform/TextLabel.h"
 
@@ -15,6 +16,7 @@ class ErrorHandlerTest : public ::testing::Test {
     handler = ErrorHandler::CreateInScene();
   }
   void TearDown() override { Log::SetEchoLevel(LogLevel::Warning); }
+  Session session;
   Engine engine;
   ErrorHandler* handler = nullptr;
 };

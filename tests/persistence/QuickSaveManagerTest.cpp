@@ -4,22 +4,33 @@
 
 #include <string>
 
+#include "../board/StandInDeps.h"
 #include "SaveStoreFixture.h"
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/BoardTemplates.h"
 #include "board/Cell.h"
 #include "content/templates/EffectTemplates.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Image.h"
 #include "platform/Sprites.h"
 
 namespace {
+
+// The match being saved: over or not, and its mode.
+struct TestMatch : SavedMatch {
+  bool over = false;
+  GameMode mode = GameMode::Ranked;
+  bool IsGameOver() const override { return over; }
+  GameMode MatchMode() const override { return mode; }
+  void SetMatchMode(GameMode m) override { mode = m; }
+  // The board's own hero lookup is what these tests read.
+  void TakeHero(Actor*) override {}
+};
 
 class QuickSaveTest : public SaveStoreFixture {
  protected:
@@ -31,14 +42,7 @@ class QuickSaveTest : public SaveStoreFixture {
     BoardTemplates::Register();
     ActorTemplates::Register();
     EffectTemplates::Register();
-    ActorServices::Reset();
-    BoardLinks::Clear();
-    Board::SetInstance(nullptr);
-    WorldManager::SetInstance(nullptr);
-    QuickSaveManager::SetInstance(nullptr);
-    QuickSaveManager::ClearHooks();
-    QuickSaveManager::isMatchOver = [this] { return over; };
-    board = Object::Create("Board")->AddComponent<Board>();
+    board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
     WorldManager::Instance().BuildNewWorld();
     board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
@@ -47,9 +51,6 @@ class QuickSaveTest : public SaveStoreFixture {
     qs = &QuickSaveManager::Instance();
   }
   void TearDown() override {
-    QuickSaveManager::ClearHooks();
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Sprites::SetProvider(nullptr);
     Log::SetEchoLevel(LogLevel::Warning);
     SaveStoreFixture::TearDown();
@@ -72,16 +73,20 @@ class QuickSaveTest : public SaveStoreFixture {
     board->GetCell({11, 8})->SetTerrainType(TerrainType::Floor);
   }
 
+  // Before the session and the engine, so that it outlasts the board and the actors.
+  StandInDeps deps;
+  Session session;
   Engine engine;
   Board* board = nullptr;
   QuickSaveManager* qs = nullptr;
-  bool over = false;
+  TestMatch match;
+  bool& over = match.over;
 };
 
 TEST_F(QuickSaveTest, SaveWritesTheBoardUnderSavedWorld) {
   const std::string expected = BoardNow();
   SaveManager::SetInt("saveLoadedCount", 3);
-  qs->Save();
+  qs->Save(match);
   EXPECT_EQ(SaveManager::GetString("savedWorld", ""), expected);
   EXPECT_TRUE(QuickSaveManager::SaveExists());
   EXPECT_EQ(SaveManager::GetInt("saveLoadedCount", -1), 0);
@@ -93,48 +98,42 @@ TEST_F(QuickSaveTest, SaveWritesTheBoardUnderSavedWorld) {
 
 TEST_F(QuickSaveTest, NothingIsSavedOrLoadedOnceTheMatchIsDecided) {
   over = true;
-  qs->Save();
+  qs->Save(match);
   EXPECT_FALSE(SaveManager::HasKey("savedWorld"));
   EXPECT_FALSE(QuickSaveManager::SaveExists());
 
   over = false;
-  qs->Save();
+  qs->Save(match);
   ChangeBoard();
   const std::string changed = BoardNow();
   over = true;
-  qs->Load(false);
+  qs->Load(match, false);
   EXPECT_EQ(BoardNow(), changed);
   EXPECT_EQ(SaveManager::GetInt("saveLoadedCount", -1), 0);
-
-  // Without a hook of its own the quick-save asks the actors' game-over service.
-  QuickSaveManager::isMatchOver = nullptr;
-  ActorServices::Get().isGameOver = [] { return true; };
-  qs->Load(false);
-  EXPECT_EQ(BoardNow(), changed);
 }
 
 TEST_F(QuickSaveTest, LoadRestoresTheSavedBoardOnceOrAgain) {
   const std::string saved = BoardNow();
-  qs->Save();
+  qs->Save(match);
   ChangeBoard();
   ASSERT_NE(BoardNow(), saved);
 
-  qs->Load(false);
+  qs->Load(match, false);
   EXPECT_EQ(BoardNow(), saved);
   EXPECT_FALSE(QuickSaveManager::loading);
   EXPECT_EQ(Logged("GameLoaded"), 1);
   ChangeBoard();
-  qs->Load(false);
+  qs->Load(match, false);
   EXPECT_EQ(BoardNow(), saved);
   EXPECT_EQ(SaveManager::GetInt("saveLoadedCount", -1), 2);
 
   // A one-time load uses the save up.
-  qs->Load(true);
+  qs->Load(match, true);
   EXPECT_FALSE(QuickSaveManager::SaveExists());
   EXPECT_EQ(SaveManager::GetInt("saveLoadedCount", -1), 3);
   ChangeBoard();
   const std::string changed = BoardNow();
-  qs->Load(false);
+  qs->Load(match, false);
   EXPECT_EQ(BoardNow(), changed);
   EXPECT_EQ(SaveManager::GetInt("saveLoadedCount", -1), 3);
 }
@@ -143,20 +142,20 @@ TEST_F(QuickSaveTest, WithoutASaveNothingChangesNotEvenTheCount) {
   SaveManager::SetString("savedWorld", BoardNow());
   ChangeBoard();
   const std::string changed = BoardNow();
-  qs->Load(true);
+  qs->Load(match, true);
   EXPECT_EQ(BoardNow(), changed);
   EXPECT_FALSE(SaveManager::HasKey("saveLoadedCount"));
 }
 
 TEST_F(QuickSaveTest, ADamagedSaveLeavesTheMatchBoardAlone) {
-  qs->Save();
+  qs->Save(match);
   std::string damaged = SaveManager::GetString("savedWorld", "");
   damaged.resize(damaged.size() / 2);
   SaveManager::SetString("savedWorld", damaged);
   const std::string now = BoardNow();
   Ref<Actor> hero = Board::Welko();
 
-  qs->Load(false);
+  qs->Load(match, false);
   engine.Step(1.0 / 60);
   EXPECT_EQ(BoardNow(), now);
   EXPECT_TRUE(hero);
@@ -166,17 +165,16 @@ TEST_F(QuickSaveTest, ADamagedSaveLeavesTheMatchBoardAlone) {
 }
 
 TEST_F(QuickSaveTest, StatsKeepTheMatchMode) {
-  GameMode mode = GameMode::Placement;
-  QuickSaveManager::getGameMode = [&] { return mode; };
-  QuickSaveManager::setGameMode = [&](GameMode m) { mode = m; };
-  qs->SaveStats();
+  GameMode& mode = match.mode;
+  mode = GameMode::Placement;
+  qs->SaveStats(match);
   EXPECT_EQ(SaveManager::GetInt("gameMode", -1), 2);
   mode = GameMode::Ranked;
-  qs->LoadStats();
+  qs->LoadStats(match);
   EXPECT_EQ(mode, GameMode::Placement);
   // A value that names no mode leaves the mode alone.
   SaveManager::SetInt("gameMode", 9);
-  qs->LoadStats();
+  qs->LoadStats(match);
   EXPECT_EQ(mode, GameMode::Placement);
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/PersistentGameController.h"
 #include "persistence/SaveFile.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 
 #ifndef WELKO_TOUCH_BUILD
 namespace {
@@ -35,6 +36,7 @@ class SaveStoreInEngine : public SaveStoreFixture {
     for (int i = 0; i < n; ++i) engine->Step(1.0 / 60.0);
   }
 
+  Session session;
   std::unique_ptr<Engine> engine;
 };
 

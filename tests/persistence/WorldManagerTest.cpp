@@ -7,11 +7,10 @@
 #include <tuple>
 #include <vector>
 
+#include "../board/StandInDeps.h"
 #include "actors/Actor.h"
-#include "actors/ActorServices.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
-#include "board/BoardLinks.h"
 #include "board/BoardTemplates.h"
 #include "board/Cell.h"
 #include "board/Effect.h"
@@ -19,6 +18,7 @@
 #include "foundation/Helpers.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Transform.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -78,6 +78,11 @@ TEST(WorldCell, ReaderIsLenientAboutEntries) {
 
 // ---------------------------------------------------------------- the world and the board
 
+// The hero a rebuild brings back is not what these tests look at.
+struct NoKeeper : HeroKeeper {
+  void TakeHero(Actor*) override {}
+};
+
 class WorldManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -87,13 +92,8 @@ class WorldManagerTest : public ::testing::Test {
     BoardTemplates::Register();
     ActorTemplates::Register();
     EffectTemplates::Register();
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Helpers::rng.seed(11);
-    Board::SetInstance(nullptr);
-    WorldManager::SetInstance(nullptr);
-    WorldManager::onHeroSpawned = nullptr;
-    board = Object::Create("Board")->AddComponent<Board>();
+    board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
     world = &WorldManager::Instance();
     token = Log::Subscribe([this](LogLevel level, const std::string& message, const std::string&) {
@@ -102,9 +102,6 @@ class WorldManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     Log::Unsubscribe(token);
-    WorldManager::onHeroSpawned = nullptr;
-    ActorServices::Reset();
-    BoardLinks::Clear();
     Sprites::SetProvider(nullptr);
     Log::SetEchoLevel(LogLevel::Warning);
   }
@@ -163,7 +160,11 @@ class WorldManagerTest : public ::testing::Test {
     return hero;
   }
 
+  // Before the session and the engine, so that it outlasts the board and the actors.
+  StandInDeps deps;
+  Session session;
   Engine engine;
+  NoKeeper nobody;
   Board* board = nullptr;
   WorldManager* world = nullptr;
   std::vector<std::string> errors;
@@ -200,16 +201,16 @@ TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
   world->BuildNewWorld();
   board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
   // As after a fresh start of the application, ids count from 1 again.
-  Actor::nextActorId = 1;
+  Actor::NextActorId() = 1;
   ASSERT_TRUE(world->Deserialize(saved));
-  world->LoadWorldCellsToCells();
+  world->LoadWorldCellsToCells(nobody);
   Frames(1);
 
   EXPECT_EQ(Snapshot(), before);
   EXPECT_TRUE(errors.empty());
   // Effects and pickups are not part of a quick-save: the board comes back without them.
   for (Cell* c : board->AllCells()) {
-    EXPECT_TRUE(c->activeEffects.empty());
+    EXPECT_TRUE(c->effects.empty());
     EXPECT_FALSE(c->hasPowerTile);
     EXPECT_EQ(c->candyType, PowerType::None);
   }
@@ -235,13 +236,18 @@ TEST_F(WorldManagerTest, LoadHandsTheNewHeroToWhoeverHoldsTheHero) {
 
   // The turn controller keeps its hero in a reference of its own.
   Ref<Actor> welkoRef = oldHero;
-  int told = 0;
-  WorldManager::onHeroSpawned = [&](Actor* hero) {
-    welkoRef = hero;
-    ++told;
-  };
+  struct Keeper : HeroKeeper {
+    Ref<Actor>& welkoRef;
+    int told = 0;
+    explicit Keeper(Ref<Actor>& r) : welkoRef(r) {}
+    void TakeHero(Actor* hero) override {
+      welkoRef = hero;
+      ++told;
+    }
+  } keeper(welkoRef);
+  int& told = keeper.told;
   ASSERT_TRUE(world->Deserialize(saved));
-  Actor* returned = world->LoadWorldCellsToCells();
+  Actor* returned = world->LoadWorldCellsToCells(keeper);
   Frames(1);
 
   EXPECT_FALSE(oldHero);  // went with the old board
@@ -311,7 +317,7 @@ TEST_F(WorldManagerTest, MovingTheWorldShiftsTheBoardAndSlidesTheCamera) {
   board->GetCell({5, 5})->SpawnActor(ActorType::Rat, false, 40);
   board->GetCell({5, 5})->SetTerrainType(TerrainType::Water);
 
-  world->MoveWorld({1, 0});
+  world->MoveWorld({1, 0}, nobody);
   // Board point p now shows world point p + (1, 0).
   EXPECT_EQ(board->GetCell({4, 5})->GetActorType(), ActorType::Rat);
   EXPECT_EQ(board->GetCell({4, 5})->terrainType, TerrainType::Water);
@@ -323,7 +329,7 @@ TEST_F(WorldManagerTest, MovingTheWorldShiftsTheBoardAndSlidesTheCamera) {
   Frames(30);
   EXPECT_EQ(cam->transform().position(), (Vec3{0, 0, -10}));
 
-  world->MoveWorld({-1, 0});
+  world->MoveWorld({-1, 0}, nobody);
   EXPECT_EQ(board->GetCell({5, 5})->GetActorType(), ActorType::Rat);
   for (Cell* c : board->AllCells()) EXPECT_TRUE(c->object()->activeSelf());
 }
@@ -365,7 +371,7 @@ TEST_F(WorldManagerTest, WorldsThatCannotMakeAMatchAreRefused) {
   }
   // The sound form of the same: one hero on floor, ids apart and in range.
   ASSERT_TRUE(world->Deserialize(worldWith({"1:1001:1_1_", "1000000:2:1_1_"})));
-  world->LoadWorldCellsToCells();
-  EXPECT_EQ(Actor::nextActorId, 1000001);
+  world->LoadWorldCellsToCells(nobody);
+  EXPECT_EQ(Actor::NextActorId(), 1000001);
   EXPECT_TRUE(world->loadedHero);
 }

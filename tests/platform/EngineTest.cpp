@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Object.h"
 
 namespace {
@@ -28,6 +29,7 @@ class EngineTest : public ::testing::Test {
   void Step(int n = 1) {
     for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
   }
+  Session session;
   Engine engine;
 };
 }  // namespace

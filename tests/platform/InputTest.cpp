@@ -3,6 +3,7 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/UiItem.h"
@@ -12,6 +13,7 @@ namespace {
 class InputTest : public ::testing::Test {
  protected:
   void Step() { engine.Step(1.0 / 60); }
+  Session session;
   Engine engine;
   Input& in = engine.input();
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Object.h"
 #include "platform/Tween.h"
 
@@ -48,6 +49,7 @@ class FrameCounter : public Component {
 std::vector<std::string> Play(bool fastForward, bool withCounter, int64_t* stepped = nullptr) {
   std::vector<std::string> events;
   gEvents = &events;
+  Session session;
   Engine engine;
   Object* o = Object::Create("host");
   auto* host = o->AddComponent<Countdown>();

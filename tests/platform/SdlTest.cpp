@@ -10,6 +10,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
@@ -116,6 +117,7 @@ class SdlScreenshotTest : public ::testing::Test {
   DrawPath path = DrawPath::Direct;
   std::unique_ptr<SdlOffscreen> offscreen;
 
+  Session session;
   Engine engine;
   Camera* camera = nullptr;
   const Sprite* red = nullptr;

@@ -8,6 +8,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Image.h"
 #include "platform/Object.h"
 #include "platform/RenderBackend.h"
@@ -19,6 +20,7 @@ namespace {
 TEST(SdlWindowTest, AFrameLandsInTheWindow) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  Session session;
   Engine engine;
   SdlWindow window;
   SdlWindowOptions options;

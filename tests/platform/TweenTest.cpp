@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Object.h"
 #include "platform/Tween.h"
 
@@ -10,6 +11,7 @@ class TweenTest : public ::testing::Test {
   void Step(int n = 1) {
     for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
   }
+  Session session;
   Engine engine;
 };
 }  // namespace

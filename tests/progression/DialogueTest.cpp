@@ -13,6 +13,7 @@
 #include "core/Game.h"
 #include "foundation/Helpers.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
@@ -74,8 +75,6 @@ class DialogueTest : public ::testing::Test {
     Engine::RegisterScene("dialogue-game", [] {});
     engine = std::make_unique<Engine>();
     engine->LoadSceneNow("dialogue-game");
-    Game::SetInstance(nullptr);
-    DialogueManager::SetInstance(nullptr);
     for (int speaker = TC::QUILLSH; speaker <= TC::ARGO; ++speaker) Sprites::AddImage(Portrait(speaker), Image(2, 2));
     Object* hud = Object::Create("hud");
     game = &Game::Instance();
@@ -86,8 +85,6 @@ class DialogueTest : public ::testing::Test {
   }
   void TearDown() override {
     engine.reset();
-    Game::SetInstance(nullptr);
-    DialogueManager::SetInstance(nullptr);
   }
 
   void InLeague(LeagueType league) { game->currentLeague = league; }
@@ -99,6 +96,7 @@ class DialogueTest : public ::testing::Test {
   std::string Said() const { return game->infoText.Get()->text; }
   std::string ShownPortrait() const { return game->rivalSprite.Get()->SpriteName(); }
 
+  Session session;
   std::unique_ptr<Engine> engine;
   QuietMatch quiet;
   Game* game = nullptr;

@@ -8,6 +8,7 @@
 
 #include "foundation/Helpers.h"
 #include "progression/GenerationValues.h"
+#include "platform/Session.h"
 
 namespace {
 using A = ActorType;
@@ -52,6 +53,7 @@ TEST(LeagueDef, LeagueTable) {
 }
 
 TEST(LeagueDef, SetupListIsTheRanksEntriesThenTheLeagues) {
+  Session session;
   LeagueDef::ResetSetupSpawnList();
   const auto& rank1 = LeagueDef::GetSetupActorSpawnDistribution(1, LeagueType::Bronze);
   EXPECT_EQ(Counts(rank1), (std::map<ActorType, int>{{A::KissyRat, 10}, {A::Rat, 5}}));
@@ -122,6 +124,7 @@ TEST(LeagueDef, EveryTurnEntries) {
 }
 
 TEST(LeagueDef, EveryTurnBagEmptiesThenRefills) {
+  Session session;
   std::mt19937 rng(7);
   LeagueDef::ResetSetupSpawnList();
   // Rank 4 in Bronze: one rat and one bat, each drawn once before the bag refills.

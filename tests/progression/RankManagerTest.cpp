@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../persistence/SaveStoreFixture.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 
 namespace {
 
@@ -19,6 +21,21 @@ struct Popup {
   std::function<void()> callback;
 };
 
+// The match the welcome and the tip are shown in: it keeps what it is asked to show.
+struct RecordingMatch : RankedMatch {
+  int goal = 35;
+  std::vector<Popup> popups;
+  std::vector<std::string> tips;
+  int ScoreGoal() const override { return goal; }
+  void ShowTipText(const std::string& text) override { tips.push_back(text); }
+  std::string TapOrClick() const override { return SaveManager::IsMobileBuild() ? "Tap" : "Click"; }
+  void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& button,
+                          std::function<void()> cb, const std::string& templateName, const std::string& animName,
+                          int ticks) override {
+    popups.push_back({title, text, button, templateName, animName, ticks, std::move(cb)});
+  }
+};
+
 class RankManagerTest : public SaveStoreFixture {
  protected:
   void SetUp() override {
@@ -26,20 +43,8 @@ class RankManagerTest : public SaveStoreFixture {
     Engine::RegisterScene("rank-game", [] {});
     engine = std::make_unique<Engine>();
     engine->LoadSceneNow("rank-game");
-    RankManager::SetInstance(nullptr);
-    RankManager::ClearHooks();
-    RankManager::gameInProgress = false;
-    RankManager::showPopupOneButton = [this](const std::string& title, const std::string& text,
-                                             const std::string& button, std::function<void()> cb,
-                                             const std::string& templateName, const std::string& animName, int ticks) {
-      popups.push_back({title, text, button, templateName, animName, ticks, std::move(cb)});
-    };
-    RankManager::showTipText = [this](const std::string& text) { tips.push_back(text); };
   }
   void TearDown() override {
-    RankManager::gameInProgress = false;
-    RankManager::ClearHooks();
-    RankManager::SetInstance(nullptr);
     engine.reset();
     SaveStoreFixture::TearDown();
   }
@@ -53,9 +58,11 @@ class RankManagerTest : public SaveStoreFixture {
     return RankMath::LoadState();
   }
 
+  std::optional<Session> session{std::in_place};
   std::unique_ptr<Engine> engine;
-  std::vector<Popup> popups;
-  std::vector<std::string> tips;
+  RecordingMatch match;
+  std::vector<Popup>& popups = match.popups;
+  std::vector<std::string>& tips = match.tips;
 };
 
 TEST_F(RankManagerTest, CreationMirrorsTheStoreAndInitStartsAMatch) {
@@ -65,13 +72,13 @@ TEST_F(RankManagerTest, CreationMirrorsTheStoreAndInitStartsAMatch) {
   EXPECT_EQ(rm.CurrentRankValue(), 12);
   EXPECT_EQ(rm.StreakNum(), 2);
   EXPECT_EQ(rm.NumWins(), 9);
-  EXPECT_FALSE(RankManager::gameInProgress);
+  EXPECT_FALSE(RankManager::GameInProgress());
 
   // A change made by the menus between matches is picked up by the next match start.
   Store(8, 0, 0, false, 9, 5);
   rm.Init();
   EXPECT_EQ(rm.CurrentRank(), 8);
-  EXPECT_TRUE(RankManager::gameInProgress);
+  EXPECT_TRUE(RankManager::GameInProgress());
 }
 
 TEST_F(RankManagerTest, AResultIsRecordedAndWrittenAtOnce) {
@@ -81,7 +88,7 @@ TEST_F(RankManagerTest, AResultIsRecordedAndWrittenAtOnce) {
   // Asked before the result, the query counts the streak as it stands.
   EXPECT_EQ(rm.AmountToChange(true), 15);
   rm.ProcessResult(true);
-  EXPECT_FALSE(RankManager::gameInProgress);
+  EXPECT_FALSE(RankManager::GameInProgress());
   EXPECT_EQ(rm.CurrentRank(), 3);
   EXPECT_EQ(rm.CurrentRankValue(), 45);
   EXPECT_EQ(SaveManager::GetInt("playerWonPreviousValue", -1), 24);
@@ -104,31 +111,30 @@ TEST_F(RankManagerTest, AResultIsRecordedAndWrittenAtOnce) {
 struct QuitCase {
   const char* name;
   bool matchStarted;
-  std::function<bool()> matchDecided;
+  bool matchDecided;
   bool lossRecorded;
 };
 
 TEST_F(RankManagerTest, QuittingDuringAnUndecidedMatchRecordsALoss) {
   const QuitCase cases[] = {
-      {"no match controller", true, nullptr, true},
-      {"match still running", true, [] { return false; }, true},
-      {"match already decided", true, [] { return true; }, false},
-      {"no match in progress", false, nullptr, false},
+      {"match still running", true, false, true},
+      {"match already decided", true, true, false},
+      {"no match in progress", false, false, false},
   };
   for (const QuitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    // A fresh application each time: a new engine, a store read from the files.
-    RankManager::SetInstance(nullptr);
+    // A fresh application each time: a new session and engine, a store read from the files.
     engine.reset();
+    session.reset();
+    session.emplace();
     SaveManager::Reload();
     engine = std::make_unique<Engine>();
     engine->LoadSceneNow("rank-game");
-    RankManager::gameInProgress = false;
     Store(5, 20, 3, true, 3, 0);
 
-    RankManager::matchDecided = c.matchDecided;
     RankManager& rm = RankManager::Instance();
     if (c.matchStarted) rm.Init();
+    if (c.matchDecided) rm.MarkMatchDecided();
     engine->Quit();
 
     RankState after = SaveManager::IsMobileBuild() ? RankMath::LoadState() : StateOnDisk();
@@ -137,7 +143,7 @@ TEST_F(RankManagerTest, QuittingDuringAnUndecidedMatchRecordsALoss) {
       EXPECT_EQ(after.streakNum, 1);
       EXPECT_FALSE(after.lastResultPlayerWon);
       EXPECT_EQ(after.currentRankValue, 11);
-      EXPECT_FALSE(RankManager::gameInProgress);
+      EXPECT_FALSE(RankManager::GameInProgress());
     } else {
       EXPECT_EQ(after.numLosses, 0);
       EXPECT_EQ(after.currentRankValue, 20);
@@ -163,11 +169,11 @@ TEST_F(RankManagerTest, PlacementSetsTheRankDirectly) {
 }
 
 TEST_F(RankManagerTest, RankOneWelcomeIsShownOnceAndLeadsToTheMoveTip) {
-  RankManager::scoreGoal = [] { return 15; };
+  match.goal = 15;
   RankManager& rm = RankManager::Instance();
   rm.Init();
   ASSERT_FALSE(rm.CurrentRankMessagePlayed());
-  rm.ShowCurrentRankPopup();
+  rm.ShowCurrentRankPopup(match);
   ASSERT_EQ(popups.size(), 1u);
   const Popup& p = popups[0];
   EXPECT_EQ(p.title, "Welcome!");
@@ -198,14 +204,14 @@ TEST_F(RankManagerTest, RankOneWelcomeIsShownOnceAndLeadsToTheMoveTip) {
 TEST_F(RankManagerTest, OnlyTheFirstTwoRanksHaveAWelcome) {
   Store(2, 0, 1, true, 1, 0);
   RankManager& rm = RankManager::Instance();
-  rm.ShowCurrentRankPopup();
+  rm.ShowCurrentRankPopup(match);
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_NE(popups[0].text.find("the ? button"), std::string::npos);
   popups[0].callback();
   EXPECT_TRUE(tips.empty());  // the movement tip is for rank 1 only
 
   Store(3, 0, 1, true, 2, 0);
-  rm.ShowCurrentRankPopup();
+  rm.ShowCurrentRankPopup(match);
   EXPECT_EQ(popups.size(), 1u);
   EXPECT_FALSE(SaveManager::HasKey("rankMessagePlayedAlready_3"));
 }

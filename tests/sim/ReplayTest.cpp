@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -25,6 +26,7 @@
 #include "persistence/ReplayFile.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Session.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/StoredSettings.h"
@@ -352,7 +354,7 @@ TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
   StoredSettings::Reload();
   SaveManager::Reload();
   App::RegisterContent();
-  App::ResetClassWideState();
+  std::optional<Session> session(std::in_place);
   App::SeedRules(777);
   SaveManager::SetInt("currentRank", 6);
   std::string replay = dir / "window.replay";
@@ -372,7 +374,7 @@ TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
       ++frame;
       Input& in = engine.input();
       if (frame == 3) {
-        Game::gameMode = GameMode::Ranked;
+        Game::Mode() = GameMode::Ranked;
         engine.LoadScene("game");
       }
       if (pressed) {
@@ -415,6 +417,8 @@ TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
     EXPECT_GT(steps.size(), 3u);
     EXPECT_GE(presses, 5);
   }
+  // The harness below plays in a session of its own.
+  session.reset();
   Files::SetDataFolder("");
   StoredSettings::Reload();
   SaveManager::Reload();

@@ -1,0 +1,13 @@
+#pragma once
+// What the actors need of the match controller: a kill's score, and whether the match is over.
+#include "actors/ActorType.h"
+
+class MatchScoring {
+ public:
+  // Scores a kill and feeds the combo; the points of this kill.
+  virtual int KilledUnit(ActorType type) = 0;
+  virtual bool IsGameOver() = 0;
+
+ protected:
+  ~MatchScoring() = default;
+};
