@@ -20,7 +20,6 @@ void PopupManager::Awake() {
   Singleton<PopupManager>::Awake();
   SetInstance(this);
   Ref<PopupManager> self(this);
-  SingletonSupport::PopupBlockerQuery() = [self] { return self && bool(self->popupBlocker); };
   Helpers::gameActionsBlockedSource = [self] { return self && self->BlockGameActions(); };
 }
 
@@ -80,7 +79,6 @@ void PopupManager::Start() {
 
 void PopupManager::OnDestroy() {
   ClearQueue();
-  SingletonSupport::PopupBlockerQuery() = nullptr;
   Helpers::gameActionsBlockedSource = nullptr;
 }
 
