@@ -43,6 +43,7 @@ struct Scene {
     EffectTemplates::Register();
     board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
+    WorldManager::EnsureExists(nullptr);
     world = &WorldManager::Instance();
     world->BuildNewWorld();
     engine.Step(1.0 / 60);

@@ -41,6 +41,8 @@
 #include "platform/Tween.h"
 #include "platform/UiItem.h"
 #include "progression/DialogueManager.h"
+#include "progression/RankManager.h"
+#include "interface/ThemeManager.h"
 
 namespace {
 constexpr float DIRECTION_PAD_RADIUS = 60;
@@ -292,6 +294,8 @@ void MatchHud::Build(EnemyMover* monsters) {
   if (!PopupManager::HasPrivateInstance()) InterfaceTemplates::BuildManagers(true);
   ResourceManager::EnsureExists(nullptr);
   DialogueManager::EnsureExists(nullptr);
+  RankManager::EnsureExists(nullptr);
+  ThemeManager::EnsureExists(nullptr);
 
   Object* root = Make("MatchHud", nullptr);
   auto* hud = root->AddComponent<MatchHud>();

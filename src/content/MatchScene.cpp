@@ -27,12 +27,14 @@ void MatchScene::RegisterTemplates() {
 
 void MatchScene::BuildBoard() {
   RegisterTemplates();
-  if (Board::HasPrivateInstance()) return;
-  // The board's calls out go through the wiring, made first on the same object so that it lasts
-  // as long as the board.
-  Object* o = Object::Create("Board");
-  MatchWiring* wiring = o->AddComponent<MatchWiring>();
-  o->AddComponent<Board>(wiring->Deps());
+  if (!Board::HasPrivateInstance()) {
+    // The board's calls out go through the wiring, made first on the same object so that it
+    // lasts as long as the board.
+    Object* o = Object::Create("Board");
+    MatchWiring* wiring = o->AddComponent<MatchWiring>();
+    o->AddComponent<Board>(wiring->Deps());
+  }
+  WorldManager::EnsureExists(nullptr);
 }
 
 void MatchScene::Build() {

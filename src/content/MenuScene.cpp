@@ -26,6 +26,7 @@
 #include "platform/Sprites.h"
 #include "platform/TextLabel.h"
 #include "platform/UiItem.h"
+#include "progression/RankManager.h"
 
 namespace {
 constexpr Color PANEL{0.10f, 0.16f, 0.30f, 0.88f};
@@ -448,6 +449,8 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
 void MenuScene::Build() {
   // The scene's own managers: popups, sounds and the menu's music.
   if (!PopupManager::HasPrivateInstance()) InterfaceTemplates::BuildManagers(false);
+  // The play and settings screens read and set the rank.
+  RankManager::EnsureExists(nullptr);
 
   Object* root = Make("MainMenu", nullptr);
   // The menu's creation step replays the entrance, so everything is in place before it runs.

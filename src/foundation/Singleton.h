@@ -1,11 +1,11 @@
 #pragma once
-// Base of every manager: a component that exists once per scene, reached as T::Instance(),
-// which finds the scene's one active object of type T or creates one. Which object is the
-// instance is kept by the live Session, so a fresh Session starts with none.
+// Base of every manager: a component that exists once per scene, made where the scene is
+// assembled and reached as T::Instance(), which finds the scene's one active object of type T
+// and never creates one. Which object is the instance is kept by the live Session, so a fresh
+// Session starts with none.
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -24,31 +24,41 @@ std::string TypeName() {
   std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
   return status == 0 && d ? std::string(d.get()) : std::string(typeid(T).name());
 }
-// Whether the popup manager has its blocker object (set by the popup manager once it exists).
-inline std::function<bool()>& PopupBlockerQuery() {
-  static std::function<bool()> query;
-  return query;
-}
+// Reports a manager asked for that the scene does not have, and stops: a scene assembled
+// without a manager it needs is a fault of the program, not a state to carry on from.
+[[noreturn]] void Missing(const std::string& typeName);
 }  // namespace SingletonSupport
 
 template <class T>
 class Singleton : public Component {
  public:
+  // The scene's one object of type T. Never creates one: asking for a manager the scene does not
+  // have is a clear error (see Find for callers that can do without).
   static T& Instance() {
-    EnsureExists(nullptr);
-    return *Slot().Get();
+    if (T* t = Find()) return *t;
+    SingletonSupport::Missing(SingletonSupport::TypeName<T>());
   }
 
-  static void EnsureExists(Object* parent) {
+  // The instance, adopting the scene's one active object of type T on first use; null when there
+  // is none (or more than one, which is logged). Never creates one.
+  static T* Find() {
     Ref<T>& mInstance = Slot();
-    if (mInstance) return;
+    if (T* t = mInstance.Get()) return t;
     auto found = Engine::Get().FindObjectsOfType<T>();
     if (found.size() == 1) {
       mInstance = found.front();
     } else if (found.size() > 1) {
       Log::Error("Two objects of same type");
     }
-    if (!mInstance) {
+    return mInstance.Get();
+  }
+
+  // Makes the instance when the scene has none: the scene assembly's call. Two standing objects
+  // are logged and a fresh one is made.
+  static void EnsureExists(Object* parent) {
+    Ref<T>& mInstance = Slot();
+    if (Find()) return;
+    {
       Object* o = Object::Create(SingletonSupport::TypeName<T>(), parent);
       T* t = o->AddComponent<T>();
       // The new component's own creation step may already have adopted it.
@@ -61,11 +71,6 @@ class Singleton : public Component {
   static bool HasPrivateInstance() {
     if (Slot()) return true;
     return !Engine::Get().FindObjectsOfType<T>().empty();
-  }
-
-  static bool HasPopupBlocker() {
-    auto& q = SingletonSupport::PopupBlockerQuery();
-    return HasPrivateInstance() && q && q();
   }
 
   static void SetInstance(T* instance) { Slot() = instance; }

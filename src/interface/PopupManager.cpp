@@ -2,7 +2,6 @@
 
 #include "core/Game.h"
 #include "core/InputManager.h"
-#include "core/MatchLinks.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/PopupButton.h"
@@ -21,7 +20,6 @@ void PopupManager::Awake() {
   Singleton<PopupManager>::Awake();
   SetInstance(this);
   Ref<PopupManager> self(this);
-  SingletonSupport::PopupBlockerQuery() = [self] { return self && bool(self->popupBlocker); };
   Helpers::gameActionsBlockedSource = [self] { return self && self->BlockGameActions(); };
 }
 
@@ -81,7 +79,6 @@ void PopupManager::Start() {
 
 void PopupManager::OnDestroy() {
   ClearQueue();
-  SingletonSupport::PopupBlockerQuery() = nullptr;
   Helpers::gameActionsBlockedSource = nullptr;
 }
 
@@ -154,7 +151,7 @@ void PopupManager::DismissPopup() {
   if (Object* blocker = popupBlocker.Get()) blocker->SetActive(false);
   if (PopupButtons* popup = mCurrentPopup.Get()) {
     Object::Destroy(popup->object());
-    MatchLinks::PlaySound(DISMISS_SOUND);
+    Game::PlayMatchSound(DISMISS_SOUND);
   }
   mCurrentPopup.Reset();
   if (!mPopupsQueue.empty()) {

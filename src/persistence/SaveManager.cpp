@@ -477,6 +477,8 @@ void SaveManager::TryInit() {
   // Without a running engine (tools, unit tests) there is no frame to drive the save step;
   // Tick and OnQuit are then called by hand.
   if (!Engine::Current()) return;
+  // The store makes its own anchor, the first time it is used in a session.
+  PersistentGameController::EnsureExists(nullptr);
   PersistentGameController& anchor = PersistentGameController::Instance();
   gGameController = &anchor;
   if constexpr (!IsMobileBuild()) {

@@ -241,6 +241,7 @@ TEST_F(MatchFixture, DamageCostsAPipButNotWhileTheHeroBouncesOrIsFrozen) {
 
 TEST_F(MatchFixture, TheQuickSaveKeepsTheMatchModeAndRefusesADecidedMatch) {
   Game& game = Game::Instance();
+  QuickSaveManager::EnsureExists(nullptr);
   QuickSaveManager& quick = QuickSaveManager::Instance();
   quick.SaveStats(game);
   EXPECT_EQ(SaveManager::GetInt("gameMode", -1), static_cast<int>(GameMode::Ranked));

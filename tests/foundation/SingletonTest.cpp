@@ -18,13 +18,22 @@ class SingletonTest : public EngineFixture {
   }
 };
 
-TEST_F(SingletonTest, InstanceCreatesAnObjectNamedAfterTheTypeOnce) {
+TEST_F(SingletonTest, EnsureExistsCreatesAnObjectNamedAfterTheTypeOnce) {
+  FoundationTestManager::EnsureExists(nullptr);
   FoundationTestManager& a = FoundationTestManager::Instance();
   EXPECT_EQ(a.object()->name, "FoundationTestManager");
+  FoundationTestManager::EnsureExists(nullptr);
   EXPECT_EQ(&FoundationTestManager::Instance(), &a);
   EXPECT_EQ(LiveObjects(), 1u);
   // Another singleton class has a slot of its own.
+  OtherTestManager::EnsureExists(nullptr);
   EXPECT_NE(static_cast<Component*>(&OtherTestManager::Instance()), static_cast<Component*>(&a));
+}
+
+TEST_F(SingletonTest, AskingForAManagerTheSceneDoesNotHaveIsAClearError) {
+  EXPECT_EQ(FoundationTestManager::Find(), nullptr);
+  EXPECT_EQ(LiveObjects(), 0u);
+  EXPECT_DEATH(FoundationTestManager::Instance(), "No FoundationTestManager in the scene");
 }
 
 TEST_F(SingletonTest, HasPrivateInstanceNeverCreatesOrAdopts) {
@@ -38,12 +47,14 @@ TEST_F(SingletonTest, HasPrivateInstanceNeverCreatesOrAdopts) {
 }
 
 TEST_F(SingletonTest, UnloadEmptiesTheSlotAtOnceAndTheObjectGoesAtTheFrameEnd) {
+  FoundationTestManager::EnsureExists(nullptr);
   Ref<FoundationTestManager> first = &FoundationTestManager::Instance();
   FoundationTestManager::Unload(false);
   EXPECT_EQ(FoundationTestManager::GetPrivateInstance(), nullptr);
   EXPECT_TRUE(first);
   Frames(1);
   EXPECT_FALSE(first);
+  FoundationTestManager::EnsureExists(nullptr);
   FoundationTestManager& second = FoundationTestManager::Instance();
   EXPECT_FALSE(second.IsDestroyed());
   EXPECT_NE(first.Get(), &second);
@@ -56,25 +67,21 @@ TEST_F(SingletonTest, UnloadEmptiesTheSlotAtOnceAndTheObjectGoesAtTheFrameEnd) {
   EXPECT_EQ(FoundationTestManager::GetPrivateInstance(), nullptr);
 }
 
-TEST_F(SingletonTest, TwoStandingObjectsAreLoggedAndAFreshOneAdopted) {
+TEST_F(SingletonTest, TwoStandingObjectsAreLoggedAndAFreshOneMade) {
   auto* a = Object::Create("a")->AddComponent<FoundationTestManager>();
   auto* b = Object::Create("b")->AddComponent<FoundationTestManager>();
-  FoundationTestManager& adopted = FoundationTestManager::Instance();
-  EXPECT_EQ(LoggedCount("Two objects of same type", LogLevel::Error), 1);
-  EXPECT_NE(&adopted, a);
-  EXPECT_NE(&adopted, b);
-  EXPECT_EQ(adopted.object()->name, "FoundationTestManager");
-}
-
-TEST_F(SingletonTest, NoPopupBlockerWithoutOne) {
-  EXPECT_FALSE(FoundationTestManager::HasPopupBlocker());
-  FoundationTestManager::Instance();
-  EXPECT_FALSE(FoundationTestManager::HasPopupBlocker());
+  EXPECT_EQ(FoundationTestManager::Find(), nullptr);
+  FoundationTestManager::EnsureExists(nullptr);
+  FoundationTestManager& made = FoundationTestManager::Instance();
+  EXPECT_EQ(LoggedCount("Two objects of same type", LogLevel::Error), 2);
+  EXPECT_NE(&made, a);
+  EXPECT_NE(&made, b);
+  EXPECT_EQ(made.object()->name, "FoundationTestManager");
 }
 
 TEST_F(SingletonTest, CreationClearsAndQuitSetsTheShuttingDownFlag) {
   Helpers::isShuttingDown = true;
-  FoundationTestManager::Instance();
+  FoundationTestManager::EnsureExists(nullptr);
   EXPECT_FALSE(Helpers::isShuttingDown);
   engine.Quit();
   EXPECT_TRUE(Helpers::isShuttingDown);

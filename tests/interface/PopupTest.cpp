@@ -153,7 +153,7 @@ TEST_F(PopupTest, ReturnAndEscapePressTheConfirmingAndTheCancellingButton) {
 TEST_F(PopupTest, WhileAPopupIsUpTheBlockerTakesClicksAndGameActionsAreRefused) {
   EXPECT_FALSE(Helpers::GameActionsBlocked());
   EXPECT_FALSE(Popups().popupBlocker->activeSelf());
-  EXPECT_TRUE(Singleton<PopupManager>::HasPopupBlocker());
+  EXPECT_TRUE(Popups().popupBlocker);
 
   Popups().ShowPopupOneButton("Up", "", "OK");
   EXPECT_TRUE(Helpers::GameActionsBlocked());
@@ -266,7 +266,7 @@ class OptionsPopupTest : public PopupTest {
     PopupTest::TearDown();
   }
   PopupOptions* Open() {
-    RankManager::Instance();
+    RankManager::EnsureExists(nullptr);
     Popups().ShowPopupOneButton("", "", "Back", nullptr, "PopupOptions");
     Frames(30);
     return Current()->object()->GetComponent<PopupOptions>();

@@ -63,6 +63,7 @@ TEST(ThemeSetters, SettersColourBeforeTheirFirstFrameAndNoneLeavesAlone) {
   engine.Step(1.0 / 60);
   ExpectColor(sr->color, {0.1f, 0.2f, 0.3f, 1});
   ExpectColor(sr2->color, Color::FromBytes(0x20, 0x69, 0x20));
+  ThemeManager::EnsureExists(nullptr);
   ThemeManager::Instance().Init();
   ExpectColor(cam->backgroundColor, Color::FromBytes(0x00, 0x65, 0xBD));
 }

@@ -67,6 +67,7 @@ class EndScreenFixture : public ::testing::Test {
       if (!AudioClips::Has(name)) AudioClips::Add(AudioClip{name, 44100, 1, std::vector<int16_t>(441000, 0)});
     Engine::RegisterScene("game", [this] {
       SceneSetup::MakeInterfaceCamera();
+      MusicManager::EnsureExists(nullptr);
       Object* root = MenuScene::Make("Root", nullptr);
       EndScreens::RegisterTemplates();
       rank = MenuScene::BuildPlayScreen(root, true, EndScreens::END_ORDER);

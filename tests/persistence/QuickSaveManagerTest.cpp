@@ -44,10 +44,12 @@ class QuickSaveTest : public SaveStoreFixture {
     EffectTemplates::Register();
     board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
+    WorldManager::EnsureExists(nullptr);
     WorldManager::Instance().BuildNewWorld();
     board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
     board->GetCell({10, 8})->SpawnActor(ActorType::Rat, false, -1);
     board->GetCell({11, 8})->SetTerrainType(TerrainType::Water);
+    QuickSaveManager::EnsureExists(nullptr);
     qs = &QuickSaveManager::Instance();
   }
   void TearDown() override {

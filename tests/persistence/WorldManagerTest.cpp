@@ -95,6 +95,7 @@ class WorldManagerTest : public ::testing::Test {
     Helpers::rng.seed(11);
     board = Object::Create("Board")->AddComponent<Board>(deps.Deps());
     board->playBoardAnimation = false;
+    WorldManager::EnsureExists(nullptr);
     world = &WorldManager::Instance();
     token = Log::Subscribe([this](LogLevel level, const std::string& message, const std::string&) {
       if (level == LogLevel::Error) errors.push_back(message);
@@ -311,6 +312,7 @@ TEST_F(WorldManagerTest, MovingTheWorldShiftsTheBoardAndSlidesTheCamera) {
   cam->isMain = true;
   cam->transform().SetPosition({0, 0, -10});
   WorldManager::Unload(true);
+  WorldManager::EnsureExists(nullptr);
   world = &WorldManager::Instance();
   EXPECT_EQ(world->defaultCamPos, (Vec3{0, 0, -10}));
   world->BuildNewWorld();

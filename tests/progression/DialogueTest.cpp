@@ -77,9 +77,11 @@ class DialogueTest : public ::testing::Test {
     engine->LoadSceneNow("dialogue-game");
     for (int speaker = TC::QUILLSH; speaker <= TC::ARGO; ++speaker) Sprites::AddImage(Portrait(speaker), Image(2, 2));
     Object* hud = Object::Create("hud");
+    Game::EnsureExists(nullptr);
     game = &Game::Instance();
     game->infoText = hud->AddComponent<TextLabel>();
     game->rivalSprite = hud->AddComponent<SpriteRenderer>();
+    DialogueManager::EnsureExists(nullptr);
     dm = &DialogueManager::Instance();
     game->Connect(MatchDeps{quiet, *dm, quiet, quiet, quiet, quiet, quiet});
   }

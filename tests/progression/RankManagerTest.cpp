@@ -58,6 +58,12 @@ class RankManagerTest : public SaveStoreFixture {
     return RankMath::LoadState();
   }
 
+  // The manager, made as the scene assembly makes it.
+  static RankManager& MakeRankManager() {
+    RankManager::EnsureExists(nullptr);
+    return RankManager::Instance();
+  }
+
   std::optional<Session> session{std::in_place};
   std::unique_ptr<Engine> engine;
   RecordingMatch match;
@@ -67,7 +73,7 @@ class RankManagerTest : public SaveStoreFixture {
 
 TEST_F(RankManagerTest, CreationMirrorsTheStoreAndInitStartsAMatch) {
   Store(7, 12, 2, true, 9, 4);
-  RankManager& rm = RankManager::Instance();
+  RankManager& rm = MakeRankManager();
   EXPECT_EQ(rm.CurrentRank(), 7);
   EXPECT_EQ(rm.CurrentRankValue(), 12);
   EXPECT_EQ(rm.StreakNum(), 2);
@@ -83,7 +89,7 @@ TEST_F(RankManagerTest, CreationMirrorsTheStoreAndInitStartsAMatch) {
 
 TEST_F(RankManagerTest, AResultIsRecordedAndWrittenAtOnce) {
   Store(3, 24, 2, true, 2, 0);
-  RankManager& rm = RankManager::Instance();
+  RankManager& rm = MakeRankManager();
   rm.Init();
   // Asked before the result, the query counts the streak as it stands.
   EXPECT_EQ(rm.AmountToChange(true), 15);
@@ -132,7 +138,7 @@ TEST_F(RankManagerTest, QuittingDuringAnUndecidedMatchRecordsALoss) {
     engine->LoadSceneNow("rank-game");
     Store(5, 20, 3, true, 3, 0);
 
-    RankManager& rm = RankManager::Instance();
+    RankManager& rm = MakeRankManager();
     if (c.matchStarted) rm.Init();
     if (c.matchDecided) rm.MarkMatchDecided();
     engine->Quit();
@@ -153,7 +159,7 @@ TEST_F(RankManagerTest, QuittingDuringAnUndecidedMatchRecordsALoss) {
 
 TEST_F(RankManagerTest, PlacementSetsTheRankDirectly) {
   Store(9, -30, 4, false, 2, 6);
-  RankManager& rm = RankManager::Instance();
+  RankManager& rm = MakeRankManager();
   rm.Init();
   rm.SetRank(5);
   EXPECT_EQ(RankManager::GetRank(GameMode::Ranked), 5);
@@ -170,7 +176,7 @@ TEST_F(RankManagerTest, PlacementSetsTheRankDirectly) {
 
 TEST_F(RankManagerTest, RankOneWelcomeIsShownOnceAndLeadsToTheMoveTip) {
   match.goal = 15;
-  RankManager& rm = RankManager::Instance();
+  RankManager& rm = MakeRankManager();
   rm.Init();
   ASSERT_FALSE(rm.CurrentRankMessagePlayed());
   rm.ShowCurrentRankPopup(match);
@@ -203,7 +209,7 @@ TEST_F(RankManagerTest, RankOneWelcomeIsShownOnceAndLeadsToTheMoveTip) {
 
 TEST_F(RankManagerTest, OnlyTheFirstTwoRanksHaveAWelcome) {
   Store(2, 0, 1, true, 1, 0);
-  RankManager& rm = RankManager::Instance();
+  RankManager& rm = MakeRankManager();
   rm.ShowCurrentRankPopup(match);
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_NE(popups[0].text.find("the ? button"), std::string::npos);
