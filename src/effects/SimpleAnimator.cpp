@@ -5,11 +5,6 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 
-namespace {
-// Frame times add up in floats; without a little slack a frame due now would slip to the next.
-constexpr float kFrameSlack = 1e-5f;
-}  // namespace
-
 void SimpleAnimator::Awake() {
   if (!spriteRenderer) spriteRenderer = object()->GetComponent<SpriteRenderer>();
 }
@@ -32,36 +27,25 @@ void SimpleAnimator::CatchUp(int64_t frames, float dt, float) {
   bool moved = false;
   for (int64_t i = 0; i < frames; ++i) {
     if (paused || sprites.size() < 2) break;
-    moved |= Advance(dt, false);
+    moved |= Tick(dt) != Moved::No;
   }
   if (moved) Show(frame);
 }
 
 bool SimpleAnimator::Advance(float dt, bool show) {
   if (paused || sprites.size() < 2) return false;
-  frameSeconds = float(ticksPerFrame) / 60.f;
-  deltaTime += dt;
-  if (deltaTime + kFrameSlack < frameSeconds) return false;
-  deltaTime -= frameSeconds;
-  if (frame == frameToDuplicate && duplicateFrameCounter < numTimeDuplicateFrame) {
-    ++duplicateFrameCounter;
-  } else {
-    ++frame;
-    duplicateFrameCounter = 1;
-  }
-  if (frame >= int(sprites.size())) {
-    if (!nextSpriteAnim.empty()) {
-      if (nextSpriteAnimTicksPerFrame > 0) ticksPerFrame = nextSpriteAnimTicksPerFrame;
-      std::string next = nextSpriteAnim;
-      nextSpriteAnim.clear();
-      nextSpriteAnimTicksPerFrame = -1;
-      LoadNewAnim(next, false);
-      return true;
-    }
-    frame = loop ? 0 : int(sprites.size()) - 1;
-  }
-  if (show) Show(frame);
+  Moved m = Tick(dt);
+  if (m == Moved::No) return false;
+  if (show && m == Moved::Frame) Show(frame);
   return true;
+}
+
+void SimpleAnimator::PlayNextAnim() {
+  if (nextSpriteAnimTicksPerFrame > 0) ticksPerFrame = nextSpriteAnimTicksPerFrame;
+  std::string next = nextSpriteAnim;
+  nextSpriteAnim.clear();
+  nextSpriteAnimTicksPerFrame = -1;
+  LoadNewAnim(next, false);
 }
 
 void SimpleAnimator::SetNextAnim(const std::string& name, int nextTicksPerFrame) {
@@ -94,12 +78,6 @@ void SimpleAnimator::SetReverse() {
 
 float SimpleAnimator::GetTotalAnimTime() const {
   return frameSeconds * float(numTimeDuplicateFrame + int(sprites.size()) - 1);
-}
-
-void SimpleAnimator::Show(int index) {
-  SpriteRenderer* r = spriteRenderer.Get();
-  if (!r || index < 0 || index >= int(sprites.size())) return;
-  r->SetSprite(sprites[size_t(index)]);
 }
 
 int SimpleAnimator::RandomStartFrame() const {

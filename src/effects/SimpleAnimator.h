@@ -31,8 +31,11 @@ class SimpleAnimator : public Component {
   void Awake() override;
   // Plays animName unless code loaded an animation first.
   void Start() override;
-  void Update() override { Advance(Time::deltaTime()); }
-  // It only ever changes its own sprite.
+  void Update() override {
+    if (!paused && sprites.size() >= 2) Advance(Time::deltaTime());
+  }
+  // It only ever changes its own sprite (so the fast-forward need not ask it).
+  using QuietForever = SimpleAnimator;
   int64_t QuietFrames(float, float) const override { return QUIET_FOREVER; }
   // The frames advance one by one (the same additions as Update); the sprite is set once.
   void CatchUp(int64_t frames, float dt, float) override;
@@ -55,6 +58,36 @@ class SimpleAnimator : public Component {
  private:
   // One frame of dt seconds; shows the new frame unless show is false. True when the frame moved.
   bool Advance(float dt, bool show = true);
-  void Show(int index);
+  // The counting of one frame (of a running animation of two frames or more): whether the frame
+  // stayed, moved on, or the queued next animation started (and showed its first frame).
+  enum class Moved { No, Frame, NextAnim };
+  Moved Tick(float dt) {
+    // Frame times add up in floats; without a little slack a frame due now would slip to the next.
+    constexpr float kFrameSlack = 1e-5f;
+    frameSeconds = float(ticksPerFrame) / 60.f;
+    deltaTime += dt;
+    if (deltaTime + kFrameSlack < frameSeconds) return Moved::No;
+    deltaTime -= frameSeconds;
+    if (frame == frameToDuplicate && duplicateFrameCounter < numTimeDuplicateFrame) {
+      ++duplicateFrameCounter;
+    } else {
+      ++frame;
+      duplicateFrameCounter = 1;
+    }
+    if (frame >= int(sprites.size())) {
+      if (!nextSpriteAnim.empty()) {
+        PlayNextAnim();
+        return Moved::NextAnim;
+      }
+      frame = loop ? 0 : int(sprites.size()) - 1;
+    }
+    return Moved::Frame;
+  }
+  void PlayNextAnim();
+  void Show(int index) {
+    SpriteRenderer* r = spriteRenderer.Get();
+    if (!r || index < 0 || index >= int(sprites.size())) return;
+    r->SetSprite(sprites[size_t(index)]);
+  }
   int RandomStartFrame() const;
 };

@@ -18,7 +18,11 @@ constexpr uint32_t Renderer = 1u << 2;
 constexpr uint32_t UiItem = 1u << 3;
 constexpr uint32_t Updates = 1u << 4;      // overrides Update
 constexpr uint32_t LateUpdates = 1u << 5;  // overrides LateUpdate
-constexpr int COUNT = 6;
+// Per-frame components the fast-forward asks before a quiet run: all but those that say they are
+// always quiet (a `using QuietForever = ItsOwnClass;`, not inherited by a subclass).
+constexpr uint32_t AskedWhenQuiet = 1u << 6;
+constexpr uint32_t CatchesUp = 1u << 7;  // per-frame and overrides CatchUp
+constexpr int COUNT = 8;
 }  // namespace ComponentKind
 
 class Component {

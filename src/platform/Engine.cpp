@@ -118,6 +118,7 @@ void Engine::Unregister(Component* c) {
     if (c->kinds_ & (1u << k)) clear(registries_[k]);
   clear(unstarted_);
   listsHaveGaps_ = true;
+  ++gaps_;
   ++sceneVersion_;
 }
 
@@ -174,6 +175,7 @@ void Engine::DropDestroyedEntries() {
     if (u && u->destroyed_) graveyard_.push_back(std::move(u));
   std::erase(owned_, nullptr);
   listsHaveGaps_ = true;
+  gaps_ = kGapsBeforeSweep;
   ++sceneVersion_;
 }
 
@@ -220,6 +222,7 @@ void Engine::DestroyTree(Object* o) {
     if (small) {
       auto pos = std::find(objects_.rbegin(), objects_.rend(), x);
       if (pos != objects_.rend()) *pos = nullptr;
+      ++gaps_;
     }
   }
   if (!small) {
@@ -328,17 +331,18 @@ int64_t Engine::QuietFramesAhead(double dt, int64_t limit) const {
   const float fdt = float(dt * timeScale), udt = float(dt);
   quietStepped_.clear();
   quietLateStepped_.clear();
-  for (int kind : {std::countr_zero(ComponentKind::Updates), std::countr_zero(ComponentKind::LateUpdates)})
-    for (Component* c : registries_[kind]) {
-      if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-      int64_t q = c->QuietFrames(fdt, udt);
-      if (q == Component::QUIET_BUT_STEP) {
-        (kind == std::countr_zero(ComponentKind::Updates) ? quietStepped_ : quietLateStepped_).push_back(c);
-        continue;
-      }
-      quiet = std::min(quiet, q);
-      if (quiet <= 0) return 0;
+  // Those that are always quiet are not asked.
+  for (Component* c : registries_[std::countr_zero(ComponentKind::AskedWhenQuiet)]) {
+    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+    int64_t q = c->QuietFrames(fdt, udt);
+    if (q == Component::QUIET_BUT_STEP) {
+      if (c->kinds_ & ComponentKind::Updates) quietStepped_.push_back(c);
+      if (c->kinds_ & ComponentKind::LateUpdates) quietLateStepped_.push_back(c);
+      continue;
     }
+    quiet = std::min(quiet, q);
+    if (quiet <= 0) return 0;
+  }
   // The first frame in which a delayed call falls due, with the clocks added up as Step does.
   for (const Wait& w : waits_) {
     if (!w.action) continue;
@@ -365,13 +369,20 @@ void Engine::CatchUpQuiet() {
   if (quietBehind_ <= 0) return;
   const int64_t frames = quietBehind_;
   quietBehind_ = 0;
-  for (int kind : {std::countr_zero(ComponentKind::Updates), std::countr_zero(ComponentKind::LateUpdates)})
-    for (Component* c : registries_[kind])
-      if (c && c->started_ && c->isActiveAndEnabled() && !c->steppedWhileQuiet_) {
-        // A component with both steps catches up once.
-        if (kind == std::countr_zero(ComponentKind::LateUpdates) && (c->kinds_ & ComponentKind::Updates)) continue;
+  // Only those with counters of their own; in the order of the frame's steps (the Update ones,
+  // then those with only a LateUpdate), each once.
+  const auto& catchers = registries_[std::countr_zero(ComponentKind::CatchesUp)];
+  bool anyLateOnly = false;
+  for (Component* c : catchers)
+    if (c && c->started_ && c->isActiveAndEnabled() && !c->steppedWhileQuiet_) {
+      if (c->kinds_ & ComponentKind::Updates) c->CatchUp(frames, quietDt_, quietUnscaledDt_);
+      else anyLateOnly = true;
+    }
+  if (anyLateOnly)
+    for (Component* c : catchers)
+      if (c && !(c->kinds_ & ComponentKind::Updates) && c->started_ && c->isActiveAndEnabled() &&
+          !c->steppedWhileQuiet_)
         c->CatchUp(frames, quietDt_, quietUnscaledDt_);
-      }
 }
 
 int64_t Engine::StepQuietFrames(double dt, int64_t frames) {
@@ -478,8 +489,10 @@ void Engine::EndOfFrame() {
     pendingScene_.clear();
     DoSceneLoad(name);
   }
-  if (listsHaveGaps_) {
+  // The lists are swept only once a good many entries went: every walk skips nulls anyway.
+  if (listsHaveGaps_ && gaps_ >= kGapsBeforeSweep) {
     listsHaveGaps_ = false;
+    gaps_ = 0;
     std::erase(components_, nullptr);
     for (auto& r : registries_) std::erase(r, nullptr);
     std::erase(objects_, nullptr);

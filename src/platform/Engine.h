@@ -118,7 +118,7 @@ class Engine {
     return out;
   }
   // The live components of one ComponentKind in creation order; null where one was destroyed
-  // during this frame.
+  // (the nulls are swept out now and then, at the end of a frame).
   const std::vector<Component*>& Registered(uint32_t kind) const { return registries_[std::countr_zero(kind)]; }
   // Bumped whenever a registry, an activation or an enabled flag changes (for caches of queries).
   uint64_t sceneVersion() const { return sceneVersion_; }
@@ -179,7 +179,9 @@ class Engine {
   std::vector<Component*> unstarted_;  // components whose Start has not run yet
   uint64_t sceneVersion_ = 0;
   bool bulkDestroyed_ = false;  // a big subtree went: sweep the lists for destroyed entries
-  bool listsHaveGaps_ = false;  // some list holds nulls to erase at the end of the frame
+  bool listsHaveGaps_ = false;  // some list holds nulls to erase at the end of a frame
+  size_t gaps_ = 0;             // entries nulled since the lists were last swept
+  static constexpr size_t kGapsBeforeSweep = 256;
   std::vector<Object*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<std::unique_ptr<Object>> graveyard_;

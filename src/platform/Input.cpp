@@ -109,6 +109,8 @@ void Input::ReleaseAll() {
 
 void Input::Notify(const InputEvent& event) {
   if (feedDepth_ == 0 && observer) observer(event);
+  // Every feed passes here before it changes anything.
+  quietKnown_ = false;
 }
 
 void Input::Apply(const InputEvent& e) {
@@ -145,6 +147,7 @@ Input::Held Input::CaptureHeld() const {
 }
 
 void Input::RestoreHeld(const Held& h) {
+  quietKnown_ = false;
   livePointer_ = h.pointer;
   livePointerIsTouch_ = h.pointerIsTouch;
   liveButtons_.fill(false);
@@ -167,6 +170,8 @@ void Input::RestoreHeld(const Held& h) {
 }
 
 void Input::BeginFrame() {
+  // A quiet input takes the same snapshot again and stays quiet.
+  const bool staysQuiet = quietKnown_ && quiet_;
   pointer_ = livePointer_;
   pointerIsTouch_ = livePointerIsTouch_;
   for (int b = 0; b < kButtons; ++b) {
@@ -197,20 +202,24 @@ void Input::BeginFrame() {
                                     }),
                      liveTouches_.end());
   for (auto& t : liveTouches_) t.phase = TouchPhase::Stationary;
+  quietKnown_ = quiet_ = staysQuiet;
 }
 
 bool Input::Quiet() const {
+  if (quietKnown_) return quiet_;
+  quietKnown_ = true;
   auto none = [](const auto& a) {
     for (auto v : a)
       if (v) return false;
     return true;
   };
-  return none(liveButtons_) && none(pressesSinceFrame_) && none(releasesSinceFrame_) && none(buttons_) &&
+  quiet_ = none(liveButtons_) && none(pressesSinceFrame_) && none(releasesSinceFrame_) && none(buttons_) &&
          none(down_) && none(up_) && none(liveKeys_) && none(keyPressesSinceFrame_) && none(keyReleasesSinceFrame_) &&
          none(keys_) && none(keysDown_) && none(keysUp_) && none(livePads_) && none(padPressesSinceFrame_) &&
          none(pads_) && none(padsDown_) && liveWheel_.x == 0 && liveWheel_.y == 0 && wheel_.x == 0 &&
          wheel_.y == 0 && liveTouches_.empty() && touches_.empty() && none(axes_) && pointer_.x == livePointer_.x &&
          pointer_.y == livePointer_.y && pointerIsTouch_ == livePointerIsTouch_;
+  return quiet_;
 }
 
 bool Input::GetMouseButton(int b) const { return b >= 0 && b < kButtons && buttons_[b]; }
@@ -220,6 +229,7 @@ bool Input::GetKey(Key k) const { return int(k) > 0 && int(k) < kKeys && keys_[i
 bool Input::GetKeyDown(Key k) const { return int(k) > 0 && int(k) < kKeys && keysDown_[int(k)]; }
 bool Input::GetKeyUp(Key k) const { return int(k) > 0 && int(k) < kKeys && keysUp_[int(k)]; }
 void Input::UseKeyUp(Key k) {
+  quietKnown_ = false;
   if (int(k) > 0 && int(k) < kKeys) keysUp_[int(k)] = false;
 }
 bool Input::anyKeyDown() const {

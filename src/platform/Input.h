@@ -143,4 +143,7 @@ class Input {
   Vec2 wheel_;
   std::vector<Touch> touches_;
   bool pointerIsTouch_ = false;
+  // Quiet()'s answer while nothing has changed since it was worked out.
+  mutable bool quietKnown_ = false;
+  mutable bool quiet_ = false;
 };

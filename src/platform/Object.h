@@ -50,6 +50,12 @@ class Object {
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) base->kinds_ |= ComponentKind::Updates;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
       base->kinds_ |= ComponentKind::LateUpdates;
+    if (base->kinds_ & (ComponentKind::Updates | ComponentKind::LateUpdates)) {
+      if constexpr (!requires { requires std::is_same_v<typename T::QuietForever, T>; })
+        base->kinds_ |= ComponentKind::AskedWhenQuiet;
+      if constexpr (!std::is_same_v<decltype(&T::CatchUp), void (Component::*)(int64_t, float, float)>)
+        base->kinds_ |= ComponentKind::CatchesUp;
+    }
     Attach(std::move(owned));
     return raw;
   }

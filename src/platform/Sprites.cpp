@@ -12,6 +12,8 @@ struct Store {
   std::map<std::string, Sprite*> byName;
   std::deque<Sprite> storage;  // stable addresses
   std::map<std::string, std::vector<std::string>> strips;
+  // Strips with their frames looked up, until a sprite or strip is added.
+  std::map<std::string, std::vector<const Sprite*>> resolved;
   std::set<std::string> warned;
   std::set<std::string> asked;
   std::function<void(const std::string&)> provider;
@@ -48,6 +50,7 @@ const Sprite* Sprites::AddFromTexture(const std::string& name, int texture, Rect
   }
   s.storage.push_back(sp);
   s.byName[name] = &s.storage.back();
+  s.resolved.clear();
   return &s.storage.back();
 }
 
@@ -59,11 +62,13 @@ const Sprite* Sprites::AddImage(const std::string& name, Image image, Vec2 pivot
 
 void Sprites::AddStrip(const std::string& name, const std::vector<std::string>& frameNames) {
   S().strips[name] = frameNames;
+  S().resolved.clear();
 }
 
 void Sprites::SetProvider(std::function<void(const std::string&)> provider) {
   S().provider = std::move(provider);
   S().asked.clear();
+  S().resolved.clear();
 }
 
 const Sprite* Sprites::Find(const std::string& name) {
@@ -90,9 +95,11 @@ bool Sprites::HasStrip(const std::string& name) {
 }
 
 std::vector<const Sprite*> Sprites::GetStrip(const std::string& name) {
+  if (auto it = S().resolved.find(name); it != S().resolved.end()) return it->second;
   std::vector<const Sprite*> out;
   if (HasStrip(name)) {
     for (auto& f : S().strips[name]) out.push_back(Get(f));
+    S().resolved[name] = out;
     return out;
   }
   if (const Sprite* sp = Find(name)) return {sp};
@@ -118,6 +125,7 @@ void Sprites::Clear() {
   s.byName.clear();
   s.storage.clear();
   s.strips.clear();
+  s.resolved.clear();
   s.warned.clear();
   s.asked.clear();
 }
