@@ -296,7 +296,7 @@ void Actor::RemoveStatus(StatusType statusType) {
 }
 
 void Actor::ProcessStatuses() {
-  if (slimeFlat && flatCounter > 2) SetSlimeFlat(false);
+  if (slimeFlat && Kind<SlimeState>().flatCounter > 2) SetSlimeFlat(false);
 
   std::vector<StatusType> runOut;
   for (Status& s : activeStatuses) {
@@ -354,7 +354,7 @@ void Actor::SetSlimeFlat(bool flat) {
     if (HasActiveStatus(StatusType::Frozen)) RemoveStatus(StatusType::Frozen);
     Links().sounds.PlaySound("SlimeFlatten");
     if (anim) anim->LoadNewAnim("Slime_flat", false);
-    flatCounter = 0;
+    Kind<SlimeState>().flatCounter = 0;
   } else {
     if (anim) anim->LoadNewAnim("Slime_not_flat", false);
     SetStunned();

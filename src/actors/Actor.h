@@ -11,6 +11,7 @@
 #include "actors/ActorType.h"
 #include "actors/DeathAnimation.h"
 #include "actors/EnemyState.h"
+#include "actors/KindState.h"
 #include "actors/Status.h"
 #include "actors/StatusType.h"
 #include "foundation/SortingOrderObject.h"
@@ -67,19 +68,23 @@ class Actor : public Component, public SortingOrderObject {
   bool slimeFlat = false;
   std::vector<Status> activeStatuses;
   Ref<SpriteRenderer> smokeyFlavorSprite;
-  bool flyingDoublePushed = false;
   std::vector<Ref<Cell>> validMoves;
   std::vector<Ref<Renderer>> renderers;
   std::vector<int> sortingOrder;
   EnemyState startOfTurnState = EnemyState::None;
   int cooldownCounter = 0;
-  int batMove = 1;
-  HexPoint troggleChargeDir;
   Ref<SimpleAnimator> stunnedAnim;
-  int flatCounter = 0;
   bool bouncing = false;
   std::function<void()> bounceEndCallback;
   std::vector<StatusType> afterBouncingStatuses;
+
+  // The scratch of this actor's kind's rules, made fresh the first time it is asked for.
+  KindState kindState;
+  template <class T>
+  T& Kind() {
+    if (T* held = std::get_if<T>(&kindState)) return *held;
+    return kindState.emplace<T>();
+  }
 
   // ---- Creation and identity ----
   // Instantiates the "Actor" template and initialises it; none when there is no template. The

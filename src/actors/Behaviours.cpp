@@ -93,7 +93,7 @@ void Actor::DoFoxyMove() {
 
 void Actor::DoSlimeMove() {
   if (slimeFlat) {
-    flatCounter += 1;
+    Kind<SlimeState>().flatCounter += 1;
     return;
   }
   Cell* c = GetGroundMove(EnemyState::Following);
@@ -138,6 +138,7 @@ void Actor::DoTricksterMove() {
 }
 
 void Actor::DoTroggleMove() {
+  TroggleState& troggle = Kind<TroggleState>();
   Board* board = TheBoard();
   const bool beganOnCooldown = startOfTurnState == EnemyState::OnCooldown;
 
@@ -145,12 +146,12 @@ void Actor::DoTroggleMove() {
     Cell* own = cell.Get();
     if (!board || !own) return;
     const HexPoint start = own->point;
-    const HexPoint second = start + troggleChargeDir;
+    const HexPoint second = start + troggle.chargeDir;
     bool endedInFlight = false;
     for (int step = 0; step < TROGGLE_CHARGE_STEPS; ++step) {
       Cell* here = cell.Get();
       if (!here) break;
-      Cell* next = board->GetCell(here->point + troggleChargeDir);
+      Cell* next = board->GetCell(here->point + troggle.chargeDir);
       if (dying) return;
       if (bouncing) {
         // Thrown off course: the bite waits for the landing.
@@ -167,7 +168,7 @@ void Actor::DoTroggleMove() {
         occupant->DestroyAndScore();
       }
       if (here->point == start || here->point == second)
-        Links().push.Push(*here, troggleChargeDir, {.pushesHeavies = true});
+        Links().push.Push(*here, troggle.chargeDir, {.pushesHeavies = true});
     }
     if (!endedInFlight) {
       if (bouncing)
@@ -192,7 +193,7 @@ void Actor::DoTroggleMove() {
     std::vector<Cell*> around = board->GetAdjacent(own);
     line.insert(line.end(), around.begin(), around.end());
     if (Contains(line, welkoCell)) {
-      troggleChargeDir = StepToward(own, welkoCell);
+      troggle.chargeDir = StepToward(own, welkoCell);
       SetEnemyState(EnemyState::TroggleCharge);
       if (SpriteRenderer* body = spriteRenderer.Get()) Tweens::ShakePosition(body->transform(), 0.15f, 0.3f, 10, 90);
       Links().sounds.PlaySound("Troggle");
@@ -243,14 +244,15 @@ void Actor::DoVargasMove() {
 }
 
 void Actor::DoBatMove() {
+  BatState& steps = Kind<BatState>();
   Cell* c = GetAirMove(enemyState);
   // A resting bat does not move.
   if (startOfTurnState == EnemyState::OnCooldown) c = nullptr;
 
   if (c && !HoldsWelko(c)) {
     if (c->HasRoomForActor()) Move(c->point);
-    if (batMove <= 1) {
-      batMove += 1;
+    if (steps.move <= 1) {
+      steps.move += 1;
       CacheEnemyMoves();
       // Hosted by the board so that the held turn is released even if the bat is gone by then.
       Component* host = TheBoard() ? static_cast<Component*>(TheBoard()) : static_cast<Component*>(this);
@@ -264,7 +266,7 @@ void Actor::DoBatMove() {
           BAT_STEP_INTERVAL);
       return;
     }
-  } else if (c && batMove <= 1) {
+  } else if (c && steps.move <= 1) {
     DoBasicAttack(c);
     cooldownCounter = BAT_BITE_COOLDOWN;
   }

@@ -130,7 +130,7 @@ void Actor::DoEnemyMove() {
     case ActorType::Bat:
       // Released when the bat's move ends, after one or two steps.
       Links().enemyTurn.PauseEnemyTurn();
-      batMove = 1;
+      Kind<BatState>().move = 1;
       DoBatMove();
       break;
     case ActorType::Lich: DoLichMove(); break;

@@ -66,7 +66,8 @@ class Cell : public Component {
   bool hasPowerTile = false;
   PowerType candyType = PowerType::None;
   // The actors that already left their trail during the current push.
-  static inline std::vector<Ref<Actor>> flyersPushed;
+  // The fliers pushed in the current push, kept by the live Session.
+  static std::vector<Ref<Actor>>& flyersPushed();
 
   void Start() override;
 

@@ -13,6 +13,15 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Tween.h"
+#include "platform/Session.h"
+
+namespace {
+struct FliersPushed {
+  std::vector<Ref<Actor>> list;
+};
+}  // namespace
+
+std::vector<Ref<Actor>>& Cell::flyersPushed() { return Session::Get().State<FliersPushed>().list; }
 
 namespace {
 constexpr float SLIDE_KILL_DELAY = 0.2f;
@@ -23,7 +32,7 @@ constexpr float EFFECT_SCALE = 8;
 constexpr int SPLASH_TICKS = 3;
 
 bool WasTrailed(const Actor* a) {
-  return std::any_of(Cell::flyersPushed.begin(), Cell::flyersPushed.end(),
+  return std::any_of(Cell::flyersPushed().begin(), Cell::flyersPushed().end(),
                      [a](const Ref<Actor>& r) { return r.Get() == a; });
 }
 
@@ -65,7 +74,7 @@ void Cell::Push(HexPoint dir, PushRequest request) {
   // Every round moves an actor a cell on or clears a squid away, so a long slide across the
   // whole grid ends well inside this bound.
   for (int round = 0; round < Helpers::WHILE_LOOP_INSANITY; ++round) {
-    if (initialPush) flyersPushed.clear();
+    if (initialPush) flyersPushed().clear();
 
     Actor* a = current->GetFirstActor(false);
     if (!a) return;
@@ -174,7 +183,7 @@ bool Cell::TryVortex(Actor* pushedActor, HexPoint dir, float delay) {
 
 void Cell::TryTrailEffect(bool /*initialPush*/, Actor* pushedActor) {
   if (!pushedActor || WasTrailed(pushedActor)) return;
-  flyersPushed.emplace_back(pushedActor);
+  flyersPushed().emplace_back(pushedActor);
   Cell* left = pushedActor->cell.Get();
   if (!left) return;
   if (pushedActor->type == ActorType::CinderSquid)

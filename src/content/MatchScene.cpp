@@ -13,9 +13,14 @@
 #include "progression/GenerationValues.h"
 #include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
+#include "platform/Session.h"
 
 namespace {
-Ref<MatchBootstrap> current;
+// The scene's bootstrap, kept by the live Session.
+struct Bootstrap {
+  Ref<MatchBootstrap> current;
+};
+Ref<MatchBootstrap>& CurrentBootstrap() { return Session::Get().State<Bootstrap>().current; }
 }  // namespace
 
 void MatchScene::RegisterTemplates() {
@@ -56,12 +61,12 @@ std::optional<int> MatchScene::ScoreGoal() {
   return std::nullopt;
 }
 
-MatchBootstrap* MatchBootstrap::Current() { return current.Get(); }
+MatchBootstrap* MatchBootstrap::Current() { return CurrentBootstrap().Get(); }
 
 void MatchBootstrap::Start() {
   // A match controller, or an earlier stand-in, sets the board up itself.
   if (Game::GetPrivateInstance() || Current()) return;
-  current = this;
+  CurrentBootstrap() = this;
   ranSetup = true;
   rank = RankManager::GetRank(Game::Mode());
   scoreGoal = GenerationValues::ScoreGoal(rank);
@@ -71,6 +76,6 @@ void MatchBootstrap::Start() {
 }
 
 void MatchBootstrap::OnDestroy() {
-  if (current.Get() != this) return;
-  current.Reset();
+  if (CurrentBootstrap().Get() != this) return;
+  CurrentBootstrap().Reset();
 }

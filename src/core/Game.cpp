@@ -10,7 +10,6 @@
 #include "board/BoardGeneration.h"
 #include "core/Constants.h"
 #include "core/InputManager.h"
-#include "core/MatchLinks.h"
 #include "core/Power.h"
 #include "effects/HealthBar.h"
 #include "effects/ObjectDisplay.h"
@@ -302,7 +301,7 @@ int Game::KilledUnit(ActorType type) {
   killValues[points] += 1;
   AdjustScore(points, false);
   for (int i = 0; i < points; ++i)
-    MonoExtensions::CallActionDelayed(this, [] { MatchLinks::PlaySound("combobeep"); },
+    MonoExtensions::CallActionDelayed(this, [] { Game::PlayMatchSound("combobeep"); },
                                       COMBO_BEEP_FIRST + COMBO_BEEP_STEP * float(i));
   return points;
 }
@@ -378,7 +377,7 @@ void Game::GameOver(bool won, float delay) {
 }
 
 void Game::EndFlash() {
-  MatchLinks::PlaySound("levelend");
+  Game::PlayMatchSound("levelend");
   Helpers::Create("EndFlash");
 }
 

@@ -18,7 +18,6 @@
 #include "core/DirectionButton.h"
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
-#include "core/MatchLinks.h"
 #include "effects/HealthBar.h"
 #include "effects/ObjectDisplay.h"
 #include "effects/ScrollwheelHandler.h"
@@ -394,7 +393,7 @@ void InputManager::MoveHero(Cell* destination) {
 }
 
 void InputManager::Bump(Cell* destination, HexPoint dir) {
-  MatchLinks::PlaySound("Bump");
+  Game::PlayMatchSound("Bump");
   Helpers::MakeAnimSpriteEffect("attack", destination->object(), EFFECT_TICKS, EFFECT_SCALE, false, ATTACK_ORDER, {});
   Ref<Actor> first(destination->GetFirstActor());
   destination->Deps().actors.push.Push(*destination, dir, {});
@@ -432,9 +431,9 @@ void InputManager::DamageWelko(int damage) {
   if (hero && hero->bouncing) return;
   if (hero) hero->SetColor(DAMAGE_TINT, DAMAGE_TINT_SECONDS);
   if (hero && hero->HasActiveStatus(StatusType::Frozen)) {
-    MatchLinks::PlaySound("abomination_nodamage");
+    Game::PlayMatchSound("abomination_nodamage");
   } else {
-    MatchLinks::PlaySound("Attack");
+    Game::PlayMatchSound("Attack");
     if (HealthBar* bar = welkoHealthBar.Get()) bar->SetHp(bar->currentHp - damage);
     if (hero)
       if (SimpleAnimator* anim = Helpers::MakeAnimSpriteEffect("damage", nullptr, EFFECT_TICKS, EFFECT_SCALE, false,

@@ -4,7 +4,6 @@
 
 #include "core/Game.h"
 #include "core/InputManager.h"
-#include "core/MatchLinks.h"
 #include "core/PowerManager.h"
 #include "foundation/Helpers.h"
 #include "platform/Collider2D.h"
@@ -199,7 +198,7 @@ void Power::AdvanceCooldown() {
   currentCooldown -= 1;
   ShowCooldown();
   if (currentCooldown <= 0) {
-    if (mode == PowerMode::Cooldown) MatchLinks::PlaySound("Cooldown");
+    if (mode == PowerMode::Cooldown) Game::PlayMatchSound("Cooldown");
     SetPowerMode(PowerMode::Ready);
   }
 }

@@ -8,7 +8,6 @@
 #include "board/Cell.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
-#include "core/MatchLinks.h"
 #include "core/Power.h"
 #include "core/PowerTargeting.h"
 #include "platform/Object.h"
@@ -85,7 +84,7 @@ void PowerManager::SetActivePower(Power* power) {
     if (Power* p = r.Get(); p && p != power) p->SetPressable(false);
   currentPower = power;
   InputManager::Instance().GoToState(InputState::UsingPower);
-  MatchLinks::PlaySound("Select");
+  Game::PlayMatchSound("Select");
   ShowCurrentPowerText(*power);
 }
 
@@ -102,7 +101,7 @@ void PowerManager::CancelPower(Power* power) {
   SetAllPowersVisible();
   if (Board* board = Board::GetPrivateInstance()) board->RemoveCellVisuals();
   InputManager::Instance().GoToBaseState();
-  MatchLinks::PlaySound("cantcast");
+  Game::PlayMatchSound("cantcast");
   if (Game* game = Game::GetPrivateInstance()) game->SetInfoText("Spell Canceled.", false);
 }
 
@@ -147,7 +146,7 @@ bool PowerManager::UsePieInput() const {
 // ------------------------------------------------------------------ cooldowns, runes and keys
 
 void PowerManager::AdvanceCooldowns() {
-  MatchLinks::PlaySound("OrbCollect");
+  Game::PlayMatchSound("OrbCollect");
   // A copy: a button reaching zero does not change the list, but a callback might.
   std::vector<Ref<Power>> list = powers;
   for (auto& r : list)

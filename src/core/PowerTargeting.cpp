@@ -11,7 +11,7 @@
 #include "board/CellVisual.h"
 #include "board/GridHelpers.h"
 #include "core/InputManager.h"
-#include "core/MatchLinks.h"
+#include "core/Game.h"
 #include "core/PowerManager.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
@@ -115,7 +115,7 @@ void JumpClick(Cell* target) {
     return;
   }
   if (!in->jumpCell) in->jumpCell = h;
-  MatchLinks::PlaySound("SlimeLaunch");
+  Game::PlayMatchSound("SlimeLaunch");
   h->AddEffect(EffectType::Vortex);
   PowerManager::Instance().CantCancel();
   RemoveTargets();
@@ -134,7 +134,7 @@ void DashClick(Cell* target) {
   h->AddEffect(EffectType::Vortex);
   h->AddEffect(EffectType::Ice);
   if (a) a->AddEffect(EffectType::Ice);
-  MatchLinks::PlaySound("Rush");
+  Game::PlayMatchSound("Rush");
   if (a && hero->cell.Get() == a && b && b->IsGroundWalkable() && !hero->bouncing)
     a->Push(d, {});
   RemoveTargets();
@@ -162,7 +162,7 @@ void FirebombClick(Cell* target) {
   RemoveTargets();
   PowerFinished();
   Recenter();
-  MatchLinks::PlaySound("Bomb");
+  Game::PlayMatchSound("Bomb");
 }
 
 void RotisserieClick(Cell* clicked) {
@@ -222,7 +222,7 @@ void RotisserieClick(Cell* clicked) {
   h->AddEffect(EffectType::Vortex);
   RemoveTargets();
   PowerFinished();
-  MatchLinks::PlaySound("Rotisserie");
+  Game::PlayMatchSound("Rotisserie");
 }
 
 void BlastClick(Cell* c1) {
@@ -239,7 +239,7 @@ void BlastClick(Cell* c1) {
   RemoveTargets();
   PowerFinished();
   Recenter();
-  MatchLinks::PlaySound("Blazing");
+  Game::PlayMatchSound("Blazing");
 }
 
 void GaleClick(Cell* clicked) {
@@ -275,7 +275,7 @@ void GaleClick(Cell* clicked) {
   }
   RemoveTargets();
   PowerFinished();
-  MatchLinks::PlaySound("Gale");
+  Game::PlayMatchSound("Gale");
 }
 
 void AbominationClick() {
@@ -289,7 +289,7 @@ void AbominationClick() {
   h->AddEffect(EffectType::Ice);
   RemoveTargets();
   PowerFinished();
-  MatchLinks::PlaySound("Abomination");
+  Game::PlayMatchSound("Abomination");
 }
 }  // namespace
 
@@ -472,7 +472,7 @@ void PowerTargeting::SecondJumpStep() {
 void PowerTargeting::FinishSnowball() {
   InputManager* in = Controller();
   if (!in || in->inputState != InputState::UsingPower) return;
-  MatchLinks::PlaySound("Ice_Wall");
+  Game::PlayMatchSound("Ice_Wall");
   if (Cell* target = in->lastSelectedCell.Get()) {
     for (Cell* n : target->GetAdjacent())
       if (Actor* first = n->GetFirstActor()) first->AddStatus(StatusType::Frozen, SPELL_STATUS_TURNS);
@@ -513,7 +513,7 @@ void PowerTargeting::FinishFloePower() {
   std::sort(marked.begin(), marked.end(), [](const Cell* a, const Cell* b) {
     return a->point.y != b->point.y ? a->point.y < b->point.y : a->point.x < b->point.x;
   });
-  MatchLinks::PlaySound("Ice");
+  Game::PlayMatchSound("Ice");
   for (Cell* c : marked) {
     c->AddEffect(EffectType::Ice);
     if (Actor* first = c->GetFirstActor()) first->AddStatus(StatusType::Frozen, SPELL_STATUS_TURNS);

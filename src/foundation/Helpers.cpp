@@ -37,8 +37,8 @@ int Helpers::RandomIntFromRange(int min, int max) {
 
 float Helpers::RandomFloatFromRangeInclusive(float min, float max) {
   // 24 random bits: exactly representable, so u never rounds up to 1.
-  next = float(rng() >> 8) * (1.0f / 16777216.0f);
-  return min + (max - min) * next;
+  Cache().next = float(rng() >> 8) * (1.0f / 16777216.0f);
+  return min + (max - min) * next();
 }
 
 // ---- Lists ----
@@ -146,8 +146,7 @@ Color Helpers::HexToColor(const std::string& hex) {
 // ---- Loop guard ----
 
 bool Helpers::WhileLoopTick(bool errorOnInsane) {
-  ++whileLoopCounter;
-  if (whileLoopCounter < WHILE_LOOP_INSANITY) return true;
+  if (++Cache().whileLoopCounter < WHILE_LOOP_INSANITY) return true;
   if (errorOnInsane && !developmentBuild) Log::Error("Insanity in while loop");
   else Log::Warning("Insanity in while loop");
   return false;

@@ -36,15 +36,15 @@ class Helpers {
   // The one generator behind every draw of the rules (the live Session's).
   static constexpr RulesGeneratorRef rng{};
   // Set while the application is quitting; components skip destruction-time work then.
-  static inline bool isShuttingDown = false;
+  static bool& isShuttingDown() { return Cache().isShuttingDown; }
 
   // The last unit value drawn by RandomFloatFromRangeInclusive.
-  static inline float next = 0;
+  static float next() { return Cache().next; }
 
   static constexpr int WHILE_LOOP_INSANITY = 10000;
-  static inline int whileLoopCounter = 0;
+  static int whileLoopCounter() { return Cache().whileLoopCounter; }
   // A development build reports a runaway loop as a warning even when asked for an error.
-  static inline bool developmentBuild = false;
+  static constexpr bool developmentBuild = false;
 
   static inline std::map<std::string, Color> colorDict;
 
@@ -161,7 +161,7 @@ class Helpers {
   static Color AlphaAdjustedColor(Color c, float newAlpha) { return c.WithAlpha(newAlpha); }
 
   // ---- Loop guard ----
-  static void StartWhileLoopCounter() { whileLoopCounter = 0; }
+  static void StartWhileLoopCounter() { Cache().whileLoopCounter = 0; }
   // False once the loop has run WHILE_LOOP_INSANITY rounds; the caller must then give up.
   static bool WhileLoopTick(bool errorOnInsane = true);
 
@@ -242,8 +242,12 @@ class Helpers {
     return list[size_t(mod(i + step, int(list.size())))];
   }
 
-  // The cameras found last and the reminder text shown, kept by the live Session.
+  // The cameras found last, the reminder text shown and the few values above, kept by the live
+  // Session.
   struct SceneCache {
+    bool isShuttingDown = false;
+    float next = 0;
+    int whileLoopCounter = 0;
     Ref<Camera> uiCamera;
     Ref<Camera> mainCamera;
     bool uiCameraFromEngine = false;

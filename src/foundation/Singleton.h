@@ -85,9 +85,9 @@ class Singleton : public Component {
   }
 
   // The creation step.
-  void Awake() override { Helpers::isShuttingDown = false; }
+  void Awake() override { Helpers::isShuttingDown() = false; }
   // The quit step.
-  void OnApplicationQuit() override { Helpers::isShuttingDown = true; }
+  void OnApplicationQuit() override { Helpers::isShuttingDown() = true; }
 
  private:
   struct InstanceRecord {

@@ -22,7 +22,7 @@ enum class ColorElementType : int32_t {
 
 class ColorDef {
  public:
-  static inline PaletteID currentPalette = PaletteID::SunnySkies;
+  static constexpr PaletteID currentPalette = PaletteID::SunnySkies;
   static Color GetColorForElementType(ColorElementType elementType);
   static Color GetColorForElementType(PaletteID palette, ColorElementType elementType);
   // The hex text of an element ("white" is opaque white); empty for a missing entry.

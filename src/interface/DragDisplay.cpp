@@ -3,23 +3,26 @@
 #include <algorithm>
 
 #include "foundation/Helpers.h"
+#include "platform/Session.h"
+
+DragDisplay::Zones& DragDisplay::zones() { return Session::Get().State<Zones>(); }
 
 void DragDisplay::SetShown(const Ref<SpriteRenderer>& r, bool shown) {
   if (SpriteRenderer* s = r.Get()) s->visible = shown;
 }
 
 void DragDisplay::Awake() {
-  std::erase_if(dragDisplays, [](const Ref<DragDisplay>& d) { return !d; });
-  bool listed = std::any_of(dragDisplays.begin(), dragDisplays.end(), [this](const Ref<DragDisplay>& d) { return d == this; });
-  if (!listed) dragDisplays.emplace_back(this);
+  std::erase_if(zones().dragDisplays, [](const Ref<DragDisplay>& d) { return !d; });
+  bool listed = std::any_of(zones().dragDisplays.begin(), zones().dragDisplays.end(), [this](const Ref<DragDisplay>& d) { return d == this; });
+  if (!listed) zones().dragDisplays.emplace_back(this);
 }
 
 // Fields are filled in after the component is made, so the first Init waits for the first frame.
 void DragDisplay::Start() { Init(); }
 
 void DragDisplay::OnDestroy() {
-  std::erase_if(dragDisplays, [this](const Ref<DragDisplay>& d) { return !d || d == this; });
-  if (hoveredDisplay == this) hoveredDisplay.Reset();
+  std::erase_if(zones().dragDisplays, [this](const Ref<DragDisplay>& d) { return !d || d == this; });
+  if (zones().hoveredDisplay == this) zones().hoveredDisplay.Reset();
 }
 
 void DragDisplay::Init() {
@@ -43,13 +46,13 @@ void DragDisplay::Update() {
 void DragDisplay::HoverOver() {
   hovered = true;
   SetShown(objectInDropAreaHighlight, true);
-  hoveredDisplay = this;
+  zones().hoveredDisplay = this;
 }
 
 void DragDisplay::HoverOut() {
   hovered = false;
   SetShown(objectInDropAreaHighlight, false);
-  hoveredDisplay.Reset();
+  zones().hoveredDisplay.Reset();
 }
 
 bool DragDisplay::MouseInHoverArea() const {
@@ -64,13 +67,13 @@ void DragDisplay::Drop(Component* toDrop, BackToPlay& turns) {
 }
 
 void DragDisplay::ResetDisplays() {
-  std::erase_if(dragDisplays, [](const Ref<DragDisplay>& d) { return !d; });
-  auto zones = dragDisplays;
-  for (auto& d : zones)
+  std::erase_if(zones().dragDisplays, [](const Ref<DragDisplay>& d) { return !d; });
+  auto listed = zones().dragDisplays;
+  for (auto& d : listed)
     if (DragDisplay* z = d.Get()) z->Init();
 }
 
 bool DragDisplay::ReadyToDrop() {
-  DragDisplay* z = hoveredDisplay.Get();
+  DragDisplay* z = zones().hoveredDisplay.Get();
   return z && z->hovered && z->MouseInHoverArea() && z->DraggingDroppableObject();
 }

@@ -15,8 +15,12 @@ class DragDisplay : public ObjectDisplay {
   bool hovered = false;
   bool dragging = false;
 
-  static inline Ref<DragDisplay> hoveredDisplay;
-  static inline std::vector<Ref<DragDisplay>> dragDisplays;
+  // The drop zones of the scene and the one hovered, kept by the live Session.
+  struct Zones {
+    Ref<DragDisplay> hoveredDisplay;
+    std::vector<Ref<DragDisplay>> dragDisplays;
+  };
+  static Zones& zones();
 
   void Awake() override;
   void Start() override;

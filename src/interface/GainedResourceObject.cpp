@@ -4,6 +4,6 @@
 #include "interface/ResourceManager.h"
 
 void GainedResourceObject::OnDestroy() {
-  if (Helpers::isShuttingDown || resourceType == ResourceType::None) return;
+  if (Helpers::isShuttingDown() || resourceType == ResourceType::None) return;
   if (ResourceManager* manager = ResourceManager::GetPrivateInstance()) manager->ProcessNextResource(resourceType);
 }

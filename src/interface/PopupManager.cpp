@@ -2,7 +2,6 @@
 
 #include "core/Game.h"
 #include "core/InputManager.h"
-#include "core/MatchLinks.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/PopupButton.h"
@@ -152,7 +151,7 @@ void PopupManager::DismissPopup() {
   if (Object* blocker = popupBlocker.Get()) blocker->SetActive(false);
   if (PopupButtons* popup = mCurrentPopup.Get()) {
     Object::Destroy(popup->object());
-    MatchLinks::PlaySound(DISMISS_SOUND);
+    Game::PlayMatchSound(DISMISS_SOUND);
   }
   mCurrentPopup.Reset();
   if (!mPopupsQueue.empty()) {

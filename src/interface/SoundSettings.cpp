@@ -1,6 +1,6 @@
 #include "interface/SoundSettings.h"
 
-#include "core/MatchLinks.h"
+#include "core/Game.h"
 #include "interface/MusicManager.h"
 #include "interface/SoundManager.h"
 #include "interface/VolumeControl.h"
@@ -48,6 +48,6 @@ void SoundSettings::UpdateMusicVolume(float value) {
 void SoundSettings::Update() {
   if (scrolledSound && Engine::Get().input().GetMouseButtonUp(0)) {
     scrolledSound = false;
-    MatchLinks::PlaySound("Select");
+    Game::PlayMatchSound("Select");
   }
 }

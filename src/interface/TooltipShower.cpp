@@ -8,9 +8,12 @@
 #include "platform/Object.h"
 #include "platform/TextLabel.h"
 #include "platform/UiItem.h"
+#include "platform/Session.h"
+
+TooltipShower::Shown& TooltipShower::shown() { return Session::Get().State<Shown>(); }
 
 void TooltipShower::OnEnable() {
-  mThisTooltipId = nextShowerId++;
+  mThisTooltipId = shown().nextShowerId++;
   if (!uiCamera) uiCamera = Helpers::uiCamera();
   wasHovered_ = false;
 }
@@ -20,8 +23,8 @@ void TooltipShower::Update() {
   UiItem* item = hoverUiItem.Get();
   bool hovered = item && item->IsHovered();
   // The pointer is still over this item while its own tooltip covers it.
-  if (!hovered && mThisTooltipId == currentShownId)
-    if (TooltipObject* t = currentTooltip.Get())
+  if (!hovered && mThisTooltipId == shown().currentShownId)
+    if (TooltipObject* t = shown().currentTooltip.Get())
       if (UiItem* own = t->uiItem.Get()) hovered = own->IsHovered();
   if (hovered && !wasHovered_) HandleHoverOver();
   if (!hovered && wasHovered_) HandleHoverOut();
@@ -29,54 +32,54 @@ void TooltipShower::Update() {
 }
 
 void TooltipShower::LateUpdate() {
-  if (mThisTooltipId != currentShownId) return;
-  currentHoverDuration += Engine::Get().deltaTime();
+  if (mThisTooltipId != shown().currentShownId) return;
+  shown().currentHoverDuration += Engine::Get().deltaTime();
   // Frame times summed in floats overshoot by a hair: a hover of exactly the delay is not longer.
-  if (currentHoverDuration > hoverDelay + DELAY_EPSILON) ShowTooltip(Vec3::Zero());
+  if (shown().currentHoverDuration > hoverDelay + DELAY_EPSILON) ShowTooltip(Vec3::Zero());
 }
 
 void TooltipShower::HandleHoverOver() {
   DestroyCurrentTooltip();
-  currentShownId = mThisTooltipId;
+  shown().currentShownId = mThisTooltipId;
 }
 
 void TooltipShower::HandleHoverOut() {
-  if (mThisTooltipId == currentShownId) DestroyCurrentTooltip();
+  if (mThisTooltipId == shown().currentShownId) DestroyCurrentTooltip();
 }
 
 void TooltipShower::DestroyCurrentTooltip() {
-  if (TooltipObject* t = currentTooltip.Get()) Object::Destroy(t->object());
-  currentHoverDuration = 0;
-  currentTooltip.Reset();
-  currentShownId = -1;
+  if (TooltipObject* t = shown().currentTooltip.Get()) Object::Destroy(t->object());
+  shown().currentHoverDuration = 0;
+  shown().currentTooltip.Reset();
+  shown().currentShownId = -1;
 }
 
 TooltipObject* TooltipShower::ShowTooltip(Vec3 worldPos) {
   if (Helpers::IsGameScene())
     if (Camera* ui = Helpers::uiCamera()) uiCamera = ui;
-  if (!currentTooltip && !textToShow.empty()) {
+  if (!shown().currentTooltip && !textToShow.empty()) {
     auto* tooltip = Helpers::CreateInstance<TooltipObject>(templateName, object());
     if (!tooltip) return nullptr;
-    currentTooltip = tooltip;
+    shown().currentTooltip = tooltip;
     if (worldPos != Vec3::Zero())
       UpdatePositionFromWorldPoint(worldPos);
     else
       UpdatePositionFromMouse();
-    currentShownId = mThisTooltipId;
+    shown().currentShownId = mThisTooltipId;
     if (TextLabel* t = tooltip->tooltipText.Get()) t->SetText(textToShow);
   }
-  return currentTooltip.Get();
+  return shown().currentTooltip.Get();
 }
 
 void TooltipShower::UpdatePositionFromWorldPoint(Vec3 worldPos) {
-  TooltipObject* tooltip = currentTooltip.Get();
+  TooltipObject* tooltip = shown().currentTooltip.Get();
   if (!tooltip) return;
   tooltip->SetDefaultPosition(Helpers::TranslateFromMainWorldToUiWorld(worldPos));
   NudgeBasedOnScreenSide();
 }
 
 void TooltipShower::UpdatePositionFromMouse() {
-  TooltipObject* tooltip = currentTooltip.Get();
+  TooltipObject* tooltip = shown().currentTooltip.Get();
   Camera* cam = uiCamera.Get();
   if (!tooltip || !cam) return;
   Vec2 m = Engine::Get().input().mousePosition();
@@ -87,7 +90,7 @@ void TooltipShower::UpdatePositionFromMouse() {
 }
 
 void TooltipShower::NudgeBasedOnScreenSide() {
-  TooltipObject* tooltip = currentTooltip.Get();
+  TooltipObject* tooltip = shown().currentTooltip.Get();
   Camera* cam = uiCamera.Get();
   if (!tooltip || !cam) return;
   tooltip->onLeftSide = true;

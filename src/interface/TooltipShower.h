@@ -17,10 +17,14 @@ enum class TooltipType : int32_t {
 
 class TooltipShower : public Component {
  public:
-  static inline Ref<TooltipObject> currentTooltip;
-  static inline int currentShownId = -1;
-  static inline float currentHoverDuration = 0;
-  static inline int nextShowerId = 0;
+  // The one tooltip shown across all showers, kept by the live Session.
+  struct Shown {
+    Ref<TooltipObject> currentTooltip;
+    int currentShownId = -1;
+    float currentHoverDuration = 0;
+    int nextShowerId = 0;
+  };
+  static Shown& shown();
   static constexpr float DELAY_EPSILON = 1e-4f;
 
   TooltipType tooltipType = TooltipType::None;
@@ -39,7 +43,7 @@ class TooltipShower : public Component {
   void UpdatePositionFromWorldPoint(Vec3 worldPos);
   void UpdatePositionFromMouse();
   void NudgeBasedOnScreenSide();
-  bool IsShowingTooltip() const { return mThisTooltipId == currentShownId; }
+  bool IsShowingTooltip() const { return mThisTooltipId == shown().currentShownId; }
 
   void OnEnable() override;
   void Update() override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MatchLinks.h"
+#include "core/Game.h"
 #include "foundation/Helpers.h"
 #include "interface/MusicManager.h"
 #include "interface/SoundManager.h"
@@ -87,6 +87,6 @@ void VolumeControl::UpdateSoundVolumes() {
 void VolumeControl::Update() {
   if (scrolledSound && Engine::Get().input().GetMouseButtonUp(0)) {
     scrolledSound = false;
-    MatchLinks::PlaySound("Select");
+    Game::PlayMatchSound("Select");
   }
 }

@@ -19,7 +19,7 @@ class QuickSaveManager : public Singleton<QuickSaveManager> {
   // Not used.
   Ref<Object> loadingScreen;
   // True only while a load runs.
-  static inline bool loading = false;
+  bool loading = false;
 
   static bool SaveExists();
   static void DeleteSave();

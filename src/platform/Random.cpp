@@ -1,16 +1,19 @@
 #include "platform/Random.h"
+#include "platform/Session.h"
 
 #include <chrono>
 
-std::mt19937& Random::Visual() {
-  static std::mt19937 gen(12345u);
-  return gen;
-}
+namespace {
+// The session's two generators, from the same seeds in every session.
+struct Generators {
+  std::mt19937 visual{12345u};
+  std::mt19937 music{54321u};
+};
+}  // namespace
 
-std::mt19937& Random::Music() {
-  static std::mt19937 gen(54321u);
-  return gen;
-}
+std::mt19937& Random::Visual() { return Session::Get().State<Generators>().visual; }
+
+std::mt19937& Random::Music() { return Session::Get().State<Generators>().music; }
 
 void Random::SeedVisual(uint32_t seed) { Visual().seed(seed); }
 

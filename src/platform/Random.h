@@ -1,6 +1,6 @@
 #pragma once
 // The engine's generators for purely visual randomness (shakes, sparkles, start offsets) and for
-// the music. Game rules never use them; they draw from their own shared generator.
+// the music, kept by the live Session. Game rules never use them; they draw from their own shared generator.
 #include <cstdint>
 #include <random>
 

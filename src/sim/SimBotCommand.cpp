@@ -20,7 +20,6 @@
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/InputState.h"
-#include "core/MatchLinks.h"
 #include "core/Power.h"
 #include "core/PowerManager.h"
 #include "effects/HealthBar.h"

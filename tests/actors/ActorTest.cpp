@@ -321,14 +321,14 @@ TEST_F(ActorTest, AFlattenedSlimeThawsAndStandsUpStunnedAfterTwoTurnsFlat) {
   EXPECT_TRUE(slime->slimeFlat);
   EXPECT_FALSE(slime->HasActiveStatus(StatusType::Frozen));
   EXPECT_EQ(slime->simpleAnimator->animName, "Slime_flat");
-  EXPECT_EQ(slime->flatCounter, 0);
+  EXPECT_EQ(slime->Kind<SlimeState>().flatCounter, 0);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SlimeFlatten"), 1);
 
-  slime->flatCounter = 2;
+  slime->Kind<SlimeState>().flatCounter = 2;
   slime->ProcessStatuses();
   EXPECT_TRUE(slime->slimeFlat);
 
-  slime->flatCounter = 3;
+  slime->Kind<SlimeState>().flatCounter = 3;
   slime->ProcessStatuses();
   EXPECT_FALSE(slime->slimeFlat);
   EXPECT_EQ(slime->simpleAnimator->animName, "Slime_not_flat");

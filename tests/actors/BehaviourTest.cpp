@@ -92,7 +92,7 @@ TEST_F(BehaviourTest, ATroggleWarmingUpNextToTheHeroBitesAndChargesNextMove) {
   EXPECT_EQ(Count("damage 1"), 1);
   EXPECT_TRUE(Saw("sound Troggle"));
   EXPECT_EQ(troggle->enemyState, EnemyState::TroggleCharge);
-  EXPECT_EQ(troggle->troggleChargeDir, (HexPoint{-1, 0}));
+  EXPECT_EQ(troggle->Kind<TroggleState>().chargeDir, (HexPoint{-1, 0}));
   EXPECT_EQ(PointOf(troggle), (HexPoint{10, 12}));
 
   events.clear();
@@ -125,7 +125,7 @@ TEST_F(BehaviourTest, AChargingTroggleKillsTheMonsterInFrontButNeverThePillar) {
     a.cell->DestroyActor(&a, DeathAnimation::None, HexPoint::Zero(), false);
   };
   Actor* troggle = Awake({13, 12}, ActorType::Troggle, EnemyState::Following);
-  troggle->troggleChargeDir = {-1, 0};
+  troggle->Kind<TroggleState>().chargeDir = {-1, 0};
   troggle->SetEnemyState(EnemyState::TroggleCharge);
   Spawn(12, 12, ActorType::Rat);
   troggle->DoEnemyMove();
@@ -134,7 +134,7 @@ TEST_F(BehaviourTest, AChargingTroggleKillsTheMonsterInFrontButNeverThePillar) {
 
   killed.clear();
   Actor* other = Awake({13, 10}, ActorType::Troggle, EnemyState::Following);
-  other->troggleChargeDir = {-1, 0};
+  other->Kind<TroggleState>().chargeDir = {-1, 0};
   other->SetEnemyState(EnemyState::TroggleCharge);
   Spawn(12, 10, ActorType::Pillar);
   other->DoEnemyMove();

@@ -1,4 +1,7 @@
 // Pushes on the real board: slides, chains over ice, launches, bounces, burning and drowning.
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +64,112 @@ class PushTest : public BoardFixture {
   int logToken = 0;
 };
 
+// Where a push along one row of the board leaves everything, one character a cell from x = 4 on.
+// Ground: '.' floor, '~' water, '=' ice on floor, 'v' vortex, 'f' fire. Actors: '.' nobody, 'r' rat,
+// 'b' brute, 't' troggle, 'p' pillar, 'a' bat, 'l' lich, 'q' squid, 'c' cinder squid; a capital
+// letter is the same actor frozen. After the push the row has had a second to come to rest.
+class PushRowTest : public PushTest {
+ protected:
+  static constexpr int ROW_Y = 12;
+  static constexpr int FIRST_X = 4;
+  static constexpr const char* KINDS = "rbtpalqc";
+  static constexpr ActorType TYPES[] = {ActorType::Rat,  ActorType::Brute, ActorType::Troggle, ActorType::Pillar,
+                                        ActorType::Bat,  ActorType::Lich,  ActorType::Squid,   ActorType::CinderSquid};
+
+  Cell* RowCell(size_t i) const { return At(FIRST_X + int(i), ROW_Y); }
+  void Lay(const std::string& ground, const std::string& actors) {
+    for (size_t i = 0; i < ground.size(); ++i) {
+      Cell* c = RowCell(i);
+      switch (ground[i]) {
+        case '~': c->SetTerrainType(TerrainType::Water); break;
+        case '=': c->AddEffect(EffectType::Ice); break;
+        case 'v': c->AddEffect(EffectType::Vortex); break;
+        case 'f': c->AddEffect(EffectType::Fire); break;
+        default: break;
+      }
+    }
+    for (size_t i = 0; i < actors.size(); ++i) {
+      if (actors[i] == '.') continue;
+      const char kind = char(std::tolower(static_cast<unsigned char>(actors[i])));
+      Actor* a = RowCell(i)->SpawnActor(TYPES[std::string(KINDS).find(kind)], false, -1);
+      if (kind != actors[i]) a->AddStatus(StatusType::Frozen, 5);
+    }
+  }
+  std::string GroundNow(size_t n) const {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) {
+      const Cell* c = RowCell(i);
+      out += c->HasEffectType(EffectType::Ice)      ? '='
+             : c->HasEffectType(EffectType::Vortex) ? 'v'
+             : c->HasEffectType(EffectType::Fire)   ? 'f'
+             : c->terrainType == TerrainType::Water ? '~'
+                                                    : '.';
+    }
+    return out;
+  }
+  std::string ActorsNow(size_t n) const {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) {
+      const Actor* a = RowCell(i)->GetFirstActor();
+      if (!a) {
+        out += '.';
+        continue;
+      }
+      const char kind = KINDS[std::find(std::begin(TYPES), std::end(TYPES), a->type) - std::begin(TYPES)];
+      out += a->HasActiveStatus(StatusType::Frozen) ? char(std::toupper(static_cast<unsigned char>(kind))) : kind;
+    }
+    return out;
+  }
+};
+
+TEST_F(PushRowTest, WhereAPushAlongTheRowLeavesEverything) {
+  struct Case {
+    const char* what;
+    const char* ground;
+    const char* actors;
+    int pushed;  // the index of the pushed cell
+    bool heavies;
+    const char* actorsAfter;
+    const char* groundAfter;
+    int kills;
+  };
+  const Case cases[] = {
+      {"a monster on open floor moves one cell", "......", "..r...", 2, false, "...r..", "......", 0},
+      {"a brute resists a bump on floor", "......", "..b...", 2, false, "..b...", "......", 0},
+      {"a troggle resists a bump on floor", "......", "..t...", 2, false, "..t...", "......", 0},
+      {"a pillar resists a bump on floor", "......", "..p...", 2, false, "..p...", "......", 0},
+      {"a frozen rat resists a bump on floor", "......", "..R...", 2, false, "..R...", "......", 0},
+      {"a brute on ice slides", "..=...", "..b...", 2, false, "...b..", "..=...", 0},
+      {"a frozen rat on ice slides", "..=...", "..R...", 2, false, "...R..", "..=...", 0},
+      {"a shove that moves heavies moves a brute on floor", "......", "..b...", 2, true, "...b..", "......", 0},
+      {"on ice a monster slides until blocked, not shoving", "=====.", "r....r", 0, false, "....rr", "=====.", 0},
+      {"off the floe's end it drowns", "===~..", "r.....", 0, false, "......", "===...", 1},
+      {"on floor the one in front stops the push", "......", "..rr..", 2, false, "..rr..", "......", 0},
+      {"one in front on ice is pushed on, and the first follows", "...=..", "..rr..", 2, false, "...rr.", "...=..", 0},
+      {"a chain whose front cannot leave does not move", "...=..", "..rrr.", 2, false, "..rrr.", "...=..", 0},
+      {"a bat flies two cells and leaves a vortex", "......", "..a...", 2, false, "....a.", "..v...", 0},
+      {"a lich flies two cells and leaves a vortex", "......", "..l...", 2, false, "....l.", "..v...", 0},
+      {"a squid flies two cells and leaves a vortex", "......", "..q...", 2, false, "....q.", "..v...", 0},
+      {"a cinder squid flies two cells and leaves fire", "......", "..c...", 2, false, "....c.", "..f...", 0},
+      {"a flight crosses water without a splash", "...~~.", "..a...", 2, false, "....a.", "..v~~.", 0},
+      {"a frozen flyer is heavy: a bump leaves it", "......", "..A...", 2, false, "..A...", "......", 0},
+      {"a frozen flyer is a ground actor: shoved it steps, no trail", "......", "..A...", 2, true, "...A..", "......",
+       0},
+  };
+  for (const Case& c : cases) {
+    board->Init();
+    kills.clear();
+    Lay(c.ground, c.actors);
+    RowCell(size_t(c.pushed))->Push(RIGHT, {.pushesHeavies = c.heavies});
+    Step(1.0);
+    const size_t n = std::string(c.actors).size();
+    EXPECT_EQ(ActorsNow(n), c.actorsAfter) << c.what;
+    EXPECT_EQ(GroundNow(n), c.groundAfter) << c.what;
+    EXPECT_EQ(int(kills.size()), c.kills) << c.what;
+  }
+}
+
+
 TEST_F(PushTest, ABumpIntoWaterDrownsTheMonsterAndLeavesAScoreTile) {
   Ref<Actor> rat(Spawn(6, 12, ActorType::Rat));
   At(7, 12)->SetTerrainType(TerrainType::Water);
@@ -97,125 +206,6 @@ TEST_F(PushTest, TheScoreTileShowsThePointsOfTheKill) {
     EXPECT_EQ(Tile(7, y), tile) << points;
     y += 2;
   }
-}
-
-TEST_F(PushTest, AMonsterOnOpenFloorMovesOneCell) {
-  Ref<Actor> rat(Spawn(6, 12, ActorType::Rat));
-  Bump(6, 12, RIGHT);
-  EXPECT_EQ(Where(rat), HexPoint(7, 12));
-  Step(0.5);
-  EXPECT_EQ(Where(rat), HexPoint(7, 12));
-  EXPECT_TRUE(kills.empty());
-  EXPECT_FALSE(At(6, 12)->HasEffectType(EffectType::Vortex));
-}
-
-TEST_F(PushTest, HeavyActorsResistABumpOnFloorAndSlideOnIce) {
-  struct Case {
-    ActorType type;
-    bool frozen;
-    bool ice;
-    std::optional<HexPoint> end;
-  };
-  const Case cases[] = {
-      {ActorType::Brute, false, false, HexPoint(6, 12)},   {ActorType::Troggle, false, false, HexPoint(6, 12)},
-      {ActorType::Pillar, false, false, HexPoint(6, 12)},  {ActorType::Rat, true, false, HexPoint(6, 12)},
-      {ActorType::Brute, false, true, HexPoint(7, 12)},    {ActorType::Rat, true, true, HexPoint(7, 12)},
-  };
-  for (const Case& c : cases) {
-    board->Init();
-    Ref<Actor> a(Spawn(6, 12, c.type));
-    if (c.frozen) a->AddStatus(StatusType::Frozen, 5);
-    if (c.ice) At(6, 12)->AddEffect(EffectType::Ice);
-    Bump(6, 12, RIGHT);
-    EXPECT_EQ(Where(a), c.end) << ActorTypeName(c.type) << " ice " << c.ice;
-  }
-  // A shove that moves heavies moves a brute on plain floor too.
-  board->Init();
-  Ref<Actor> brute(Spawn(6, 12, ActorType::Brute));
-  Shove(6, 12, RIGHT);
-  EXPECT_EQ(Where(brute), HexPoint(7, 12));
-}
-
-TEST_F(PushTest, AMonsterOnIceSlidesUntilBlockedOrDrowns) {
-  Ref<Actor> rat(Spawn(4, 12, ActorType::Rat));
-  Ref<Actor> wall(Spawn(9, 12, ActorType::Rat));
-  for (int x = 4; x <= 8; ++x) At(x, 12)->AddEffect(EffectType::Ice);
-  Bump(4, 12, RIGHT);
-  EXPECT_EQ(Where(rat), HexPoint(8, 12));
-  // Sliding, it does not shove the one in its way.
-  EXPECT_EQ(Where(wall), HexPoint(9, 12));
-
-  // Off the floe's end into open water.
-  Ref<Actor> slider(Spawn(4, 14, ActorType::Rat));
-  for (int x = 4; x <= 6; ++x) At(x, 14)->AddEffect(EffectType::Ice);
-  At(7, 14)->SetTerrainType(TerrainType::Water);
-  Bump(4, 14, RIGHT);
-  EXPECT_TRUE(slider->dying);
-  Step(0.4);
-  EXPECT_FALSE(slider);
-  EXPECT_EQ(Tile(7, 14), "monstertile_blue");
-}
-
-TEST_F(PushTest, AMonsterInFrontIsPushedFirstOnlyWhenItStandsOnIce) {
-  // On plain floor the one in front stops the push.
-  Ref<Actor> first(Spawn(6, 12, ActorType::Rat));
-  Ref<Actor> front(Spawn(7, 12, ActorType::Rat));
-  Bump(6, 12, RIGHT);
-  EXPECT_EQ(Where(first), HexPoint(6, 12));
-  EXPECT_EQ(Where(front), HexPoint(7, 12));
-
-  // On ice it is pushed on, and the first follows onto the ice and stops against it.
-  At(7, 12)->AddEffect(EffectType::Ice);
-  Bump(6, 12, RIGHT);
-  EXPECT_EQ(Where(front), HexPoint(8, 12));
-  EXPECT_EQ(Where(first), HexPoint(7, 12));
-
-  // A chain: the one in front cannot leave, so nobody moves.
-  board->Init();
-  Ref<Actor> a(Spawn(6, 14, ActorType::Rat));
-  Ref<Actor> b(Spawn(7, 14, ActorType::Rat));
-  Ref<Actor> c(Spawn(8, 14, ActorType::Rat));
-  At(7, 14)->AddEffect(EffectType::Ice);
-  Bump(6, 14, RIGHT);
-  EXPECT_EQ(Where(a), HexPoint(6, 14));
-  EXPECT_EQ(Where(b), HexPoint(7, 14));
-  EXPECT_EQ(Where(c), HexPoint(8, 14));
-}
-
-TEST_F(PushTest, AFlyerTravelsTwoCellsAndLeavesItsTrail) {
-  struct Case {
-    ActorType type;
-    EffectType trail;
-  };
-  const Case cases[] = {{ActorType::Bat, EffectType::Vortex}, {ActorType::Lich, EffectType::Vortex},
-                        {ActorType::Squid, EffectType::Vortex}, {ActorType::CinderSquid, EffectType::Fire}};
-  for (const Case& c : cases) {
-    board->Init();
-    Ref<Actor> flyer(Spawn(6, 12, c.type));
-    Bump(6, 12, RIGHT);
-    EXPECT_EQ(Where(flyer), HexPoint(8, 12)) << ActorTypeName(c.type);
-    EXPECT_TRUE(At(6, 12)->HasEffectType(c.trail)) << ActorTypeName(c.type);
-    EXPECT_EQ(At(7, 12)->effects.size(), 0u) << ActorTypeName(c.type);
-  }
-  // Its flight crosses water without a splash.
-  board->Init();
-  Ref<Actor> bat(Spawn(6, 12, ActorType::Bat));
-  At(7, 12)->SetTerrainType(TerrainType::Water);
-  At(8, 12)->SetTerrainType(TerrainType::Water);
-  Bump(6, 12, RIGHT);
-  Step(0.5);
-  EXPECT_EQ(Where(bat), HexPoint(8, 12));
-  EXPECT_FALSE(bat->dying);
-}
-
-TEST_F(PushTest, AFrozenFlyerIsAHeavyGroundActor) {
-  Ref<Actor> bat(Spawn(6, 12, ActorType::Bat));
-  bat->AddStatus(StatusType::Frozen, 4);
-  Bump(6, 12, RIGHT);
-  EXPECT_EQ(Where(bat), HexPoint(6, 12));
-  Shove(6, 12, RIGHT);
-  EXPECT_EQ(Where(bat), HexPoint(7, 12));
-  EXPECT_FALSE(At(6, 12)->HasEffectType(EffectType::Vortex));
 }
 
 TEST_F(PushTest, AVortexFlingsAGroundActorTwoCellsOn) {

@@ -51,9 +51,9 @@ TEST(HelpersRandom, FloatDrawKeepsItsUnitValue) {
   Helpers::rng.seed(3);
   for (int i = 0; i < 1000; ++i) {
     float f = Helpers::RandomFloatFromRangeInclusive(2, 6);
-    ASSERT_GE(Helpers::next, 0.f);
-    ASSERT_LT(Helpers::next, 1.f);
-    ASSERT_FLOAT_EQ(f, 2 + 4 * Helpers::next);
+    ASSERT_GE(Helpers::next(), 0.f);
+    ASSERT_LT(Helpers::next(), 1.f);
+    ASSERT_FLOAT_EQ(f, 2 + 4 * Helpers::next());
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(HelpersLogged, WhileLoopTickGivesUpOnTheTenThousandthRound) {
   EXPECT_EQ(LoggedCount("Insanity in while loop", LogLevel::Error), 1);
   EXPECT_FALSE(Helpers::WhileLoopTick(false));
   EXPECT_EQ(LoggedCount("Insanity in while loop", LogLevel::Warning), 1);
-  EXPECT_EQ(Helpers::whileLoopCounter, 10001);
+  EXPECT_EQ(Helpers::whileLoopCounter(), 10001);
   Helpers::StartWhileLoopCounter();
   EXPECT_TRUE(Helpers::WhileLoopTick());
 }

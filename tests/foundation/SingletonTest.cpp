@@ -80,12 +80,12 @@ TEST_F(SingletonTest, TwoStandingObjectsAreLoggedAndAFreshOneMade) {
 }
 
 TEST_F(SingletonTest, CreationClearsAndQuitSetsTheShuttingDownFlag) {
-  Helpers::isShuttingDown = true;
+  Helpers::isShuttingDown() = true;
   FoundationTestManager::EnsureExists(nullptr);
-  EXPECT_FALSE(Helpers::isShuttingDown);
+  EXPECT_FALSE(Helpers::isShuttingDown());
   engine.Quit();
-  EXPECT_TRUE(Helpers::isShuttingDown);
-  Helpers::isShuttingDown = false;
+  EXPECT_TRUE(Helpers::isShuttingDown());
+  Helpers::isShuttingDown() = false;
 }
 
 }  // namespace

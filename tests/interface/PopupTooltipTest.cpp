@@ -33,7 +33,7 @@ class TooltipTest : public PopupFixture {
     return shower;
   }
   void PointAt(TooltipShower* s) { engine->input().FeedPointerMove(ScreenOf(s->object())); }
-  TooltipObject* Tooltip() { return TooltipShower::currentTooltip.Get(); }
+  TooltipObject* Tooltip() { return TooltipShower::shown().currentTooltip.Get(); }
 
   TooltipShower* left = nullptr;
   TooltipShower* right = nullptr;
@@ -74,7 +74,7 @@ TEST_F(TooltipTest, MovingToAnotherItemRemovesTheTooltipAtOnceAndRestartsTheDela
   engine->input().FeedPointerMove({640, 700});
   Frames(1);
   EXPECT_EQ(Tooltip(), nullptr);
-  EXPECT_EQ(TooltipShower::currentShownId, -1);
+  EXPECT_EQ(TooltipShower::shown().currentShownId, -1);
 }
 
 TEST_F(TooltipTest, OnTheLeftHalfTheTooltipIsPushedRightAndStepsAsideUnderThePointer) {

@@ -5,7 +5,7 @@
 
 #include "PopupFixture.h"
 #include "content/MatchWiring.h"
-#include "core/MatchLinks.h"
+#include "core/Game.h"
 #include "foundation/Helpers.h"
 #include "interface/MusicManager.h"
 #include "interface/SoundManager.h"
@@ -95,7 +95,7 @@ TEST_F(SoundManagerTest, TheActorsAndTheMatchPlayThroughTheSoundManager) {
   // The actors' sounds go through the match scene's wiring.
   SoundCues& actorSounds = *Object::Create("Wiring")->AddComponent<MatchWiring>();
   actorSounds.PlaySound("test_short");
-  MatchLinks::PlaySound("test_short");
+  Game::PlayMatchSound("test_short");
   Frames(2);
   EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"test_short", "test_short"}));
 }

@@ -122,7 +122,7 @@ TEST_F(QuickSaveTest, LoadRestoresTheSavedBoardOnceOrAgain) {
 
   qs->Load(match, false);
   EXPECT_EQ(BoardNow(), saved);
-  EXPECT_FALSE(QuickSaveManager::loading);
+  EXPECT_FALSE(qs->loading);
   EXPECT_EQ(Logged("GameLoaded"), 1);
   ChangeBoard();
   qs->Load(match, false);
@@ -162,7 +162,7 @@ TEST_F(QuickSaveTest, ADamagedSaveLeavesTheMatchBoardAlone) {
   EXPECT_EQ(BoardNow(), now);
   EXPECT_TRUE(hero);
   EXPECT_EQ(Logged("GameLoaded"), 0);
-  EXPECT_FALSE(QuickSaveManager::loading);
+  EXPECT_FALSE(qs->loading);
   EXPECT_EQ(Errors().size(), 1u);
 }
 
