@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Set-up, build, play and test Welko on Debian 12.
 #   ./run.sh play    install what is missing, build, start the game
-#   ./run.sh test    install what is missing, build, run every test (normal, sanitizers, touch),
-#                    then fuzz the save reader and the world loader (WELKO_FUZZ_SECONDS, default 60)
+#   ./run.sh test    install what is missing, build with warnings as errors, run every test
+#                    (normal, sanitizers, touch, clang++), then fuzz the save reader and the
+#                    world loader (WELKO_FUZZ_SECONDS, default 60)
 # Run as root or with sudo; the build and the game then run as the invoking user.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -51,24 +52,29 @@ run_tests() {  # run_tests DIR [VAR=value...]
 case "${1:-}" in
   play)
     install_packages
-    build "$ROOT/build/normal" -DWELKO_TESTS=OFF -DWELKO_BENCH=OFF
+    build "$ROOT/build/normal" -DWELKO_TESTS=OFF -DWELKO_BENCH=OFF -DWELKO_WERROR=OFF
     exec_cmd=("$ROOT/build/normal/welko")
     as_user "${exec_cmd[@]}"
     ;;
   test)
     install_packages
+    # The test builds treat a warning as an error; ./run.sh play does not.
     echo "== normal build =="
-    build "$ROOT/build/normal"
+    build "$ROOT/build/normal" -DWELKO_WERROR=ON
     run_tests "$ROOT/build/normal"
     echo "== AddressSanitizer + UndefinedBehaviorSanitizer build =="
-    build "$ROOT/build/asan" -DWELKO_SANITIZE=ON -DWELKO_BENCH=OFF
+    build "$ROOT/build/asan" -DWELKO_SANITIZE=ON -DWELKO_BENCH=OFF -DWELKO_WERROR=ON
     run_tests "$ROOT/build/asan" \
       "ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}" \
       "UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
       "LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/scripts/lsan.supp}"
     echo "== touch build =="
-    build "$ROOT/build/touch" -DWELKO_TOUCH_BUILD=ON -DWELKO_BENCH=OFF
+    build "$ROOT/build/touch" -DWELKO_TOUCH_BUILD=ON -DWELKO_BENCH=OFF -DWELKO_WERROR=ON
     run_tests "$ROOT/build/touch"
+    echo "== clang++ build =="
+    build "$ROOT/build/clang" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DWELKO_BENCH=OFF \
+      -DWELKO_WERROR=ON
+    run_tests "$ROOT/build/clang"
     echo "== fuzzing the save-file reader and the saved-world loader (clang, libFuzzer) =="
     as_user "$ROOT/scripts/fuzz.sh" "${WELKO_FUZZ_SECONDS:-60}" "$ROOT/build/fuzz"
     echo "All tests passed."

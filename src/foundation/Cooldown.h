@@ -10,9 +10,9 @@ class Cooldown : public Component {
   using BoolFunction = std::function<bool()>;
   using Action = std::function<void()>;
 
-  // Only Helpers can make a key, so only Helpers::MakeCooldown builds a working cooldown.
+  // Only the object factory can make a key, so only Helpers::MakeCooldown builds a working cooldown.
   class MakeKey {
-    friend class Helpers;
+    friend class ObjectFactory;
     MakeKey() = default;
   };
 

@@ -1,20 +1,23 @@
 #pragma once
-// Class-wide utilities shared by the whole game: the one random generator of the rules and its
-// ranges, list helpers, hex colours, text, the loop guard, effect makers, drawing-order
-// restacking, cameras, sound values and reminder texts.
+// The names the whole game calls its helpers by. Helpers keeps the state-holding topics itself
+// (the rules' generator and its draws, colours, the loop guard, cameras and the pointer, the
+// reminder text) and takes the others from their own pieces: lists, numbers, text, making
+// objects and drawing order, so Helpers::X reaches each of them.
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <random>
 #include <string>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
-#include "foundation/EnumValues.h"
+#include "foundation/DrawingOrder.h"
 #include "foundation/GameLayer.h"
+#include "foundation/ListHelpers.h"
+#include "foundation/NumberHelpers.h"
+#include "foundation/ObjectFactory.h"
 #include "foundation/RulesGenerator.h"
+#include "foundation/TextHelpers.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -22,16 +25,14 @@
 
 class Camera;
 class Component;
-class Cooldown;
-class Renderer;
-class ScrollwheelHandler;
-class SimpleAnimator;
-class SpriteEffect;
 class TextLabel;
 class UiItem;
-struct Sprite;
 
-class Helpers {
+class Helpers : public ListHelpers,
+                public NumberHelpers,
+                public TextHelpers,
+                public ObjectFactory,
+                public DrawingOrder {
  public:
   // The one generator behind every draw of the rules (the live Session's).
   static constexpr RulesGeneratorRef rng{};
@@ -97,64 +98,6 @@ class Helpers {
     }
   }
 
-  // ---- Lists ----
-  // Ascending numeric order; without the lowest value when removeNone.
-  template <class T>
-  static std::vector<T> GetAllEnumTypes(bool removeNone) {
-    std::vector<T> out(std::begin(EnumValues<T>::all), std::end(EnumValues<T>::all));
-    std::sort(out.begin(), out.end(), [](T a, T b) {
-      using U = std::underlying_type_t<T>;
-      return static_cast<U>(a) < static_cast<U>(b);
-    });
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    if (removeNone && !out.empty()) out.erase(out.begin());
-    return out;
-  }
-
-  // Cyclic steps through a list; the first element when current is not in it.
-  template <class T>
-  static T GetNextElement(const std::vector<T>& list, const T& current) {
-    return StepElement(list, current, 1);
-  }
-  template <class T>
-  static T GetPrevElement(const std::vector<T>& list, const T& current) {
-    return StepElement(list, current, -1);
-  }
-  template <class T>
-  static bool HasIndex(const std::vector<T>& list, int i) {
-    // A negative index is not in the list either; callers index with it right after asking.
-    return i >= 0 && i < int(list.size());
-  }
-  // Destroys the scene object of every element that still exists, then empties the list.
-  template <class T>
-  static void ClearAndDestroyList(std::vector<Ref<T>>& list) {
-    for (auto& r : list)
-      if (T* t = r.Get()) Object::Destroy(ObjectOf(t));
-    list.clear();
-  }
-  // Offsets that centre n elements on 0.
-  static std::vector<float> GetElementPositions(int n, float spacing);
-
-  // ---- Numbers and geometry ----
-  template <class N>
-  static N AtLeast(N num, N atLeast) {
-    return num < atLeast ? atLeast : num;
-  }
-  template <class N>
-  static N AtMost(N num, N atMost) {
-    return num > atMost ? atMost : num;
-  }
-  // The remainder made non-negative (for m > 0).
-  static int mod(int x, int m) { return ((x % m) + m) % m; }
-  static Vec3 CirclePoint(float percent, float radius, Vec3 center);
-
-  // ---- Text ----
-  static std::string SplitCamelCase(const std::string& input);
-  static std::string AddIcons(const std::string& input);
-  static std::string FormatTimeMinutesSeconds(float time);
-  // The text in lower case (ASCII letters only), as sprite names and running text want it.
-  static std::string Lower(std::string s);
-
   // ---- Colours ----
   // "RRGGBB" or "RRGGBBAA"; parsed once per text.
   static Color HexToColor(const std::string& hex);
@@ -164,42 +107,6 @@ class Helpers {
   static void StartWhileLoopCounter() { Cache().whileLoopCounter = 0; }
   // False once the loop has run WHILE_LOOP_INSANITY rounds; the caller must then give up.
   static bool WhileLoopTick(bool errorOnInsane = true);
-
-  // ---- Making objects ----
-  static Object* Create(const std::string& resourceName);
-  template <class T>
-  static T* CreateInstance(const std::string& templateName, Object* parent = nullptr, bool zeroPosition = false) {
-    Object* o = Templates::Instantiate(templateName, parent);
-    if (!o) return nullptr;
-    if (zeroPosition) o->transform.localPosition = Vec3::Zero();
-    if (T* t = o->GetComponent<T>()) return t;
-    return o->GetComponentInChildren<T>(true);
-  }
-  template <class T>
-  static T* MakeObjectWithComponent(Object* parent) {
-    Object* o = Object::Create(TypeNameOf<T>(), parent);
-    return o->AddComponent<T>();
-  }
-  static const Sprite* GetSprite(const std::string& spriteName);
-  // An animation that plays once and removes itself (unless permanent).
-  static SimpleAnimator* MakeAnimSpriteEffect(const std::string& animationName, Object* parent, int ticksPerFrame,
-                                              float scale = 1, bool permanent = false, int sortingOrder = 0,
-                                              Vec3 offset = {});
-  // A still sprite that removes itself after duration; a scale of zero means one.
-  static SpriteEffect* MakeSpriteEffect(const std::string& spriteName, Color color, float duration, Vec3 origin,
-                                        int sortingOrder, Vec3 scale = {});
-  static Cooldown* MakeCooldown(float duration, Object* parent, bool startImmediately);
-  static ScrollwheelHandler* MakeScrollWheelHandler(Object* object, std::function<void()> rightScroll,
-                                                    std::function<void()> leftScroll);
-
-  // ---- Drawing order ----
-  // The lowest order under the component's object becomes baseValue, the others keep their
-  // distance to it.
-  static void SetSortingOrders(Component* component, int baseValue, const std::vector<Renderer*>& dontAdjust = {});
-  static void AdjustSortingOrders(Object* object, int amount, const std::vector<Renderer*>& dontAdjust = {});
-  // Objects shown side by side are drawn in list order, 20 orders apart; later ones pick first.
-  static void UpdateSortingOrderObjects(const std::vector<Component*>& list);
-  static void UpdateSortingOrderObject(Component* item, int index);
 
   // ---- Layers and cameras ----
   static Camera* uiCamera();
@@ -222,26 +129,7 @@ class Helpers {
   static TextLabel* ShowReminderText(const std::string& text, float scale = 1, Vec3 origin = {},
                                      Color textColor = Color::Clear(), bool uiText = true, bool destroyOld = true);
 
-  // Readable name of a type ("Cooldown").
-  template <class T>
-  static std::string TypeNameOf() {
-    return DemangledName(typeid(T).name());
-  }
-
  private:
-  static std::string DemangledName(const char* mangled);
-  static Object* ObjectOf(Object* o) { return o; }
-  static Object* ObjectOf(const Component* c);
-
-  template <class T>
-  static T StepElement(const std::vector<T>& list, const T& current, int step) {
-    if (list.empty() || list.size() == 1) return current;
-    auto it = std::find(list.begin(), list.end(), current);
-    if (it == list.end()) return list.front();
-    int i = int(it - list.begin());
-    return list[size_t(mod(i + step, int(list.size())))];
-  }
-
   // The cameras found last, the reminder text shown and the few values above, kept by the live
   // Session.
   struct SceneCache {
