@@ -17,14 +17,19 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/StoredSettings.h"
+#include "platform/Session.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// Set by a change, cleared by the write that carries it.
-bool gSaveWaiting = false;
-// The object that survives every scene change and so can carry the save step.
-Ref<PersistentGameController> gGameController;
+// The object that survives every scene change and so can carry the save step, kept by the
+// live Session.
+struct Anchor {
+  Ref<PersistentGameController> controller;
+  // Set by a change, cleared by the write that carries it.
+  bool saveWaiting = false;
+};
+Ref<PersistentGameController>& GameController() { return Session::Get().State<Anchor>().controller; }
 
 // Rides on the persistent anchor: counts the held-back save down every frame and writes it
 // when the application quits. Real time, so a paused game still saves.
@@ -50,7 +55,7 @@ class SaveFileTicker : public Component {
   void OnApplicationQuit() override { SaveManager::OnQuit(); }
 };
 
-bool& SaveWaitingFlag() { return gSaveWaiting; }
+bool& SaveWaitingFlag() { return Session::Get().State<Anchor>().saveWaiting; }
 
 std::string PairPath(int fileNum, const char* baseName) {
   if (fileNum == -1)
@@ -270,6 +275,8 @@ std::optional<std::string> KeepDamagedCopy(const std::string& path, const SaveFi
 }
 }  // namespace
 
+SaveManager::Store& SaveManager::store() { return Session::Get().State<Store>(); }
+
 bool SaveManager::SaveWaiting() { return SaveWaitingFlag(); }
 
 // --- Accessors ---------------------------------------------------------------------------------
@@ -280,9 +287,9 @@ void SaveManager::SetInt(const std::string& key, int value) {
     StoredSettings::SetInt(key, value);
   } else {
     EnsureLoaded();
-    const int32_t* old = intValues.Find(key);
+    const int32_t* old = store().intValues.Find(key);
     if (old && *old == value) return;
-    intValues.Set(key, value);
+    store().intValues.Set(key, value);
     Changed();
   }
 }
@@ -293,7 +300,7 @@ int SaveManager::GetInt(const std::string& key, int defaultValue) {
     return StoredSettings::GetInt(key, defaultValue);
   } else {
     EnsureLoaded();
-    const int32_t* v = intValues.Find(key);
+    const int32_t* v = store().intValues.Find(key);
     return v ? *v : defaultValue;
   }
 }
@@ -308,9 +315,9 @@ void SaveManager::SetString(const std::string& key, const std::string& value) {
     StoredSettings::SetString(key, value);
   } else {
     EnsureLoaded();
-    const std::string* old = stringValues.Find(key);
+    const std::string* old = store().stringValues.Find(key);
     if (old && *old == value) return;
-    stringValues.Set(key, value);
+    store().stringValues.Set(key, value);
     Changed();
   }
 }
@@ -321,7 +328,7 @@ std::string SaveManager::GetString(const std::string& key, const std::string& de
     return StoredSettings::GetString(key, defaultValue);
   } else {
     EnsureLoaded();
-    const std::string* v = stringValues.Find(key);
+    const std::string* v = store().stringValues.Find(key);
     return v ? *v : defaultValue;
   }
 }
@@ -333,21 +340,21 @@ bool SaveManager::HasKey(const std::string& key) {
     return StoredSettings::HasKey(key);
   } else {
     EnsureLoaded();
-    return intValues.Contains(key) || stringValues.Contains(key);
+    return store().intValues.Contains(key) || store().stringValues.Contains(key);
   }
 }
 
 void SaveManager::DeleteAll() {
   // Whatever is read after this was not in the store when the journal began.
-  if (journalRunning) journalWiped = true;
+  if (store().journalRunning) store().journalWiped = true;
   if constexpr (IsMobileBuild()) {
     StoredSettings::DeleteAll();
   } else {
     // Load first, or a later first access would bring the deleted values back from disk.
     EnsureLoaded();
-    intValues.Clear();
-    stringValues.Clear();
-    backupFollowsMain = true;
+    store().intValues.Clear();
+    store().stringValues.Clear();
+    store().backupFollowsMain = true;
   }
   SaveGame(false);
 }
@@ -355,28 +362,28 @@ void SaveManager::DeleteAll() {
 // --- Start journal ---------------------------------------------------------------------------
 
 void SaveManager::BeginJournal() {
-  journal.clear();
-  journalSeenNumbers.clear();
-  journalSeenTexts.clear();
-  journalWiped = false;
-  journalRunning = true;
+  store().journal.clear();
+  store().journalSeenNumbers.clear();
+  store().journalSeenTexts.clear();
+  store().journalWiped = false;
+  store().journalRunning = true;
 }
 
 std::vector<SaveManager::StartValue> SaveManager::EndJournal() {
-  journalRunning = false;
-  journalSeenNumbers.clear();
-  journalSeenTexts.clear();
-  return std::move(journal);
+  store().journalRunning = false;
+  store().journalSeenNumbers.clear();
+  store().journalSeenTexts.clear();
+  return std::move(store().journal);
 }
 
 void SaveManager::NoteWrite(const std::string& key, bool isText) {
-  if (!journalRunning) return;
-  (isText ? journalSeenTexts : journalSeenNumbers).insert(key);
+  if (!store().journalRunning) return;
+  (isText ? store().journalSeenTexts : store().journalSeenNumbers).insert(key);
 }
 
 void SaveManager::NoteRead(const std::string& key, bool isText) {
-  if (!journalRunning || journalWiped) return;
-  if (!(isText ? journalSeenTexts : journalSeenNumbers).insert(key).second) return;
+  if (!store().journalRunning || store().journalWiped) return;
+  if (!(isText ? store().journalSeenTexts : store().journalSeenNumbers).insert(key).second) return;
   StartValue v;
   v.key = key;
   v.isText = isText;
@@ -396,16 +403,16 @@ void SaveManager::NoteRead(const std::string& key, bool isText) {
   } else {
     EnsureLoaded();
     if (isText) {
-      if (const std::string* t = stringValues.Find(key)) {
+      if (const std::string* t = store().stringValues.Find(key)) {
         v.present = true;
         v.text = *t;
       }
-    } else if (const int32_t* n = intValues.Find(key)) {
+    } else if (const int32_t* n = store().intValues.Find(key)) {
       v.present = true;
       v.number = *n;
     }
   }
-  journal.push_back(std::move(v));
+  store().journal.push_back(std::move(v));
 }
 
 void SaveManager::ApplyStartValues(const std::vector<StartValue>& values) {
@@ -423,7 +430,7 @@ void SaveManager::SaveGame(bool overrideSaveDelay) {
   if constexpr (IsMobileBuild()) return;
   // Never write before the files were read: that would replace the save with empty tables.
   EnsureLoaded();
-  if (!overrideSaveDelay && saveDelay > 0) {
+  if (!overrideSaveDelay && store().saveDelay > 0) {
     SaveWaitingFlag() = true;
     return;
   }
@@ -435,7 +442,7 @@ void SaveManager::Changed() {
   TryInit();
   SaveWaitingFlag() = true;
   // The first change of a burst starts the countdown; later ones ride along with it.
-  if (saveDelay <= 0) saveDelay = SAVE_DELAY;
+  if (store().saveDelay <= 0) store().saveDelay = SAVE_DELAY;
 }
 
 void SaveManager::WriteNow() {
@@ -445,26 +452,26 @@ void SaveManager::WriteNow() {
   if (!written) {
     ReportWriteFailure();
   } else {
-    writeFailureShown = false;
-    if (backupFollowsMain && WriteFile(1)) backupFollowsMain = false;
+    store().writeFailureShown = false;
+    if (store().backupFollowsMain && WriteFile(1)) store().backupFollowsMain = false;
   }
   long long today = SaveFileClock::Today();
-  if (dailyWrittenDay != today && WriteFile(-1)) dailyWrittenDay = today;
+  if (store().dailyWrittenDay != today && WriteFile(-1)) store().dailyWrittenDay = today;
 }
 
 void SaveManager::ReportWriteFailure() {
   // Once until a write succeeds again: every retry of a full disk need not say it anew.
-  if (writeFailureShown) return;
-  writeFailureShown = true;
-  Log::Error("Your progress could not be saved (" + lastWriteError +
+  if (store().writeFailureShown) return;
+  store().writeFailureShown = true;
+  Log::Error("Your progress could not be saved (" + store().lastWriteError +
              "). The game keeps it and tries again with the next change; please make sure " + GetSavesPath() +
              " can be written.");
 }
 
 void SaveManager::Tick(float deltaTime) {
-  if (saveDelay < 0) return;
-  saveDelay -= deltaTime;
-  if (saveDelay <= 0 && SaveWaitingFlag()) SaveGame(false);
+  if (store().saveDelay < 0) return;
+  store().saveDelay -= deltaTime;
+  if (store().saveDelay <= 0 && SaveWaitingFlag()) SaveGame(false);
 }
 
 void SaveManager::OnQuit() {
@@ -473,14 +480,14 @@ void SaveManager::OnQuit() {
 }
 
 void SaveManager::TryInit() {
-  if (gGameController) return;
+  if (GameController()) return;
   // Without a running engine (tools, unit tests) there is no frame to drive the save step;
   // Tick and OnQuit are then called by hand.
   if (!Engine::Current()) return;
   // The store makes its own anchor, the first time it is used in a session.
   PersistentGameController::EnsureExists(nullptr);
   PersistentGameController& anchor = PersistentGameController::Instance();
-  gGameController = &anchor;
+  GameController() = &anchor;
   if constexpr (!IsMobileBuild()) {
     if (!anchor.object()->GetComponent<SaveFileTicker>()) anchor.object()->AddComponent<SaveFileTicker>();
   }
@@ -505,8 +512,8 @@ bool SaveManager::WriteFile(const std::string& intsPath, const std::string& stri
   // short leaves either the old pair, or the new integer file beside a whole new string file
   // that the next start renames into place.
   auto fail = [](const std::string& path, const std::string& why) {
-    lastWriteError = path + ": " + why;
-    Log::Info("Could not write save file " + lastWriteError);
+    store().lastWriteError = path + ": " + why;
+    Log::Info("Could not write save file " + store().lastWriteError);
     return false;
   };
   if (!KeepPendingCopies(intsPath, stringsPath))
@@ -516,8 +523,8 @@ bool SaveManager::WriteFile(const std::string& intsPath, const std::string& stri
   const std::string intsTemp = Files::TempPathFor(intsPath);
   const std::string stringsTemp = Files::TempPathFor(stringsPath);
   std::string error;
-  if (!Files::WriteSynced(intsTemp, SaveFile::EncodeInts(intValues), error)) return fail(intsPath, error);
-  if (!Files::WriteSynced(stringsTemp, SaveFile::EncodeStrings(stringValues), error)) {
+  if (!Files::WriteSynced(intsTemp, SaveFile::EncodeInts(store().intValues), error)) return fail(intsPath, error);
+  if (!Files::WriteSynced(stringsTemp, SaveFile::EncodeStrings(store().stringValues), error)) {
     Files::Remove(intsTemp);
     return fail(stringsPath, error);
   }
@@ -538,8 +545,8 @@ bool SaveManager::WriteFile(const std::string& intsPath, const std::string& stri
 
 bool SaveManager::ReadFile(const std::string& intsPath, const std::string& stringsPath) {
   Files::MakeDirs(GetSavesPath());
-  intValues.Clear();
-  stringValues.Clear();
+  store().intValues.Clear();
+  store().stringValues.Clear();
   auto readOne = [](const std::string& path, auto&& decode) {
     if (!Files::Exists(path)) return true;
     auto bytes = Files::ReadAll(path);
@@ -548,24 +555,24 @@ bool SaveManager::ReadFile(const std::string& intsPath, const std::string& strin
     Log::Warning("Could not read save file " + path + ": " + error);
     return false;
   };
-  if (!readOne(intsPath, [](const SaveFile::Bytes& b, std::string& e) { return SaveFile::DecodeInts(b, intValues, e); }))
+  if (!readOne(intsPath, [](const SaveFile::Bytes& b, std::string& e) { return SaveFile::DecodeInts(b, store().intValues, e); }))
     return false;
   return readOne(stringsPath,
-                 [](const SaveFile::Bytes& b, std::string& e) { return SaveFile::DecodeStrings(b, stringValues, e); });
+                 [](const SaveFile::Bytes& b, std::string& e) { return SaveFile::DecodeStrings(b, store().stringValues, e); });
 }
 
 bool SaveManager::KeepPendingCopies(const std::string& intsPath, const std::string& stringsPath) {
   bool ok = true;
-  for (auto it = pendingCopies.begin(); it != pendingCopies.end();) {
+  for (auto it = store().pendingCopies.begin(); it != store().pendingCopies.end();) {
     if (*it != intsPath && *it != stringsPath) {
       ++it;
       continue;
     }
     auto bytes = Files::ReadAll(*it);
     if (bytes && KeepDamagedCopy(*it, *bytes)) {
-      it = pendingCopies.erase(it);
+      it = store().pendingCopies.erase(it);
     } else if (!Files::Exists(*it)) {
-      it = pendingCopies.erase(it);
+      it = store().pendingCopies.erase(it);
     } else {
       ok = false;
       ++it;
@@ -575,14 +582,14 @@ bool SaveManager::KeepPendingCopies(const std::string& intsPath, const std::stri
 }
 
 void SaveManager::LoadGame() {
-  loaded = true;
+  store().loaded = true;
   TryInit();
   bool folderExisted = Files::Exists(GetSavesPath());
   Files::MakeDirs(GetSavesPath());
   TidyTempFiles(GetSavesPath());
   TidyTempFiles(GetIncrementalBackupSavesPath());
-  intValues.Clear();
-  stringValues.Clear();
+  store().intValues.Clear();
+  store().stringValues.Clear();
 
   std::vector<PairRead> sources;
   // Main, backup and seven weekdays; the references below stay valid.
@@ -595,8 +602,8 @@ void SaveManager::LoadGame() {
   DistrustWhatLostRecords(main.strings, backup.strings);
 
   if (main.Whole()) {
-    intValues = std::move(main.ints.table);
-    stringValues = std::move(main.strings.table);
+    store().intValues = std::move(main.ints.table);
+    store().stringValues = std::move(main.strings.table);
     if (!WriteFile(1)) ReportWriteFailure();
     return;
   }
@@ -610,14 +617,14 @@ void SaveManager::LoadGame() {
   for (const PairRead& s : sources) anything |= !s.Absent();
   if (!anything) {
     // A first run: empty main files, nothing to say.
-    triedRestoringFromFileTwo = true;
+    store().triedRestoringFromFileTwo = true;
     if (!WriteFile(0)) ReportWriteFailure();
     return;
   }
 
   Recovery recovery;
-  recovery.intsWhole = MergeNewestFirst(sources, &PairRead::ints, intValues, recovery);
-  recovery.stringsWhole = MergeNewestFirst(sources, &PairRead::strings, stringValues, recovery);
+  recovery.intsWhole = MergeNewestFirst(sources, &PairRead::ints, store().intValues, recovery);
+  recovery.stringsWhole = MergeNewestFirst(sources, &PairRead::strings, store().stringValues, recovery);
 
   // Every damaged file is kept before anything is written.
   for (PairRead& s : sources)
@@ -628,33 +635,33 @@ void SaveManager::LoadGame() {
         recovery.copies.push_back(*copy);
       else {
         recovery.notCopied.push_back(f->path);
-        if (std::find(pendingCopies.begin(), pendingCopies.end(), f->path) == pendingCopies.end())
-          pendingCopies.push_back(f->path);
+        if (std::find(store().pendingCopies.begin(), store().pendingCopies.end(), f->path) == store().pendingCopies.end())
+          store().pendingCopies.push_back(f->path);
       }
     }
 
-  if (triedRestoringFromFileTwo) return;
-  triedRestoringFromFileTwo = true;
+  if (store().triedRestoringFromFileTwo) return;
+  store().triedRestoringFromFileTwo = true;
   bool restored = WriteFile(0);
   if (!folderExisted) return;
   Log::Error(RecoveryMessage(recovery, restored, !backup.Absent()));
 }
 
 void SaveManager::EnsureLoaded() {
-  if (!loaded) LoadGame();
+  if (!store().loaded) LoadGame();
 }
 
 void SaveManager::Reload() {
-  loaded = false;
-  intValues.Clear();
-  stringValues.Clear();
-  triedRestoringFromFileTwo = false;
-  saveDelay = 0;
+  store().loaded = false;
+  store().intValues.Clear();
+  store().stringValues.Clear();
+  store().triedRestoringFromFileTwo = false;
+  store().saveDelay = 0;
   SaveWaitingFlag() = false;
-  dailyWrittenDay.reset();
-  lastWriteError.clear();
-  writeFailureShown = false;
-  backupFollowsMain = false;
-  pendingCopies.clear();
-  gGameController.Reset();
+  store().dailyWrittenDay.reset();
+  store().lastWriteError.clear();
+  store().writeFailureShown = false;
+  store().backupFollowsMain = false;
+  store().pendingCopies.clear();
+  GameController().Reset();
 }

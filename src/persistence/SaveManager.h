@@ -93,15 +93,15 @@ class SaveManager {
   static void BeginJournal();
   // Stops it and hands back what it noted, in the order first read.
   static std::vector<StartValue> EndJournal();
-  static bool JournalRunning() { return journalRunning; }
+  static bool JournalRunning() { return store().journalRunning; }
   // Writes the start values into the store (absent ones are left absent).
   static void ApplyStartValues(const std::vector<StartValue>& values);
 
   // Read-only views for the harness and tests.
-  static float SaveDelay() { return saveDelay; }
+  static float SaveDelay() { return store().saveDelay; }
   static bool SaveWaiting();
-  static const SaveFile::IntTable& IntValues() { return intValues; }
-  static const SaveFile::StringTable& StringValues() { return stringValues; }
+  static const SaveFile::IntTable& IntValues() { return store().intValues; }
+  static const SaveFile::StringTable& StringValues() { return store().stringValues; }
 
  private:
   static void EnsureLoaded();
@@ -115,24 +115,29 @@ class SaveManager {
   static void NoteRead(const std::string& key, bool isText);
   static void NoteWrite(const std::string& key, bool isText);
 
-  static inline bool journalRunning = false;
-  static inline bool journalWiped = false;
-  static inline std::vector<StartValue> journal;
-  static inline std::set<std::string> journalSeenNumbers;
-  static inline std::set<std::string> journalSeenTexts;
+  // The store of the run: what was read and written, and how the writing stands. Kept by the
+  // live Session, so a fresh Session reads the data folder afresh.
+  struct Store {
+    bool journalRunning = false;
+    bool journalWiped = false;
+    std::vector<StartValue> journal;
+    std::set<std::string> journalSeenNumbers;
+    std::set<std::string> journalSeenTexts;
 
-  static inline float saveDelay = 0;
-  static inline SaveFile::IntTable intValues;
-  static inline SaveFile::StringTable stringValues;
-  static inline bool triedRestoringFromFileTwo = false;
-  static inline bool loaded = false;
-  // The day of the last weekday-pair write of this run; the pair is written once a day.
-  static inline std::optional<long long> dailyWrittenDay;
-  // Why the last write failed; whether that failure was shown already.
-  static inline std::string lastWriteError;
-  static inline bool writeFailureShown = false;
-  // After DeleteAll the backup pair follows the main pair, so it cannot bring the old values back.
-  static inline bool backupFollowsMain = false;
-  // Damaged files that could not be read to be copied aside: their pairs are not written.
-  static inline std::vector<std::string> pendingCopies;
+    float saveDelay = 0;
+    SaveFile::IntTable intValues;
+    SaveFile::StringTable stringValues;
+    bool triedRestoringFromFileTwo = false;
+    bool loaded = false;
+    // The day of the last weekday-pair write of this run; the pair is written once a day.
+    std::optional<long long> dailyWrittenDay;
+    // Why the last write failed; whether that failure was shown already.
+    std::string lastWriteError;
+    bool writeFailureShown = false;
+    // After DeleteAll the backup pair follows the main pair, so it cannot bring the old values back.
+    bool backupFollowsMain = false;
+    // Damaged files that could not be read to be copied aside: their pairs are not written.
+    std::vector<std::string> pendingCopies;
+  };
+  static Store& store();
 };

@@ -101,6 +101,9 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
     err << "welko-sim: cannot play '" << path << "': " << why << "\n";
     return SimScript::EXIT_USAGE;
   }
+  // A fresh session: nothing of an earlier run in this process carries over. It holds the save
+  // store, so it outlives the data folder.
+  Session session;
   SimDataFolder folder;
   if (!folder.Open("", why)) {
     err << "welko-sim: " << why << "\n";
@@ -108,8 +111,6 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
   }
   Log::SetEchoLevel(LogLevel::Error);
   App::RegisterContent();
-  // A fresh session: nothing of an earlier run in this process carries over.
-  Session session;
   Random::SeedVisual(file->seed);
   Random::Music().seed(file->seed);
   int status = SimScript::EXIT_OK;
@@ -252,6 +253,9 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
     }
   }
 
+  // A fresh session: nothing of an earlier run in this process carries over. It holds the save
+  // store, so it outlives the data folder.
+  Session session;
   SimDataFolder folder;
   std::string folderError;
   if (!folder.Open(dataDir, folderError)) {
@@ -262,8 +266,6 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
   // Warnings of the game would interleave with the dumps of a terminal run; errors still show.
   Log::SetEchoLevel(LogLevel::Error);
   App::RegisterContent();
-  // A fresh session: nothing of an earlier run in this process carries over.
-  Session session;
   // Nothing here is heard: music keeps its length and is never synthesised.
   const bool describedBefore = AudioClips::DescribeOnly();
   AudioClips::SetDescribeOnly(true);

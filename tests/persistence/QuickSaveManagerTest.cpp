@@ -77,7 +77,6 @@ class QuickSaveTest : public SaveStoreFixture {
 
   // Before the session and the engine, so that it outlasts the board and the actors.
   StandInDeps deps;
-  Session session;
   Engine engine;
   Board* board = nullptr;
   QuickSaveManager* qs = nullptr;

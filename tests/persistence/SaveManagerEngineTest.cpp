@@ -36,7 +36,6 @@ class SaveStoreInEngine : public SaveStoreFixture {
     for (int i = 0; i < n; ++i) engine->Step(1.0 / 60.0);
   }
 
-  Session session;
   std::unique_ptr<Engine> engine;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "persistence/SaveManager.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Session.h"
 #include "platform/StoredSettings.h"
 
 class SaveStoreFixture : public ::testing::Test {
@@ -49,6 +51,8 @@ class SaveStoreFixture : public ::testing::Test {
     return out;
   }
 
+  // The store belongs to the session; a test that restarts the application makes a new one.
+  std::optional<Session> session{std::in_place};
   std::string dir;
   long long day = TUESDAY;
   int token = 0;

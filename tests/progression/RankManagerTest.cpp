@@ -64,7 +64,6 @@ class RankManagerTest : public SaveStoreFixture {
     return RankManager::Instance();
   }
 
-  std::optional<Session> session{std::in_place};
   std::unique_ptr<Engine> engine;
   RecordingMatch match;
   std::vector<Popup>& popups = match.popups;

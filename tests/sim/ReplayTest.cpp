@@ -350,11 +350,11 @@ TEST(DailyIslandTest, TwoPlayersGetTheSameStart) {
 TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
   SimCommandGroups::RegisterAll();
   TempDir dir;
+  std::optional<Session> session(std::in_place);
   Files::SetDataFolder(dir.path());
   StoredSettings::Reload();
   SaveManager::Reload();
   App::RegisterContent();
-  std::optional<Session> session(std::in_place);
   App::SeedRules(777);
   SaveManager::SetInt("currentRank", 6);
   std::string replay = dir / "window.replay";
@@ -417,11 +417,11 @@ TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
     EXPECT_GT(steps.size(), 3u);
     EXPECT_GE(presses, 5);
   }
-  // The harness below plays in a session of its own.
-  session.reset();
   Files::SetDataFolder("");
   StoredSettings::Reload();
   SaveManager::Reload();
+  // The harness below plays in a session of its own.
+  session.reset();
   SimRun play = Sim({"--replay", replay, "--verify"});
   EXPECT_EQ(play.status, 0) << play.err;
 }

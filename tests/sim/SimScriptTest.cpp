@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Session.h"
 
 namespace fs = std::filesystem;
 
@@ -295,12 +296,16 @@ TEST_F(SimScriptTest, AGivenDataFolderKeepsTheStoreAndATemporaryOneIsRemoved) {
   fs::path data = dir_ / "data";
   RunResult r = RunStdin("store int t_rank 6\nstore str t_name Prince  Welko\n", {"--data-dir", data.string()});
   ASSERT_EQ(r.status, 0) << r.err;
-  Files::SetDataFolder(data.string());
-  SaveManager::Reload();
-  EXPECT_EQ(SaveManager::GetInt("t_rank", 0), 6);
-  EXPECT_EQ(SaveManager::GetString("t_name", ""), "Prince  Welko");
-  Files::SetDataFolder("");
-  SaveManager::Reload();
+  {
+    // The store, read back in a session of its own.
+    Session session;
+    Files::SetDataFolder(data.string());
+    SaveManager::Reload();
+    EXPECT_EQ(SaveManager::GetInt("t_rank", 0), 6);
+    EXPECT_EQ(SaveManager::GetString("t_name", ""), "Prince  Welko");
+    Files::SetDataFolder("");
+    SaveManager::Reload();
+  }
 
   fs::path tmp = dir_ / "tmp";
   fs::create_directories(tmp);
