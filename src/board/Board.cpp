@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <unordered_set>
 
@@ -37,17 +36,6 @@ void Board::Awake() {
 
 void Board::OnDestroy() {
   if (buildGrid) buildGrid->Kill();
-}
-
-Board& Board::Instance() {
-  if (!GetPrivateInstance())
-    if (auto found = Engine::Get().FindObjectsOfType<Board>(); found.size() == 1) SetInstance(found.front());
-  Board* board = GetPrivateInstance();
-  if (!board) {
-    Log::Error("There is no board in the scene");
-    std::abort();
-  }
-  return *board;
 }
 
 Actor* Board::Welko() {

@@ -59,10 +59,6 @@ class Board : public Singleton<Board> {
   explicit Board(const BoardDeps& deps) : deps_(deps) {}
   const BoardDeps& Deps() const { return deps_; }
 
-  // The scene's board. There is no board without its dependencies, so none is made here: asking
-  // for one where there is none is a programming error.
-  static Board& Instance();
-
   void Awake() override;
   void Update() override;
   // Quiet while the pointer rests on the tile it already hovers (only the hover time grows).

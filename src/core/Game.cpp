@@ -118,14 +118,9 @@ MatchDeps& Game::Deps() {
 
 void Game::Awake() {
   Singleton<Game>::Awake();
-  Ref<Game> self(this);
-  Helpers::uiCameraSource = [self] { return self ? self->uiCamera.Get() : nullptr; };
-  Helpers::mainCameraSource = [self] { return self ? self->mainCamera.Get() : nullptr; };
 }
 
 void Game::OnDestroy() {
-  Helpers::uiCameraSource = nullptr;
-  Helpers::mainCameraSource = nullptr;
   if (scoreTextTween) scoreTextTween->Kill();
   if (hideTipText) hideTipText->Kill();
 }

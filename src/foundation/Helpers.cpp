@@ -75,20 +75,12 @@ bool Helpers::WhileLoopTick(bool errorOnInsane) {
 // ---- Layers and cameras ----
 
 namespace {
-// The manager's camera when it has one; otherwise the engine's, until the manager comes.
-Camera* CachedCamera(Ref<Camera>& cache, bool& fromEngine, const std::function<Camera*()>& source,
-                     Camera* (*engineCamera)()) {
-  Camera* c = cache.Get();
-  if (c && !(fromEngine && source)) return c;
-  if (Camera* s = source ? source() : nullptr) {
-    cache = s;
-    fromEngine = false;
-    return s;
-  }
-  if (c) return c;
-  c = engineCamera();
+// The engine's camera, kept until it goes. Each scene makes one interface camera and one main
+// camera, which are also the ones the match and the menu hold.
+Camera* CachedCamera(Ref<Camera>& cache, Camera* (*engineCamera)()) {
+  if (Camera* c = cache.Get()) return c;
+  Camera* c = engineCamera();
   cache = c;
-  fromEngine = true;
   return c;
 }
 Camera* EngineUiCamera() { return Camera::ForLayer(Layers::UI); }
@@ -99,12 +91,12 @@ Helpers::SceneCache& Helpers::Cache() { return Session::Get().State<SceneCache>(
 
 Camera* Helpers::uiCamera() {
   SceneCache& c = Cache();
-  return CachedCamera(c.uiCamera, c.uiCameraFromEngine, uiCameraSource, EngineUiCamera);
+  return CachedCamera(c.uiCamera, EngineUiCamera);
 }
 
 Camera* Helpers::mainCamera() {
   SceneCache& c = Cache();
-  return CachedCamera(c.mainCamera, c.mainCameraFromEngine, mainCameraSource, EngineMainCamera);
+  return CachedCamera(c.mainCamera, EngineMainCamera);
 }
 
 Camera* Helpers::CameraForGameLayer(GameLayer layer) { return layer == GameLayer::UI ? uiCamera() : mainCamera(); }

@@ -50,11 +50,6 @@ class Helpers : public ListHelpers,
   static inline std::map<std::string, Color> colorDict;
 
   // ---- Hooks filled in by the managers once they exist ----
-  // The match controller's / main menu's interface camera, and the match's world camera. When
-  // unset (or answering none) the cameras come from the engine: the one that draws the
-  // interface layer and the main camera.
-  static inline std::function<Camera*()> uiCameraSource;
-  static inline std::function<Camera*()> mainCameraSource;
   // Whether an open popup blocks game actions (the popup manager).
   static inline std::function<bool()> gameActionsBlockedSource;
 
@@ -138,8 +133,6 @@ class Helpers : public ListHelpers,
     int whileLoopCounter = 0;
     Ref<Camera> uiCamera;
     Ref<Camera> mainCamera;
-    bool uiCameraFromEngine = false;
-    bool mainCameraFromEngine = false;
     Ref<TextLabel> currentReminderText;
   };
   static SceneCache& Cache();

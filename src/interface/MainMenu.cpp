@@ -1,7 +1,6 @@
 #include "interface/MainMenu.h"
 
 #include "core/Game.h"
-#include "foundation/Helpers.h"
 #include "interface/Button.h"
 #include "interface/MainMenuScreen.h"
 #include "interface/PopupManager.h"
@@ -19,17 +18,11 @@ constexpr Color TRANSPARENT_WHITE{1, 1, 1, 0};
 void MainMenu::Awake() {
   Singleton<MainMenu>::Awake();
   SetInstance(this);
-  if (uiCamera && !Helpers::uiCameraSource) {
-    Ref<MainMenu> self(this);
-    Helpers::uiCameraSource = [self]() -> Camera* { return self ? self->uiCamera.Get() : nullptr; };
-    ownsCameraSource_ = true;
-  }
   RefreshMainMenu();
   ShowScreen(ScreenType::Main);
 }
 
 void MainMenu::OnDestroy() {
-  if (ownsCameraSource_) Helpers::uiCameraSource = nullptr;
   if (buttonReveal) buttonReveal->Kill();
   if (logoTween) logoTween->Kill();
 }

@@ -50,7 +50,4 @@ class MainMenu : public Singleton<MainMenu> {
 
   // The type of the active screen (None when none is).
   ScreenType ShownScreen() const;
-
- private:
-  bool ownsCameraSource_ = false;
 };

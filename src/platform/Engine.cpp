@@ -116,7 +116,14 @@ void Engine::Unregister(Component* c) {
   clear(components_);
   for (int k = 0; k < ComponentKind::COUNT; ++k)
     if (c->kinds_ & (1u << k)) clear(registries_[k]);
-  clear(unstarted_);
+  // A started component is in the unstarted list only until the sweep at the end of its frame.
+  if (!c->started_ || unstartedToSweep_) {
+    auto pos = std::find(unstarted_.rbegin(), unstarted_.rend(), c);
+    if (pos != unstarted_.rend()) {
+      *pos = nullptr;
+      unstartedToSweep_ = true;
+    }
+  }
   listsHaveGaps_ = true;
   ++gaps_;
   ++sceneVersion_;
@@ -169,6 +176,7 @@ void Engine::DropDestroyedEntries() {
   drop(components_);
   for (auto& r : registries_) drop(r);
   drop(unstarted_);
+  unstartedToSweep_ = true;
   for (Object*& x : objects_)
     if (x && x->destroyed_) x = nullptr;
   for (auto& u : owned_)
@@ -321,12 +329,21 @@ void Engine::BeginStep(double dt) {
   realtime_ += dt;
 }
 
+bool Engine::NoneReadyToStart() const {
+  // A component becomes ready only by being made, enabled, activated or moved under an active
+  // parent, and each of those changes the scene version.
+  if (noneReadyVersion_ == sceneVersion_) return true;
+  for (Component* c : unstarted_)
+    if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) return false;
+  noneReadyVersion_ = sceneVersion_;
+  return true;
+}
+
 int64_t Engine::QuietFramesAhead(double dt, int64_t limit) const {
   if (limit <= 0 || inFrame_ || !pendingScene_.empty() || !destroyQueue_.empty() || !componentDestroyQueue_.empty())
     return 0;
   if (!input_->Quiet()) return 0;
-  for (Component* c : unstarted_)
-    if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) return 0;
+  if (!NoneReadyToStart()) return 0;
   int64_t quiet = limit;
   const float fdt = float(dt * timeScale), udt = float(dt);
   quietStepped_.clear();
@@ -445,13 +462,15 @@ void Engine::Step(double dt) {
   ui_->Update();
 
   // Start of components that have not had their first frame yet (the list may grow).
-  for (size_t i = 0; i < unstarted_.size(); ++i) {
-    Component* c = unstarted_[i];
-    if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->Start();
+  if (!NoneReadyToStart())
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+      Component* c = unstarted_[i];
+      if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+        c->started_ = true;
+        unstartedToSweep_ = true;
+        c->Start();
+      }
     }
-  }
   // Indexed loops: the lists may grow (new components wait for the next frame) and entries may
   // become null (destroyed) while they run.
   const auto& updates = registries_[std::countr_zero(ComponentKind::Updates)];
@@ -497,7 +516,10 @@ void Engine::EndOfFrame() {
     for (auto& r : registries_) std::erase(r, nullptr);
     std::erase(objects_, nullptr);
   }
-  std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
+  if (unstartedToSweep_) {
+    unstartedToSweep_ = false;
+    std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
+  }
   tweens_->Compact();
   componentGraveyard_.clear();
   graveyard_.clear();

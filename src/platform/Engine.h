@@ -165,6 +165,8 @@ class Engine {
   void CancelDelaysInHierarchy(Object* o);
   void ProcessWaits();
   void BeginStep(double dt);
+  // No unstarted component is awake, active and enabled (so no Start would run now).
+  bool NoneReadyToStart() const;
   // Runs the catch-up of the quiet components for the frames left out so far.
   void CatchUpQuiet();
   void EndOfFrame();
@@ -177,6 +179,8 @@ class Engine {
   std::vector<Component*> components_;  // creation order; null where destroyed
   std::vector<Component*> registries_[ComponentKind::COUNT];  // the same, one list per kind
   std::vector<Component*> unstarted_;  // components whose Start has not run yet
+  bool unstartedToSweep_ = false;      // unstarted_ holds started or destroyed entries
+  mutable uint64_t noneReadyVersion_ = UINT64_MAX;  // the scene version at which none was ready
   uint64_t sceneVersion_ = 0;
   bool bulkDestroyed_ = false;  // a big subtree went: sweep the lists for destroyed entries
   bool listsHaveGaps_ = false;  // some list holds nulls to erase at the end of a frame

@@ -10,11 +10,6 @@ namespace {
 
 class Cameras : public EngineFixture {
  protected:
-  void TearDown() override {
-    Helpers::uiCameraSource = nullptr;
-    Helpers::mainCameraSource = nullptr;
-    EngineFixture::TearDown();
-  }
   Camera* MakeCamera(const char* name, int layer, bool isMain) {
     Camera* c = Object::Create(name)->AddComponent<Camera>();
     c->cullingMask = Camera::LayerBit(layer);
@@ -24,7 +19,7 @@ class Cameras : public EngineFixture {
   }
 };
 
-TEST_F(Cameras, EngineCamerasUntilTheManagerHasItsOwn) {
+TEST_F(Cameras, TheEnginesCamerasAreFoundOnceAndKept) {
   Camera* world = MakeCamera("world", Layers::Default, true);
   Camera* ui = MakeCamera("ui", Layers::UI, false);
   EXPECT_EQ(Helpers::uiCamera(), ui);
@@ -32,12 +27,9 @@ TEST_F(Cameras, EngineCamerasUntilTheManagerHasItsOwn) {
   EXPECT_EQ(Helpers::CameraForGameLayer(GameLayer::UI), ui);
   EXPECT_EQ(Helpers::CameraForGameLayer(GameLayer::Default), world);
 
-  Camera* matchUi = MakeCamera("match ui", Layers::UI, false);
-  Helpers::uiCameraSource = [matchUi] { return matchUi; };
-  EXPECT_EQ(Helpers::uiCamera(), matchUi);
-  // Once the manager's camera is cached, the source is not asked again.
-  Helpers::uiCameraSource = [] { return static_cast<Camera*>(nullptr); };
-  EXPECT_EQ(Helpers::uiCamera(), matchUi);
+  // A later camera of the same layer does not replace the one found.
+  MakeCamera("second ui", Layers::UI, false);
+  EXPECT_EQ(Helpers::uiCamera(), ui);
 }
 
 TEST_F(Cameras, AGoneCameraIsFetchedAgain) {
