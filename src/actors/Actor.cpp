@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "actors/ActorDef.h"
@@ -15,6 +16,7 @@
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteRenderer.h"
@@ -81,6 +83,11 @@ Actor* Actor::CreateActor(ActorType type, int useId, const ActorDeps& deps) {
   actor->deps_.emplace(deps);
   actor->Init(type, useId);
   return actor;
+}
+
+void Actor::MissingDeps() const {
+  Log::Error("Actor " + object()->name + " was not made by Actor::CreateActor and has no dependencies");
+  std::abort();
 }
 
 void Actor::Init(ActorType aType, int useId) {

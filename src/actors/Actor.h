@@ -90,7 +90,10 @@ class Actor : public Component, public SortingOrderObject {
   // Instantiates the "Actor" template and initialises it; none when there is no template. The
   // actor calls out only through deps, whose parts must outlive it.
   static Actor* CreateActor(ActorType type, int useId, const ActorDeps& deps);
-  const ActorDeps& Links() const { return *deps_; }
+  const ActorDeps& Links() const {
+    if (!deps_) MissingDeps();
+    return *deps_;
+  }
   static int GetNextActorId() { return NextActorId()++; }
   // A negative id draws the next free one; a restored match passes the saved id.
   void Init(ActorType aType, int useId);
@@ -192,6 +195,9 @@ class Actor : public Component, public SortingOrderObject {
 
  private:
   std::optional<ActorDeps> deps_;
+
+  // An actor not made by CreateActor has nobody to call: a programming error, stopped here.
+  [[noreturn]] void MissingDeps() const;
 
   void SpawnZs();
   // Shows an animation strip as the body's first frame, for a frozen look.

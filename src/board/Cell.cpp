@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "actors/Actor.h"
 #include "actors/ActorDef.h"
@@ -14,6 +15,7 @@
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
@@ -38,6 +40,11 @@ std::string LowerName(PowerType type) {
   return s;
 }
 }  // namespace
+
+void Cell::MissingDeps() const {
+  Log::Error("Cell " + object()->name + " was not made by a board and has no dependencies");
+  std::abort();
+}
 
 void Cell::Play(const std::string& sound) const { Deps().actors.sounds.PlaySound(sound); }
 

@@ -163,10 +163,16 @@ class Cell : public Component {
 
   // What the cell calls outside itself: its board's, handed over when the board makes it.
   void SetDeps(const BoardDeps& deps) { deps_ = &deps; }
-  const BoardDeps& Deps() const { return *deps_; }
+  const BoardDeps& Deps() const {
+    if (!deps_) MissingDeps();
+    return *deps_;
+  }
 
  private:
   const BoardDeps* deps_ = nullptr;
+
+  // A cell not made by a board has nobody to call: a programming error, stopped here.
+  [[noreturn]] void MissingDeps() const;
 
   void Play(const std::string& sound) const;
   // Shows an animated one-shot effect on this cell.
