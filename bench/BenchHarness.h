@@ -51,7 +51,7 @@ class BenchHarness {
   BenchHarness() {
     SimCommandGroups::RegisterAll();
     dir_ = OpenBenchDataFolder();
-    App::RegisterContent();
+    App::RegisterContent(App::NoReplays());
     App::SeedRules(1);
     Random::SeedVisual(1);
     AudioClips::SetDescribeOnly(true);

@@ -17,7 +17,7 @@ void BM_StartupToFirstMenuFrame(benchmark::State& state) {
     Engine engine;
     SdlOffscreen off(1280, 720);
     engine.renderer = off.renderer();
-    App::RegisterContent();
+    App::RegisterContent(App::NoReplays());
     // As the game does: music renders off the frame loop.
     AudioClips::SetBackgroundRendering(true);
     App::SeedRules(1);

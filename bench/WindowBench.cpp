@@ -45,7 +45,7 @@ class WindowGame {
     options.maxFps = 0;
     std::string error;
     open_ = window_.Open(engine_, options, error);
-    App::RegisterContent();
+    App::RegisterContent(App::NoReplays());
     AudioClips::SetBackgroundRendering(true);
     App::SeedRules(1);
     context_ = std::make_unique<SimContext>(engine_, nullptr, out_, out_);
@@ -129,7 +129,7 @@ void BM_WindowStartup(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
-    App::RegisterContent();
+    App::RegisterContent(App::NoReplays());
     AudioClips::SetBackgroundRendering(true);
     App::SeedRules(1);
     engine.LoadSceneNow(App::FIRST_SCENE);

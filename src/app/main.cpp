@@ -93,7 +93,8 @@ int WatchReplay(const std::string& path) {
     if (!window.Open(engine, options, why)) {
       std::fprintf(stderr, "welko: cannot open a window: %s\n", why.c_str());
     } else {
-      App::RegisterContent();
+      // A replay being watched is not recorded again.
+      App::RegisterContent(App::NoReplays());
       AudioClips::SetBackgroundRendering(true);
       Random::SeedVisual(file->seed);
       ReplayPlayer player(std::move(*file));
@@ -200,13 +201,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "welko: cannot open a window: %s\n", error.c_str());
     return 1;
   }
-  App::RegisterContent();
+  App::RegisterContent(App::NoReplays());
   window.SetIcon(ArtLibrary::Paint(App::ICON_ART));
   // Music takes a few tenths of a second to render: do it off the frame loop.
   AudioClips::SetBackgroundRendering(true);
   App::SeedRules(Random::ClockSeed());
   // Every match is recorded; the end of the program ends the one being played.
   ReplayRecorder recorder(engine);
+  const App::ContentRegistration replays(recorder);
   window.beforeQuit = [&recorder] { recorder.Finish(); };
   engine.LoadSceneNow(App::FIRST_SCENE);
   int code = window.Run();

@@ -72,19 +72,19 @@ Object* OkButton(const std::string& name, Object* screen, std::function<void()> 
 
 // Under the OK button: the match's note (the daily island's result) and, when matches are being
 // recorded, "Save replay" to keep this one for good. Both appear with the rest of the screen.
-void AddMatchExtras(Object* screen, std::vector<Ref<Object>>& reveal, Color noteColor) {
+void AddMatchExtras(Object* screen, std::vector<Ref<Object>>& reveal, Color noteColor, ReplayShelf& shelf) {
   Object* note = MenuScene::Make("MatchNote", screen, {0, -160, 0});
   MenuScene::AddLabel(note, "", 26, EndScreens::END_ORDER + 2, noteColor);
   reveal.emplace_back(note);
-  if (!ReplayShelf::Available()) return;
+  if (!shelf.Records()) return;
   Object* save = MenuScene::MakeButton("SaveReplay", screen, {0, -330, 0}, "hud_defaultbutton", "Save replay",
                                        {240, 56}, nullptr, EndScreens::END_ORDER + 4, 22);
   Ref<Object> self(save);
   if (UiItem* item = save->GetComponent<UiItem>())
-    item->AddClick([self] {
+    item->AddClick([self, &shelf] {
       Object* button = self.Get();
-      if (!button || !ReplayShelf::keepLast) return;
-      bool kept = !ReplayShelf::keepLast().empty();
+      if (!button) return;
+      bool kept = !shelf.KeepLast().empty();
       for (TextLabel* l : button->GetComponentsInChildren<TextLabel>(true)) l->text = kept ? "Replay saved" : "Could not save";
       if (UiItem* i = button->GetComponent<UiItem>()) i->interactable = !kept;
     });
@@ -100,7 +100,7 @@ void ShowMatchNote(Object* screen, const std::string& text) {
 
 }  // namespace
 
-VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen) {
+VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen, ReplayShelf& shelf) {
   Object* s = MenuScene::Make("VictoryScreen", root);
   s->SetActive(false);
   auto* v = s->AddComponent<VictoryScreen>();
@@ -154,13 +154,13 @@ VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen) {
   });
   v->okButton = ok->GetComponent<Button>();
   // Dark words on the victory's white backdrop, light ones on the defeat's dark one.
-  AddMatchExtras(s, v->revealObjects, Color{0.1f, 0.15f, 0.3f, 1});
+  AddMatchExtras(s, v->revealObjects, Color{0.1f, 0.15f, 0.3f, 1}, shelf);
   v->rankUpScreen = rankScreen;
   s->SetLayerRecursively(Layers::UI);
   return v;
 }
 
-DefeatScreen* EndScreens::BuildDefeat(Object* root, Object* rankScreen) {
+DefeatScreen* EndScreens::BuildDefeat(Object* root, Object* rankScreen, ReplayShelf& shelf) {
   Object* s = MenuScene::Make("DefeatScreen", root);
   s->SetActive(false);
   auto* d = s->AddComponent<DefeatScreen>();
@@ -182,7 +182,7 @@ DefeatScreen* EndScreens::BuildDefeat(Object* root, Object* rankScreen) {
     if (self) self->HandleButtonClicked();
   });
   d->okButton = ok->GetComponent<Button>();
-  AddMatchExtras(s, d->revealObjects, Color{1, 0.9f, 0.45f, 1});
+  AddMatchExtras(s, d->revealObjects, Color{1, 0.9f, 0.45f, 1}, shelf);
   d->rankUpScreen = rankScreen;
   s->SetLayerRecursively(Layers::UI);
   return d;
@@ -219,13 +219,13 @@ void EndSequences::ShowMatchNote(const std::string& text) {
   if (DefeatScreen* d = defeat.Get()) ::ShowMatchNote(d->object(), text);
 }
 
-EndSequences& EndScreens::Build(Object* root, Game& game) {
+EndSequences& EndScreens::Build(Object* root, Game& game, ReplayShelf& shelf) {
   RegisterTemplates();
   Object* holder = MenuScene::Make("EndScreens", root);
   ScreenPlay* rank = MenuScene::BuildPlayScreen(holder, true, END_ORDER);
   Object* rankScreen = rank->object();
-  VictoryScreen* victory = BuildVictory(holder, rankScreen);
-  DefeatScreen* defeat = BuildDefeat(holder, rankScreen);
+  VictoryScreen* victory = BuildVictory(holder, rankScreen, shelf);
+  DefeatScreen* defeat = BuildDefeat(holder, rankScreen, shelf);
   holder->SetLayerRecursively(Layers::UI);
   game.victoryScreen = victory->object();
   game.defeatScreen = defeat->object();

@@ -5,6 +5,7 @@ class DefeatScreen;
 class EndSequences;
 class Game;
 class Object;
+class ReplayShelf;
 class VictoryScreen;
 
 class EndScreens {
@@ -15,9 +16,10 @@ class EndScreens {
   // The "Confetti" piece; registers it only when missing.
   static void RegisterTemplates();
   // The three screens under root (inactive), set as the match controller's end screens; the
-  // sequences the match controller starts on them.
-  static EndSequences& Build(Object* root, Game& game);
+  // sequences the match controller starts on them. "Save replay" keeps the match on shelf,
+  // which must outlive the screens.
+  static EndSequences& Build(Object* root, Game& game, ReplayShelf& shelf);
   // One end screen under root (inactive), whose OK button leads to rankScreen.
-  static VictoryScreen* BuildVictory(Object* root, Object* rankScreen);
-  static DefeatScreen* BuildDefeat(Object* root, Object* rankScreen);
+  static VictoryScreen* BuildVictory(Object* root, Object* rankScreen, ReplayShelf& shelf);
+  static DefeatScreen* BuildDefeat(Object* root, Object* rankScreen, ReplayShelf& shelf);
 };

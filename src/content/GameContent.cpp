@@ -18,18 +18,20 @@
 #define WELKO_HAVE_SOUND 1
 #endif
 
-void GameContent::RegisterAll() {
+void GameContent::RegisterAll(ReplayShelf& shelf) {
   static bool done = false;
-  if (done) return;
-  done = true;
+  if (!done) {
+    done = true;
 #ifdef WELKO_HAVE_ART
-  ArtLibrary::InstallLazy();
+    ArtLibrary::InstallLazy();
 #endif
 #ifdef WELKO_HAVE_SOUND
-  SoundLibrary::RegisterAll();
+    SoundLibrary::RegisterAll();
 #endif
-  RegisterTemplates();
-  RegisterScenes();
+    RegisterTemplates();
+  }
+  // The scenes are handed this program's shelf every time.
+  RegisterScenes(shelf);
 }
 
 void GameContent::RegisterTemplates() {
@@ -39,7 +41,7 @@ void GameContent::RegisterTemplates() {
   ActorTemplates::Register();
 }
 
-void GameContent::RegisterScenes() {
+void GameContent::RegisterScenes(ReplayShelf& shelf) {
   Engine::RegisterScene("mainmenu", [] {
     SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
     SceneSetup::MakeInterfaceCamera();
@@ -47,5 +49,5 @@ void GameContent::RegisterScenes() {
     MenuScene::Build();
   });
   // Cameras, error label, board, the match controller and its managers, and the HUD.
-  Engine::RegisterScene("game", [] { MatchHud::BuildScene(); });
+  Engine::RegisterScene("game", [&shelf] { MatchHud::BuildScene(shelf); });
 }

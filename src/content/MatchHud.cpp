@@ -273,20 +273,20 @@ class MonsterMoves : public Component, public EnemyMover {
   int64_t QuietFrames(float, float) const override { return QUIET_FOREVER; }
 };
 
-void BuildSceneWith(EnemyMover* monsters) {
+void BuildSceneWith(ReplayShelf& shelf, EnemyMover* monsters) {
   SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
   SceneSetup::MakeInterfaceCamera();
   ErrorHandler::CreateInScene();
   MatchScene::BuildBoard();
-  MatchHud::Build(monsters);
+  MatchHud::Build(shelf, monsters);
 }
 }  // namespace
 
-void MatchHud::BuildScene() { BuildSceneWith(nullptr); }
+void MatchHud::BuildScene(ReplayShelf& shelf) { BuildSceneWith(shelf, nullptr); }
 
-void MatchHud::BuildSceneWithMoves(EnemyMover& monsters) { BuildSceneWith(&monsters); }
+void MatchHud::BuildSceneWithMoves(ReplayShelf& shelf, EnemyMover& monsters) { BuildSceneWith(shelf, &monsters); }
 
-void MatchHud::Build(EnemyMover* monsters) {
+void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   RegisterTemplates();
   // The scene's managers first: they fill the match's links (popups, sound, music, lines,
   // resource counters) as they are made, before the match starts.
@@ -448,7 +448,7 @@ void MatchHud::Build(EnemyMover* monsters) {
   fade->SetActive(false);
 
   // The end sequences and the rank screen their OK leads to.
-  EndSequences& endings = EndScreens::Build(root, *game);
+  EndSequences& endings = EndScreens::Build(root, *game, shelf);
 
   // The resource counters' row, top middle (the match counts no resources yet, so it stays empty).
   Object* resources = Make("Resources", root);

@@ -16,6 +16,7 @@
 
 class EnemyMover;
 class Object;
+class ReplayShelf;
 class TextLabel;
 class SpriteRenderer;
 
@@ -37,13 +38,14 @@ class MatchHud : public Component {
   std::vector<Ref<SpriteRenderer>> fullScreen;
   float lastHalfWidth = 0;
 
-  // The match scene: cameras, board, match controller, turn controller and this HUD.
-  static void BuildScene();
+  // The match scene: cameras, board, match controller, turn controller and this HUD; its end
+  // screens keep the match's replay on shelf, which must outlive the scene.
+  static void BuildScene(ReplayShelf& shelf);
   // The same with a stand-in for the monsters' own moves of the enemy turn.
-  static void BuildSceneWithMoves(EnemyMover& monsters);
+  static void BuildSceneWithMoves(ReplayShelf& shelf, EnemyMover& monsters);
   // The match controller, the turn controller and the HUD wired to them (the scene's cameras and
   // board must exist); the monsters make their own moves unless a stand-in is given.
-  static void Build(EnemyMover* monsters = nullptr);
+  static void Build(ReplayShelf& shelf, EnemyMover* monsters = nullptr);
   // The pip templates of the combo bars and the barrier, the end flash and the popup stand-in's
   // pieces; registers only what is missing.
   static void RegisterTemplates();

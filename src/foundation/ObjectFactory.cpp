@@ -12,8 +12,9 @@ Object* ObjectFactory::Create(const std::string& resourceName) { return Template
 
 const Sprite* ObjectFactory::GetSprite(const std::string& spriteName) { return Sprites::Get(spriteName); }
 
-SimpleAnimator* ObjectFactory::MakeAnimSpriteEffect(const std::string& animationName, Object* parent, int ticksPerFrame,
-                                              float scale, bool permanent, int sortingOrder, Vec3 offset) {
+SimpleAnimator* ObjectFactory::MakeAnimSpriteEffect(const std::string& animationName, Object* parent,
+                                                    int ticksPerFrame, float scale, bool permanent, int sortingOrder,
+                                                    Vec3 offset) {
   SimpleAnimator* anim = CreateInstance<SimpleAnimator>("TempAnim", parent, true);
   if (!anim) return nullptr;
   Object* o = anim->object();
@@ -27,8 +28,8 @@ SimpleAnimator* ObjectFactory::MakeAnimSpriteEffect(const std::string& animation
   return anim;
 }
 
-SpriteEffect* ObjectFactory::MakeSpriteEffect(const std::string& spriteName, Color color, float duration, Vec3 origin,
-                                        int sortingOrder, Vec3 scale) {
+SpriteEffect* ObjectFactory::MakeSpriteEffect(const std::string& spriteName, Color color, float duration,
+                                              Vec3 origin, int sortingOrder, Vec3 scale) {
   if (scale == Vec3::Zero()) scale = Vec3::One();
   SpriteEffect* effect = CreateInstance<SpriteEffect>("SpriteEffect");
   if (!effect) return nullptr;
@@ -46,7 +47,7 @@ Cooldown* ObjectFactory::MakeCooldown(float duration, Object* parent, bool start
 }
 
 ScrollwheelHandler* ObjectFactory::MakeScrollWheelHandler(Object* object, std::function<void()> rightScroll,
-                                                    std::function<void()> leftScroll) {
+                                                          std::function<void()> leftScroll) {
   if (!object) return nullptr;
   ScrollwheelHandler* h = object->AddComponent<ScrollwheelHandler>();
   h->rightScrollAction = std::move(rightScroll);

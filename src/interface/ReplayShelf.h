@@ -1,15 +1,17 @@
 #pragma once
-// Where the end screens' "Save replay" button keeps the match's replay. The program that
-// records matches fills the slot; when it is empty (a replay being watched, a test without a
-// recorder) the button does not show.
-#include <functional>
+// Where the end screens' "Save replay" button keeps the match's replay: the program that
+// records matches is the shelf. Where nothing records (a replay being watched, a test, a
+// benchmark) the program hands over a NoReplayShelf and the button does not show.
 #include <string>
 
 class ReplayShelf {
  public:
+  // Whether matches are being recorded, so that there is one to keep.
+  virtual bool Records() const = 0;
   // Keeps the replay of the match just played for good; the kept file's path, or the empty
   // text when it could not be kept.
-  static inline std::function<std::string()> keepLast;
+  virtual std::string KeepLast() = 0;
 
-  static bool Available() { return bool(keepLast); }
+ protected:
+  ~ReplayShelf() = default;
 };

@@ -105,6 +105,7 @@ void Engine::RegisterComponent(Component* c) {
     if (c->kinds_ & (1u << k)) registries_[k].push_back(c);
   unstarted_.push_back(c);
   ++sceneVersion_;
+  if (c->kinds_ & (ComponentKind::Collider | ComponentKind::UiItem)) ++interfaceVersion_;
 }
 
 void Engine::Unregister(Component* c) {
@@ -127,6 +128,7 @@ void Engine::Unregister(Component* c) {
   listsHaveGaps_ = true;
   ++gaps_;
   ++sceneVersion_;
+  if (c->kinds_ & (ComponentKind::Collider | ComponentKind::UiItem)) ++interfaceVersion_;
 }
 
 void Engine::QueueDestroy(Object* o) {
@@ -185,6 +187,7 @@ void Engine::DropDestroyedEntries() {
   listsHaveGaps_ = true;
   gaps_ = kGapsBeforeSweep;
   ++sceneVersion_;
+  ++interfaceVersion_;
 }
 
 void Engine::DestroyTree(Object* o) {

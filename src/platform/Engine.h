@@ -122,7 +122,13 @@ class Engine {
   const std::vector<Component*>& Registered(uint32_t kind) const { return registries_[std::countr_zero(kind)]; }
   // Bumped whenever a registry, an activation or an enabled flag changes (for caches of queries).
   uint64_t sceneVersion() const { return sceneVersion_; }
-  void NoteSceneChanged() { ++sceneVersion_; }
+  void NoteSceneChanged() {
+    ++sceneVersion_;
+    ++interfaceVersion_;
+  }
+  // The same, but bumped by a component made or destroyed only when it is a collider or an
+  // interface item (the pointer's candidates stay the same when an effect comes and goes).
+  uint64_t interfaceVersion() const { return interfaceVersion_; }
 
   // Delayed calls hosted by a component: cancelled when the host is destroyed or its object is
   // deactivated. A delay of 0 (or less) runs on the next frame; waits that end in the same frame
@@ -182,6 +188,7 @@ class Engine {
   bool unstartedToSweep_ = false;      // unstarted_ holds started or destroyed entries
   mutable uint64_t noneReadyVersion_ = UINT64_MAX;  // the scene version at which none was ready
   uint64_t sceneVersion_ = 0;
+  uint64_t interfaceVersion_ = 0;
   bool bulkDestroyed_ = false;  // a big subtree went: sweep the lists for destroyed entries
   bool listsHaveGaps_ = false;  // some list holds nulls to erase at the end of a frame
   size_t gaps_ = 0;             // entries nulled since the lists were last swept

@@ -25,8 +25,8 @@ UiItem* UiSystem::HeldItem() const { return Resolve(held_); }
 
 const std::vector<Collider2D*>& UiSystem::Candidates() const {
   Engine& e = Engine::Get();
-  if (candidatesVersion_ != e.sceneVersion()) {
-    candidatesVersion_ = e.sceneVersion();
+  if (candidatesVersion_ != e.interfaceVersion()) {
+    candidatesVersion_ = e.interfaceVersion();
     candidates_.clear();
     // Only colliders of interface items can be hovered (the board's tiles have none).
     for (Component* c : e.Registered(ComponentKind::Collider))

@@ -2,11 +2,18 @@
 
 #include "content/GameContent.h"
 #include "foundation/Helpers.h"
+#include "interface/NoReplayShelf.h"
 #include "platform/Display.h"
 #include "platform/StoredSettings.h"
 
 namespace App {
-void RegisterContent() { GameContent::RegisterAll(); }
+void RegisterContent(ReplayShelf& shelf) { GameContent::RegisterAll(shelf); }
+
+ReplayShelf& NoReplays() {
+  // It keeps nothing and holds no state.
+  static NoReplayShelf none;
+  return none;
+}
 void SeedRules(uint32_t seed) { Helpers::rng.seed(seed); }
 
 WindowPlan PlanWindow(std::optional<bool> fullscreenFlag) {

@@ -8,7 +8,6 @@
 #include "core/Game.h"
 #include "core/Power.h"
 #include "foundation/Helpers.h"
-#include "interface/ReplayShelf.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -62,7 +61,6 @@ ReplayRecorder::ReplayRecorder(Engine& engine) : engine_(engine) {
     e.input = input;
     pending_.push_back(e);
   };
-  ReplayShelf::keepLast = [this] { return KeepLast(); };
 }
 
 ReplayRecorder::~ReplayRecorder() {
@@ -72,7 +70,6 @@ ReplayRecorder::~ReplayRecorder() {
   engine_.applicationObserver = nullptr;
   engine_.closeObserver = nullptr;
   engine_.input().observer = nullptr;
-  ReplayShelf::keepLast = nullptr;
   if (SaveManager::JournalRunning()) SaveManager::EndJournal();
 }
 

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "interface/ReplayShelf.h"
 #include "persistence/ReplayFile.h"
 
 class Engine;
 
-class ReplayRecorder {
+class ReplayRecorder : public ReplayShelf {
  public:
   static constexpr size_t KEEP_RECENT = 20;
 
@@ -32,9 +33,10 @@ class ReplayRecorder {
   // The last finished replay and where it was written ("" when it could not be).
   const std::optional<ReplayFile>& Last() const { return last_; }
   const std::string& LastPath() const { return lastPath_; }
-  // Keeps the last replay for good (replays/kept/); its path, or "" when there is none or the
-  // write failed.
-  std::string KeepLast();
+  // The end screens' "Save replay": keeps the last replay for good (replays/kept/); its path, or
+  // "" when there is none or the write failed.
+  bool Records() const override { return true; }
+  std::string KeepLast() override;
 
   // Write finished replays to the data folder (off: only Last() holds them).
   bool writeFiles = true;

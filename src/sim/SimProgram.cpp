@@ -110,7 +110,8 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
     return SimScript::EXIT_USAGE;
   }
   Log::SetEchoLevel(LogLevel::Error);
-  App::RegisterContent();
+  // A replay being played back is not recorded again.
+  App::RegisterContent(App::NoReplays());
   Random::SeedVisual(file->seed);
   Random::Music().seed(file->seed);
   int status = SimScript::EXIT_OK;
@@ -265,7 +266,8 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
 
   // Warnings of the game would interleave with the dumps of a terminal run; errors still show.
   Log::SetEchoLevel(LogLevel::Error);
-  App::RegisterContent();
+  // The matches keep their replays on the recorder once it is made.
+  App::RegisterContent(App::NoReplays());
   // Nothing here is heard: music keeps its length and is never synthesised.
   const bool describedBefore = AudioClips::DescribeOnly();
   AudioClips::SetDescribeOnly(true);
@@ -285,6 +287,7 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
     SimContext context(engine, &audio, out, err);
     context.botRng.seed(seed);
     ReplayRecorder recorder(engine);
+    const App::ContentRegistration replays(recorder);
     context.recorder = &recorder;
     context.fastForward = !stepEveryFrame;
     if (streaming)

@@ -59,13 +59,13 @@ class MatchFixture : public ::testing::Test {
   static constexpr double FRAME = 1.0 / 60;
 
   void SetUp() override {
-    App::RegisterContent();
+    App::RegisterContent(App::NoReplays());
     SaveManager::DeleteAll();
     // The welcome popups of the first ranks are not what these tests look at.
     SaveManager::SetInt("currentRank", 5);
     Game::Mode() = GameMode::Ranked;
     token = Log::Subscribe([this](LogLevel, const std::string& message, const std::string&) { logged.push_back(message); });
-    Engine::RegisterScene("match-test", [this] { MatchHud::BuildSceneWithMoves(moves); });
+    Engine::RegisterScene("match-test", [this] { MatchHud::BuildSceneWithMoves(App::NoReplays(), moves); });
     engine.LoadSceneNow("match-test");
     Frames(1);
   }

@@ -26,10 +26,10 @@ namespace {
 class PowerDealFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    App::RegisterContent();
+    App::RegisterContent(App::NoReplays());
     SaveManager::DeleteAll();
     SaveManager::SetInt("currentRank", 5);
-    Engine::RegisterScene("power-test", MatchHud::BuildScene);
+    Engine::RegisterScene("power-test", [] { MatchHud::BuildScene(App::NoReplays()); });
   }
   // One match's buttons, as dealt at its start.
   std::vector<Power*> NewMatch() {

@@ -14,6 +14,7 @@
 #include "content/GameContent.h"
 #include "content/InterfaceTemplates.h"
 #include "content/SceneSetup.h"
+#include "sim/AppCommon.h"
 #include "interface/MusicManager.h"
 #include "interface/PopupManager.h"
 #include "persistence/SaveManager.h"
@@ -40,7 +41,7 @@ class PopupFixture : public ::testing::Test {
     Files::SetDataFolder(dir);
     StoredSettings::Reload();
     SaveManager::Reload();
-    GameContent::RegisterAll();
+    GameContent::RegisterAll(App::NoReplays());
     token = Log::Subscribe([this](LogLevel level, const std::string& message, const std::string&) {
       logged.emplace_back(level, message);
     });

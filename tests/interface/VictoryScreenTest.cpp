@@ -17,6 +17,7 @@
 #include "interface/Confetti.h"
 #include "interface/DefeatScreen.h"
 #include "interface/MusicManager.h"
+#include "interface/ReplayShelf.h"
 #include "interface/ScreenPlay.h"
 #include "interface/VictoryScreen.h"
 #include "platform/AudioClips.h"
@@ -29,6 +30,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
+#include "platform/Transform.h"
+#include "platform/UiItem.h"
+#include "sim/AppCommon.h"
 
 namespace {
 
@@ -56,6 +60,24 @@ TEST(VictoryPointText, BreaksTheKillsDownByPoints) {
   }
 }
 
+// A recorder's stand-in: counts the keeps and answers with the path it is given.
+class KeepingShelf final : public ReplayShelf {
+ public:
+  bool Records() const override { return true; }
+  std::string KeepLast() override {
+    ++keeps;
+    return path;
+  }
+  int keeps = 0;
+  std::string path;
+};
+
+Object* Child(Object* screen, const std::string& name) {
+  for (Transform* child : screen->transform.children())
+    if (child->object()->name == name) return child->object();
+  return nullptr;
+}
+
 class EndScreenFixture : public ::testing::Test {
  protected:
   static constexpr double FRAME = 1.0 / 60;
@@ -71,8 +93,9 @@ class EndScreenFixture : public ::testing::Test {
       Object* root = MenuScene::Make("Root", nullptr);
       EndScreens::RegisterTemplates();
       rank = MenuScene::BuildPlayScreen(root, true, EndScreens::END_ORDER);
-      victory = EndScreens::BuildVictory(root, rank->object());
-      defeat = EndScreens::BuildDefeat(root, rank->object());
+      victory = EndScreens::BuildVictory(root, rank->object(), App::NoReplays());
+      // Only the defeat screen's matches are being recorded here.
+      defeat = EndScreens::BuildDefeat(root, rank->object(), shelf);
     });
     engine.LoadSceneNow("game");
     Frames(1);
@@ -101,6 +124,8 @@ class EndScreenFixture : public ::testing::Test {
   }
 
   Session session;
+  // Outlives the scene whose button calls it.
+  KeepingShelf shelf;
   Engine engine;
   ScreenPlay* rank = nullptr;
   VictoryScreen* victory = nullptr;
@@ -217,6 +242,26 @@ TEST_F(EndScreenFixture, DefeatDarkensTheBoardPlaysTheLossMusicAndLeadsToTheRank
   ClickOn(defeat->okButton.Get());
   EXPECT_FALSE(screen->activeSelf());
   EXPECT_TRUE(rank->object()->activeSelf());
+}
+
+TEST_F(EndScreenFixture, SaveReplayShowsOnlyWhenMatchesAreRecordedAndKeepsTheMatchOnTheShelf) {
+  EXPECT_EQ(Child(victory->object(), "SaveReplay"), nullptr);
+  Object* save = Child(defeat->object(), "SaveReplay");
+  ASSERT_NE(save, nullptr);
+  defeat->object()->SetActive(true);
+  defeat->GameOverSequence();
+  Seconds(1.5);
+  ASSERT_TRUE(save->activeInHierarchy());
+  auto label = [&] { return save->GetComponentsInChildren<TextLabel>(true).front()->text; };
+  // A keep that failed leaves the button to try again; one that worked says so and is done.
+  ClickOn(save->GetComponent<Button>());
+  EXPECT_EQ(shelf.keeps, 1);
+  EXPECT_EQ(label(), "Could not save");
+  shelf.path = "replays/kept/one.replay";
+  ClickOn(save->GetComponent<Button>());
+  EXPECT_EQ(shelf.keeps, 2);
+  EXPECT_EQ(label(), "Replay saved");
+  EXPECT_FALSE(save->GetComponent<UiItem>()->interactable);
 }
 
 }  // namespace

@@ -354,7 +354,7 @@ TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
   Files::SetDataFolder(dir.path());
   StoredSettings::Reload();
   SaveManager::Reload();
-  App::RegisterContent();
+  App::RegisterContent(App::NoReplays());
   App::SeedRules(777);
   SaveManager::SetInt("currentRank", 6);
   std::string replay = dir / "window.replay";
@@ -366,6 +366,7 @@ TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
     std::string why;
     if (!window.Open(engine, options, why)) GTEST_SKIP() << "no window: " << why;
     ReplayRecorder recorder(engine);
+    const App::ContentRegistration replays(recorder);
     engine.LoadSceneNow("mainmenu");
     std::mt19937 player(5);
     int frame = 0;
