@@ -10,10 +10,9 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Session.h"
 
 namespace {
-bool gLoaded = false;
-bool gAutoSave = true;
 
 std::string Escape(const std::string& s) {
   std::string out;
@@ -70,14 +69,23 @@ void RemoveStaleTempFiles(const std::string& folder) {
 std::string SettingsPath() { return Files::Join(Files::DataFolder(), "settings.txt"); }
 }  // namespace
 
+namespace {
+// Whether the settings were read from the data folder, and whether a change writes them at once;
+// kept by the live Session like the values themselves.
+struct Settings {
+  bool loaded = false;
+  bool autoSave = true;
+};
+Settings& Current() { return Session::Get().State<Settings>(); }
+}  // namespace
+
 std::map<std::string, StoredSettings::Value>& StoredSettings::Values() {
-  static std::map<std::string, Value> values;
-  return values;
+  return Session::Get().State<std::map<std::string, Value>>();
 }
 
 void StoredSettings::EnsureLoaded() {
-  if (gLoaded) return;
-  gLoaded = true;
+  if (Current().loaded) return;
+  Current().loaded = true;
   Values().clear();
   RemoveStaleTempFiles(Files::DataFolder());
   auto data = Files::ReadAll(SettingsPath());
@@ -117,7 +125,7 @@ void StoredSettings::EnsureLoaded() {
 }
 
 void StoredSettings::Changed() {
-  if (gAutoSave) Save();
+  if (Current().autoSave) Save();
 }
 
 int StoredSettings::GetInt(const std::string& key, int defaultValue) {
@@ -198,6 +206,6 @@ void StoredSettings::Save() {
   if (!Files::WriteAtomic(SettingsPath(), out.str())) Log::Error("Could not write the stored settings");
 }
 
-void StoredSettings::Reload() { gLoaded = false; }
+void StoredSettings::Reload() { Current().loaded = false; }
 
-void StoredSettings::SetAutoSave(bool on) { gAutoSave = on; }
+void StoredSettings::SetAutoSave(bool on) { Current().autoSave = on; }

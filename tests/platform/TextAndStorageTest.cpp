@@ -9,6 +9,7 @@
 #include "platform/RichText.h"
 #include "platform/Sprites.h"
 #include "platform/StoredSettings.h"
+#include "platform/Session.h"
 
 TEST(RichText, InlineSpritesCountAsOneCharacter) {
   Sprites::AddImage("scorenumbers_3", Image(4, 4));
@@ -51,6 +52,7 @@ TEST(Sprites, MissingSpriteLogsOnceAndFallsBackToThePlaceholder) {
 }
 
 TEST(StoredSettings, ValuesPersistAcrossReloadsAndWritesAreAtomic) {
+  Session session;
   auto dir = std::filesystem::temp_directory_path() / ("welko-settings-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   Files::SetDataFolder(dir.string());
@@ -80,6 +82,7 @@ TEST(StoredSettings, ValuesPersistAcrossReloadsAndWritesAreAtomic) {
 }
 
 TEST(StoredSettings, NumbersReadBackExactlyOrNotAtAll) {
+  Session session;
   auto dir = std::filesystem::temp_directory_path() / ("welko-settings-numbers-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   Files::SetDataFolder(dir.string());

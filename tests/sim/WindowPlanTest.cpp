@@ -9,6 +9,7 @@
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/StoredSettings.h"
+#include "platform/Session.h"
 
 namespace {
 // A data folder of the test's own, so the stored settings start empty.
@@ -30,6 +31,7 @@ class WindowPlanTest : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
+  Session session_;
   std::string dir_;
 };
 }  // namespace
