@@ -208,6 +208,8 @@ bool Actor::IsInFog() const {
 void Actor::SetEnemyState(EnemyState newState) {
   if (newState == enemyState) return;
   if (Cooldown* z = zCooldown.Get()) z->Pause();
+  // The Z in the air finishes rising; no new one follows.
+  if (SimpleAnimator* zs = sleepyZs.Get()) zs->loop = false;
   SpriteRenderer* body = spriteRenderer.Get();
   SimpleAnimator* anim = simpleAnimator.Get();
 
@@ -235,6 +237,8 @@ void Actor::SetEnemyState(EnemyState newState) {
         z->timerEndCallback = [self] {
           if (Actor* a = self.Get()) a->SpawnZs();
         };
+        // Once the looping Zs exist, each new sleep waits a full beat again.
+        if (sleepyZs.Get()) z->Reset();
         z->Play();
       }
       break;
@@ -264,13 +268,32 @@ void Actor::SetEnemyState(EnemyState newState) {
 }
 
 void Actor::SpawnZs() {
-  Cooldown* z = zCooldown.Get();
   if (enemyState != EnemyState::Sleeping) return;
-  if (SimpleAnimator* zs = Helpers::MakeAnimSpriteEffect("sleepyZs", object(), 4, 8, false,
-                                                          BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY,
-                                                          Vec3{-2, 1.5f, 0}))
+  // The first Z rises one beat after falling asleep; from then on the effect loops by itself, one
+  // run of the strip (4 ticks a frame) then nothing until the next beat. Nothing is made or
+  // destroyed per Z, and a looping animator never cuts short a quiet run of frames.
+  constexpr int kTicksPerZFrame = 4;
+  const int beatTicks = int(Z_INTERVAL * 60 + 0.5f);
+  SimpleAnimator* zs = sleepyZs.Get();
+  if (!zs) {
+    zs = Helpers::MakeAnimSpriteEffect("sleepyZs", object(), 1, 8, true, BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY,
+                                       Vec3{-2, 1.5f, 0});
+    if (!zs) return;
     zs->transform().localEulerAngles = Vec3{180, 180, 0};
-  if (z) z->Reset();
+    std::vector<const Sprite*> beat(size_t(beatTicks), nullptr);
+    for (size_t i = 0; i < beat.size() && i / kTicksPerZFrame < zs->sprites.size(); ++i)
+      beat[i] = zs->sprites[i / kTicksPerZFrame];
+    zs->sprites = std::move(beat);
+    sleepyZs = Ref<SimpleAnimator>(zs);
+  } else {
+    for (Renderer* r : zs->object()->GetComponentsInChildren<Renderer>(true))
+      r->sortingOrder = BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY;
+  }
+  zs->loop = true;
+  zs->frame = 0;
+  zs->deltaTime = 0;
+  zs->Pause(0);
+  zs->Unpause();
 }
 
 void Actor::AddStatus(StatusType statusType, int turnsRemaining) {

@@ -63,6 +63,8 @@ class Actor : public Component, public SortingOrderObject {
   Ref<SimpleAnimator> simpleAnimator;
   Ref<SpriteRenderer> shadowSprite;
   Ref<Cooldown> zCooldown;
+  // One long-lived looping effect shows the rising Zs of a sleeping actor, beat after beat.
+  Ref<SimpleAnimator> sleepyZs;
   Ref<Cooldown> colorReset;
   bool stunned = false;
   bool slimeFlat = false;

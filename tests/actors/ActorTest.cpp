@@ -162,25 +162,46 @@ TEST_F(ActorTest, GoingOnCooldownKeepsAPositiveCounterOrSetsItByKind) {
   EXPECT_EQ(bat->cooldownCounter, 2);
 }
 
+// Counts the Zs that start rising over an actor: each beat shows the strip's first frame again.
+struct ZWatch {
+  const Sprite* first = nullptr;
+  const Sprite* last = nullptr;
+  int beats = 0;
+};
+
 TEST_F(ActorTest, ZsRiseEveryZeroPointSevenSecondsOnlyWhileAsleep) {
   Actor* rat = Make(ActorType::Rat);
-  Step(0.65);
+  ZWatch w;
+  auto stepWatching = [&](double seconds) {
+    for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) {
+      engine.Step(1.0 / 60);
+      auto zs = ChildrenNamed(rat->object(), "sleepyZs");
+      SimpleAnimator* anim = zs.empty() ? nullptr : zs[0]->GetComponent<SimpleAnimator>();
+      const Sprite* s = anim && anim->spriteRenderer.Get() ? anim->spriteRenderer->sprite : nullptr;
+      if (s && !w.first) w.first = s;
+      if (s && s == w.first && s != w.last) ++w.beats;
+      w.last = s;
+    }
+  };
+  stepWatching(0.65);
   EXPECT_TRUE(ChildrenNamed(rat->object(), "sleepyZs").empty());
-  Step(1.2);  // 1.85 s asleep: Zs at 0.7 and 1.4 s
+  EXPECT_EQ(w.beats, 0);
+  stepWatching(1.2);  // 1.85 s asleep: Zs at 0.7 and 1.4 s
+  EXPECT_EQ(w.beats, 2);
   auto zs = ChildrenNamed(rat->object(), "sleepyZs");
-  ASSERT_EQ(zs.size(), 2u);
+  ASSERT_EQ(zs.size(), 1u);
   EXPECT_EQ(zs[0]->transform.localPosition, (Vec3{-2, 1.5f, 0}));
   EXPECT_EQ(zs[0]->transform.localEulerAngles, (Vec3{180, 180, 0}));
 
   rat->SetEnemyState(EnemyState::Following);
-  Step(2);
-  EXPECT_EQ(ChildrenNamed(rat->object(), "sleepyZs").size(), 2u);
+  stepWatching(2);
+  EXPECT_EQ(w.beats, 2);
 
   // Asleep again: the beat resumes.
   rat->SetEnemyState(EnemyState::Sleeping);
   EXPECT_EQ(rat->spriteRenderer->color, kGrey);
-  Step(0.8);
-  EXPECT_EQ(ChildrenNamed(rat->object(), "sleepyZs").size(), 3u);
+  stepWatching(0.8);
+  EXPECT_EQ(w.beats, 3);
 }
 
 TEST_F(ActorTest, TheHeroNeverShowsZs) {
