@@ -12,6 +12,15 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Session.h"
+
+namespace {
+struct MusicVolume {
+  float value = 0.2f;
+};
+}  // namespace
+
+float& MusicManager::musicVolume() { return Session::Get().State<MusicVolume>().value; }
 
 void MusicManager::Awake() {
   Singleton<MusicManager>::Awake();
@@ -115,7 +124,7 @@ void MusicManager::PlayAudioClip(const AudioClip* clip) {
   const AudioClip* previous = source->clip;
   source->clip = clip;
   source->loop = false;
-  source->volume = musicVolume;
+  source->volume = musicVolume();
   source->Play();
   if (previous != clip) ReleaseClip(previous);
 }
@@ -141,12 +150,12 @@ std::string MusicManager::CurrentClipName() const {
 }
 
 void MusicManager::SetMusicVolume(float value) {
-  musicVolume = value;
+  musicVolume() = value;
   if (HasPrivateInstance()) Instance().UpdateVolume();
 }
 
 void MusicManager::UpdateVolume() {
-  if (AudioSource* source = audioSource.Get()) source->SetVolume(musicVolume);
+  if (AudioSource* source = audioSource.Get()) source->SetVolume(musicVolume());
 }
 
 void MusicManager::ReleaseClip(const AudioClip* clip) {

@@ -13,7 +13,8 @@ struct AudioClip;
 
 class MusicManager : public Singleton<MusicManager>, public MatchMusic {
  public:
-  static inline float musicVolume = 0.2f;
+  // The music's volume in this session (0.2 until the stored value is read).
+  static float& musicVolume();
 
   // The scene's music by clip name: a clip is only rendered when it is first played.
   std::vector<std::string> theClips;

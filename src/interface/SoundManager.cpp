@@ -8,6 +8,15 @@
 #include "platform/AudioClips.h"
 #include "platform/AudioSource.h"
 #include "platform/Log.h"
+#include "platform/Session.h"
+
+namespace {
+struct SoundVolume {
+  float value = 0;
+};
+}  // namespace
+
+float& SoundManager::soundVolume() { return Session::Get().State<SoundVolume>().value; }
 
 namespace {
 void LogMissing(const std::string& name) { Log::Warning("Couldn't find sound: '" + name + "'"); }
@@ -70,7 +79,7 @@ void SoundManager::StopLoopSound(const std::string& soundName) {
 }
 
 void SoundManager::SetSoundVolume(float value) {
-  soundVolume = value;
+  soundVolume() = value;
   if (HasPrivateInstance()) Instance().UpdateSoundVolumes();
 }
 
@@ -84,7 +93,7 @@ void SoundManager::LoadSoundValues() {
 
 void SoundManager::UpdateSoundVolumes() {
   for (const Ref<AudioSource>& r : audioSources)
-    if (AudioSource* source = r.Get()) source->SetVolume(soundVolume);
+    if (AudioSource* source = r.Get()) source->SetVolume(soundVolume());
 }
 
 Sound* SoundManager::MakeSound(const AudioClip& clip, const std::string& objectName) {
@@ -93,7 +102,7 @@ Sound* SoundManager::MakeSound(const AudioClip& clip, const std::string& objectN
   sound->object()->name = objectName;
   if (AudioSource* source = sound->audioSource.Get()) {
     source->clip = &clip;
-    source->volume = soundVolume;
+    source->volume = soundVolume();
   }
   return sound;
 }

@@ -22,7 +22,8 @@ class SoundManager : public Singleton<SoundManager> {
   // A one-shot sound object lives at least this long.
   static constexpr float MIN_SOUND_SECONDS = 0.3f;
 
-  static inline float soundVolume = 0;
+  // The sound effects' volume in this session (0 until the stored value is read).
+  static float& soundVolume();
 
   std::vector<Ref<AudioSource>> audioSources;
   std::vector<Ref<Sound>> loopingSounds;

@@ -265,7 +265,7 @@ TEST_F(MenuFixture, SettingsStoreVolumesOnlyWhileShownAndQuickPlayAtOnce) {
 
   settings->soundSlider->SetValue(0.426f);
   EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 42);
-  EXPECT_NEAR(SoundManager::soundVolume, 0.426f, 1e-5);
+  EXPECT_NEAR(SoundManager::soundVolume(), 0.426f, 1e-5);
   EXPECT_TRUE(settings->scrolledSound);
   // The release of the drag clicks once.
   engine.input().FeedPointerButton(0, true);
@@ -276,7 +276,7 @@ TEST_F(MenuFixture, SettingsStoreVolumesOnlyWhileShownAndQuickPlayAtOnce) {
 
   settings->musicSlider->SetValue(0.3f);
   EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 30);
-  EXPECT_NEAR(MusicManager::musicVolume, 0.3f, 1e-5);
+  EXPECT_NEAR(MusicManager::musicVolume(), 0.3f, 1e-5);
   settings->HandleMuteMusicButton();
   EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 0);
   EXPECT_EQ(settings->musicSlider->value(), 0.f);

@@ -35,8 +35,8 @@ class SoundManagerTest : public PopupFixture {
     audio.played.clear();
   }
   void TearDown() override {
-    SoundManager::soundVolume = 0;
-    MusicManager::musicVolume = 0.2f;
+    SoundManager::soundVolume() = 0;
+    MusicManager::musicVolume() = 0.2f;
     PopupFixture::TearDown();
   }
   SoundManager& Sounds() { return SoundManager::Instance(); }
@@ -117,8 +117,8 @@ TEST_F(SoundManagerTest, VolumeSettersNeverMakeAManager) {
   MusicManager::SetMusicVolume(0.25f);
   EXPECT_FALSE(SoundManager::HasPrivateInstance());
   EXPECT_FALSE(MusicManager::HasPrivateInstance());
-  EXPECT_FLOAT_EQ(SoundManager::soundVolume, 0.5f);
-  EXPECT_FLOAT_EQ(MusicManager::musicVolume, 0.25f);
+  EXPECT_FLOAT_EQ(SoundManager::soundVolume(), 0.5f);
+  EXPECT_FLOAT_EQ(MusicManager::musicVolume(), 0.25f);
 }
 
 TEST_F(SoundManagerTest, WithoutStoredVolumesAMatchStoresSeventyAndPlaysAtSeventyPercent) {
@@ -206,10 +206,10 @@ TEST_F(SoundManagerTest, TheTwoSliderPanelStoresTruncatedPercentagesAndSoundsOnR
 
   panel->soundSlider->SetValue(0.505f);
   EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 50);
-  EXPECT_FLOAT_EQ(SoundManager::soundVolume, 0.505f);
+  EXPECT_FLOAT_EQ(SoundManager::soundVolume(), 0.505f);
   panel->musicSlider->SetValue(0.129f);
   EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 12);
-  EXPECT_FLOAT_EQ(MusicManager::musicVolume, 0.129f);
+  EXPECT_FLOAT_EQ(MusicManager::musicVolume(), 0.129f);
 
   EXPECT_TRUE(panel->scrolledSound);
   engine->input().FeedPointerButton(0, true);
@@ -234,8 +234,8 @@ TEST_F(SoundManagerTest, TheOneSliderControlSetsBothVolumes) {
   control->scrollbar->SetValue(0.333f);
   EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 33);
   EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 33);
-  EXPECT_FLOAT_EQ(SoundManager::soundVolume, 0.333f);
-  EXPECT_FLOAT_EQ(MusicManager::musicVolume, 0.333f);
+  EXPECT_FLOAT_EQ(SoundManager::soundVolume(), 0.333f);
+  EXPECT_FLOAT_EQ(MusicManager::musicVolume(), 0.333f);
 }
 
 }  // namespace

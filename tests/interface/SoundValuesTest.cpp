@@ -24,14 +24,14 @@ class SoundValues : public EngineFixture {
     Files::SetDataFolder(dir);
     StoredSettings::Reload();
     SaveManager::Reload();
-    soundBefore = SoundManager::soundVolume;
-    musicBefore = MusicManager::musicVolume;
-    SoundManager::soundVolume = -1;
-    MusicManager::musicVolume = -1;
+    soundBefore = SoundManager::soundVolume();
+    musicBefore = MusicManager::musicVolume();
+    SoundManager::soundVolume() = -1;
+    MusicManager::musicVolume() = -1;
   }
   void TearDown() override {
-    SoundManager::soundVolume = soundBefore;
-    MusicManager::musicVolume = musicBefore;
+    SoundManager::soundVolume() = soundBefore;
+    MusicManager::musicVolume() = musicBefore;
     SaveManager::Reload();
     StoredSettings::Reload();
     Files::SetDataFolder("");
@@ -49,16 +49,16 @@ TEST_F(SoundValues, MissingVolumesAreStoredAsSeventy) {
   EXPECT_FLOAT_EQ(AudioListener::volume(), 0.4f);
   EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 70);
   EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 70);
-  EXPECT_FLOAT_EQ(SoundManager::soundVolume, 0.7f);
-  EXPECT_FLOAT_EQ(MusicManager::musicVolume, 0.7f);
+  EXPECT_FLOAT_EQ(SoundManager::soundVolume(), 0.7f);
+  EXPECT_FLOAT_EQ(MusicManager::musicVolume(), 0.7f);
 }
 
 TEST_F(SoundValues, StoredVolumesAreHandedToThePlayers) {
   SaveManager::SetInt("soundVolume", 25);
   SaveManager::SetInt("musicVolume", 0);
   SoundManager::LoadSoundValues();
-  EXPECT_FLOAT_EQ(SoundManager::soundVolume, 0.25f);
-  EXPECT_FLOAT_EQ(MusicManager::musicVolume, 0.f);
+  EXPECT_FLOAT_EQ(SoundManager::soundVolume(), 0.25f);
+  EXPECT_FLOAT_EQ(MusicManager::musicVolume(), 0.f);
   EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 25);
 }
 
