@@ -437,7 +437,7 @@ void Board::RemoveCellHighlights() {
 
 bool Board::TryRightClick() {
   Cell* c = cell.Get();
-  if (!c || Helpers::GameActionsBlocked() || Engine::Get().ui().HeldItem()) return false;
+  if (!c || deps_.pointer.GameActionsBlocked() || Engine::Get().ui().HeldItem()) return false;
   deps_.pointer.RightClickCell(c);
   return true;
 }
@@ -475,7 +475,7 @@ int64_t Board::QuietFrames(float dt, float) const {
     }
   }
   const int64_t still = moving ? QUIET_BUT_STEP : rewrites ? 0 : QUIET_FOREVER;
-  if (!c || Helpers::GameActionsBlocked()) return still;
+  if (!c || deps_.pointer.GameActionsBlocked()) return still;
   if (c != oldCell.Get() || !hoveredOnNewCell) return 0;
   if (!hoveredOnNewCellTwo && dt > 0) {
     float t = mTimeOnCell;
@@ -491,7 +491,7 @@ int64_t Board::QuietFrames(float dt, float) const {
 void Board::CatchUp(int64_t frames, float dt, float) {
   if (!gameHasBoard) return;
   Cell* c = cell.Get();
-  if (!c || Helpers::GameActionsBlocked() || c != oldCell.Get()) return;
+  if (!c || deps_.pointer.GameActionsBlocked() || c != oldCell.Get()) return;
   for (int64_t i = 0; i < frames; ++i) mTimeOnCell += dt;
 }
 
@@ -509,7 +509,7 @@ void Board::TrackHover() {
     }
   }
   Cell* c = cell.Get();
-  if (!c || Helpers::GameActionsBlocked()) return;
+  if (!c || deps_.pointer.GameActionsBlocked()) return;
   if (c != oldCell.Get()) {
     if (Cell* old = oldCell.Get()) deps_.pointer.CellHoverOut(old);
     hoveredOnNewCell = false;

@@ -8,6 +8,7 @@
 #include "core/InputManager.h"
 #include "core/PowerManager.h"
 #include "core/PowerTargeting.h"
+#include "interface/PopupManager.h"
 #include "progression/RankManager.h"
 
 namespace {
@@ -113,4 +114,11 @@ void MatchWiring::FrameIslandOnWelko(float duration) {
     return;
   }
   if (Board* board = Board::GetPrivateInstance()) board->CenterOnWelko(duration);
+}
+
+// ---------------------------------------------------------------- the pointer
+
+bool MatchWiring::GameActionsBlocked() {
+  PopupManager* popups = PopupManager::GetPrivateInstance();
+  return popups && popups->BlockGameActions();
 }

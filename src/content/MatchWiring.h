@@ -54,6 +54,8 @@ class MatchWiring : public Component,
   void CellHoverOut(Cell*) override {}
   void DelayHoverCell(Cell*) override {}
   void RightClickCell(Cell*) override {}
+  // The popup manager's answer; nothing blocks without one.
+  bool GameActionsBlocked() override;
 
   // The match controller's rank and league, else its stand-in's (MatchBootstrap), else none.
   std::optional<int> MatchRank() override;

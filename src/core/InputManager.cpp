@@ -248,7 +248,7 @@ void InputManager::GameInput() {
     ShowCellIfAdjacent(cell);
 
   if (in.GetMouseButtonUp(0)) {
-    if (!Helpers::GameActionsBlocked() && !Helpers::HeldUiItem() && !overInterface && cell)
+    if (!Deps().popups.BlockGameActions() && !Helpers::HeldUiItem() && !overInterface && cell)
       HandleCellClicked(cell);
     if (inputState != InputState::UsingPower && board) board->RemoveCellVisuals();
     if (Deps().spells.CurrentPowerType() == PowerType::Floe) Deps().spells.FinishFloePower();
@@ -310,7 +310,7 @@ Direction InputManager::DirectionForKey(Key key) {
 }
 
 void InputManager::TryKeyboardMove() {
-  if (inputState != InputState::Playing || Helpers::GameActionsBlocked()) return;
+  if (inputState != InputState::Playing || Deps().popups.BlockGameActions()) return;
   const Input& in = Engine::Get().input();
   Direction dir = Direction::None;
   for (Key k : {Key::Num7, Key::Num9, Key::Num4, Key::Num6, Key::Num1, Key::Num3, Key::U, Key::I, Key::H, Key::K,

@@ -14,6 +14,8 @@ class MatchPopups {
                                    Callback firstCallback, const std::string& secondButton, Callback secondCallback,
                                    const std::string& templateName) = 0;
   virtual bool IsShowingPopup() const = 0;
+  // True while a popup, its blocker or a decided match keeps the player's actions off the board.
+  virtual bool BlockGameActions() const = 0;
   // Forgets the popups still waiting; the one that is up stays.
   virtual void ClearQueue() = 0;
   virtual void DismissPopup() = 0;

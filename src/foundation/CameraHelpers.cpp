@@ -66,6 +66,5 @@ bool CameraHelpers::IsHoveredOrHeld(const UiItem* item) {
   return item && (item == HoveredUiItem() || item == HeldUiItem());
 }
 
-bool CameraHelpers::GameActionsBlocked() { return gameActionsBlockedSource && gameActionsBlockedSource(); }
 
 bool CameraHelpers::IsGameScene() { return Engine::Get().ActiveSceneName().find("game") != std::string::npos; }

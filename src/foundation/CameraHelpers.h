@@ -1,9 +1,6 @@
 #pragma once
 // Layers and cameras: the interface and main cameras (the engine's, found once and kept while
-// they live), conversions between their worlds, the pointer against bounds and interface items,
-// and whether game actions are blocked.
-#include <functional>
-
+// they live), conversions between their worlds, the pointer against bounds and interface items.
 #include "foundation/GameLayer.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -13,10 +10,6 @@ class UiItem;
 
 class CameraHelpers {
  public:
-  // ---- Hooks filled in by the managers once they exist ----
-  // Whether an open popup blocks game actions (the popup manager).
-  static inline std::function<bool()> gameActionsBlockedSource;
-
   static Camera* uiCamera();
   static Camera* mainCamera();
   static Camera* CameraForGameLayer(GameLayer layer);
@@ -27,7 +20,6 @@ class CameraHelpers {
   static UiItem* HeldUiItem();
   static UiItem* HoveredUiItem();
   static bool IsHoveredOrHeld(const UiItem* item);
-  static bool GameActionsBlocked();
   static bool IsGameScene();
   // The engine layer a game layer draws on.
   static int EngineLayer(GameLayer layer);

@@ -18,6 +18,6 @@ void Temporary::CatchUp(int64_t frames, float dt, float) {
 void Temporary::Update() {
   mLifespan -= Time::deltaTime();
   if (mLifespan > 0) return;
-  if (!soundName.empty() && soundPlayer) soundPlayer(soundName);
+  if (onExpired) onExpired();
   Object::Destroy(object());
 }

@@ -1,17 +1,15 @@
 #pragma once
-// Destroys its object after a lifespan of game time, optionally with a sound.
+// Destroys its object after a lifespan of game time, optionally with a last call of its maker's
+// (a sound, say) in the frame the object goes.
 #include <functional>
-#include <string>
 
 #include "platform/Component.h"
 
 class Temporary : public Component {
  public:
-  // Plays a sound effect by name (set by the sound manager; without it the sound is skipped).
-  static inline std::function<void(const std::string&)> soundPlayer;
-
   float mLifespan = 1;
-  std::string soundName;
+  // Runs once when the lifespan is over, while the object is still there.
+  std::function<void()> onExpired;
 
   void SetLifespan(float lifespan) { mLifespan = lifespan; }
   void Update() override;

@@ -19,8 +19,6 @@ bool IsCancelWord(const std::string& label) { return label == "Cancel" || label 
 void PopupManager::Awake() {
   Singleton<PopupManager>::Awake();
   SetInstance(this);
-  Ref<PopupManager> self(this);
-  Helpers::gameActionsBlockedSource = [self] { return self && self->BlockGameActions(); };
 }
 
 PopupButton* PopupManager::CancelButton() const {
@@ -79,7 +77,6 @@ void PopupManager::Start() {
 
 void PopupManager::OnDestroy() {
   ClearQueue();
-  Helpers::gameActionsBlockedSource = nullptr;
 }
 
 void PopupManager::ShowPopupOneButton(const std::string& titleString, const std::string& mainString,

@@ -47,7 +47,7 @@ class PopupManager : public Singleton<PopupManager>, public MatchPopups {
   void DismissPopup() override;
   void ClearQueue() override { mPopupsQueue.clear(); }
   bool IsShowingPopup() const override { return bool(mCurrentPopup); }
-  bool BlockGameActions() const;
+  bool BlockGameActions() const override;
   bool DismissablePopup() const { return mCurrentPopupType == PopupType::UseOrSettle; }
   PopupButtons* CurrentPopup() const { return mCurrentPopup.Get(); }
   int QueuedCount() const { return int(mPopupsQueue.size()); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/MonoExtensions.h"
-#include "foundation/Temporary.h"
 #include "interface/MusicManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/AudioClips.h"
@@ -17,17 +16,6 @@ void LogMissing(const std::string& name) { Log::Warning("Couldn't find sound: '"
 void SoundManager::Awake() {
   Singleton<SoundManager>::Awake();
   SetInstance(this);
-  Ref<SoundManager> self(this);
-  auto play = [self](const std::string& name) {
-    if (self) self->PlaySound(name);
-  };
-  Temporary::soundPlayer = play;
-  ownsPlayer_ = true;
-}
-
-void SoundManager::OnDestroy() {
-  if (!ownsPlayer_) return;
-  Temporary::soundPlayer = nullptr;
 }
 
 void SoundManager::PlaySound(const std::string& soundName) {

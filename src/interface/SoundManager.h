@@ -39,9 +39,7 @@ class SoundManager : public Singleton<SoundManager> {
 
   void Awake() override;
   void Start() override { UpdateSoundVolumes(); }
-  void OnDestroy() override;
 
  private:
   Sound* MakeSound(const AudioClip& clip, const std::string& objectName);
-  bool ownsPlayer_ = false;
 };

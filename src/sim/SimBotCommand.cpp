@@ -24,6 +24,7 @@
 #include "core/PowerManager.h"
 #include "effects/HealthBar.h"
 #include "foundation/Helpers.h"
+#include "interface/PopupManager.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -39,6 +40,12 @@ constexpr int MAX_COMBO = 24;
 constexpr int CAST_PERCENT = 30;
 // A spell takes at most this many clicks (Jump: a hop, a chained hop, a landing).
 constexpr int MAX_SPELL_CLICKS = 8;
+
+// Whether an open popup keeps the bot's clicks off the board.
+bool BoardBlocked() {
+  PopupManager* popups = PopupManager::GetPrivateInstance();
+  return popups && popups->BlockGameActions();
+}
 
 bool MatchDecided() {
   Game* game = Game::GetPrivateInstance();
@@ -207,13 +214,13 @@ void Bot(SimContext& ctx, const SimArgs& a) {
     InputManager* input = InputManager::GetPrivateInstance();
     Actor* hero = Board::Welko();
     if (!input || !hero) ctx.Fail("no hero to play");
-    if (Helpers::GameActionsBlocked()) ctx.Fail("a popup blocks the board after " + std::to_string(turns) + " turns");
+    if (BoardBlocked()) ctx.Fail("a popup blocks the board after " + std::to_string(turns) + " turns");
 
     MaybeCastSpell(ctx, *board);
     if (MatchDecided()) break;
     hero = Board::Welko();
     if (!hero) ctx.Fail("no hero to play");
-    if (Helpers::GameActionsBlocked()) ctx.Fail("a popup blocks the board after a spell, turn " + std::to_string(turns));
+    if (BoardBlocked()) ctx.Fail("a popup blocks the board after a spell, turn " + std::to_string(turns));
     std::vector<Cell*> legal = LegalTargets(*board, *hero);
     std::vector<Cell*> targets = Uncovered(ctx, *board, legal);
     if (!legal.empty() && targets.empty()) ctx.Fail("every move of turn " + std::to_string(turns + 1) + " lies under the interface");
@@ -221,7 +228,7 @@ void Bot(SimContext& ctx, const SimArgs& a) {
       // Boxed in: the panic button is the hero's only way out, and its popup asks to warp.
       RunCommand(ctx, "click", {"panic"});
       ctx.StepFrame();
-      if (Helpers::GameActionsBlocked()) RunCommand(ctx, "click", {"popup:Warp"});
+      if (BoardBlocked()) RunCommand(ctx, "click", {"popup:Warp"});
     } else {
       Cell* pick = targets[size_t(BotPick(ctx, int(targets.size())))];
       RunCommand(ctx, "tap", {std::to_string(pick->point.x), std::to_string(pick->point.y)});

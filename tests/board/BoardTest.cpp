@@ -297,17 +297,15 @@ TEST_F(BoardPointerTest, HoverIsReportedOnceThenDelayedThenOut) {
 }
 
 TEST_F(BoardPointerTest, PopupsBlockHoverAndRightClick) {
-  bool blocked = true;
-  Helpers::gameActionsBlockedSource = [&] { return blocked; };
+  deps.gameActionsBlocked = true;
   PointAt({7, 12});
   Step(2.0 / 60);
   EXPECT_EQ(board->cell.Get(), At(7, 12));  // tracked, but not reported
   EXPECT_TRUE(hovers.empty());
   EXPECT_FALSE(board->TryRightClick());
-  blocked = false;
+  deps.gameActionsBlocked = false;
   Step(1.0 / 60);
   EXPECT_EQ(hovers, (std::vector<std::string>{"hover (7, 12)"}));
-  Helpers::gameActionsBlockedSource = nullptr;
 }
 
 TEST_F(BoardPointerTest, OffTheGridNothingIsHovered) {

@@ -42,6 +42,7 @@ class StandInDeps : public HeroControl,
   std::function<void(Cell*)> cellHoverOut;
   std::function<void(Cell*)> delayHoverCell;
   std::function<void(Cell*)> rightClickCell;
+  bool gameActionsBlocked = false;
   std::function<int()> matchRank;
   std::function<LeagueType()> matchLeague;
   std::function<void(Actor*)> welkoPlaced;
@@ -76,6 +77,7 @@ class StandInDeps : public HeroControl,
   void CellHoverOut(Cell* c) override { Call(cellHoverOut, c); }
   void DelayHoverCell(Cell* c) override { Call(delayHoverCell, c); }
   void RightClickCell(Cell* c) override { Call(rightClickCell, c); }
+  bool GameActionsBlocked() override { return gameActionsBlocked; }
   std::optional<int> MatchRank() override { return matchRank ? std::optional<int>(matchRank()) : std::nullopt; }
   std::optional<LeagueType> MatchLeague() override {
     return matchLeague ? std::optional<LeagueType>(matchLeague()) : std::nullopt;

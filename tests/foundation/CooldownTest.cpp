@@ -136,28 +136,24 @@ TEST_F(CooldownTest, TicksOnTheFirstFrameAndAtEveryWholeSecond) {
 
 class TemporaryTest : public EngineFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    Temporary::soundPlayer = [this](const std::string& name) {
+  // A last call that plays NAME (recorded here).
+  std::function<void()> Plays(const std::string& name) {
+    return [this, name] {
       played.push_back(name);
       objectAliveWhenPlayed = bool(watched);
     };
-  }
-  void TearDown() override {
-    Temporary::soundPlayer = nullptr;
-    EngineFixture::TearDown();
   }
   std::vector<std::string> played;
   Ref<Object> watched;
   bool objectAliveWhenPlayed = false;
 };
 
-TEST_F(TemporaryTest, PlaysItsSoundInTheFrameItsObjectGoes) {
+TEST_F(TemporaryTest, ItsLastCallRunsInTheFrameItsObjectGoes) {
   Object* o = Object::Create("spark");
   watched = o;
   auto* t = o->AddComponent<Temporary>();
   t->mLifespan = 0.3f;
-  t->soundName = "chime";
+  t->onExpired = Plays("chime");
   Frames(17);  // 0.283 s
   EXPECT_TRUE(played.empty());
   EXPECT_TRUE(watched);
@@ -169,7 +165,7 @@ TEST_F(TemporaryTest, PlaysItsSoundInTheFrameItsObjectGoes) {
   EXPECT_EQ(played.size(), 1u);
 }
 
-TEST_F(TemporaryTest, WithoutASoundNameNothingIsPlayed) {
+TEST_F(TemporaryTest, WithoutALastCallItJustGoes) {
   Ref<Object> o = Object::Create("quiet");
   o->AddComponent<Temporary>()->mLifespan = 0.1f;
   Frames(10);

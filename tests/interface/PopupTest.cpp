@@ -151,12 +151,12 @@ TEST_F(PopupTest, ReturnAndEscapePressTheConfirmingAndTheCancellingButton) {
 }
 
 TEST_F(PopupTest, WhileAPopupIsUpTheBlockerTakesClicksAndGameActionsAreRefused) {
-  EXPECT_FALSE(Helpers::GameActionsBlocked());
+  EXPECT_FALSE(Popups().BlockGameActions());
   EXPECT_FALSE(Popups().popupBlocker->activeSelf());
   EXPECT_TRUE(Popups().popupBlocker);
 
   Popups().ShowPopupOneButton("Up", "", "OK");
-  EXPECT_TRUE(Helpers::GameActionsBlocked());
+  EXPECT_TRUE(Popups().BlockGameActions());
   EXPECT_TRUE(static_cast<MatchPopups&>(Popups()).IsShowingPopup());
   // A corner of the screen, far from the panel.
   UiItem* hit = engine->ui().ItemAt({5, 5});
@@ -164,7 +164,7 @@ TEST_F(PopupTest, WhileAPopupIsUpTheBlockerTakesClicksAndGameActionsAreRefused) 
   EXPECT_EQ(hit->object(), Popups().popupBlocker.Get());
 
   ClickButton(0);
-  EXPECT_FALSE(Helpers::GameActionsBlocked());
+  EXPECT_FALSE(Popups().BlockGameActions());
   EXPECT_FALSE(Popups().popupBlocker->activeSelf());
 }
 
@@ -196,7 +196,7 @@ TEST_F(PopupTest, APopupAskedForBeforeTheFirstFrameKeepsItsBlocker) {
   Frames(1);
   EXPECT_EQ(CurrentTitle(), "Welcome!");
   EXPECT_TRUE(Popups().popupBlocker->activeSelf());
-  EXPECT_TRUE(Helpers::GameActionsBlocked());
+  EXPECT_TRUE(Popups().BlockGameActions());
 }
 
 TEST_F(PopupTest, DismissingDuringASceneLoadLeavesEverythingAsItIs) {

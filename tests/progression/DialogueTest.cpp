@@ -47,6 +47,7 @@ struct QuietMatch : MatchPopups, MatchSpells, MatchMusic, MatchResources, MatchE
   void ShowPopupTwoButtons(const std::string&, const std::string&, const std::string&, Callback, const std::string&,
                            Callback, const std::string&) override {}
   bool IsShowingPopup() const override { return false; }
+  bool BlockGameActions() const override { return false; }
   void ClearQueue() override {}
   void DismissPopup() override {}
   void Init() override {}
