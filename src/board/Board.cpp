@@ -464,15 +464,11 @@ int64_t Board::QuietFrames(float dt, float) const {
   // The tile TrackHover would take, and whether it would rewrite the pointer's position.
   Cell* c = cell.Get();
   bool rewrites = false;
-  Vec2 mouse = engine.input().mousePosition();
-  Rect screen{0, 0, float(engine.screenWidth), float(engine.screenHeight)};
-  if (screen.Contains(mouse)) {
-    Vec3 world;
-    HexPoint p;
-    if (ScreenToGrid(mouse, world, p)) {
-      rewrites = !(world == worldPosition) || !(p == point);
-      c = GetCell(p);
-    }
+  Vec3 world;
+  HexPoint p;
+  if (PointerOnGrid(world, p)) {
+    rewrites = !(world == worldPosition) || !(p == point);
+    c = GetCell(p);
   }
   const int64_t still = moving ? QUIET_BUT_STEP : rewrites ? 0 : QUIET_FOREVER;
   if (!c || deps_.pointer.GameActionsBlocked()) return still;
@@ -495,18 +491,20 @@ void Board::CatchUp(int64_t frames, float dt, float) {
   for (int64_t i = 0; i < frames; ++i) mTimeOnCell += dt;
 }
 
-void Board::TrackHover() {
+bool Board::PointerOnGrid(Vec3& world, HexPoint& p) const {
   Engine& engine = Engine::Get();
   Vec2 mouse = engine.input().mousePosition();
   Rect screen{0, 0, float(engine.screenWidth), float(engine.screenHeight)};
-  if (screen.Contains(mouse)) {
-    Vec3 world;
-    HexPoint p;
-    if (ScreenToGrid(mouse, world, p)) {
-      worldPosition = world;
-      point = p;
-      cell = GetCell(p);
-    }
+  return screen.Contains(mouse) && ScreenToGrid(mouse, world, p);
+}
+
+void Board::TrackHover() {
+  Vec3 world;
+  HexPoint p;
+  if (PointerOnGrid(world, p)) {
+    worldPosition = world;
+    point = p;
+    cell = GetCell(p);
   }
   Cell* c = cell.Get();
   if (!c || deps_.pointer.GameActionsBlocked()) return;

@@ -161,4 +161,6 @@ class Board : public Singleton<Board> {
   void TrackHover();
   // The grid point under a screen position, through the main camera; false without a camera.
   bool ScreenToGrid(Vec2 screen, Vec3& world, HexPoint& p) const;
+  // The pointer's world position and tile, when it is on the screen and over the grid.
+  bool PointerOnGrid(Vec3& world, HexPoint& p) const;
 };

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/Files.h"
+#include "platform/Hash.h"
 
 namespace {
 // Bytes a word of the file may not hold as they are: spaces, control characters, '%' and
@@ -201,11 +202,7 @@ ReplayFile::Event ParseEvent(const std::vector<std::string>& w) {
 }  // namespace
 
 std::string ReplayFile::Fingerprint(const std::string& text) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : text) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
+  const uint64_t h = Fnv1a64(text);
   char buf[20];
   std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
   return buf;

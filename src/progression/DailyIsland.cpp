@@ -2,6 +2,7 @@
 
 #include "persistence/SaveManager.h"
 #include "progression/LeagueDef.h"
+#include "platform/Hash.h"
 #include "platform/Session.h"
 
 namespace {
@@ -27,11 +28,7 @@ bool DailyIsland::ValidDate(const std::string& t) {
 
 uint32_t DailyIsland::SeedFor(const std::string& date) {
   // FNV-1a over a fixed text, then a final mix so that neighbouring dates land far apart.
-  uint32_t h = 2166136261u;
-  for (unsigned char c : "welko daily island " + date) {
-    h ^= c;
-    h *= 16777619u;
-  }
+  uint32_t h = Fnv1a32("welko daily island " + date);
   h ^= h >> 16;
   h *= 0x7feb352du;
   h ^= h >> 15;

@@ -34,11 +34,6 @@ class SoundManagerTest : public PopupFixture {
     AudioClips::Add(Silence("test_song_b", 0.5f));
     audio.played.clear();
   }
-  void TearDown() override {
-    SoundManager::soundVolume() = 0;
-    MusicManager::musicVolume() = 0.2f;
-    PopupFixture::TearDown();
-  }
   SoundManager& Sounds() { return SoundManager::Instance(); }
   MusicManager& Music() { return MusicManager::Instance(); }
   Object* SoundObject(const std::string& name) { return Sounds().object()->FindChild(name); }

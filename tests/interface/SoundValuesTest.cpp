@@ -24,14 +24,11 @@ class SoundValues : public EngineFixture {
     Files::SetDataFolder(dir);
     StoredSettings::Reload();
     SaveManager::Reload();
-    soundBefore = SoundManager::soundVolume();
-    musicBefore = MusicManager::musicVolume();
+    // Values the stored ones must replace (the fixture's fresh Session drops them afterwards).
     SoundManager::soundVolume() = -1;
     MusicManager::musicVolume() = -1;
   }
   void TearDown() override {
-    SoundManager::soundVolume() = soundBefore;
-    MusicManager::musicVolume() = musicBefore;
     SaveManager::Reload();
     StoredSettings::Reload();
     Files::SetDataFolder("");
@@ -40,7 +37,6 @@ class SoundValues : public EngineFixture {
     EngineFixture::TearDown();
   }
   std::string dir;
-  float soundBefore = 0, musicBefore = 0;
 };
 
 TEST_F(SoundValues, MissingVolumesAreStoredAsSeventy) {

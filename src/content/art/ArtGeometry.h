@@ -3,6 +3,8 @@
 // noise for speckles (art never draws from a shared random source, so every run paints the same).
 #include <cstdint>
 
+#include "platform/Hash.h"
+
 class ArtGeometry {
  public:
   // Screen pixels per world unit that every picture aims at once shown at its game scale.
@@ -38,9 +40,5 @@ class ArtGeometry {
     x ^= x >> 15;
     return float(x & 0xFFFFFF) / float(0x1000000);
   }
-  static uint32_t Seed(const char* text) {
-    uint32_t h = 2166136261u;
-    for (; *text; ++text) h = (h ^ uint8_t(*text)) * 16777619u;
-    return h;
-  }
+  static uint32_t Seed(const char* text) { return Fnv1a32(text); }
 };

@@ -4,19 +4,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/Hash.h"
+
 class SynthRandom {
  public:
   explicit SynthRandom(uint32_t seed = 1) : mState(seed ? seed : 0x9e3779b9u) {}
 
   // FNV-1a: a stable seed from a clip's name, independent of the order clips are made in.
-  static uint32_t SeedFromName(std::string_view name) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : name) {
-      h ^= c;
-      h *= 16777619u;
-    }
-    return h;
-  }
+  static uint32_t SeedFromName(std::string_view name) { return Fnv1a32(name); }
 
   uint32_t Next() {
     // xorshift32
