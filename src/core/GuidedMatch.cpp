@@ -14,6 +14,7 @@
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
 #include "progression/RankManager.h"
 
 namespace {
@@ -28,6 +29,16 @@ HexPoint Times(Direction d, int n) {
 bool FreeFloor(const Cell* c) {
   return c && c->terrainType == TerrainType::Floor && c->IsTerrainWalkable() && !c->isOccupied() &&
          c->effects.empty();
+}
+
+// The key hints under the spell buttons: only Q, and only once the Firebomb is on it.
+void ShowSpellKeys(Game& game, bool q) {
+  for (const Ref<Object>& r : game.hotkeys) {
+    Object* o = r.Get();
+    if (!o) continue;
+    for (const char* key : {"Q", "W", "E", "R", "T"})
+      if (o->name == std::string("Hotkey ") + key) o->SetActive(q && key[0] == 'Q');
+  }
 }
 
 bool OpenWater(const Cell* c) { return c && c->terrainType == TerrainType::Water && !c->isOccupied(); }
@@ -129,6 +140,7 @@ void GuidedMatch::Begin(Game& game) {
   game_ = &game;
   // No spell until the lesson that teaches one.
   if (PowerManager* spells = PowerManager::GetPrivateInstance()) spells->DealOnly({});
+  if (game.tapOrClick != game.tap) ShowSpellKeys(game, false);
   StartLesson(Lesson::Bump);
 }
 
@@ -155,6 +167,7 @@ void GuidedMatch::StartLesson(Lesson lesson) {
       break;
     case Lesson::Spell: {
       if (PowerManager* spells = PowerManager::GetPrivateInstance()) spells->DealOnly({PowerType::Firebomb});
+      if (game->tapOrClick != game->tap) ShowSpellKeys(*game, true);
       target_ = SpawnLessonRat(true);
       game->SetInfoText(SPELL_LINE, true);
       const std::string aim = game->tapOrClick == game->tap ? std::string("Tap the Firebomb button")
