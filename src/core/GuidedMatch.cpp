@@ -3,11 +3,8 @@
 #include <array>
 
 #include "actors/Actor.h"
-#include "actors/ActorType.h"
-#include "actors/EnemyState.h"
 #include "board/Board.h"
 #include "board/Cell.h"
-#include "board/TerrainType.h"
 #include "core/Game.h"
 #include "core/PowerManager.h"
 #include "foundation/MonoExtensions.h"
@@ -16,6 +13,9 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "progression/RankManager.h"
+#include "rules/ActorType.h"
+#include "rules/EnemyState.h"
+#include "rules/TerrainType.h"
 
 namespace {
 constexpr float SPELL_EXPLAIN_DELAY = 1.2f;
