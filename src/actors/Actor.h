@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "actors/ActorDeps.h"
-#include "actors/ActorType.h"
 #include "actors/DeathAnimation.h"
-#include "actors/EnemyState.h"
 #include "actors/KindState.h"
-#include "actors/Status.h"
-#include "actors/StatusType.h"
 #include "foundation/SortingOrderObject.h"
 #include "foundation/SortingOrderObject.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/hex/HexPoint.h"
+#include "rules/ActorType.h"
+#include "rules/EnemyState.h"
+#include "rules/Status.h"
+#include "rules/StatusType.h"
 
 class BoxCollider2D;
 class Cell;

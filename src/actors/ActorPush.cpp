@@ -6,7 +6,7 @@
 #include "actors/ActorDeps.h"
 #include "board/Board.h"
 #include "board/Cell.h"
-#include "board/TerrainDef.h"
+#include "board/TerrainLook.h"
 #include "core/Constants.h"
 #include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
@@ -18,6 +18,7 @@
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
+#include "rules/TerrainDef.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void ShowFloatingScore(const ActorDeps& deps, int points, Vec3 at, bool chime) {
 void LayScoreTile(Cell& c, int points) {
   if (SpriteRenderer* t = c.terrainSprite.Get()) {
     t->SetSprite(TerrainDef::GetScoreTile(points));
-    t->transform().localPosition = TerrainDef::GetTerrainOffset(true);
+    t->transform().localPosition = TerrainLook::GetTerrainOffset(true);
   }
 }
 

@@ -28,16 +28,16 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Session.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 #include "platform/TextLabel.h"
 #include "progression/DailyIsland.h"
-#include "progression/Dialogue.h"
-#include "progression/GenerationValues.h"
-#include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
-#include "progression/TextConversations.h"
-#include "platform/Session.h"
+#include "rules/Dialogue.h"
+#include "rules/GenerationValues.h"
+#include "rules/LeagueDef.h"
+#include "rules/TextConversations.h"
 
 namespace {
 // What the match is played as, chosen before its scene is built.

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "actors/ActorType.h"
 #include "core/GameMode.h"
 #include "core/MatchDeps.h"
 #include "foundation/Singleton.h"
-#include "platform/Tween.h"
-#include "progression/LeagueType.h"
 #include "persistence/SavedMatch.h"
+#include "platform/Tween.h"
 #include "progression/RankedMatch.h"
+#include "rules/ActorType.h"
+#include "rules/LeagueType.h"
 
 class Camera;
 class TextLabel;

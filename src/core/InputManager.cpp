@@ -5,15 +5,12 @@
 #include <cstdlib>
 
 #include "actors/Actor.h"
-#include "actors/ActorDef.h"
 #include "board/Board.h"
 #include "board/BoardDeps.h"
 #include "board/BoardGeneration.h"
 #include "board/Cell.h"
 #include "board/CellVisual.h"
-#include "board/EffectType.h"
 #include "board/GridHelpers.h"
-#include "board/TerrainType.h"
 #include "core/Constants.h"
 #include "core/DirectionButton.h"
 #include "core/EnemyTurnModule.h"
@@ -35,6 +32,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/UiSystem.h"
 #include "progression/RankManager.h"
+#include "rules/ActorDef.h"
+#include "rules/EffectType.h"
+#include "rules/TerrainType.h"
 
 namespace {
 constexpr const char* WELKO_PIP = "HealthBarWelkoPip";

@@ -4,12 +4,12 @@
 // by the power tiles collected, keeps the rune slot and maps the keys Q W E R T to the buttons.
 #include <vector>
 
-#include "board/PowerType.h"
 #include "core/MatchSpells.h"
-#include "core/PowerClass.h"
 #include "foundation/Singleton.h"
 #include "platform/Handle.h"
 #include "platform/Input.h"
+#include "rules/PowerClass.h"
+#include "rules/PowerType.h"
 
 class Power;
 

@@ -14,10 +14,10 @@
 #include "platform/TextLabel.h"
 #include "platform/WallClock.h"
 #include "progression/DailyIsland.h"
-#include "progression/GenerationValues.h"
-#include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
 #include "progression/RankMath.h"
+#include "rules/GenerationValues.h"
+#include "rules/LeagueDef.h"
 
 namespace {
 std::string Fill(std::string text, const std::string& slot, const std::string& value) {

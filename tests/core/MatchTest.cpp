@@ -6,24 +6,24 @@
 #include <vector>
 
 #include "actors/Actor.h"
-#include "actors/ActorType.h"
-#include "sim/AppCommon.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "content/MatchHud.h"
+#include "core/EnemyMover.h"
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
-#include "core/EnemyMover.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"
 #include "persistence/QuickSaveManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Session.h"
 #include "platform/TextLabel.h"
-#include "platform/Log.h"
+#include "rules/ActorType.h"
+#include "sim/AppCommon.h"
 
 TEST(GameTables, PlacementScoreGivesRank) {
   const std::vector<std::pair<int, int>> cases = {{0, 2},   {9, 2},   {10, 3},  {16, 3},  {17, 4},  {24, 4},

@@ -32,17 +32,17 @@
 #include "platform/Camera.h"
 #include "platform/Display.h"
 #include "platform/Engine.h"
-#include "platform/Session.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
+#include "platform/Session.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/StoredSettings.h"
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
 #include "platform/UiItem.h"
-#include "progression/GenerationValues.h"
-#include "progression/LeagueDef.h"
+#include "rules/GenerationValues.h"
+#include "rules/LeagueDef.h"
 
 namespace {
 
