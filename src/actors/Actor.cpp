@@ -413,6 +413,7 @@ void Actor::BouncingDone() {
   for (StatusType t : queued) AddStatus(t, AFTER_BOUNCE_STATUS_TURNS);
   if (IsHeavy()) Links().sounds.PlaySound("heavy_land");
   bouncing = false;
+  bounceTurns.clear();
   // Matches the pause taken when the bounce started.
   Links().enemyTurn.UnpauseEnemyTurn();
   if (bounceEndCallback) {
