@@ -92,11 +92,11 @@ TEST_F(SaveFolderAccess, SavesThatCannotBeReadAreNeverWrittenOver) {
       SaveManager::SetInt("currentRank", 1);
       SaveManager::SaveGame(true);
       SaveManager::OnQuit();
+      if (Files::ReadAll(SaveManager::GetIntsPath(0)).value_or(Bytes{}) != before) return "the main file was written over";
       if (said.empty()) return "the player was not told; errors: " + std::to_string(Errors().size());
       if (said.find("Permission denied") == std::string::npos) return "no reason given: " + said;
       if (Errors().size() != 1) return "told more than once";
       if (SaveManager::WritesHeld().empty()) return "writes are not held";
-      if (Files::ReadAll(SaveManager::GetIntsPath(0)).value_or(Bytes{}) != before) return "the main file was written over";
       // The next start, with the folder readable, finds the saves as they were.
       SaveManager::Reload();
       logged.clear();
