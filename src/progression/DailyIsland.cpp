@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "persistence/SaveManager.h"
-#include "progression/LeagueDef.h"
 #include "platform/Hash.h"
 #include "platform/Session.h"
+#include "rules/LeagueDef.h"
 
 namespace {
 struct DailyChoice {

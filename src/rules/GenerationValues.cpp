@@ -1,4 +1,4 @@
-#include "progression/GenerationValues.h"
+#include "rules/GenerationValues.h"
 
 #include "progression/RankMath.h"
 
