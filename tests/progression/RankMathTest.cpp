@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../persistence/SaveStoreFixture.h"
-#include "progression/GenerationValues.h"
+#include "rules/GenerationValues.h"
 
 namespace {
 
