@@ -3,14 +3,9 @@
 #include "sim/SimProgram.h"
 
 #include <charconv>
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "persistence/SaveManager.h"
 #include "platform/AudioClips.h"
@@ -54,7 +49,8 @@ const char* USAGE =
     "Exit status: 0 when the script ran and every expect held, 1 when an expect failed or a\n"
     "command could not be carried out, 2 for a usage error or an unreadable script.\n"
     "With --replay: 0 when it played (and, with --verify, ended as recorded), 1 when it ended\n"
-    "differently, 2 when the file is not a replay this version can play.\n"
+    "differently, 2 when the file is not a replay this version can play (a replay runs only the\n"
+    "set-up commands seed, store, board ... clear, never one that writes a file or steps frames).\n"
     "\n"
     "Looking at the state:\n"
     "  dump [cells]      print the state as one JSON line (with every cell when asked)\n"
