@@ -45,7 +45,7 @@ constexpr std::array<KindRow, 18> KINDS{{
    "Have a basic 1 damage attack. Will 'Warm Up' if they have a direct line to Welko while within 2 tiles. After a turn, they will charge 2 tiles in that direction, killing monsters and damaging Welko."},
   {A::CurseKid,    "CurseKid",    false, false, true,  400, "cursekid",        8,  {0, 2},              {0, -0.25f},               "CurseKid", ""},
   {A::LordVargas,  "LordVargas",  true,  false, true,  400, "lordvargas",      6,  {0.03f, 1.71f},      {0.008f, -0.216f},         "LordVargas",
-   "Spawns Cinder Squids, which fly, trail flame when Bumped and give Welko Smokey Flavor with their bites. Squids are worth no points when killed."},
+   "Spawns Cinder Squids, which fly, trail flame when bumped and give Welko Smokey Flavor with their bites. Squids are worth no points when killed."},
   {A::Bat,         "Bat",         false, true,  true,  400, "bat",             6,  {0.91f, 1.91f},      {-0.11f, -0.216f},         "Bat",
    "Has a 1 damage melee-range bite, like Rats. They also move 2 tiles per turn."},
   {A::Lich,        "Lich",        false, true,  true,  0,   "lich",            8,  {0, 2},              {0.006f, -0.216f},         "Lich",
