@@ -3,7 +3,9 @@
 # them, and keeps SDL inside the window backend:
 #   - an include that climbs out of its folder ("../") or names an absolute path;
 #   - an SDL header outside src/platform/sdl;
-#   - a header of the window backend (platform/sdl/) outside it, the harness and the programs.
+#   - a header of the window backend (platform/sdl/) outside it, the harness and the programs;
+#   - in the rules (src/rules/), anything but the rules themselves, the hex grid, the shared
+#     timing arithmetic and the standard library: the rules run with no engine at all.
 if(NOT WELKO_SOURCE)
   message(FATAL_ERROR "usage: cmake -DWELKO_SOURCE=<src folder> -P check-includes.cmake")
 endif()
@@ -24,6 +26,15 @@ foreach(file ${files})
       set(why "SDL belongs to src/platform/sdl")
     elseif(name MATCHES "^platform/sdl/" AND NOT rel MATCHES "^(platform/sdl|sim|app)/")
       set(why "the window backend is for the harness and the programs only")
+    elseif(rel MATCHES "^rules/")
+      if(line MATCHES "#[ \t]*include[ \t]*<")
+        # A standard header has a bare name: <vector>, <cstdint>.
+        if(NOT name MATCHES "^[a-z_0-9]+$")
+          set(why "the rules use the standard library only")
+        endif()
+      elseif(NOT name MATCHES "^(rules/|platform/hex/|platform/TimingMath\\.h$)")
+        set(why "the rules reach only rules/, platform/hex/ and platform/TimingMath.h")
+      endif()
     endif()
     if(why)
       string(APPEND faults "  src/${rel}: #include \"${name}\": ${why}\n")

@@ -36,6 +36,8 @@ struct SdlWindow::Impl {
   SdlInput input;
   SdlWindow::Playback playback;
   std::string shownTitle;
+  // Set by a close gesture among the events of this frame, answered once they are all handled.
+  bool closeAsked = false;
 
   // Switches a software renderer to drawing into the window's surface; false (and nothing
   // changed) when the surface is not plain 32-bit memory our blender can write.
@@ -107,16 +109,16 @@ struct SdlWindow::Impl {
   bool HandleEvent(const SDL_Event& e) {
     if (playback.step) return HandlePlaybackEvent(e);
     switch (e.type) {
-      // The game may ask the player first (leaving a ranked match counts as a loss): the window
-      // stays open only while it asks (AskToClose is true when it may close now).
-      case SDL_QUIT: return !engine->AskToClose();
+      // One click on the window's close button arrives as a window close followed by a quit:
+      // both are one request, answered after the frame's events (see PollEvents).
+      case SDL_QUIT: closeAsked = true; return true;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: engine->SetFocus(true); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
-          case SDL_WINDOWEVENT_CLOSE: return !engine->AskToClose();
+          case SDL_WINDOWEVENT_CLOSE: closeAsked = true; return true;
           default: break;
         }
         return true;
@@ -246,9 +248,14 @@ bool SdlWindow::PollEvents() {
   Impl& m = *impl_;
   bool running = true;
   SDL_Event e;
+  m.closeAsked = false;
   while (SDL_PollEvent(&e))
     if (!m.HandleEvent(e)) running = false;
   if (!running) return false;
+  // The game may ask the player first (leaving a ranked match counts as a loss): the window
+  // stays open only while it asks (AskToClose is true when it may close now). However many close
+  // events one gesture made, it is asked once.
+  if (m.closeAsked && m.engine->AskToClose()) return false;
   if (beforeFrame) beforeFrame();
   m.UpdateScreenSize();
   return true;
