@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareRasteriser.h"
 
 namespace {
 constexpr double kMaxFrame = 1.0 / 15.0;
@@ -171,6 +172,8 @@ SdlWindow::~SdlWindow() { Close(); }
 bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::string& error) {
   Close();
   Impl& m = *impl_;
+  // Asked before SDL starts here: the answer must not load GL into this process.
+  const std::string probedGl = SoftwareRasteriser::ProbeGlRenderer();
   SdlInput::SetHints();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
@@ -207,17 +210,46 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
     width = size.first;
     height = size.second;
   }
-  m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              std::max(width, 320), std::max(height, 200), flags);
-  if (!m.window) {
+  auto makeWindow = [&] {
+    m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(width, 320), std::max(height, 200), flags);
+    if (m.window) SDL_SetWindowMinimumSize(m.window, 640, 360);
+    return m.window != nullptr;
+  };
+  if (!makeWindow()) {
     error = SDL_GetError();
     Close();
     return false;
   }
-  SDL_SetWindowMinimumSize(m.window, 640, 360);
-  Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  m.sdlRenderer = SDL_CreateRenderer(m.window, -1, rflags);
-  if (!m.sdlRenderer) m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  // OpenGL on the CPU costs most of a core and a hundred megabytes more than our own blender
+  // drawing into the window's surface: there the window draws in software.
+  if (SoftwareRasteriser::Named(probedGl)) {
+    Log::Info("OpenGL here is a software rasteriser (" + probedGl + "): drawing in software");
+  } else {
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    m.sdlRenderer = SDL_CreateRenderer(m.window, -1, rflags);
+  }
+  // Without an answer from the probe, the renderer itself tells.
+  const std::string gl = SoftwareRasteriser::GlRendererOf(m.sdlRenderer);
+  if (SoftwareRasteriser::Named(gl)) {
+    // The window is made again without GL, so that GL's threads go with the old one.
+    Log::Info("OpenGL here is a software rasteriser (" + gl + "): drawing in software");
+    SDL_DestroyRenderer(m.sdlRenderer);
+    m.sdlRenderer = nullptr;
+    SDL_DestroyWindow(m.window);
+    m.window = nullptr;
+    if (!makeWindow()) {
+      error = SDL_GetError();
+      Close();
+      return false;
+    }
+  }
+  if (!m.sdlRenderer) {
+    // The window's surface as plain memory: presenting it through a GL texture would bring
+    // the same rasteriser back.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!m.sdlRenderer) {
     error = SDL_GetError();
     Close();
