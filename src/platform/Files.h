@@ -28,6 +28,14 @@ class Files {
   static std::vector<std::string> List(const std::string& folder);
   // Last modification, in nanoseconds since the epoch; nullopt when it cannot be read.
   static std::optional<long long> ModifiedTime(const std::string& path);
+  // Reads go through an open file's own type and size, so that a folder, a pipe or a device
+  // (/dev/zero) given where a file belongs is refused at once instead of blocking or filling the
+  // memory; symbolic links are followed to decide. At most `limit` bytes plus one are read: more
+  // than `limit` bytes back means the file is bigger than that. nullopt with the reason when it
+  // is not a regular file or cannot be read.
+  static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, size_t limit, std::string& error);
+  // The same with READ_LIMIT, and nullopt for a bigger file (never a part of one).
+  static constexpr size_t READ_LIMIT = size_t(64) << 20;
   static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);
   static bool Exists(const std::string& path);
   static bool Remove(const std::string& path);
