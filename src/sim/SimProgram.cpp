@@ -52,10 +52,8 @@ const char* OPTIONS =
     "Exit status: 0 when the script ran and every expect held, 1 when an expect failed or a\n"
     "command could not be carried out, 2 for a usage error or an unreadable script.\n"
     "With --replay: 0 when it played (and, with --verify, ended as recorded), 1 when it ended\n"
-    "differently, 2 when the file is not a replay this version can play (a replay runs only the
-"
-    "set-up commands seed, store, board ... clear, never one that writes a file or steps frames).
-";
+    "differently, 2 when the file is not a replay this version can play (a replay runs only the\n"
+    "set-up commands seed, store, board ... clear, never one that writes a file or steps frames).\n";
 
 const char* NOTES =
     "\n"
