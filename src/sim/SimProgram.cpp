@@ -112,6 +112,9 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
   Log::SetEchoLevel(LogLevel::Error);
   // A replay being played back is not recorded again.
   App::RegisterContent(App::NoReplays());
+  // Nothing here is heard: every clip keeps its length and none is synthesised.
+  const bool describedBefore = AudioClips::DescribeOnly();
+  AudioClips::SetDescribeOnly(true);
   Random::SeedVisual(file->seed);
   Random::Music().seed(file->seed);
   int status = SimScript::EXIT_OK;
@@ -164,6 +167,7 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
     QuitHarnessEngine(engine);
   }
   Log::SetEchoLevel(LogLevel::Warning);
+  AudioClips::SetDescribeOnly(describedBefore);
   return status;
 }
 }  // namespace
@@ -268,7 +272,7 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
   Log::SetEchoLevel(LogLevel::Error);
   // The matches keep their replays on the recorder once it is made.
   App::RegisterContent(App::NoReplays());
-  // Nothing here is heard: music keeps its length and is never synthesised.
+  // Nothing here is heard: every clip keeps its length and none is synthesised.
   const bool describedBefore = AudioClips::DescribeOnly();
   AudioClips::SetDescribeOnly(true);
   App::SeedRules(seed);
