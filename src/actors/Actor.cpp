@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "actors/ActorDef.h"
 #include "actors/ActorDeps.h"
+#include "actors/ActorLook.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GridHelpers.h"
@@ -19,11 +19,12 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
+#include "platform/Session.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
 #include "platform/Tween.h"
-#include "platform/Session.h"
+#include "rules/ActorDef.h"
 
 namespace {
 struct ActorIds {
@@ -97,7 +98,7 @@ void Actor::Init(ActorType aType, int useId) {
   if (TextLabel* label = textLabel.Get()) label->SetText("");
 
   SpriteRenderer* body = spriteRenderer.Get();
-  defaultScale = ActorDef::GetActorScale(type);
+  defaultScale = ActorLook::GetActorScale(type);
   if (body) body->transform().localScale = defaultScale;
 
   if (useId < 0) useId = GetNextActorId();
@@ -107,14 +108,14 @@ void Actor::Init(ActorType aType, int useId) {
   if (body) {
     body->SetSprite(ActorDef::GetInitialSpriteName(type));
     body->color = Color::White();
-    body->transform().localPosition = ActorDef::GetActorSpriteOffset(type);
+    body->transform().localPosition = ActorLook::GetActorSpriteOffset(type);
   }
 
   CacheSortingOrders();
 
   if (SpriteRenderer* shadow = shadowSprite.Get()) {
     shadow->visible = ActorDef::HasShadow(type);
-    shadow->transform().localPosition = ActorDef::ShadowOffset(type);
+    shadow->transform().localPosition = ActorLook::ShadowOffset(type);
   }
 
   SetEnemyState(EnemyState::Sleeping);
@@ -412,6 +413,7 @@ void Actor::BouncingDone() {
   for (StatusType t : queued) AddStatus(t, AFTER_BOUNCE_STATUS_TURNS);
   if (IsHeavy()) Links().sounds.PlaySound("heavy_land");
   bouncing = false;
+  bounceTurns.clear();
   // Matches the pause taken when the bounce started.
   Links().enemyTurn.UnpauseEnemyTurn();
   if (bounceEndCallback) {

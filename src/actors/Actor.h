@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "actors/ActorDeps.h"
-#include "actors/ActorType.h"
 #include "actors/DeathAnimation.h"
-#include "actors/EnemyState.h"
 #include "actors/KindState.h"
-#include "actors/Status.h"
-#include "actors/StatusType.h"
 #include "foundation/SortingOrderObject.h"
 #include "foundation/SortingOrderObject.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/hex/HexPoint.h"
+#include "rules/ActorType.h"
+#include "rules/EnemyState.h"
+#include "rules/Status.h"
+#include "rules/StatusType.h"
 
 class BoxCollider2D;
 class Cell;
@@ -79,6 +79,13 @@ class Actor : public Component, public SortingOrderObject {
   bool bouncing = false;
   std::function<void()> bounceEndCallback;
   std::vector<StatusType> afterBouncingStatuses;
+  // Where a water squid has turned the current flight back, each with the step the flight came
+  // in on: met again from the same side, the squid would throw it to and fro for ever.
+  struct BounceTurn {
+    HexPoint at;
+    HexPoint dir;
+  };
+  std::vector<BounceTurn> bounceTurns;
 
   // The scratch of this actor's kind's rules, made fresh the first time it is asked for.
   KindState kindState;

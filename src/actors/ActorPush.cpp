@@ -1,12 +1,13 @@
 #include "actors/ActorPush.h"
 
+#include <algorithm>
 #include <string>
 
 #include "actors/Actor.h"
 #include "actors/ActorDeps.h"
 #include "board/Board.h"
 #include "board/Cell.h"
-#include "board/TerrainDef.h"
+#include "board/TerrainLook.h"
 #include "core/Constants.h"
 #include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
@@ -18,6 +19,7 @@
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
+#include "rules/TerrainDef.h"
 
 namespace {
 
@@ -75,7 +77,7 @@ void ShowFloatingScore(const ActorDeps& deps, int points, Vec3 at, bool chime) {
 void LayScoreTile(Cell& c, int points) {
   if (SpriteRenderer* t = c.terrainSprite.Get()) {
     t->SetSprite(TerrainDef::GetScoreTile(points));
-    t->transform().localPosition = TerrainDef::GetTerrainOffset(true);
+    t->transform().localPosition = TerrainLook::GetTerrainOffset(true);
   }
 }
 
@@ -119,6 +121,7 @@ void ActorPush::StartBounce(Actor& a, Cell* startCell, HexPoint dir, float delay
   if (Cell* recorded = a.cell.Get()) recorded->RemoveActor(&a);
   LogActor(a, " start bounce");
 
+  if (!a.bouncing) a.bounceTurns.clear();
   a.bouncing = true;
   // Released by BouncingDone, however many times the actor bounces on.
   a.Links().enemyTurn.PauseEnemyTurn();
@@ -173,7 +176,9 @@ void ActorPush::Land(Actor& a, HexPoint dest, HexPoint dir) {
   // A smoking actor sets fire to the cell it left.
   a.TrailFlame(a.cell.Get(), false);
 
-  if (target && target->HasEffectType(EffectType::Fire) && !IsHero(a)) {
+  // Fire takes an actor that comes down into it; a burning tile that is already taken (the hero
+  // landed there a moment before) is bounced off like any other unit.
+  if (target && target->HasEffectType(EffectType::Fire) && !IsHero(a) && target->HasRoomForActor()) {
     LogActor(a, " bounced into fire");
     Move(a, dest);
     a.BouncingDone();
@@ -217,7 +222,19 @@ void ActorPush::Land(Actor& a, HexPoint dest, HexPoint dir) {
       target->TryPickupCandy();
       target->TryPickupPowerTile();
     }
-    if (target->HasActorType(ActorType::WaterSquid)) dir = -dir;
+    // A water squid throws the flight back the way it came, but only once from each side: two
+    // squids facing each other over a row of units would otherwise bounce it between them for
+    // ever, holding the monsters' turn. Met again, the squid is flown over.
+    if (target->HasActorType(ActorType::WaterSquid)) {
+      auto& turns = a.bounceTurns;
+      const bool again = std::any_of(turns.begin(), turns.end(), [&](const Actor::BounceTurn& t) {
+        return t.at == target->point && t.dir == dir;
+      });
+      if (!again) {
+        turns.push_back({target->point, dir});
+        dir = -dir;
+      }
+    }
     a.TrailFlame(target, true);
     ExecuteBounce(a, target, dir, 2);
     if (Actor* first = target->GetFirstActor(false); first && IsHero(*first) && a.IsHeavy()) a.Links().hero.DamageWelko(1);

@@ -5,10 +5,10 @@
 
 #include "actors/Actor.h"
 #include "actors/ActorDeps.h"
-#include "actors/ActorType.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "platform/hex/HexPoint.h"
+#include "rules/ActorType.h"
 
 namespace EnemyMoveSupport {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the actors need of the match controller: a kill's score, and whether the match is over.
-#include "actors/ActorType.h"
+#include "rules/ActorType.h"
 
 class MatchScoring {
  public:

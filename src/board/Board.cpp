@@ -9,8 +9,6 @@
 #include "board/Cell.h"
 #include "board/CellVisual.h"
 #include "board/GridHelpers.h"
-#include "board/EffectType.h"
-#include "board/TerrainType.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
@@ -24,6 +22,8 @@
 #include "platform/Templates.h"
 #include "platform/Tween.h"
 #include "platform/UiSystem.h"
+#include "rules/EffectType.h"
+#include "rules/TerrainType.h"
 
 void Board::Awake() {
   Singleton<Board>::Awake();

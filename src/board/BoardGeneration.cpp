@@ -7,12 +7,13 @@
 #include "actors/Actor.h"
 #include "board/Board.h"
 #include "board/Cell.h"
-#include "board/MatchSetup.h"
 #include "board/GridHelpers.h"
+#include "board/MatchSetup.h"
 #include "foundation/Helpers.h"
 #include "platform/SpriteRenderer.h"
-#include "progression/LeagueDef.h"
+#include "progression/LeagueBags.h"
 #include "progression/RankMath.h"
+#include "rules/LeagueDef.h"
 
 // ---------------------------------------------------------------- the match's inputs
 
@@ -113,8 +114,8 @@ void Board::SetupBoard() {
 
   const int rank = BoardGeneration::MatchRank(deps_.setup);
   const LeagueType league = BoardGeneration::MatchLeague(deps_.setup);
-  LeagueDef::ResetSetupSpawnList();
-  std::vector<ActorType> kinds = LeagueDef::GetSetupActorSpawnDistribution(rank, league);
+  LeagueDef::ResetSetupSpawnList(LeagueBags::Live());
+  std::vector<ActorType> kinds = LeagueDef::GetSetupActorSpawnDistribution(LeagueBags::Live(), rank, league);
   Helpers::Shuffle(kinds);
 
   // The first two monsters wait on the ring just out of the hero's reach, awake.
@@ -213,7 +214,7 @@ void Board::TryMonsterSpawn() {
     RemoveCloseSetupCells();
     Cell* c = NextSetupCell();
     if (!c) continue;
-    c->SpawnActor(LeagueDef::GetNextTripletActor(rank, league), false, -1);
+    c->SpawnActor(LeagueDef::GetNextTripletActor(LeagueBags::Live(), rank, league, Helpers::rng), false, -1);
     if (NumPowerTiles() <= BoardGeneration::MAX_POWER_TILES_FOR_SPAWN && c->candyType == PowerType::None)
       c->AddPowerTile();
     if (spawnTest)

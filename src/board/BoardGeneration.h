@@ -7,9 +7,9 @@
 // bare board still generates.
 #include <vector>
 
-#include "board/PowerType.h"
 #include "platform/hex/HexPoint.h"
-#include "progression/LeagueType.h"
+#include "rules/LeagueType.h"
+#include "rules/PowerType.h"
 
 class MatchSetup;
 

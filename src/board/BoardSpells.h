@@ -1,7 +1,7 @@
 #pragma once
 // What the board needs of the spells: a power tile advances every cooldown, the hero carries at
 // most one candy, and the spells' aiming marks go when the board's markers do.
-#include "board/PowerType.h"
+#include "rules/PowerType.h"
 
 class BoardSpells {
  public:

@@ -5,11 +5,10 @@
 #include <cstdlib>
 
 #include "actors/Actor.h"
-#include "actors/ActorDef.h"
 #include "board/Board.h"
 #include "board/BoardDeps.h"
 #include "board/Effect.h"
-#include "board/TerrainDef.h"
+#include "board/TerrainLook.h"
 #include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
@@ -20,6 +19,8 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
+#include "rules/ActorDef.h"
+#include "rules/TerrainDef.h"
 
 namespace {
 constexpr const char* ICE_SPRITE = "icefloe_edgetile_notcracked";
@@ -267,14 +268,14 @@ void Cell::SetTerrainType(TerrainType type) {
   if (SimpleAnimator* anim = cellAnimator.Get())
     if (auto* r = anim->object()->GetComponent<SpriteRenderer>()) r->sortingOrder = order + 1;
   if (SpriteRenderer* bg = backgroundSprite.Get()) {
-    bg->SetSprite(TerrainDef::GetBackgroundSpriteString(type));
-    bg->color = TerrainDef::GetBackgroundSpriteColor(type);
+    bg->SetSprite(TerrainLook::GetBackgroundSpriteString(type));
+    bg->color = TerrainLook::GetBackgroundSpriteColor(type);
   }
   // Under ice the terrain sprite stays see-through until the ice goes.
   if (!HasEffectType(EffectType::Ice))
     if (SpriteRenderer* t = terrainSprite.Get()) {
       t->SetSprite(TerrainDef::GetTerrainSpriteString(type));
-      t->color = TerrainDef::GetTerrainSpriteColor(type);
+      t->color = TerrainLook::GetTerrainSpriteColor(type);
     }
   UpdateIceVisualEffects();
 }
@@ -292,8 +293,8 @@ void Cell::SetToEdgeCell() {
 }
 
 void Cell::UpdateTerrainOffset() {
-  if (SpriteRenderer* t = terrainSprite.Get()) t->transform().localPosition = TerrainDef::GetTerrainOffset(isEdge);
-  if (SpriteRenderer* ice = iceSprite.Get()) ice->transform().localPosition = TerrainDef::GetTerrainOffset(true);
+  if (SpriteRenderer* t = terrainSprite.Get()) t->transform().localPosition = TerrainLook::GetTerrainOffset(isEdge);
+  if (SpriteRenderer* ice = iceSprite.Get()) ice->transform().localPosition = TerrainLook::GetTerrainOffset(true);
 }
 
 TweenPtr Cell::TweenToPosition(Vec3 localPos, float time) {

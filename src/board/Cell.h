@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "actors/ActorType.h"
 #include "actors/DeathAnimation.h"
 #include "board/CellEffect.h"
-#include "board/EffectType.h"
-#include "board/PowerType.h"
 #include "board/PushRequest.h"
-#include "board/TerrainType.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Tween.h"
 #include "platform/hex/HexPoint.h"
+#include "rules/ActorType.h"
+#include "rules/EffectType.h"
+#include "rules/PowerType.h"
+#include "rules/TerrainType.h"
 
 class Actor;
 struct BoardDeps;

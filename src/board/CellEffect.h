@@ -1,8 +1,8 @@
 #pragma once
 // A vortex, a fire or an ice floe lying on a cell, as the rules know it. Its picture (an Effect
 // made from the "Effect" template) follows it, and the effect holds without one.
-#include "board/EffectType.h"
 #include "platform/Handle.h"
+#include "rules/EffectType.h"
 
 class Effect;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The picture of a vortex, a fire or an ice floe lying on a cell (the rules' record of it is the
 // cell's CellEffect), created from the "Effect" template as a child of its cell.
-#include "board/EffectType.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "rules/EffectType.h"
 
 class SimpleAnimator;
 class SpriteRenderer;

@@ -5,7 +5,7 @@
 // its league.
 #include <optional>
 
-#include "progression/LeagueType.h"
+#include "rules/LeagueType.h"
 
 class Actor;
 

@@ -1,6 +1,6 @@
 #pragma once
 // How a cell is shoved. The default is the first step of a plain push with no spell behind it.
-#include "board/PowerType.h"
+#include "rules/PowerType.h"
 
 struct PushRequest {
   // The shoved actor keeps sliding on (a slide's own further steps).

@@ -4,11 +4,8 @@
 #include <cctype>
 #include <set>
 
-#include "actors/ActorDef.h"
 #include "actors/ActorTemplates.h"
 #include "board/GridHelpers.h"
-#include "board/PowerType.h"
-#include "board/TerrainDef.h"
 #include "interface/Confetti.h"
 #include "interface/GainedResourceObject.h"
 #include "interface/PopupButtons.h"
@@ -16,7 +13,10 @@
 #include "interface/ResourceDef.h"
 #include "interface/SoundManager.h"
 #include "platform/hex/Direction.h"
-#include "progression/LeagueDef.h"
+#include "rules/ActorDef.h"
+#include "rules/LeagueDef.h"
+#include "rules/PowerType.h"
+#include "rules/TerrainDef.h"
 
 namespace {
 std::string Lower(std::string s) {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "content/EndSequences.h"
 #include "content/MenuScene.h"
 #include "core/Game.h"
-#include "progression/LeagueDef.h"
-#include "content/EndSequences.h"
 #include "effects/SimpleAnimator.h"
 #include "interface/Button.h"
 #include "interface/Confetti.h"
@@ -21,6 +20,7 @@
 #include "platform/TextLabel.h"
 #include "platform/Transform.h"
 #include "platform/UiItem.h"
+#include "rules/LeagueDef.h"
 
 namespace {
 // The final score against the rival's goal, and on the defeat screen why the match ended; read

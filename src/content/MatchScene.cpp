@@ -9,11 +9,11 @@
 #include "persistence/WorldManager.h"
 #include "platform/Handle.h"
 #include "platform/Object.h"
-#include "platform/Templates.h"
-#include "progression/GenerationValues.h"
-#include "progression/LeagueDef.h"
-#include "progression/RankManager.h"
 #include "platform/Session.h"
+#include "platform/Templates.h"
+#include "progression/RankManager.h"
+#include "rules/GenerationValues.h"
+#include "rules/LeagueDef.h"
 
 namespace {
 // The scene's bootstrap, kept by the live Session.

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/Component.h"
-#include "progression/LeagueType.h"
+#include "rules/LeagueType.h"
 
 class MatchScene {
  public:

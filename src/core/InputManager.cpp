@@ -1,3 +1,4 @@
+#include "core/GuidedMatch.h"
 #include "core/InputManager.h"
 
 #include <algorithm>
@@ -5,15 +6,12 @@
 #include <cstdlib>
 
 #include "actors/Actor.h"
-#include "actors/ActorDef.h"
 #include "board/Board.h"
 #include "board/BoardDeps.h"
 #include "board/BoardGeneration.h"
 #include "board/Cell.h"
 #include "board/CellVisual.h"
-#include "board/EffectType.h"
 #include "board/GridHelpers.h"
-#include "board/TerrainType.h"
 #include "core/Constants.h"
 #include "core/DirectionButton.h"
 #include "core/EnemyTurnModule.h"
@@ -35,6 +33,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/UiSystem.h"
 #include "progression/RankManager.h"
+#include "rules/ActorDef.h"
+#include "rules/EffectType.h"
+#include "rules/TerrainType.h"
 
 namespace {
 constexpr const char* WELKO_PIP = "HealthBarWelkoPip";
@@ -196,6 +197,8 @@ void InputManager::StartTurn() {
   for (Cell* c : board->AllCells()) c->ProcessEffects();
   if (Actor* hero = welkoRef.Get()) hero->ProcessStatuses();
   for (Actor* monster : board->GetEnemyUnits()) monster->ProcessStatuses();
+  if (Game* game = Game::GetPrivateInstance())
+    if (GuidedMatch* guide = game->guide.Get()) guide->OnHeroTurn();
 }
 
 void InputManager::StartTurnDecreseCombo() {
@@ -224,7 +227,10 @@ void InputManager::GameInput() {
   const Input& in = engine.input();
   if (in.GetKeyUp(Key::Escape)) {
     // Escape backs out of help mode before it opens the options.
+    GuidedMatch* guide = Game::HasPrivateInstance() ? Game::Instance().guide.Get() : nullptr;
     if (inputState == InputState::Help && !Deps().popups.IsShowingPopup()) HandleHelpClicked();
+    // The guided match is skipped with Escape.
+    else if (guide && !Deps().popups.IsShowingPopup()) guide->Finish();
     else HandleOptionsClicked();
   }
   if (inputState == InputState::GameOver) return;

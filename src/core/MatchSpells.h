@@ -3,8 +3,8 @@
 // targets and clicks, the spell keys, and what the help popup says of a rune.
 #include <string>
 
-#include "board/PowerType.h"
 #include "platform/Input.h"
+#include "rules/PowerType.h"
 
 class Cell;
 

@@ -1,16 +1,17 @@
 #pragma once
 // One spell button: a basic spell, the ultimate or a rune. It shows its face for its mode and
 // the power tiles still needed, and a press activates, cancels or (in help mode) explains it.
-// The class-wide part holds each spell's name, description and cooldown, and the two bags from
-// which spells are dealt; the bags outlive the match, so successive matches cycle the spells.
+// The class-wide part holds the two bags from which spells are dealt (the spells' table is
+// SpellDef's); the bags outlive the match, so successive matches cycle the spells.
 #include <string>
 #include <vector>
 
-#include "board/PowerType.h"
-#include "core/PowerClass.h"
-#include "core/PowerMode.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "rules/PowerClass.h"
+#include "rules/PowerMode.h"
+#include "rules/PowerType.h"
+#include "rules/SpellDef.h"
 
 class Collider2D;
 class SpriteRenderer;
@@ -58,13 +59,14 @@ class Power : public Component {
   std::string UpSpriteName() const;
   std::string ReadySpriteName() const;
 
-  static std::string GetPowerName(PowerType t);
-  static std::string GetPowerDesc(PowerType t);
-  static int GetCooldownValue(PowerType t);
-  static std::string GetCandySprite(PowerType t);
-  static PowerClass GetPowerClass(PowerType t);
-  static std::vector<PowerType> GetBasicPowers();
-  static std::vector<PowerType> GetUltimatePowers();
+  // The spells' table, by the names the buttons have always used.
+  static std::string GetPowerName(PowerType t) { return SpellDef::GetPowerName(t); }
+  static std::string GetPowerDesc(PowerType t) { return SpellDef::GetPowerDesc(t); }
+  static int GetCooldownValue(PowerType t) { return SpellDef::GetCooldownValue(t); }
+  static std::string GetCandySprite(PowerType t) { return SpellDef::GetCandySprite(t); }
+  static PowerClass GetPowerClass(PowerType t) { return SpellDef::GetPowerClass(t); }
+  static std::vector<PowerType> GetBasicPowers() { return SpellDef::GetBasicPowers(); }
+  static std::vector<PowerType> GetUltimatePowers() { return SpellDef::GetUltimatePowers(); }
   static PowerType GetNextBasicPower();
   static PowerType GetNextUltimatePower();
 

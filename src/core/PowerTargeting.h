@@ -3,8 +3,8 @@
 // click on one of them does, and the timed second steps of Jump and Snowball. It keeps no state
 // of its own: the step, the take-off tile, the last clicked target and the temporary markers are
 // the turn controller's, the highlighted targets the board's.
-#include "board/PowerType.h"
 #include "core/Constants.h"
+#include "rules/PowerType.h"
 
 class Cell;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "actors/ActorType.h"
+#include "rules/ActorType.h"
 
 enum class StatType : int32_t {
   None = 0,

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "actors/ActorType.h"
-#include "board/TerrainType.h"
 #include "platform/hex/HexPoint.h"
+#include "rules/ActorType.h"
+#include "rules/TerrainType.h"
 
 class WorldCell {
  public:

@@ -8,12 +8,12 @@
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GridHelpers.h"
-#include "board/TerrainDef.h"
 #include "effects/SimpleAnimator.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
+#include "rules/TerrainDef.h"
 
 void WorldManager::Awake() {
   Singleton<WorldManager>::Awake();

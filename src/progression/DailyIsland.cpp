@@ -1,9 +1,9 @@
 #include "progression/DailyIsland.h"
 
 #include "persistence/SaveManager.h"
-#include "progression/LeagueDef.h"
 #include "platform/Hash.h"
 #include "platform/Session.h"
+#include "rules/LeagueDef.h"
 
 namespace {
 struct DailyChoice {

@@ -4,7 +4,7 @@
 
 #include "core/Game.h"
 #include "foundation/Helpers.h"
-#include "progression/TextConversations.h"
+#include "rules/TextConversations.h"
 
 LeagueType DialogueManager::CurrentLeague() const { return Game::Instance().currentLeague; }
 

@@ -7,8 +7,8 @@
 #include "core/MatchLines.h"
 #include "foundation/Singleton.h"
 #include "platform/Handle.h"
-#include "progression/Dialogue.h"
-#include "progression/LeagueType.h"
+#include "rules/Dialogue.h"
+#include "rules/LeagueType.h"
 
 class DialogueManager : public Singleton<DialogueManager>, public MatchLines {
  public:

@@ -1,11 +1,11 @@
 #include "progression/RankManager.h"
 
 #include "persistence/SaveManager.h"
-#include "progression/DailyIsland.h"
 #include "platform/Handle.h"
 #include "platform/Log.h"
-#include "progression/GenerationValues.h"
 #include "platform/Session.h"
+#include "progression/DailyIsland.h"
+#include "rules/GenerationValues.h"
 
 namespace {
 struct RankedMatchState {

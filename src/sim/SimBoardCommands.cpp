@@ -9,25 +9,25 @@
 #include <vector>
 
 #include "actors/Actor.h"
-#include "actors/ActorType.h"
-#include "actors/EnemyState.h"
-#include "actors/StatusType.h"
-#include "sim/SimApi.h"
 #include "board/Board.h"
 #include "board/BoardGeneration.h"
 #include "board/Cell.h"
 #include "board/Effect.h"
-#include "board/EffectType.h"
-#include "board/PowerType.h"
-#include "board/TerrainType.h"
 #include "content/MatchScene.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/SpriteRenderer.h"
-#include "progression/LeagueDef.h"
 #include "progression/RankManager.h"
 #include "progression/RankMath.h"
+#include "rules/ActorType.h"
+#include "rules/EffectType.h"
+#include "rules/EnemyState.h"
+#include "rules/LeagueDef.h"
+#include "rules/PowerType.h"
+#include "rules/StatusType.h"
+#include "rules/TerrainType.h"
+#include "sim/SimApi.h"
 
 namespace {
 template <class E>

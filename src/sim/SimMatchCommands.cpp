@@ -5,9 +5,6 @@
 #include <string>
 
 #include "actors/Actor.h"
-#include "actors/ActorType.h"
-#include "sim/SimApi.h"
-#include "sim/SimCommandGroups.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "core/EnemyTurnModule.h"
@@ -17,6 +14,9 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/TextLabel.h"
+#include "rules/ActorType.h"
+#include "sim/SimApi.h"
+#include "sim/SimCommandGroups.h"
 
 namespace {
 bool InMatch(const SimContext& ctx) { return ctx.SceneName() == "game"; }
@@ -41,12 +41,16 @@ const char* ModeName(GameMode mode) {
     case GameMode::Ranked: return "Ranked";
     case GameMode::Placement: return "Placement";
     case GameMode::Daily: return "Daily";
+    case GameMode::Guided: return "Guided";
     default: return "None";
   }
 }
 
 void SetMode(const std::string& mode) {
-  Game::Mode() = mode == "Placement" ? GameMode::Placement : mode == "Daily" ? GameMode::Daily : GameMode::Ranked;
+  Game::Mode() = mode == "Placement" ? GameMode::Placement
+                 : mode == "Daily"   ? GameMode::Daily
+                 : mode == "Guided"  ? GameMode::Guided
+                                     : GameMode::Ranked;
 }
 
 bool MatchAtRest(std::string& whyNot) {

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "actors/ActorDef.h"
+#include "actors/ActorLook.h"
+#include "rules/ActorDef.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(ActorDef, WhatTheRulesReadOfEveryKind) {
 TEST(ActorDef, EveryKindIsDrawnAtOneScaleFromItsOwnAnimation) {
   for (const KindFacts& k : KINDS) {
     SCOPED_TRACE(ActorTypeName(k.type));
-    EXPECT_EQ(ActorDef::GetActorScale(k.type), Vec3(8, 8, 8));
+    EXPECT_EQ(ActorLook::GetActorScale(k.type), Vec3(8, 8, 8));
     EXPECT_EQ(ActorDef::GetInitialSpriteName(k.type), k.type == A::Reference ? "PointyHexRef" : "tenvane");
     // Only the reference marker has no animation of its own.
     EXPECT_EQ(ActorDef::GetDefaultActorAnimName(k.type) == ActorDef::PLACEHOLDER_SPRITE, k.type == A::Reference);
@@ -80,8 +81,8 @@ TEST(ActorDef, NumbersThatNameNoKindGetTheDefaults) {
     EXPECT_EQ(ActorDef::GetAnimTicksPerFrame(t), 7);
     EXPECT_EQ(ActorDef::GetMonsterTurnOrderPriority(t, 1), 401);
     EXPECT_EQ(ActorDef::GetDefaultActorAnimName(t), "tenvane");
-    EXPECT_EQ(ActorDef::ShadowOffset(t), DEF_SHADOW);
-    EXPECT_EQ(ActorDef::GetActorSpriteOffset(t), Vec3());
+    EXPECT_EQ(ActorLook::ShadowOffset(t), DEF_SHADOW);
+    EXPECT_EQ(ActorLook::GetActorSpriteOffset(t), Vec3());
     EXPECT_TRUE(ActorDef::IsEnemy(t));
     EXPECT_FALSE(ActorDef::IsHeavy(t));
     EXPECT_FALSE(ActorDef::IsFlying(t));

@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "actors/Actor.h"
-#include "actors/ActorDef.h"
-#include "actors/ActorTemplates.h"
 #include "../board/StandInDeps.h"
+#include "actors/Actor.h"
+#include "actors/ActorTemplates.h"
 #include "content/templates/EffectTemplates.h"
 #include "effects/SimpleAnimator.h"
 #include "effects/SpriteEffect.h"
 #include "foundation/Helpers.h"
 #include "platform/Engine.h"
-#include "platform/Session.h"
 #include "platform/Image.h"
 #include "platform/Object.h"
+#include "platform/Session.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 #include "platform/Tween.h"
+#include "rules/ActorDef.h"
 
 namespace {
 

@@ -3,11 +3,12 @@
 
 #include "BoardFixture.h"
 #include "board/Effect.h"
-#include "board/TerrainDef.h"
+#include "board/TerrainLook.h"
 #include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
+#include "rules/TerrainDef.h"
 
 namespace {
 
@@ -60,13 +61,13 @@ TEST(TerrainDef, RulesOfEveryTerrain) {
   for (const Case& c : cases) {
     EXPECT_EQ(TerrainDef::GetTerrainSpriteString(c.type), c.sprite);
     EXPECT_EQ(TerrainDef::HasTerrainSprite(c.type), std::string(c.sprite) == "castle_floor");
-    EXPECT_EQ(TerrainDef::GetTerrainSpriteColor(c.type), c.tint);
+    EXPECT_EQ(TerrainLook::GetTerrainSpriteColor(c.type), c.tint);
     EXPECT_EQ(TerrainDef::TerrainGroundWalkable(c.type), c.walkable);
-    EXPECT_EQ(TerrainDef::GetBackgroundSpriteString(c.type), "512hex");
+    EXPECT_EQ(TerrainLook::GetBackgroundSpriteString(c.type), "512hex");
   }
   EXPECT_EQ(TerrainDef::GetDefaultTerrainType(), TerrainType::Floor);
-  EXPECT_EQ(TerrainDef::GetTerrainOffset(true), Vec3(0, -0.46f, 0));
-  EXPECT_EQ(TerrainDef::GetTerrainOffset(false), Vec3(0, -0.2f, 0));
+  EXPECT_EQ(TerrainLook::GetTerrainOffset(true), Vec3(0, -0.46f, 0));
+  EXPECT_EQ(TerrainLook::GetTerrainOffset(false), Vec3(0, -0.2f, 0));
   const char* tiles[] = {"monstertile_x", "monstertile_red", "monstertile_red", "monstertile_blue",
                          "monstertile_silver", "monstertile_gold", "tenvane"};
   for (int points = 0; points <= 6; ++points) EXPECT_EQ(TerrainDef::GetScoreTile(points), tiles[points]);

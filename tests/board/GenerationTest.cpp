@@ -3,10 +3,11 @@
 #include <set>
 
 #include "BoardFixture.h"
-#include "actors/ActorDef.h"
 #include "board/BoardGeneration.h"
 #include "board/GridHelpers.h"
-#include "progression/LeagueDef.h"
+#include "progression/LeagueBags.h"
+#include "rules/ActorDef.h"
+#include "rules/LeagueDef.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ class GenerationTest : public BoardFixture {
   }
   // The set-up list's land monsters and water squids, as the generation will draw them.
   static std::pair<int, int> ExpectedCounts(int rank, LeagueType league) {
-    LeagueDef::ResetSetupSpawnList();
+    LeagueDef::ResetSetupSpawnList(LeagueBags::Live());
     int land = 0, squids = 0;
-    for (ActorType t : LeagueDef::GetSetupActorSpawnDistribution(rank, league))
+    for (ActorType t : LeagueDef::GetSetupActorSpawnDistribution(LeagueBags::Live(), rank, league))
       (t == ActorType::WaterSquid ? squids : land)++;
-    LeagueDef::ResetSetupSpawnList();
+    LeagueDef::ResetSetupSpawnList(LeagueBags::Live());
     return {land, squids};
   }
 };

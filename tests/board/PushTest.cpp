@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "actors/ActorDef.h"
 #include "board/Effect.h"
 #include "platform/Log.h"
+#include "rules/ActorDef.h"
 
 namespace {
 

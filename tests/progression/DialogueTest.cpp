@@ -13,14 +13,14 @@
 #include "core/Game.h"
 #include "foundation/Helpers.h"
 #include "platform/Engine.h"
-#include "platform/Session.h"
 #include "platform/Object.h"
+#include "platform/Session.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 #include "platform/TextLabel.h"
 #include "progression/DialogueManager.h"
-#include "progression/LeagueDef.h"
-#include "progression/TextConversations.h"
+#include "rules/LeagueDef.h"
+#include "rules/TextConversations.h"
 
 namespace {
 

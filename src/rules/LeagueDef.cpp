@@ -1,10 +1,6 @@
-#include "progression/LeagueDef.h"
+#include "rules/LeagueDef.h"
 
-#include "foundation/Helpers.h"
-#include "progression/GenerationValues.h"
-#include "platform/Session.h"
-
-LeagueDef::Bags& LeagueDef::bags() { return Session::Get().State<Bags>(); }
+#include "rules/GenerationValues.h"
 
 LeagueType LeagueDef::GetLeagueForRank(int rank) {
   if (rank <= 4) return LeagueType::Bronze;
@@ -51,34 +47,31 @@ int LeagueDef::GetComboPipsPerKill(LeagueType league) {
   }
 }
 
-void LeagueDef::ResetSetupSpawnList() {
-  bags().setupActorsToSpawn.clear();
-  bags().nextTripletActors.clear();
+void LeagueDef::ResetSetupSpawnList(MonsterBags& bags) {
+  bags.setupActorsToSpawn.clear();
+  bags.nextTripletActors.clear();
 }
 
-const std::vector<ActorType>& LeagueDef::GetSetupActorSpawnDistribution(int rank, LeagueType league) {
+const std::vector<ActorType>& LeagueDef::GetSetupActorSpawnDistribution(MonsterBags& bags, int rank,
+                                                                        LeagueType league) {
   auto fromRank = GenerationValues::SetupEntriesForRank(rank);
   auto fromLeague = GenerationValues::SetupEntriesForLeague(league);
-  bags().setupActorsToSpawn.insert(bags().setupActorsToSpawn.end(), fromRank.begin(), fromRank.end());
-  bags().setupActorsToSpawn.insert(bags().setupActorsToSpawn.end(), fromLeague.begin(), fromLeague.end());
-  return bags().setupActorsToSpawn;
+  bags.setupActorsToSpawn.insert(bags.setupActorsToSpawn.end(), fromRank.begin(), fromRank.end());
+  bags.setupActorsToSpawn.insert(bags.setupActorsToSpawn.end(), fromLeague.begin(), fromLeague.end());
+  return bags.setupActorsToSpawn;
 }
 
-ActorType LeagueDef::GetNextTripletActor(int rank, LeagueType league) {
-  return GetNextTripletActor(rank, league, Helpers::rng);
-}
-
-bool LeagueDef::RefillTripletBag(int rank, LeagueType league) {
-  if (bags().nextTripletActors.empty()) {
-    bags().nextTripletActors = GenerationValues::TripletEntriesForRank(rank);
+bool LeagueDef::RefillTripletBag(MonsterBags& bags, int rank, LeagueType league) {
+  if (bags.nextTripletActors.empty()) {
+    bags.nextTripletActors = GenerationValues::TripletEntriesForRank(rank);
     auto fromLeague = GenerationValues::TripletEntriesForLeague(league);
-    bags().nextTripletActors.insert(bags().nextTripletActors.end(), fromLeague.begin(), fromLeague.end());
+    bags.nextTripletActors.insert(bags.nextTripletActors.end(), fromLeague.begin(), fromLeague.end());
   }
-  return !bags().nextTripletActors.empty();
+  return !bags.nextTripletActors.empty();
 }
 
-ActorType LeagueDef::TakeTriplet(int index) {
-  ActorType drawn = bags().nextTripletActors[static_cast<size_t>(index)];
-  bags().nextTripletActors.erase(bags().nextTripletActors.begin() + index);
+ActorType LeagueDef::TakeTriplet(MonsterBags& bags, int index) {
+  ActorType drawn = bags.nextTripletActors[static_cast<size_t>(index)];
+  bags.nextTripletActors.erase(bags.nextTripletActors.begin() + index);
   return drawn;
 }

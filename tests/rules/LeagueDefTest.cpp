@@ -1,4 +1,4 @@
-#include "progression/LeagueDef.h"
+#include "rules/LeagueDef.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,8 @@
 #include <map>
 #include <random>
 
-#include "foundation/Helpers.h"
-#include "progression/GenerationValues.h"
-#include "platform/Session.h"
+#include "rules/GenerationValues.h"
+#include "rules/MonsterBags.h"
 
 namespace {
 using A = ActorType;
@@ -53,16 +52,16 @@ TEST(LeagueDef, LeagueTable) {
 }
 
 TEST(LeagueDef, SetupListIsTheRanksEntriesThenTheLeagues) {
-  Session session;
-  LeagueDef::ResetSetupSpawnList();
-  const auto& rank1 = LeagueDef::GetSetupActorSpawnDistribution(1, LeagueType::Bronze);
+  MonsterBags bags;
+  LeagueDef::ResetSetupSpawnList(bags);
+  const auto& rank1 = LeagueDef::GetSetupActorSpawnDistribution(bags, 1, LeagueType::Bronze);
   EXPECT_EQ(Counts(rank1), (std::map<ActorType, int>{{A::KissyRat, 10}, {A::Rat, 5}}));
   EXPECT_EQ(rank1.front(), A::KissyRat);
   EXPECT_EQ(rank1.back(), A::Rat);
 
   // Placement in Silver: the rank-0 mix followed by Silver's.
-  LeagueDef::ResetSetupSpawnList();
-  auto placement = LeagueDef::GetSetupActorSpawnDistribution(0, LeagueType::Silver);
+  LeagueDef::ResetSetupSpawnList(bags);
+  auto placement = LeagueDef::GetSetupActorSpawnDistribution(bags, 0, LeagueType::Silver);
   auto zero = GenerationValues::SetupEntriesForRank(0);
   auto silver = GenerationValues::SetupEntriesForLeague(LeagueType::Silver);
   ASSERT_EQ(placement.size(), zero.size() + silver.size());
@@ -70,11 +69,11 @@ TEST(LeagueDef, SetupListIsTheRanksEntriesThenTheLeagues) {
   EXPECT_TRUE(std::equal(silver.begin(), silver.end(), placement.begin() + static_cast<long>(zero.size())));
 
   // Without a reset the list keeps growing; the board resets it before every setup.
-  size_t before = LeagueDef::SetupActorsToSpawn().size();
-  LeagueDef::GetSetupActorSpawnDistribution(7, LeagueType::Silver);
-  EXPECT_EQ(LeagueDef::SetupActorsToSpawn().size(), before + silver.size());
-  LeagueDef::ResetSetupSpawnList();
-  EXPECT_TRUE(LeagueDef::SetupActorsToSpawn().empty());
+  size_t before = bags.setupActorsToSpawn.size();
+  LeagueDef::GetSetupActorSpawnDistribution(bags, 7, LeagueType::Silver);
+  EXPECT_EQ(bags.setupActorsToSpawn.size(), before + silver.size());
+  LeagueDef::ResetSetupSpawnList(bags);
+  EXPECT_TRUE(bags.setupActorsToSpawn.empty());
 }
 
 TEST(LeagueDef, StartOfMatchEntries) {
@@ -124,38 +123,38 @@ TEST(LeagueDef, EveryTurnEntries) {
 }
 
 TEST(LeagueDef, EveryTurnBagEmptiesThenRefills) {
-  Session session;
+  MonsterBags bags;
   std::mt19937 rng(7);
-  LeagueDef::ResetSetupSpawnList();
+  LeagueDef::ResetSetupSpawnList(bags);
   // Rank 4 in Bronze: one rat and one bat, each drawn once before the bag refills.
   for (int round = 0; round < 3; ++round) {
-    std::vector<ActorType> drawn = {LeagueDef::GetNextTripletActor(4, LeagueType::Bronze, rng),
-                                    LeagueDef::GetNextTripletActor(4, LeagueType::Bronze, rng)};
-    EXPECT_TRUE(LeagueDef::NextTripletActors().empty());
+    std::vector<ActorType> drawn = {LeagueDef::GetNextTripletActor(bags, 4, LeagueType::Bronze, rng),
+                                    LeagueDef::GetNextTripletActor(bags, 4, LeagueType::Bronze, rng)};
+    EXPECT_TRUE(bags.nextTripletActors.empty());
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, (std::vector<ActorType>{A::Rat, A::Bat})) << round;
   }
   // A placement match in Gold draws the rank-0 and the Gold entries, 7 + 10, before refilling.
-  LeagueDef::ResetSetupSpawnList();
+  LeagueDef::ResetSetupSpawnList(bags);
   std::map<ActorType, int> drawn;
-  for (int i = 0; i < 17; ++i) ++drawn[LeagueDef::GetNextTripletActor(0, LeagueType::Gold, rng)];
+  for (int i = 0; i < 17; ++i) ++drawn[LeagueDef::GetNextTripletActor(bags, 0, LeagueType::Gold, rng)];
   auto expected = Counts(GenerationValues::TripletEntriesForRank(0));
   for (auto [type, n] : Counts(GenerationValues::TripletEntriesForLeague(LeagueType::Gold))) expected[type] += n;
   EXPECT_EQ(drawn, expected);
-  EXPECT_TRUE(LeagueDef::NextTripletActors().empty());
-  // The shared generator: the same seed gives the same draws.
-  LeagueDef::ResetSetupSpawnList();
-  Helpers::rng.seed(11);
+  EXPECT_TRUE(bags.nextTripletActors.empty());
+  // The same seed gives the same draws.
+  LeagueDef::ResetSetupSpawnList(bags);
+  rng.seed(11);
   std::vector<ActorType> first;
-  for (int i = 0; i < 6; ++i) first.push_back(LeagueDef::GetNextTripletActor(3, LeagueType::Bronze));
-  LeagueDef::ResetSetupSpawnList();
-  Helpers::rng.seed(11);
+  for (int i = 0; i < 6; ++i) first.push_back(LeagueDef::GetNextTripletActor(bags, 3, LeagueType::Bronze, rng));
+  LeagueDef::ResetSetupSpawnList(bags);
+  rng.seed(11);
   std::vector<ActorType> again;
-  for (int i = 0; i < 6; ++i) again.push_back(LeagueDef::GetNextTripletActor(3, LeagueType::Bronze));
+  for (int i = 0; i < 6; ++i) again.push_back(LeagueDef::GetNextTripletActor(bags, 3, LeagueType::Bronze, rng));
   EXPECT_EQ(first, again);
   EXPECT_EQ(Counts(first), Counts(GenerationValues::TripletEntriesForRank(3)));
   // No entries at all: nothing to spawn.
-  EXPECT_EQ(LeagueDef::GetNextTripletActor(7, LeagueType::None, rng), A::None);
+  EXPECT_EQ(LeagueDef::GetNextTripletActor(bags, 7, LeagueType::None, rng), A::None);
 }
 
 TEST(GenerationValues, ScoreGoals) {

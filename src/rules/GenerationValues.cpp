@@ -1,4 +1,4 @@
-#include "progression/GenerationValues.h"
+#include "rules/GenerationValues.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,15 +1,14 @@
 #pragma once
-// Everything fixed per kind of actor. Behaviour that differs per kind lives with the monsters.
+// Everything fixed per kind of actor. Behaviour that differs per kind lives with the monsters;
+// where a kind's sprites sit on screen is ActorLook's.
 #include <string>
 
-#include "actors/ActorType.h"
-#include "platform/Math.h"
+#include "rules/ActorType.h"
 
 class ActorDef {
  public:
   // An actor sees its own cell and every cell this many steps away.
   static constexpr int VISION_RANGE = 2;
-  static constexpr float ACTOR_SCALE = 8;
   // Shown until the actor's animation puts its first frame over it.
   static constexpr const char* PLACEHOLDER_SPRITE = "tenvane";
   static constexpr const char* REFERENCE_SPRITE = "PointyHexRef";
@@ -31,9 +30,6 @@ class ActorDef {
   static bool IsFlying(ActorType type);
   static bool HasShadow(ActorType type);
 
-  static Vec3 GetActorScale(ActorType type);
-  static Vec3 GetActorSpriteOffset(ActorType type);
-  static Vec3 ShadowOffset(ActorType type);
   static std::string GetDefaultActorAnimName(ActorType type);
   // Animation speed in sixtieths of a second per frame.
   static int GetAnimTicksPerFrame(ActorType type);

@@ -1,6 +1,6 @@
 #pragma once
 // One status on an actor and the player turns it has left.
-#include "actors/StatusType.h"
+#include "rules/StatusType.h"
 
 struct Status {
   StatusType statusType = StatusType::None;

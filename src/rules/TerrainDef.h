@@ -1,9 +1,9 @@
 #pragma once
-// The fixed rules of every terrain: sprites, tints, walkability and offsets. No state.
+// The fixed rules of every terrain: walkability, the default, and the names of the sprites it
+// shows. No state. Tints and offsets on screen are TerrainLook's.
 #include <string>
 
-#include "board/TerrainType.h"
-#include "platform/Math.h"
+#include "rules/TerrainType.h"
 
 class TerrainDef {
  public:
@@ -16,13 +16,8 @@ class TerrainDef {
   // Empty for every terrain that draws no sprite of its own.
   static std::string GetTerrainSpriteString(TerrainType type);
   static bool HasTerrainSprite(TerrainType type);
-  static Color GetTerrainSpriteColor(TerrainType type);
-  static std::string GetBackgroundSpriteString(TerrainType type);
-  static Color GetBackgroundSpriteColor(TerrainType type);
   // None counts as walkable: only water and holes stop a walker.
   static bool TerrainGroundWalkable(TerrainType type);
-  // Local offset of the terrain sprite: edge and score tiles are drawn with their side showing.
-  static Vec3 GetTerrainOffset(bool isEdge);
   // The floor left where a monster died, by the points its kill scored.
   static std::string GetScoreTile(int scoreNum);
 };

@@ -1,10 +1,8 @@
-#include "actors/ActorDef.h"
+#include "rules/ActorDef.h"
 
 #include <array>
 
 namespace {
-
-constexpr Vec3 DEFAULT_SHADOW_OFFSET{-0.036f, -0.216f, 0};
 
 struct KindRow {
   ActorType type = ActorType::None;
@@ -15,47 +13,44 @@ struct KindRow {
   int turnOrder = ActorDef::DEFAULT_TURN_ORDER;
   const char* animation = ActorDef::PLACEHOLDER_SPRITE;
   int ticksPerFrame = ActorDef::DEFAULT_TICKS_PER_FRAME;
-  Vec3 spriteOffset{};
-  Vec3 shadowOffset = DEFAULT_SHADOW_OFFSET;
   // Frozen sprites are named after this kind (some kinds share another's).
   const char* frozenName = "";
   const char* desc = "";
 };
 
 using A = ActorType;
-constexpr Vec3 DEF_SHADOW = DEFAULT_SHADOW_OFFSET;  // kinds the table gives no shadow offset
 
 // clang-format off
 constexpr std::array<KindRow, 18> KINDS{{
-  //  type           name           heavy  fly    shadow order anim              ticks sprite offset        shadow offset              frozen
-  {A::None,        "None",        false, false, true,  400, "tenvane",         7,  {0, 0},              DEF_SHADOW,                "None", ""},
-  {A::KissyRat,    "KissyRat",    false, false, false, 400, "kissyrat",        10, {0.01f, 0.39f},      DEF_SHADOW,                "Rat",
+  //  type           name           heavy  fly    shadow order anim              ticks frozen
+  {A::None,        "None",        false, false, true,  400, "tenvane",         7,  "None", ""},
+  {A::KissyRat,    "KissyRat",    false, false, false, 400, "kissyrat",        10, "Rat",
    "Simple monsters that kiss you while adjacent, dealing no damage. When their kiss is on cooldown, they will run away from you."},
-  {A::Rat,         "Rat",         false, false, false, 400, "rat",             10, {0.01f, 0.39f},      DEF_SHADOW,                "Rat",
+  {A::Rat,         "Rat",         false, false, false, 400, "rat",             10, "Rat",
    "Simple monsters that deal 1 damage to your barrier when adjacent. When their bite is on cooldown, they will run away from you."},
-  {A::Brute,       "Brute",       true,  false, true,  100, "brute",           8,  {-0.55f, 2.34f},     {0.06f, -0.301f},          "Brute",
+  {A::Brute,       "Brute",       true,  false, true,  100, "brute",           8,  "Brute",
    "Bounces you two tiles back, dealing no damage."},
-  {A::Foxy,        "Foxy",        false, false, true,  300, "foxy",            6,  {-0.44f, 2.2f},      {0.034f, -0.265f},         "Foxy",
+  {A::Foxy,        "Foxy",        false, false, true,  300, "foxy",            6,  "Foxy",
    "Pelt you from 2 tiles away with rocks, dealing 1 damage to your barrier. She needs a straight line to do it, and will attempt to keep her distance."},
-  {A::Slime,       "Slime",       false, false, false, 200, "Slime_not_flat",  10, {0.05f, -0.01f},     DEF_SHADOW,                "Slime",
+  {A::Slime,       "Slime",       false, false, false, 200, "Slime_not_flat",  10, "Slime",
    "Bumps you back with their attack, dealing no damage. When you bump them, they flatten and become a springboard."},
-  {A::Trickster,   "Trickster",   false, false, true,  600, "trickster",       8,  {0, 2.34f},          {0.008f, -0.284f},         "Trickster",
+  {A::Trickster,   "Trickster",   false, false, true,  600, "trickster",       8,  "Trickster",
    "Will swap places with Welko when they get within 2 tiles."},
-  {A::Troggle,     "Troggle",     true,  false, true,  500, "troggle",         8,  {-0.84f, 2.43f},     {0.149f, -0.331f},         "Troggle",
+  {A::Troggle,     "Troggle",     true,  false, true,  500, "troggle",         8,  "Troggle",
    "Have a basic 1 damage attack. Will 'Warm Up' if they have a direct line to Welko while within 2 tiles. After a turn, they will charge 2 tiles in that direction, killing monsters and damaging Welko."},
-  {A::CurseKid,    "CurseKid",    false, false, true,  400, "cursekid",        8,  {0, 2},              {0, -0.25f},               "CurseKid", ""},
-  {A::LordVargas,  "LordVargas",  true,  false, true,  400, "lordvargas",      6,  {0.03f, 1.71f},      {0.008f, -0.216f},         "LordVargas",
+  {A::CurseKid,    "CurseKid",    false, false, true,  400, "cursekid",        8,  "CurseKid", ""},
+  {A::LordVargas,  "LordVargas",  true,  false, true,  400, "lordvargas",      6,  "LordVargas",
    "Spawns Cinder Squids, which fly, trail flame when Bumped and give Welko Smokey Flavor with their bites. Squids are worth no points when killed."},
-  {A::Bat,         "Bat",         false, true,  true,  400, "bat",             6,  {0.91f, 1.91f},      {-0.11f, -0.216f},         "Bat",
+  {A::Bat,         "Bat",         false, true,  true,  400, "bat",             6,  "Bat",
    "Has a 1 damage melee-range bite, like Rats. They also move 2 tiles per turn."},
-  {A::Lich,        "Lich",        false, true,  true,  0,   "lich",            8,  {0, 2},              {0.006f, -0.216f},         "Lich",
+  {A::Lich,        "Lich",        false, true,  true,  0,   "lich",            8,  "Lich",
    "Deals 1 point of damage from anywhere within 2 tiles and freezes you for a turn. You take no damage while frozen."},
-  {A::Squid,       "Squid",       false, true,  true,  400, "squid",           6,  {0.22f, 1.85f},      {-0.036f, -0.216f},        "demonsquid", ""},
-  {A::CinderSquid, "CinderSquid", false, true,  true,  400, "cindersquid",     6,  {0.22f, 1.85f},      {-0.036f, -0.216f},        "demonsquid", ""},
-  {A::WaterSquid,  "WaterSquid",  false, false, false, 400, "watersquid",      8,  {0.04f, 0.59f},      DEF_SHADOW,                "WaterSquid", ""},
-  {A::Pillar,      "Pillar",      true,  false, false, 400, "castle_pillar",   7,  {0, 0.39f},          DEF_SHADOW,                "Pillar", ""},
-  {A::Welko,       "Welko",       false, false, true,  400, "welko",           7,  {0.19f, 1.2f},       {-0.036f, -0.216f},        "Welko", ""},
-  {A::Reference,   "Reference",   false, false, true,  400, "tenvane",         7,  {0, 0},              {-0.036f, -0.216f},        "Reference", ""},
+  {A::Squid,       "Squid",       false, true,  true,  400, "squid",           6,  "demonsquid", ""},
+  {A::CinderSquid, "CinderSquid", false, true,  true,  400, "cindersquid",     6,  "demonsquid", ""},
+  {A::WaterSquid,  "WaterSquid",  false, false, false, 400, "watersquid",      8,  "WaterSquid", ""},
+  {A::Pillar,      "Pillar",      true,  false, false, 400, "castle_pillar",   7,  "Pillar", ""},
+  {A::Welko,       "Welko",       false, false, true,  400, "welko",           7,  "Welko", ""},
+  {A::Reference,   "Reference",   false, false, true,  400, "tenvane",         7,  "Reference", ""},
 }};
 // clang-format on
 
@@ -110,12 +105,6 @@ bool ActorDef::IsHeavy(ActorType type) { return RowOrDefault(type).heavy; }
 bool ActorDef::IsFlying(ActorType type) { return RowOrDefault(type).flying; }
 
 bool ActorDef::HasShadow(ActorType type) { return RowOrDefault(type).shadow; }
-
-Vec3 ActorDef::GetActorScale(ActorType) { return {ACTOR_SCALE, ACTOR_SCALE, ACTOR_SCALE}; }
-
-Vec3 ActorDef::GetActorSpriteOffset(ActorType type) { return RowOrDefault(type).spriteOffset; }
-
-Vec3 ActorDef::ShadowOffset(ActorType type) { return RowOrDefault(type).shadowOffset; }
 
 std::string ActorDef::GetDefaultActorAnimName(ActorType type) { return RowOrDefault(type).animation; }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "actors/ActorType.h"
-#include "progression/LeagueType.h"
+#include "rules/ActorType.h"
+#include "rules/LeagueType.h"
 
 class GenerationValues {
  public:

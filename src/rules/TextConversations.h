@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "progression/Dialogue.h"
-#include "progression/LeagueType.h"
+#include "rules/Dialogue.h"
+#include "rules/LeagueType.h"
 
 class TextConversations {
  public:

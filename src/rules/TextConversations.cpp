@@ -1,4 +1,4 @@
-#include "progression/TextConversations.h"
+#include "rules/TextConversations.h"
 
 namespace {
 const std::vector<Dialogue> kNoLines;

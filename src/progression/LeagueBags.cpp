@@ -1,0 +1,5 @@
+#include "progression/LeagueBags.h"
+
+#include "platform/Session.h"
+
+MonsterBags& LeagueBags::Live() { return Session::Get().State<MonsterBags>(); }
