@@ -191,8 +191,9 @@ void ExplainButton(Object* button, Ref<InputManager> input, const std::string& t
   }));
 }
 
-// Closing the window during a ranked match asks first: leaving counts as a loss. A second close
-// while the question is up, or "Quit", ends the program (the loss is recorded as it quits).
+// Closing the window during a ranked match asks first: leaving counts as a loss. "Quit", or a
+// second close once the question has been on screen, ends the program (the loss is recorded as it
+// quits). A close in the frame that asked is the same gesture, not an answer.
 class LeaveGuard : public Component {
  public:
   void Start() override {
@@ -203,10 +204,13 @@ class LeaveGuard : public Component {
 
   bool AllowClose() {
     Game* game = Game::GetPrivateInstance();
-    if (!game || game->IsGameOver() || Game::Mode() != GameMode::Ranked || asking_) return true;
+    if (!game || game->IsGameOver() || Game::Mode() != GameMode::Ranked) return true;
+    const uint64_t frame = Engine::Get().frameCount();
+    if (asking_) return frame > askedFrame_;
     PopupManager* popups = PopupManager::GetPrivateInstance();
     if (!popups) return true;
     asking_ = true;
+    askedFrame_ = frame;
     // The question comes first: whatever was up is optional next to it.
     popups->ClearQueue();
     popups->DismissPopup();
@@ -222,6 +226,8 @@ class LeaveGuard : public Component {
 
  private:
   bool asking_ = false;
+  // The frame count when the question was put: it is drawn at the end of that frame.
+  uint64_t askedFrame_ = 0;
 };
 
 void HotkeyHint(Game& game, Object* parent, const std::string& text, Vec3 local) {

@@ -1,3 +1,4 @@
+#include "core/GuidedMatch.h"
 #include "core/PowerManager.h"
 
 #include <algorithm>
@@ -43,6 +44,15 @@ void PowerManager::Init() {
     ultimate->SetPowerMode(PowerMode::Cooldown);
   // Every match starts with a rune of a fourth basic spell.
   CreatePower(RUNE_SLOT, Power::GetNextBasicPower(), PowerClass::Candy);
+}
+
+void PowerManager::DealOnly(const std::vector<PowerType>& basics) {
+  for (auto& r : powers)
+    if (Power* p = r.Get()) Object::Destroy(p->object());
+  powers.clear();
+  currentPower.Reset();
+  for (size_t slot = 0; slot < basics.size() && slot < size_t(ULTIMATE_SLOT); ++slot)
+    CreatePower(int(slot), basics[slot], PowerClass::Basic);
 }
 
 Power* PowerManager::CreatePower(int slot, PowerType type, PowerClass cls) {
@@ -122,6 +132,8 @@ void PowerManager::FinishPower() {
     } else {
       p->SetPowerMode(PowerMode::Cooldown);
     }
+    if (Game* game = Game::GetPrivateInstance())
+      if (GuidedMatch* guide = game->guide.Get()) guide->OnSpellCast();
   }
   SetAllPowersVisible();
   input.GoToBaseState();

@@ -1,6 +1,7 @@
 #include "foundation/RulesRandom.h"
 
 #include "platform/Session.h"
+#include "rules/UniformInt.h"
 
 RulesRandom::State& RulesRandom::Draws() { return Session::Get().State<State>(); }
 
@@ -8,8 +9,7 @@ float RulesRandom::next() { return Draws().next; }
 
 int RulesRandom::RandomIntFromRange(int min, int max) {
   if (min >= max) return min;
-  std::uniform_int_distribution<int> d(min, max - 1);
-  return d(rng);
+  return UniformInt(rng, min, max - 1);
 }
 
 float RulesRandom::RandomFloatFromRangeInclusive(float min, float max) {

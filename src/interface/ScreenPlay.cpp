@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Game.h"
+#include "core/GuidedMatch.h"
 #include "foundation/Helpers.h"
 #include "interface/ScreenProgressBar.h"
 #include "persistence/SaveManager.h"
@@ -153,7 +154,8 @@ void ScreenPlay::StartMatch(GameMode mode) {
   Engine::Get().LoadScene("game");
 }
 
-void ScreenPlay::HandlePlayClicked() { StartMatch(GameMode::Ranked); }
+// A new player's first Play opens the guided match; it leads on to the ranked one.
+void ScreenPlay::HandlePlayClicked() { StartMatch(GuidedMatch::IsDue() ? GameMode::Guided : GameMode::Ranked); }
 void ScreenPlay::HandlePlacementClicked() { StartMatch(GameMode::Placement); }
 void ScreenPlay::HandleDailyClicked() {
   DailyIsland::Date() = WallClock::UtcDate();

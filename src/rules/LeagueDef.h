@@ -1,13 +1,13 @@
 #pragma once
 // The league table (which ranks form a league, its name, colour, rival and combo pips per kill)
 // and how board generation fills and draws from the two monster bags.
-#include <random>
 #include <string>
 #include <vector>
 
 #include "rules/ActorType.h"
 #include "rules/LeagueType.h"
 #include "rules/MonsterBags.h"
+#include "rules/UniformInt.h"
 
 class LeagueDef {
  public:
@@ -29,8 +29,7 @@ class LeagueDef {
   template <class Generator>
   static ActorType GetNextTripletActor(MonsterBags& bags, int rank, LeagueType league, Generator& generator) {
     if (!RefillTripletBag(bags, rank, league)) return ActorType::None;
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(bags.nextTripletActors.size()) - 1);
-    return TakeTriplet(bags, pick(generator));
+    return TakeTriplet(bags, UniformInt(generator, 0, static_cast<int>(bags.nextTripletActors.size()) - 1));
   }
 
  private:

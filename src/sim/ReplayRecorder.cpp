@@ -82,7 +82,8 @@ std::string ReplayRecorder::StateFingerprint(Engine& engine, std::string* summar
 
 void ReplayRecorder::Start(const std::string& scene) {
   if (Recording()) Finish();
-  if (scene != "game") return;
+  // The guided match is a lesson, not a match worth watching again.
+  if (scene != "game" || Game::Mode() == GameMode::Guided) return;
   ReplayFile r;
   r.gameVersion = WELKO_VERSION;
   r.recordedAt = WallClock::UtcIso();

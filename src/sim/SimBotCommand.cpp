@@ -30,6 +30,7 @@
 #include "platform/Object.h"
 #include "platform/UiItem.h"
 #include "platform/UiSystem.h"
+#include "rules/UniformInt.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ std::vector<Cell*> Uncovered(SimContext& ctx, const Board& board, const std::vec
 
 // The bot's own draw in [0, n): the bot is a player, and a replay of its match holds only its
 // input, so its choices must not move the rules' generator.
-int BotPick(SimContext& ctx, int n) { return std::uniform_int_distribution<int>(0, n - 1)(ctx.botRng); }
+int BotPick(SimContext& ctx, int n) { return UniformInt(ctx.botRng, 0, n - 1); }
 
 // Presses a random ready spell button and clicks random targets until the spell is done: Floe
 // is held on its arrow and released, a spell with no target is cancelled, one that is still

@@ -63,7 +63,8 @@ void PointerRelease(SimContext& ctx) {
 void SceneCommand(SimContext& ctx, const SimArgs& a) {
   const std::string& scene = a.Str(0);
   if (scene == "game") {
-    ctx.mode = a.Has(1) && a.Str(1) == "placement" ? "Placement" : a.Has(1) && a.Str(1) == "daily" ? "Daily" : "Ranked";
+    const std::string kind = a.Has(1) ? a.Str(1) : "ranked";
+    ctx.mode = kind == "placement" ? "Placement" : kind == "daily" ? "Daily" : kind == "guided" ? "Guided" : "Ranked";
     if (ctx.mode == "Daily") {
       // The island of the date given, else of today (UTC).
       std::string date = a.Has(2) ? a.Str(2) : WallClock::UtcDate();
@@ -231,7 +232,7 @@ void SimBuiltinCommands::Register() {
     if (a.shape == 0 && (a.Int(2) < INT32_MIN || a.Int(2) > INT32_MAX)) ctx.Fail("the value must fit 32 bits");
     StoreCommand(ctx, a);
   });
-  add("scene", {"game daily [<word>]", "game [ranked|placement]", "mainmenu"}, SceneCommand);
+  add("scene", {"game daily [<word>]", "game [ranked|placement|guided]", "mainmenu"}, SceneCommand);
   add("frames", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
     if (a.Int(0) < 0) ctx.Fail("the frame count must not be negative");
     ctx.StepFrames(a.Int(0));

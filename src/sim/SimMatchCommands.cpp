@@ -41,12 +41,16 @@ const char* ModeName(GameMode mode) {
     case GameMode::Ranked: return "Ranked";
     case GameMode::Placement: return "Placement";
     case GameMode::Daily: return "Daily";
+    case GameMode::Guided: return "Guided";
     default: return "None";
   }
 }
 
 void SetMode(const std::string& mode) {
-  Game::Mode() = mode == "Placement" ? GameMode::Placement : mode == "Daily" ? GameMode::Daily : GameMode::Ranked;
+  Game::Mode() = mode == "Placement" ? GameMode::Placement
+                 : mode == "Daily"   ? GameMode::Daily
+                 : mode == "Guided"  ? GameMode::Guided
+                                     : GameMode::Ranked;
 }
 
 bool MatchAtRest(std::string& whyNot) {

@@ -14,11 +14,14 @@
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "foundation/MonoExtensions.h"
+#include "interface/PopupButtons.h"
+#include "interface/PopupManager.h"
 #include "persistence/QuickSaveManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Session.h"
+#include "platform/TextLabel.h"
 #include "rules/ActorType.h"
 #include "sim/AppCommon.h"
 
@@ -164,6 +167,22 @@ TEST_F(MatchFixture, QuittingAfterTheGoalRecordsTheWinOnce) {
     EXPECT_EQ(SaveManager::GetInt("numWins", -1), 3);
     EXPECT_EQ(SaveManager::GetInt("numLosses", -1), 0);
   }
+}
+
+// One close of the window may come as several requests in the same frame (a window manager's
+// close button sends two): they put one question, and only a request after it was drawn, on a
+// later frame, lets the window close.
+TEST_F(MatchFixture, AClosingWindowAsksOnceAndClosesOnlyAfterTheQuestionShowed) {
+  EXPECT_FALSE(engine.AskToClose());
+  PopupButtons* question = PopupManager::Instance().CurrentPopup();
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(question->titleText);
+  EXPECT_EQ(question->titleText->text, "Leave the match?");
+  EXPECT_FALSE(engine.AskToClose());
+  EXPECT_EQ(PopupManager::Instance().CurrentPopup(), question);
+  Frames(1);
+  EXPECT_TRUE(engine.AskToClose());
+  EXPECT_EQ(SaveManager::GetInt("numLosses", 0), 0);
 }
 
 TEST_F(MatchFixture, MonsterBeyondSixTilesSitsTheTurnOut) {

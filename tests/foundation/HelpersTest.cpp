@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "foundation/Helpers.h"
 #include "platform/Session.h"
+#include "rules/UniformInt.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(HelpersRandom, ShuffleDrawsOncePerStepFromTheBack) {
   // The same draws by hand: j in [0, i) for i = 7 down to 2, swapping j with i - 1.
   std::vector<int> expected{0, 1, 2, 3, 4, 5, 6};
   for (int i = 7; i > 1; --i) {
-    int j = std::uniform_int_distribution<int>(0, i - 1)(replay);
+    int j = UniformInt(replay, 0, i - 1);
     std::swap(expected[size_t(j)], expected[size_t(i - 1)]);
   }
   EXPECT_EQ(list, expected);

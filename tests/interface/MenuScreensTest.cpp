@@ -13,6 +13,7 @@
 #include "content/SceneSetup.h"
 #include "content/templates/EffectTemplates.h"
 #include "core/Game.h"
+#include "core/GuidedMatch.h"
 #include "foundation/Helpers.h"
 #include "interface/Button.h"
 #include "interface/LinkButton.h"
@@ -447,7 +448,12 @@ TEST_F(MenuFixture, PlayAndPlacementSetTheModeAndLoadTheMatch) {
   EXPECT_EQ(engine.ActiveSceneName(), "game");
   LoadMenu().ShowPlayScreen();
   EXPECT_EQ(Game::Mode(), GameMode::Ranked);
+  // A new player's first Play is the guided match; once it is behind him, Play is ranked.
   Game::Mode() = GameMode::Placement;
+  Find<ScreenPlay>()->HandlePlayClicked();
+  EXPECT_EQ(Game::Mode(), GameMode::Guided);
+  LoadMenu().ShowPlayScreen();
+  SaveManager::SetBool(GuidedMatch::PLAYED_KEY, true);
   Find<ScreenPlay>()->HandlePlayClicked();
   EXPECT_EQ(Game::Mode(), GameMode::Ranked);
 }

@@ -79,4 +79,49 @@ TEST(SdlWindowTest, AFrameLandsInTheWindow) {
   EXPECT_NEAR(resized.Pixel(5, 5)[2], 200, 6);
   window.Close();
 }
+
+// A window manager's close button sends a window close and then a quit for one click: the game is
+// asked once, and the window stays open while it asks. A later click is a new request.
+TEST(SdlWindowTest, OneCloseClickAsksOnce) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  Session session;
+  Engine engine;
+  SdlWindow window;
+  SdlWindowOptions options;
+  options.width = 640;
+  options.height = 360;
+  options.vsync = false;
+  options.maxFps = 0;
+  options.sound = false;
+  std::string error;
+  ASSERT_TRUE(window.Open(engine, options, error)) << error;
+  SDL_Window* sdlWindow = nullptr;
+  for (Uint32 id = 1; id < 16 && !sdlWindow; ++id) sdlWindow = SDL_GetWindowFromID(id);
+  ASSERT_NE(sdlWindow, nullptr);
+
+  int asked = 0;
+  // The first request puts a question; the next one goes through.
+  engine.closeRequest = [&asked] { return ++asked > 1; };
+  auto click = [sdlWindow] {
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(sdlWindow);
+    ASSERT_EQ(SDL_PushEvent(&close), 1);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  };
+  ASSERT_TRUE(window.StepFrame(1 / 60.0));
+  click();
+  EXPECT_TRUE(window.StepFrame(1 / 60.0));
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(window.StepFrame(1 / 60.0));
+  EXPECT_EQ(asked, 1);
+  click();
+  EXPECT_FALSE(window.StepFrame(1 / 60.0));
+  EXPECT_EQ(asked, 2);
+  window.Close();
+}
 }  // namespace

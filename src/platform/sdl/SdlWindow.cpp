@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareRasteriser.h"
 
 namespace {
 constexpr double kMaxFrame = 1.0 / 15.0;
@@ -36,6 +37,8 @@ struct SdlWindow::Impl {
   SdlInput input;
   SdlWindow::Playback playback;
   std::string shownTitle;
+  // Set by a close gesture among the events of this frame, answered once they are all handled.
+  bool closeAsked = false;
 
   // Switches a software renderer to drawing into the window's surface; false (and nothing
   // changed) when the surface is not plain 32-bit memory our blender can write.
@@ -107,16 +110,16 @@ struct SdlWindow::Impl {
   bool HandleEvent(const SDL_Event& e) {
     if (playback.step) return HandlePlaybackEvent(e);
     switch (e.type) {
-      // The game may ask the player first (leaving a ranked match counts as a loss): the window
-      // stays open only while it asks (AskToClose is true when it may close now).
-      case SDL_QUIT: return !engine->AskToClose();
+      // One click on the window's close button arrives as a window close followed by a quit:
+      // both are one request, answered after the frame's events (see PollEvents).
+      case SDL_QUIT: closeAsked = true; return true;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: engine->SetFocus(true); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
-          case SDL_WINDOWEVENT_CLOSE: return !engine->AskToClose();
+          case SDL_WINDOWEVENT_CLOSE: closeAsked = true; return true;
           default: break;
         }
         return true;
@@ -169,6 +172,8 @@ SdlWindow::~SdlWindow() { Close(); }
 bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::string& error) {
   Close();
   Impl& m = *impl_;
+  // Asked before SDL starts here: the answer must not load GL into this process.
+  const std::string probedGl = SoftwareRasteriser::ProbeGlRenderer();
   SdlInput::SetHints();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
@@ -205,17 +210,46 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
     width = size.first;
     height = size.second;
   }
-  m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              std::max(width, 320), std::max(height, 200), flags);
-  if (!m.window) {
+  auto makeWindow = [&] {
+    m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(width, 320), std::max(height, 200), flags);
+    if (m.window) SDL_SetWindowMinimumSize(m.window, 640, 360);
+    return m.window != nullptr;
+  };
+  if (!makeWindow()) {
     error = SDL_GetError();
     Close();
     return false;
   }
-  SDL_SetWindowMinimumSize(m.window, 640, 360);
-  Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  m.sdlRenderer = SDL_CreateRenderer(m.window, -1, rflags);
-  if (!m.sdlRenderer) m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  // OpenGL on the CPU costs most of a core and a hundred megabytes more than our own blender
+  // drawing into the window's surface: there the window draws in software.
+  if (SoftwareRasteriser::Named(probedGl)) {
+    Log::Info("OpenGL here is a software rasteriser (" + probedGl + "): drawing in software");
+  } else {
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    m.sdlRenderer = SDL_CreateRenderer(m.window, -1, rflags);
+  }
+  // Without an answer from the probe, the renderer itself tells.
+  const std::string gl = SoftwareRasteriser::GlRendererOf(m.sdlRenderer);
+  if (SoftwareRasteriser::Named(gl)) {
+    // The window is made again without GL, so that GL's threads go with the old one.
+    Log::Info("OpenGL here is a software rasteriser (" + gl + "): drawing in software");
+    SDL_DestroyRenderer(m.sdlRenderer);
+    m.sdlRenderer = nullptr;
+    SDL_DestroyWindow(m.window);
+    m.window = nullptr;
+    if (!makeWindow()) {
+      error = SDL_GetError();
+      Close();
+      return false;
+    }
+  }
+  if (!m.sdlRenderer) {
+    // The window's surface as plain memory: presenting it through a GL texture would bring
+    // the same rasteriser back.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!m.sdlRenderer) {
     error = SDL_GetError();
     Close();
@@ -246,9 +280,14 @@ bool SdlWindow::PollEvents() {
   Impl& m = *impl_;
   bool running = true;
   SDL_Event e;
+  m.closeAsked = false;
   while (SDL_PollEvent(&e))
     if (!m.HandleEvent(e)) running = false;
   if (!running) return false;
+  // The game may ask the player first (leaving a ranked match counts as a loss): the window
+  // stays open only while it asks (AskToClose is true when it may close now). However many close
+  // events one gesture made, it is asked once.
+  if (m.closeAsked && m.engine->AskToClose()) return false;
   if (beforeFrame) beforeFrame();
   m.UpdateScreenSize();
   return true;
