@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Session.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "sim/AppCommon.h"
@@ -29,7 +30,6 @@
 
 #if defined(WELKO_HAVE_SDL) && __has_include("platform/sdl/SdlScreenshot.h")
 #include "platform/sdl/SdlScreenshot.h"
-#include "platform/Session.h"
 #define WELKO_SIM_CAN_SHOOT 1
 #endif
 
