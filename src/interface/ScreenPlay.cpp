@@ -78,7 +78,8 @@ void ScreenPlay::Activate() {
   }
   if (TextLabel* t = streakText.Get()) t->text = StreakLine(RankManager::GetWinStreak(GameMode::Ranked));
   if (TextLabel* t = dailyText.Get()) t->text = DailyLine(WallClock::UtcDate());
-  int previous = SaveManager::GetInt(RankMath::KEY_PLAYER_WON_PREVIOUS_VALUE, 0);
+  int previous = std::clamp(SaveManager::GetInt(RankMath::KEY_PLAYER_WON_PREVIOUS_VALUE, 0), RankMath::RANK_1_FLOOR,
+                            RankMath::RANK_UP_VALUE - 1);
   // Only the match scene's copy shows what the match just did.
   if (Helpers::IsGameScene() && SaveManager::GetInt(RankMath::KEY_CHANGED_AMOUNT, 0) > 0) DoRankAnimation(v, previous);
   SetupPlacementMatchButton();

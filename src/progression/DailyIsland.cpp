@@ -1,5 +1,7 @@
 #include "progression/DailyIsland.h"
 
+#include <climits>
+
 #include "persistence/SaveManager.h"
 #include "platform/Hash.h"
 #include "platform/Session.h"
@@ -58,7 +60,8 @@ bool DailyIsland::RecordResult(const std::string& date, int score) {
     SaveManager::SetInt(KEY_PLAYS, 0);
   }
   SaveManager::SetInt(KEY_SEED, int(SeedFor(date)));
-  SaveManager::SetInt(KEY_PLAYS, SaveManager::GetInt(KEY_PLAYS, 0) + 1);
+  const int plays = SaveManager::GetInt(KEY_PLAYS, 0);
+  SaveManager::SetInt(KEY_PLAYS, plays < INT_MAX ? plays + 1 : INT_MAX);
   SaveManager::SetInt(KEY_LAST, score);
   bool best = score > SaveManager::GetInt(KEY_BEST, -1);
   if (best) SaveManager::SetInt(KEY_BEST, score);

@@ -3,18 +3,14 @@
 #include "sim/SimProgram.h"
 
 #include <charconv>
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "persistence/SaveManager.h"
 #include "platform/AudioClips.h"
 #include "platform/Engine.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Session.h"
@@ -34,6 +30,9 @@
 #endif
 
 namespace {
+// Longer script files are surely not scripts.
+constexpr size_t MAX_SCRIPT_BYTES = size_t(64) << 20;
+
 const char* USAGE =
     "usage: welko-sim [--seed N] [--data-dir DIR] [SCRIPT | -]\n"
     "       welko-sim --replay FILE [--verify]\n"
@@ -50,7 +49,8 @@ const char* USAGE =
     "Exit status: 0 when the script ran and every expect held, 1 when an expect failed or a\n"
     "command could not be carried out, 2 for a usage error or an unreadable script.\n"
     "With --replay: 0 when it played (and, with --verify, ended as recorded), 1 when it ended\n"
-    "differently, 2 when the file is not a replay this version can play.\n"
+    "differently, 2 when the file is not a replay this version can play (a replay runs only the\n"
+    "set-up commands seed, store, board ... clear, never one that writes a file or steps frames).\n"
     "\n"
     "Looking at the state:\n"
     "  dump [cells]      print the state as one JSON line (with every cell when asked)\n"
@@ -92,13 +92,24 @@ void QuitHarnessEngine(Engine& engine) {
 #endif
 }
 
-// Plays a replay on a fresh engine in a fresh data folder; prints the final dump.
 int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostream& err) {
   std::string why;
   std::optional<ReplayFile> file = ReplayFile::Read(path, why);
-  if (file && !ReplayPlayer::Playable(*file, why)) file.reset();
   if (!file) {
     err << "welko-sim: cannot play '" << path << "': " << why << "\n";
+    return SimScript::EXIT_USAGE;
+  }
+  return SimProgram::PlayReplay(std::move(*file), verify, out, err, SIZE_MAX, path);
+}
+}  // namespace
+
+int SimProgram::PlayReplay(ReplayFile replay, bool verify, std::ostream& out, std::ostream& err, size_t maxFrames,
+                           const std::string& name) {
+  std::string why;
+  std::optional<ReplayFile> file(std::move(replay));
+  // Refused as a whole before anything of it runs.
+  if (!ReplayPlayer::Playable(*file, why)) {
+    err << "welko-sim: cannot play '" << name << "': " << why << "\n";
     return SimScript::EXIT_USAGE;
   }
   // A fresh session: nothing of an earlier run in this process carries over. It holds the save
@@ -112,6 +123,9 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
   Log::SetEchoLevel(LogLevel::Error);
   // A replay being played back is not recorded again.
   App::RegisterContent(App::NoReplays());
+  // Nothing here is heard: music keeps its length and is never synthesised.
+  const bool describedBefore = AudioClips::DescribeOnly();
+  AudioClips::SetDescribeOnly(true);
   Random::SeedVisual(file->seed);
   Random::Music().seed(file->seed);
   int status = SimScript::EXIT_OK;
@@ -136,7 +150,7 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
       }
     };
     player.Begin(engine);
-    while (!player.Finished() && !commandFailed) player.StepFrame(engine);
+    while (!player.Finished() && !commandFailed && player.FrameIndex() < maxFrames) player.StepFrame(engine);
     std::string summary;
     std::string hash = ReplayRecorder::StateFingerprint(engine, &summary);
     out << SimDump::Build(context, false).Write() << "\n" << std::flush;
@@ -164,9 +178,10 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
     QuitHarnessEngine(engine);
   }
   Log::SetEchoLevel(LogLevel::Warning);
+  AudioClips::SetDescribeOnly(describedBefore);
   return status;
 }
-}  // namespace
+
 int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   // Before anything runs: the dump's keys listen to the log from the start.
   SimCommandGroups::RegisterAll();
@@ -236,19 +251,19 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
   bool streaming = !haveScript || scriptPath == "-";
   SimScript script;
   if (!streaming) {
-    std::ifstream file(scriptPath, std::ios::binary);
-    if (!file || std::filesystem::is_directory(scriptPath)) {
-      err << "welko-sim: cannot read script '" << scriptPath << "': "
-          << (file ? "it is a folder" : std::strerror(errno)) << "\n";
+    // A pipe goes on standard input ('-'): here only a regular file is read, and only so much.
+    std::string why;
+    auto bytes = Files::ReadAll(scriptPath, MAX_SCRIPT_BYTES, why);
+    if (!bytes) {
+      err << "welko-sim: cannot read script '" << scriptPath << "': " << why << "\n";
       return SimScript::EXIT_USAGE;
     }
-    std::ostringstream buf;
-    buf << file.rdbuf();
-    if (file.bad()) {
-      err << "welko-sim: cannot read script '" << scriptPath << "'\n";
+    if (bytes->size() > MAX_SCRIPT_BYTES) {
+      err << "welko-sim: cannot read script '" << scriptPath << "': it is bigger than "
+          << (MAX_SCRIPT_BYTES >> 20) << " MB\n";
       return SimScript::EXIT_USAGE;
     }
-    if (!script.Parse(buf.str())) {
+    if (!script.Parse(std::string(bytes->begin(), bytes->end()))) {
       for (auto& e : script.Errors()) err << e << "\n";
       return SimScript::EXIT_USAGE;
     }

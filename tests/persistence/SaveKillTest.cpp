@@ -71,6 +71,9 @@ TEST_F(KillDuringSave, EveryPairReadsBackWholeWithOldOrNewValues) {
   int finishedPairs = 0;
   for (int trial = 0; trial < trials; ++trial) {
     logged.clear();
+    // This process lets go of the saves (and their lock) before the writer starts, as a game
+    // that was closed; the writer's lock dies with it, so the start after the kill may save.
+    SaveManager::Reload();
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) Writer(last + 1);
