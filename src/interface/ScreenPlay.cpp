@@ -56,7 +56,7 @@ std::string ScreenPlay::ProgressText(float fraction) {
 }
 
 std::string ScreenPlay::DailyLine(const std::string& today) {
-  std::string line = "Daily island " + today + " (seed " + std::to_string(DailyIsland::SeedFor(today)) + "): ";
+  std::string line = "Daily island of " + DailyIsland::ReadableDate(today) + ": ";
   int best = DailyIsland::BestScore(today);
   return line + (best >= 0 ? "best " + std::to_string(best) : std::string("not played yet"));
 }

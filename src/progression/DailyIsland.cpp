@@ -28,6 +28,14 @@ bool DailyIsland::ValidDate(const std::string& t) {
   return day <= DAYS[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
+std::string DailyIsland::ReadableDate(const std::string& date) {
+  if (!ValidDate(date)) return date;
+  static const char* const MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+  return std::to_string(std::stoi(date.substr(8, 2))) + " " + MONTHS[std::stoi(date.substr(5, 2)) - 1] + " " +
+         date.substr(0, 4);
+}
+
 uint32_t DailyIsland::SeedFor(const std::string& date) {
   // FNV-1a over a fixed text, then a final mix so that neighbouring dates land far apart.
   uint32_t h = Fnv1a32("welko daily island " + date);

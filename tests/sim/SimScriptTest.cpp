@@ -239,7 +239,7 @@ TEST_F(SimScriptTest, TheDumpIsOneLineWithItsKeysInOrder) {
 }
 
 TEST_F(SimScriptTest, SoundsAndLogShowWhatHappenedSinceTheLastDump) {
-  SimCommands::Register("t_log", {"<text>"}, [](SimContext&, const SimArgs& a) { Log::Info(a.Str(0)); });
+  SimCommands::Register("t_log", {"<text>"}, "test: log a line", [](SimContext&, const SimArgs& a) { Log::Info(a.Str(0)); });
   RunResult r = RunStdin(
       "t_log first\nt_log second\n"
       // Looking does not use the lines up; a printed dump does.
@@ -261,7 +261,7 @@ TEST_F(SimScriptTest, TheGameAddsCommandsDumpKeysAndTheModeHook) {
   SimDump::RegisterKey("mode", [&](const SimContext&) { return SimJson(modeSeen); });
   SimDump::RegisterKey("t_extra", [](const SimContext& c) { return SimJson(int64_t(c.engine().frameCount()) * 10); });
   int counted = 0;
-  SimCommands::Register("t_count", {"<int>"}, [&](SimContext& ctx, const SimArgs& a) {
+  SimCommands::Register("t_count", {"<int>"}, "test: count", [&](SimContext& ctx, const SimArgs& a) {
     counted += int(a.Int(0));
     ctx.StepFrame();
   });
