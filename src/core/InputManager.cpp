@@ -16,6 +16,7 @@
 #include "core/DirectionButton.h"
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
+#include "core/RefusedMove.h"
 #include "effects/HealthBar.h"
 #include "effects/ObjectDisplay.h"
 #include "effects/ScrollwheelHandler.h"
@@ -380,17 +381,28 @@ void InputManager::TryMoveOrBump(Cell* destination) {
   HexPoint dir = destination->point - heroCell->point;
   if (destination == heroCell) return;
   if (!destination->isOccupied() || destination->IsGroundWalkable()) {
-    if (!destination->IsPlayerWalkable()) return;
+    if (!destination->IsPlayerWalkable()) {
+      RefusedMove::Show(*destination, dir, RefusedMove::WhyNoStep(*destination));
+      return;
+    }
     welkoLastMoveDirection = dir;
     MoveHero(destination);
     EndTurn();
     return;
   }
   Ref<Actor> first(destination->GetFirstActor());
+  const std::string noBudge = RefusedMove::WhyNoBudge(*destination);
   Bump(destination, dir);
   Actor* still = first.Get();
   bool changedNothing = still && destination->HasActor(still) && !still->dying && !still->slimeFlat;
-  if (!changedNothing) EndTurn();
+  if (!changedNothing) {
+    EndTurn();
+  } else if (!noBudge.empty()) {
+    RefusedMove::Show(*destination, dir, noBudge);
+  } else {
+    // Stopped by something behind it: the bump's own sound says enough, the tile shows where.
+    RefusedMove::Flash(*destination, dir);
+  }
 }
 
 void InputManager::MoveHero(Cell* destination) {
