@@ -48,6 +48,18 @@ std::vector<SimDump::Key>& SimDump::Keys() {
          for (auto& s : c.LogSinceDump()) a.Push(s);
          return a;
        }},
+      // How many sounds and log lines since the last dump were let go to keep a long run's
+      // memory bounded; there only when some were.
+      {"soundsDropped", S::WhenSet,
+       [](const SimContext& c) {
+         const uint64_t n = c.SoundsDroppedSinceDump();
+         return n ? SimJson(int64_t(n)) : SimJson();
+       }},
+      {"logDropped", S::WhenSet,
+       [](const SimContext& c) {
+         const uint64_t n = c.LogDroppedSinceDump();
+         return n ? SimJson(int64_t(n)) : SimJson();
+       }},
       {"missingContent", S::Any, none},
       {"endScreenText", S::Match, none},
       {"helpPage", S::Any, none},
@@ -91,7 +103,9 @@ SimJson SimDump::Build(const SimContext& context, bool withCells) {
       dump.Set(k.name, SimJson());
       continue;
     }
-    dump.Set(k.name, k.provider ? k.provider(context) : SimJson());
+    SimJson value = k.provider ? k.provider(context) : SimJson();
+    if (k.scope == Scope::WhenSet && value.IsNull()) continue;
+    dump.Set(k.name, std::move(value));
   }
   return dump;
 }
