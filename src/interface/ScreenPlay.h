@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameMode.h"
 #include "interface/MainMenuScreen.h"
 #include "platform/Handle.h"
 #include "platform/Tween.h"
+#include "rules/GameMode.h"
 
 class Object;
 class ScreenProgressBar;

@@ -4,10 +4,10 @@
 // first ranks and the movement tip, and counts a match left by quitting the application as lost.
 #include <string>
 
-#include "core/GameMode.h"
 #include "foundation/Singleton.h"
 #include "progression/RankMath.h"
 #include "progression/RankedMatch.h"
+#include "rules/GameMode.h"
 
 class RankManager : public Singleton<RankManager> {
  public:

@@ -131,11 +131,24 @@ NamedPath ResolveNamedPath(const SimJson& dump, const std::string& path) {
   return NamedPath{path, false, ""};
 }
 
+// The dump key a path of `expect` starts in ("/actor/7/state" is in "actors"); none for a path
+// that names no single key (the whole dump, or an escaped name).
+std::optional<std::string> TopKeyOf(const std::string& path) {
+  if (path.rfind("/cell/", 0) == 0) return "cells";
+  if (path.rfind("/actor/", 0) == 0) return "actors";
+  if (path.size() < 2 || path[0] != '/') return std::nullopt;
+  const size_t end = path.find('/', 1);
+  std::string key = path.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+  if (key.empty() || key.find('~') != std::string::npos) return std::nullopt;
+  return key;
+}
+
 void ExpectCommand(SimContext& ctx, const SimArgs& a) {
   const std::string& path = a.Str(0);
-  // Looking does not end the window of sounds and log lines: only a printed dump does.
-  bool cells = path == "/cells" || path.rfind("/cells/", 0) == 0 || path.rfind("/cell/", 0) == 0;
-  SimJson dump = SimDump::Build(ctx, cells);
+  // Looking does not end the window of sounds and log lines: only a printed dump does. Only the
+  // key the path starts in is asked for.
+  const std::optional<std::string> key = TopKeyOf(path);
+  SimJson dump = key ? SimDump::BuildKey(ctx, *key) : SimDump::Build(ctx, false);
   NamedPath named = ResolveNamedPath(dump, path);
   // An actor that is not on the board (or a cell the board does not have) reads as null, so that
   // `expect /actor/7 null` says that actor 7 is gone.

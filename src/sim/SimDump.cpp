@@ -93,20 +93,33 @@ bool SimDump::HasProvider(const std::string& key) {
   return false;
 }
 
+namespace {
+// Sets one key of a dump being built, as the scene shows it.
+template <class Key>
+void AddKey(SimJson& dump, const Key& k, const SimContext& context, const std::string& scene) {
+  if (k.scope == SimDump::Scope::Menu && scene != "mainmenu") return;
+  if (k.scope == SimDump::Scope::Match && scene != "game") {
+    dump.Set(k.name, SimJson());
+    return;
+  }
+  SimJson value = k.provider ? k.provider(context) : SimJson();
+  if (k.scope == SimDump::Scope::WhenSet && value.IsNull()) return;
+  dump.Set(k.name, std::move(value));
+}
+}  // namespace
+
 SimJson SimDump::Build(const SimContext& context, bool withCells) {
   const std::string& scene = context.SceneName();
   SimJson dump = SimJson::Object();
-  for (auto& k : Keys()) {
-    if (k.name == "cells" && !withCells) continue;
-    if (k.scope == Scope::Menu && scene != "mainmenu") continue;
-    if (k.scope == Scope::Match && scene != "game") {
-      dump.Set(k.name, SimJson());
-      continue;
-    }
-    SimJson value = k.provider ? k.provider(context) : SimJson();
-    if (k.scope == Scope::WhenSet && value.IsNull()) continue;
-    dump.Set(k.name, std::move(value));
-  }
+  for (auto& k : Keys())
+    if (k.name != "cells" || withCells) AddKey(dump, k, context, scene);
+  return dump;
+}
+
+SimJson SimDump::BuildKey(const SimContext& context, const std::string& key) {
+  SimJson dump = SimJson::Object();
+  for (auto& k : Keys())
+    if (k.name == key) AddKey(dump, k, context, context.SceneName());
   return dump;
 }
 

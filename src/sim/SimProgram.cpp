@@ -114,7 +114,7 @@ int SimProgram::PlayReplay(ReplayFile replay, bool verify, std::ostream& out, st
   Log::SetEchoLevel(LogLevel::Error);
   // A replay being played back is not recorded again.
   App::RegisterContent(App::NoReplays());
-  // Nothing here is heard: music keeps its length and is never synthesised.
+  // Nothing here is heard: every clip keeps its length and none is synthesised.
   const bool describedBefore = AudioClips::DescribeOnly();
   AudioClips::SetDescribeOnly(true);
   Random::SeedVisual(file->seed);
@@ -274,7 +274,7 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
   Log::SetEchoLevel(LogLevel::Error);
   // The matches keep their replays on the recorder once it is made.
   App::RegisterContent(App::NoReplays());
-  // Nothing here is heard: music keeps its length and is never synthesised.
+  // Nothing here is heard: every clip keeps its length and none is synthesised.
   const bool describedBefore = AudioClips::DescribeOnly();
   AudioClips::SetDescribeOnly(true);
   App::SeedRules(seed);

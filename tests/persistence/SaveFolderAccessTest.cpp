@@ -188,4 +188,29 @@ TEST_F(SaveFolderAccess, AHarnessFolderOfItsOwnTakesNoLock) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 #endif
+
+// The stored settings (the whole save store of touch builds) the same way.
+class StoredSettingsAccess : public SaveStoreFixture {};
+
+TEST_F(StoredSettingsAccess, SettingsThatCannotBeReadAreNeverWrittenOver) {
+  ordinary_user::Outcome o = ordinary_user::Run(dir, [&]() -> std::string {
+    StoredSettings::SetInt("currentRank", 8);
+    const std::string path = dir + "/settings.txt";
+    const auto before = Files::ReadAll(path);
+    if (!before || ::chmod(path.c_str(), 0) != 0) return "no settings file to lock";
+    StoredSettings::Reload();
+    logged.clear();
+    StoredSettings::GetInt("currentRank", -1);
+    StoredSettings::SetInt("currentRank", 1);
+    ::chmod(path.c_str(), 0600);
+    if (Files::ReadAll(path) != before) return "the settings were written over";
+    if (Errors().size() != 1 || Errors()[0].find("Permission denied") == std::string::npos)
+      return "the player was not told why, once";
+    StoredSettings::Reload();
+    if (StoredSettings::GetInt("currentRank", -1) != 8) return "the next start lost the value";
+    return {};
+  });
+  if (!o.skipped.empty()) GTEST_SKIP() << "no ordinary user to run as: " << o.skipped;
+  EXPECT_EQ(o.failure, "");
+}
 }  // namespace
