@@ -166,6 +166,20 @@ TEST(ReplayTest, SetUpCommandsPlayBackAtTheirMoment) {
   EXPECT_EQ(play.status, 0) << play.err;
 }
 
+// A set-up command that decides the match between two frames (a score set by hand) is in the
+// stream, and the replay ends where the recording did.
+TEST(ReplayTest, AMatchDecidedByASetUpCommandReplaysToItsEnd) {
+  TempDir dir;
+  std::string replay = dir / "won.replay";
+  std::string script = WriteScript(dir, "won.welko",
+                                   "store int currentRank 2\nstore int rankMessagePlayedAlready_2 1\nscene game\n"
+                                   "score 100\ntap 10 8\nsettle\nrecord " + replay + "\n");
+  ASSERT_EQ(Sim({script}).status, 0);
+  SimRun play = Sim({"--replay", replay, "--verify"});
+  EXPECT_EQ(play.status, 0) << play.err;
+  EXPECT_NE(play.out.find("\"playerWon\":true"), std::string::npos) << play.out.substr(0, 300);
+}
+
 // Every command of the harness is of one kind or the other: a new one must say whether a replay
 // keeps it as a line to run again or as the input and frames it made.
 TEST(ReplayTest, EveryCommandIsEitherSetUpOrInput) {
