@@ -8,10 +8,23 @@
 #     timing arithmetic and the standard library: the rules run with no engine at all;
 #   - the rules' generator (rules/RulesGenerator.h, and its draws through Helpers) outside the
 #     folders that still hold rules: music, sound, art and layouts have generators of their own,
-#     so that nothing but a rule moves the numbers a replay depends on.
+#     so that nothing but a rule moves the numbers a replay depends on;
+#   - between the subsystems (one library, so their include trees can't tell them apart), a
+#     folder that includes a peer not on its list below.
+cmake_policy(SET CMP0057 NEW)
 if(NOT WELKO_SOURCE)
   message(FATAL_ERROR "usage: cmake -DWELKO_SOURCE=<src folder> -P check-includes.cmake")
 endif()
+# The peers each subsystem folder may include. Each pair is a coupling still to be taken apart
+# (the rules moving into src/rules); the lists only ever shrink: a new pair fails the build.
+set(subsystems "board;actors;core;progression;persistence;interface")
+set(peers_board "actors;progression")
+set(peers_actors "board;core")
+set(peers_core "actors;board;interface;persistence;progression")
+set(peers_progression "core;persistence")
+set(peers_persistence "actors;board")
+set(peers_interface "core;persistence;progression")
+
 file(GLOB_RECURSE files "${WELKO_SOURCE}/*.h" "${WELKO_SOURCE}/*.cpp")
 set(faults "")
 # Where the rules' generator may be reached: the rules, the Session's reference to it and the
@@ -34,6 +47,8 @@ foreach(file ${files})
       continue()
     endif()
     set(name "${CMAKE_MATCH_1}")
+    string(REGEX MATCH "^[a-z]+" from "${rel}")
+    string(REGEX MATCH "^[a-z]+" to "${name}")
     set(why "")
     if(name MATCHES "(^|/)\\.\\.(/|$)" OR name MATCHES "^/")
       set(why "reaches outside its layer's include tree")
@@ -43,6 +58,10 @@ foreach(file ${files})
       set(why "the window backend is for the harness and the programs only")
     elseif(name STREQUAL "rules/RulesGenerator.h" AND NOT rel MATCHES "${rules_generator_users}")
       set(why "only the rules reach the rules' generator")
+    elseif(from IN_LIST subsystems AND to IN_LIST subsystems AND NOT from STREQUAL to
+           AND NOT to IN_LIST peers_${from})
+      string(REPLACE ";" ", " allowed "${peers_${from}}")
+      set(why "${from}/ may include only these peers: ${allowed}")
     elseif(rel MATCHES "^rules/")
       if(line MATCHES "#[ \t]*include[ \t]*<")
         # A standard header has a bare name: <vector>, <cstdint>.

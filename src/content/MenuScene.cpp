@@ -269,7 +269,8 @@ void BuildHelpScreen(Object* root, MainMenu& menu) {
                       verb + " a tile next to Prince Welko to walk, or a monster next to him to bump it.\n" +
                           (touch ? std::string()
                                  : std::string("Keys: numeric keypad 7 9 4 6 1 3, or U I H K N M round J.\n")) +
-                          "A bumped monster slides away; in the water, a vortex or the fire it is gone.\n"
+                          "A bumped monster is pushed one tile away, and on ice it slides on;\n"
+                          "in the water, a vortex or the fire it is gone.\n"
                           "Kills fill the combo: the fuller it is, the more a kill is worth.\n"
                           "Spells" + (touch ? std::string() : std::string(" (Q W E R T)")) +
                           " move monsters too; power tiles recharge them.\n"

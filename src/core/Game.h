@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/GameMode.h"
 #include "core/MatchDeps.h"
 #include "foundation/Singleton.h"
 #include "persistence/SavedMatch.h"
 #include "platform/Tween.h"
 #include "progression/RankedMatch.h"
 #include "rules/ActorType.h"
+#include "rules/GameMode.h"
 #include "rules/LeagueType.h"
 
 class Camera;

@@ -101,8 +101,10 @@ void PowerManager::SetActivePower(Power* power) {
 void PowerManager::ShowCurrentPowerText(const Power& power) {
   Game* game = Game::GetPrivateInstance();
   if (!game) return;
-  game->SetInfoText(Upper(Power::GetPowerName(power.type)) + "\n" + Power::GetPowerDesc(power.type) +
-                        "\nCOOLDOWN: " + std::to_string(Power::GetCooldownValue(power.type)),
+  // A rune is spent by its one cast and never recharges, so it has no cooldown to show.
+  const std::string uses =
+      power.IsRune() ? std::string("ONE USE") : "COOLDOWN: " + std::to_string(Power::GetCooldownValue(power.type));
+  game->SetInfoText(Upper(Power::GetPowerName(power.type)) + "\n" + Power::GetPowerDesc(power.type) + "\n" + uses,
                     false);
 }
 

@@ -56,7 +56,7 @@ std::string ScreenPlay::ProgressText(float fraction) {
 }
 
 std::string ScreenPlay::DailyLine(const std::string& today) {
-  std::string line = "Daily island " + today + " (seed " + std::to_string(DailyIsland::SeedFor(today)) + "): ";
+  std::string line = "Daily island of " + DailyIsland::ReadableDate(today) + ": ";
   int best = DailyIsland::BestScore(today);
   return line + (best >= 0 ? "best " + std::to_string(best) : std::string("not played yet"));
 }
@@ -78,7 +78,8 @@ void ScreenPlay::Activate() {
   }
   if (TextLabel* t = streakText.Get()) t->text = StreakLine(RankManager::GetWinStreak(GameMode::Ranked));
   if (TextLabel* t = dailyText.Get()) t->text = DailyLine(WallClock::UtcDate());
-  int previous = SaveManager::GetInt(RankMath::KEY_PLAYER_WON_PREVIOUS_VALUE, 0);
+  int previous = std::clamp(SaveManager::GetInt(RankMath::KEY_PLAYER_WON_PREVIOUS_VALUE, 0), RankMath::RANK_1_FLOOR,
+                            RankMath::RANK_UP_VALUE - 1);
   // Only the match scene's copy shows what the match just did.
   if (Helpers::IsGameScene() && SaveManager::GetInt(RankMath::KEY_CHANGED_AMOUNT, 0) > 0) DoRankAnimation(v, previous);
   SetupPlacementMatchButton();

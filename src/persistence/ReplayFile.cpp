@@ -9,6 +9,7 @@
 
 #include "platform/Files.h"
 #include "platform/Hash.h"
+#include "platform/WallClock.h"
 
 namespace {
 // Bytes a word of the file may not hold as they are: spaces, control characters, '%' and
@@ -350,10 +351,8 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& raw, std::string&
     if (r.mode != "Ranked" && r.mode != "Placement" && r.mode != "Daily") throw Bad("an unknown mode '" + r.mode + "'");
     if (r.mode == "Daily") {
       const std::string& d = w[2];
-      bool shape = d.size() == 10 && d[4] == '-' && d[7] == '-';
-      for (size_t i = 0; shape && i < d.size(); ++i)
-        if (i != 4 && i != 7 && (d[i] < '0' || d[i] > '9')) shape = false;
-      if (!shape) throw Bad("a bad daily date '" + d + "'");
+      // A real day, as the harness and the game ask of a daily date.
+      if (!WallClock::IsDate(d)) throw Bad("a bad daily date '" + d + "'");
       r.dailyDate = d;
     } else if (w[2] != "-") {
       throw Bad("a daily date on a match that is not the daily island");

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string gOverride;
+bool gPrivate = false;
 }
 
 std::string Files::DataFolder() {
@@ -36,7 +37,12 @@ std::string Files::DataFolder() {
   return dir;
 }
 
-void Files::SetDataFolder(const std::string& path) { gOverride = path; }
+void Files::SetDataFolder(const std::string& path, bool privateFolder) {
+  gOverride = path;
+  gPrivate = privateFolder && !path.empty();
+}
+
+bool Files::DataFolderIsPrivate() { return gPrivate; }
 
 std::string Files::TempPathFor(const std::string& path) { return path + ".tmp" + std::to_string(::getpid()); }
 
@@ -169,15 +175,30 @@ bool Files::Exists(const std::string& path) {
   return fs::exists(path, ec);
 }
 
+std::optional<bool> Files::Probe(const std::string& path, std::string& error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return true;
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  error = std::strerror(errno);
+  return std::nullopt;
+}
+
 bool Files::Remove(const std::string& path) {
   std::error_code ec;
   return fs::remove(path, ec);
 }
 
 bool Files::MakeDirs(const std::string& path) {
+  std::string error;
+  return MakeDirs(path, error);
+}
+
+bool Files::MakeDirs(const std::string& path, std::string& error) {
   std::error_code ec;
   fs::create_directories(path, ec);
-  return !ec;
+  if (!ec) return true;
+  error = ec.message();
+  return false;
 }
 
 std::string Files::Join(const std::string& a, const std::string& b) { return (fs::path(a) / b).string(); }

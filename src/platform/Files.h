@@ -11,7 +11,10 @@ class Files {
   // $WELKO_DATA_DIR, else $XDG_DATA_HOME/welko, else ~/.local/share/welko. Created on demand.
   static std::string DataFolder();
   // Overrides the data folder (welko-sim, tests). An empty path restores the default lookup.
-  static void SetDataFolder(const std::string& path);
+  // A private folder (a temporary folder made for one run) is used by no other program, so
+  // nothing there needs a lock.
+  static void SetDataFolder(const std::string& path, bool privateFolder = false);
+  static bool DataFolderIsPrivate();
 
   // The folder is synced after the rename, so the new name survives a power cut too.
   static bool WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
@@ -38,7 +41,13 @@ class Files {
   static constexpr size_t READ_LIMIT = size_t(64) << 20;
   static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);
   static bool Exists(const std::string& path);
+  // Whether something is at `path`: true or false when that can be told, nullopt with the
+  // reason when it cannot (a folder on the way that may not be searched, an I/O error). Only
+  // "no such file" and "not a folder" on the way count as missing.
+  static std::optional<bool> Probe(const std::string& path, std::string& error);
   static bool Remove(const std::string& path);
   static bool MakeDirs(const std::string& path);
+  // The same, saying why the folder could not be made.
+  static bool MakeDirs(const std::string& path, std::string& error);
   static std::string Join(const std::string& a, const std::string& b);
 };

@@ -10,7 +10,6 @@
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
-#include "effects/HealthBar.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/TextLabel.h"
@@ -103,25 +102,21 @@ void SimMatchCommands::Register() {
   });
   SimHooks::SetRestCondition("match", MatchAtRest);
 
-  SimCommands::Register("combo", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
+  SimCommands::Register("combo", {"<int:N>"}, "set the combo value", [](SimContext& ctx, const SimArgs& a) {
     NeedGame(ctx).UpdateCombo(int(a.Int(0)));
   });
-  SimCommands::Register("score", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
+  SimCommands::Register("score", {"<int:N>"}, "set the score (the goal is checked)", [](SimContext& ctx, const SimArgs& a) {
     Game& g = NeedGame(ctx);
     if (a.Int(0) < 0 || a.Int(0) > 1000000) ctx.Fail("the score must be 0 … 1000000");
     // Through the score's own path, so that the display follows and the goal is checked.
     g.currentScore = int(a.Int(0));
     g.AdjustScore(0, true);
   });
-  SimCommands::Register("barrier", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
-    InputManager& in = NeedInput(ctx);
-    HealthBar* bar = in.welkoHealthBar.Get();
-    if (!bar) ctx.Fail("the hero has no barrier");
-    bar->SetHp(int(a.Int(0)));
-    in.UpdateHealthNum();
+  SimCommands::Register("barrier", {"<int:N>"}, "set the pips of the hero's barrier", [](SimContext& ctx, const SimArgs& a) {
+    NeedInput(ctx).SetBarrier(int(a.Int(0)));
   });
   // A kill as the push rules report it: score and combo at the multiplier in force.
-  SimCommands::Register("killunit", {"<word>"}, [](SimContext& ctx, const SimArgs& a) {
+  SimCommands::Register("killunit", {"<word:KIND>"}, "score a kill of KIND as the push rules do; prints its points", [](SimContext& ctx, const SimArgs& a) {
     Game& g = NeedGame(ctx);
     auto type = ActorTypeFromName(a.Str(0));
     if (!type) ctx.Fail("unknown actor type '" + a.Str(0) + "'");
@@ -166,7 +161,7 @@ void SimMatchCommands::Register() {
   });
   SimDump::RegisterKey("barrier", [](const SimContext& ctx) -> SimJson {
     InputManager* in = MatchInput(ctx);
-    if (!in || !in->welkoHealthBar) return nullptr;
+    if (!in) return nullptr;
     return in->Barrier();
   });
   SimDump::RegisterKey("gameOver", [](const SimContext& ctx) -> SimJson {

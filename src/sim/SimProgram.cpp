@@ -36,7 +36,10 @@ constexpr size_t MAX_SCRIPT_BYTES = size_t(64) << 20;
 const char* USAGE =
     "usage: welko-sim [--seed N] [--data-dir DIR] [SCRIPT | -]\n"
     "       welko-sim --replay FILE [--verify]\n"
-    "       welko-sim --help | --version\n"
+    "       welko-sim --help | --version\n";
+
+// The options and what the exit status means; --help adds every command and the notes below.
+const char* OPTIONS =
     "\n"
     "Runs the game headless, driven by a script (a file, or standard input for '-' or none),\n"
     "and prints the state as JSON lines.\n"
@@ -50,35 +53,23 @@ const char* USAGE =
     "command could not be carried out, 2 for a usage error or an unreadable script.\n"
     "With --replay: 0 when it played (and, with --verify, ended as recorded), 1 when it ended\n"
     "differently, 2 when the file is not a replay this version can play (a replay runs only the\n"
-    "set-up commands seed, store, board ... clear, never one that writes a file or steps frames).\n"
-    "\n"
-    "Looking at the state:\n"
-    "  dump [cells]      print the state as one JSON line (with every cell when asked)\n"
-    "  expect PATH JSON  check a part of the state; a failed expect is reported, the script goes\n"
-    "                    on, and welko-sim exits 1. PATH is a JSON pointer into the dump\n"
-    "                    (\"/score\", \"/hero/x\"), /actor/ID/... for the actor of \"actors\" with\n"
-    "                    that id, or /cell/X,Y/... for the cell of \"cells\" at that point\n"
-    "                    (expect /actor/7/type \"Rat\", expect /cell/3,4/terrain \"Water\"); an\n"
-    "                    actor that is not on the board reads as null (expect /actor/7 null)\n"
-    "\n"
-    "Spells and small test boards:\n"
-    "  deal SLOT TYPE    make spell button SLOT (0-2 basic, 3 ultimate, 4 rune; a rune slot is\n"
-    "                    made when empty) a ready spell of TYPE (Jump, Dash, ... Abomination)\n"
-    "  cooldown SLOT N   put button SLOT (0-3) on cooldown with N power tiles still needed\n"
-    "  arrivals off|on   stop or resume the monsters that arrive after each hero turn\n"
-    "  clear monsters    remove every actor but the hero and pillars, without scoring\n"
-    "  click power0..4   press a spell button; `key Q` ... `key T` are its hotkeys\n"
-    "  bot N             also casts: before some moves it presses a random ready spell and\n"
-    "                    clicks random targets (or cancels when there are none)\n"
-    "The dump's \"powers\" lists the buttons in slot order; \"targets\" the clickable tiles of\n"
-    "the spell being aimed, [[x,y], ...] sorted by y then x.\n"
-    "\n"
-    "Replays and the daily island (every match of a run is recorded):\n"
-    "  scene game daily [YYYY-MM-DD]  the daily island of that UTC date (default today)\n"
-    "  record FILE       end the match being recorded (or take the last one) and write its\n"
-    "                    replay to FILE; other set-up commands run during a match are kept in\n"
-    "                    its replay and run again when welko-sim plays it\n";
+    "set-up commands seed, store, board ... clear, never one that writes a file or steps frames).\n";
 
+const char* NOTES =
+    "\n"
+    "expect PATH VALUE: a failed expect is reported, the script goes on, and welko-sim exits 1.\n"
+    "PATH is a JSON pointer into the dump (\"/score\", \"/hero/x\"), /actor/ID/... for the actor of\n"
+    "\"actors\" with that id, or /cell/X,Y/... for the cell of \"cells\" at that point\n"
+    "(expect /actor/7/type \"Rat\", expect /cell/3,4/terrain \"Water\"); an actor that is not on\n"
+    "the board reads as null (expect /actor/7 null). VALUE is JSON: strings in double quotes.\n"
+    "The dump's \"powers\" lists the spell buttons in slot order; \"targets\" the clickable tiles of\n"
+    "the spell being aimed, [[x,y], ...] sorted by y then x. Every match of a run is recorded;\n"
+    "set-up commands run during a match are kept in its replay and run again when it plays.\n";
+
+std::string Help() {
+  return std::string(USAGE) + OPTIONS + "\nScript commands (one a line; blank lines and lines starting with # are ignored):\n" +
+         SimCommands::Help() + NOTES;
+}
 
 // The application quitting at the end of a run: held-back saves are written, and the engine lets
 // go of its backends before they go away.
@@ -123,7 +114,7 @@ int SimProgram::PlayReplay(ReplayFile replay, bool verify, std::ostream& out, st
   Log::SetEchoLevel(LogLevel::Error);
   // A replay being played back is not recorded again.
   App::RegisterContent(App::NoReplays());
-  // Nothing here is heard: music keeps its length and is never synthesised.
+  // Nothing here is heard: every clip keeps its length and none is synthesised.
   const bool describedBefore = AudioClips::DescribeOnly();
   AudioClips::SetDescribeOnly(true);
   Random::SeedVisual(file->seed);
@@ -181,13 +172,13 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
   std::string replayPath;
   bool verify = false;
   auto usageError = [&](const std::string& message) {
-    err << "welko-sim: " << message << "\n" << USAGE;
+    err << "welko-sim: " << message << "\n" << USAGE << "(welko-sim --help lists the options and every command)\n";
     return SimScript::EXIT_USAGE;
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
-      out << USAGE;
+      out << Help();
       return SimScript::EXIT_OK;
     }
     if (a == "--version") {
@@ -271,7 +262,7 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
   Log::SetEchoLevel(LogLevel::Error);
   // The matches keep their replays on the recorder once it is made.
   App::RegisterContent(App::NoReplays());
-  // Nothing here is heard: music keeps its length and is never synthesised.
+  // Nothing here is heard: every clip keeps its length and none is synthesised.
   const bool describedBefore = AudioClips::DescribeOnly();
   AudioClips::SetDescribeOnly(true);
   App::SeedRules(seed);

@@ -100,6 +100,8 @@ TEST(ReplayFileTest, ValuesOutOfRangeAreRefused) {
       {"\ne move 1.5 2.25", "\ne move nan 2.25", "bad screen point"},
       {"\ne touch 2 5 6 3", "\ne touch 2 5 6 9", "bad touch phase"},
       {"\nmode Daily 2026-12-25", "\nmode Daily 25.12.2026", "bad daily date"},
+      {"\nmode Daily 2026-12-25", "\nmode Daily 2026-99-99", "bad daily date"},
+      {"\nmode Daily 2026-12-25", "\nmode Daily 2026-02-29", "bad daily date"},
       {"\nbag basic 1 4 2", "\nbag basic 1 0 2", "bad spell"},
       {"\nf 0.25\n", "\nf 0\n", "frame of no time"},
       {"\nf 0.25\n", "\nf 61\n", "bad time step"},

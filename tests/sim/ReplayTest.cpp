@@ -516,7 +516,11 @@ TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
     Engine engine;
     SdlWindow window;
     SdlWindowOptions options;
+    // Uncapped, on a clock running thirty times the wall's: fifteen seconds of play, with the
+    // loop's own uneven frame times, in about half a second.
     options.vsync = false;
+    options.maxFps = 0;
+    options.clockRate = 30;
     std::string why;
     if (!window.Open(engine, options, why)) GTEST_SKIP() << "no window: " << why;
     ReplayRecorder recorder(engine);
@@ -539,7 +543,7 @@ TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
       }
       std::string whyNot;
       Game* game = Game::GetPrivateInstance();
-      if (frame > 900 || (game && game->IsGameOver())) {
+      if (engine.realtime() > 15 || (game && game->IsGameOver())) {
         engine.RequestQuit();
         return;
       }

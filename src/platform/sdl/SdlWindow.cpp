@@ -25,6 +25,7 @@ struct SdlWindow::Impl {
   bool sdlStarted = false;
   bool vsync = false;
   int maxFps = 60;
+  double clockRate = 1;
   SDL_Window* window = nullptr;
   SDL_Renderer* sdlRenderer = nullptr;
   // With the software renderer the frame is drawn straight into the window's own surface by our
@@ -261,6 +262,7 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
     Log::Info(std::string("Renderer: ") + info.name + (m.vsync ? " (vsync)" : ""));
   }
   m.maxFps = options.maxFps;
+  m.clockRate = options.clockRate > 0 ? options.clockRate : 1;
   m.renderer = std::make_unique<SdlRenderer>(m.sdlRenderer);
   m.engine = &engine;
   if (m.renderer->software() && m.UseWindowSurface()) Log::Info("Drawing into the window's surface");
@@ -321,7 +323,7 @@ int SdlWindow::Run() {
     const uint64_t frameStart = SDL_GetPerformanceCounter();
     if (!PollEvents()) break;
     const uint64_t now = SDL_GetPerformanceCounter();
-    double dt = last ? std::min(double(now - last) / freq, kMaxFrame) : kFirstFrame;
+    double dt = last ? std::min(double(now - last) / freq * m.clockRate, kMaxFrame) : kFirstFrame;
     last = now;
     if (!DrawFrame(dt)) break;
     // Vsync normally paces the loop; when it does not (no vsync, a hidden window), sleep out the
