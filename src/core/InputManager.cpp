@@ -139,8 +139,9 @@ void InputManager::Init() {
   if (Object* panic = panicButton.Get()) panic->SetActive(false);
   if (enemyTurn) enemyTurn->Stop();
   enemyTurn = std::make_unique<EnemyTurnModule>(Deps().monsters, [this] { StartTurnDecreseCombo(); });
+  welkoBarrier.Reset(Constants::WELKO_HEALTH);
   if (HealthBar* bar = welkoHealthBar.Get()) {
-    bar->Init(Constants::WELKO_HEALTH, WELKO_PIP, WELKO_PIP_SCALE);
+    bar->Init(welkoBarrier.Full(), WELKO_PIP, WELKO_PIP_SCALE);
     // The pips start in their places rather than flying in from the middle of the screen.
     if (ObjectDisplay* pips = bar->pipDisplay.Get()) pips->UpdateObjectPositions(true, 0);
   }
@@ -432,9 +433,10 @@ void InputManager::RecenterOnWelko(float duration) {
 
 // ------------------------------------------------------------------ barrier, damage and respawn
 
-int InputManager::Barrier() const {
-  HealthBar* bar = welkoHealthBar.Get();
-  return bar ? bar->currentHp : 0;
+void InputManager::SetBarrier(int pips) {
+  welkoBarrier.Set(pips);
+  if (HealthBar* bar = welkoHealthBar.Get()) bar->SetHp(welkoBarrier.Pips());
+  UpdateHealthNum();
 }
 
 void InputManager::UpdateHealthNum() {
@@ -452,7 +454,8 @@ void InputManager::DamageWelko(int damage) {
     Game::PlayMatchSound("abomination_nodamage");
   } else {
     Game::PlayMatchSound("Attack");
-    if (HealthBar* bar = welkoHealthBar.Get()) bar->SetHp(bar->currentHp - damage);
+    welkoBarrier.Damage(damage);
+    if (HealthBar* bar = welkoHealthBar.Get()) bar->SetHp(welkoBarrier.Pips());
     if (hero)
       if (SimpleAnimator* anim = Helpers::MakeAnimSpriteEffect("damage", nullptr, EFFECT_TICKS, EFFECT_SCALE, false,
                                                                DAMAGE_ORDER, {}))
