@@ -2,8 +2,8 @@
 # Set-up, build, play and test Welko on Debian 12.
 #   ./run.sh play    install what is missing, build, start the game
 #   ./run.sh test    install what is missing, build with warnings as errors, run every test
-#                    (normal, sanitizers, touch, clang++), then fuzz the save reader and the
-#                    world loader (WELKO_FUZZ_SECONDS, default 60)
+#                    (normal, sanitizers, headless without SDL, touch, clang++), then fuzz the
+#                    save reader and the world loader (WELKO_FUZZ_SECONDS, default 60)
 # Run as root or with sudo; the build and the game then run as the invoking user.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -68,6 +68,9 @@ case "${1:-}" in
       "ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}" \
       "UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
       "LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/scripts/lsan.supp}"
+    echo "== headless build (no SDL: the harness and the tests only) =="
+    build "$ROOT/build/headless" -DWELKO_WITH_SDL=OFF -DWELKO_BENCH=OFF -DWELKO_WERROR=ON
+    run_tests "$ROOT/build/headless"
     echo "== touch build =="
     build "$ROOT/build/touch" -DWELKO_TOUCH_BUILD=ON -DWELKO_BENCH=OFF -DWELKO_WERROR=ON
     run_tests "$ROOT/build/touch"

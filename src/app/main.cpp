@@ -79,7 +79,7 @@ int WatchReplay(const std::string& path) {
   }
   const std::string folder = buf.data();
   Session session;
-  Files::SetDataFolder(folder);
+  Files::SetDataFolder(folder, true);
   StoredSettings::Reload();
   SaveManager::Reload();
 

@@ -69,8 +69,8 @@ std::vector<HelpPage> MoreHelpPages() {
   return {
       {"Moving and Bumping",
        verb + " a tile next to Prince Welko to walk there, or a monster next to him to bump it." + keys +
-           " A bumped monster slides away from him until something stops it. After each of your moves the monsters "
-           "take their turn.",
+           " A bumped monster is pushed one tile away from him (a flying one two), and on ice it slides on until "
+           "something stops it. After each of your moves the monsters take their turn.",
        {"welko", "rat", "castle_floor"}},
       {"Water, Vortex, Fire and Ice",
        "A monster that ends its slide in the water, in a vortex or in fire is gone, and the kill scores. Ice lies on "

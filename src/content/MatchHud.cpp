@@ -416,6 +416,7 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   options->transform.localPosition = {-66, 0, 0};
   const char* leaving = mode == GameMode::Placement ? "Leaving a placement match early places nobody: your rank stays as it is."
                        : mode == GameMode::Daily   ? "Leaving today's island early counts it as played, with your score."
+                       : mode == GameMode::Guided  ? "Leaving the lesson costs nothing."
                                                    : "Leaving a ranked match early counts as a loss.";
   ExplainButton(options, inputRef, "Options",
                 {mode == GameMode::Placement ? "Opens the options (Escape does too): quick play or resign."

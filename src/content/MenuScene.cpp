@@ -1,9 +1,13 @@
 #include "content/MenuScene.h"
+
+#include "core/Game.h"
+#include "platform/Engine.h"
 #include "content/SceneSetup.h"
 
 #include <algorithm>
 
 #include "content/InterfaceTemplates.h"
+#include "core/Game.h"
 #include "interface/Button.h"
 #include "interface/ButtonFeedback.h"
 #include "interface/LinkButton.h"
@@ -21,6 +25,7 @@
 #include "persistence/SaveManager.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
+#include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
@@ -267,7 +272,8 @@ void BuildHelpScreen(Object* root, MainMenu& menu) {
                       verb + " a tile next to Prince Welko to walk, or a monster next to him to bump it.\n" +
                           (touch ? std::string()
                                  : std::string("Keys: numeric keypad 7 9 4 6 1 3, or U I H K N M round J.\n")) +
-                          "A bumped monster slides away; in the water, a vortex or the fire it is gone.\n"
+                          "A bumped monster is pushed one tile away, and on ice it slides on;\n"
+                          "in the water, a vortex or the fire it is gone.\n"
                           "Kills fill the combo: the fuller it is, the more a kill is worth.\n"
                           "Spells" + (touch ? std::string() : std::string(" (Q W E R T)")) +
                           " move monsters too; power tiles recharge them.\n"
@@ -276,9 +282,18 @@ void BuildHelpScreen(Object* root, MainMenu& menu) {
                                  : "The ? button explains anything you click; Escape opens the options."),
                       22, MenuScene::MENU_ORDER + 2, Color::White(), 740);
   Ref<MainMenu> menuRef(&menu);
-  MenuScene::MakeButton("HelpMore", s, {0, -SCREEN_SIZE.y / 2 + 56, 0}, "hud_defaultbutton", "More Help",
+  const float buttonsY = -SCREEN_SIZE.y / 2 + 56;
+  const float buttonsApart = MenuScene::BUTTON_WIDTH / 2 + 16;
+  MenuScene::MakeButton("HelpMore", s, {-buttonsApart, buttonsY, 0}, "hud_defaultbutton", "More Help",
                         {MenuScene::BUTTON_WIDTH, MenuScene::BUTTON_HEIGHT}, [menuRef] {
                           if (menuRef) menuRef->HandleHelpButton();
+                        },
+                        MenuScene::MENU_ORDER + 2);
+  // The guided first match, again whenever the player wants it.
+  MenuScene::MakeButton("HelpGuided", s, {buttonsApart, buttonsY, 0}, "hud_defaultbutton", "Guided Match",
+                        {MenuScene::BUTTON_WIDTH, MenuScene::BUTTON_HEIGHT}, [] {
+                          Game::Mode() = GameMode::Guided;
+                          Engine::Get().LoadScene("game");
                         },
                         MenuScene::MENU_ORDER + 2);
   menu.screens.emplace_back(screen);

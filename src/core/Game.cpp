@@ -9,6 +9,7 @@
 #include "board/Board.h"
 #include "board/BoardGeneration.h"
 #include "core/Constants.h"
+#include "core/GuidedMatch.h"
 #include "core/InputManager.h"
 #include "core/Power.h"
 #include "effects/HealthBar.h"
@@ -104,6 +105,13 @@ void Game::ShowPopupOneButton(const std::string& title, const std::string& text,
   Deps().popups.ShowPopupOneButton(title, text, buttonText, std::move(callback), templateName, animName, ticksPerFrame);
 }
 
+void Game::ShowPopupTwoButtons(const std::string& title, const std::string& text, const std::string& firstButton,
+                               std::function<void()> firstCallback, const std::string& secondButton,
+                               std::function<void()> secondCallback) {
+  Deps().popups.ShowPopupTwoButtons(title, text, firstButton, std::move(firstCallback), secondButton,
+                                    std::move(secondCallback), "PopupButtons");
+}
+
 void Game::TakeHero(Actor* hero) {
   if (InputManager* input = InputManager::GetPrivateInstance()) input->TakeHero(hero);
 }
@@ -157,8 +165,8 @@ void Game::NewGame() {
   mGameOver = false;
   resultRecorded = false;
   RankManager::Instance().Init();
-  // Leaving the daily island early costs the ranked record nothing.
-  if (Mode() == GameMode::Daily) RankManager::GameInProgress() = false;
+  // Leaving the daily island or the guided match early costs the ranked record nothing.
+  if (Mode() == GameMode::Daily || Mode() == GameMode::Guided) RankManager::GameInProgress() = false;
   scoreGoal = GenerationValues::ScoreGoal(RankManager::GetRank(Mode()));
   // The league follows the stored ranked rank, in a placement match too.
   currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
@@ -174,7 +182,8 @@ void Game::NewGame() {
   DragDisplay::ResetDisplays();
   ThemeManager::Instance().Init();
   Board::Instance().UpdateFogOfWar();
-  Board::Instance().SetupBoard();
+  if (Mode() == GameMode::Guided) GuidedMatch::LayOutIsland(Board::Instance());
+  else Board::Instance().SetupBoard();
   Deps().spells.Init();
   Deps().music.PlayNextClip();
 
@@ -201,7 +210,7 @@ void Game::NewGame() {
   SetInfoText("", false);
   if (Mode() == GameMode::Placement)
     Deps().popups.ShowPopupOneButton("Welcome!", PLACEMENT_WELCOME, "OK", nullptr, "PopupButtons", "", 4);
-  Deps().lines.PlayRandomIntroDialogue();
+  if (Mode() != GameMode::Guided) Deps().lines.PlayRandomIntroDialogue();
   hasPlayedPointsLeftToGoMessageAlready = false;
   HideTipText();
   if (SaveManager::IsMobileBuild()) {
@@ -209,6 +218,12 @@ void Game::NewGame() {
     tapOrClick = tap;
   } else {
     tapOrClick = click;
+  }
+  if (GuidedMatch* old = guide.Get()) Object::DestroyComponent(old);
+  guide.Reset();
+  if (Mode() == GameMode::Guided) {
+    guide = object()->AddComponent<GuidedMatch>();
+    guide->Begin(*this);
   }
 }
 
@@ -236,7 +251,8 @@ void Game::AdjustScore(int amount, bool instant) {
   }
   if (TextLabel* goal = scoreGoalText.Get()) goal->text = placement ? NO_GOAL_WORDS : GetStringFromInt(scoreGoal);
   CheckForAlmostWon();
-  if (Mode() != GameMode::Placement && currentScore >= scoreGoal) GameOver(true, 1.f);
+  // Placement and the guided match have no goal to reach.
+  if (Mode() != GameMode::Placement && Mode() != GameMode::Guided && currentScore >= scoreGoal) GameOver(true, 1.f);
 }
 
 std::string Game::GetStringFromInt(int number) {
@@ -295,6 +311,7 @@ int Game::KilledUnit(ActorType type) {
   bool worthless = type == ActorType::Squid || type == ActorType::CinderSquid || type == ActorType::WaterSquid ||
                    type == ActorType::Pillar;
   int points = worthless ? 0 : m;
+  if (GuidedMatch* g = guide.Get()) g->OnKill(points);
   if (points == 0) return 0;
   killValues[points] += 1;
   AdjustScore(points, false);
@@ -380,6 +397,10 @@ void Game::EndFlash() {
 }
 
 void Game::ShowGameOver() {
+  if (GuidedMatch* g = guide.Get()) {
+    g->OnLost();
+    return;
+  }
   // A placement match played out places the player; one resigned ends on the defeat screen.
   if (Mode() == GameMode::Placement && !resigned) {
     ShowPlacementResult();
@@ -404,6 +425,7 @@ void Game::ShowGameOver() {
 void Game::RecordResult() {
   if (!mGameOver || resultRecorded) return;
   resultRecorded = true;
+  if (Mode() == GameMode::Guided) return;
   if (Mode() == GameMode::Placement && resigned)
     // Left early: nobody is placed, and no later quit counts it as a ranked loss.
     RankManager::GameInProgress() = false;
@@ -491,6 +513,12 @@ void Game::ShowTipText(const std::string& text) {
     if (self) self->HideTipText();
   }, true);
   hideTipText->SetLink(object());
+}
+
+void Game::ShowLessonText(const std::string& text) {
+  ShowTipText(text);
+  if (hideTipText) hideTipText->Kill();
+  hideTipText.reset();
 }
 
 void Game::HideTipText() {

@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "core/GameMode.h"
 #include "core/MatchDeps.h"
 #include "foundation/Singleton.h"
 #include "persistence/SavedMatch.h"
 #include "platform/Tween.h"
 #include "progression/RankedMatch.h"
 #include "rules/ActorType.h"
+#include "rules/GameMode.h"
 #include "rules/LeagueType.h"
 
 class Camera;
+class GuidedMatch;
 class TextLabel;
 class SpriteRenderer;
 class HealthBar;
@@ -68,6 +69,8 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   TweenPtr scoreTextTween;
   bool hasPlayedPointsLeftToGoMessageAlready = false;
   TweenPtr hideTipText;
+  // The lessons of a guided match; none in any other mode.
+  Ref<GuidedMatch> guide;
 
   // What the match calls outside its rules; the scene hands it over once it has built them all.
   void Connect(const MatchDeps& deps);
@@ -109,6 +112,11 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& buttonText,
                           std::function<void()> callback, const std::string& templateName,
                           const std::string& animName, int ticksPerFrame) override;
+  void ShowPopupTwoButtons(const std::string& title, const std::string& text, const std::string& firstButton,
+                           std::function<void()> firstCallback, const std::string& secondButton,
+                           std::function<void()> secondCallback);
+  // The tip pane until it is hidden: a guided lesson's instruction stays up while it waits.
+  void ShowLessonText(const std::string& text);
   void HideTipText();
   void HideHotkeys();
   static std::string GetStringFromInt(int number);

@@ -1,3 +1,4 @@
+#include "core/GuidedMatch.h"
 #include "core/InputManager.h"
 
 #include <algorithm>
@@ -196,6 +197,8 @@ void InputManager::StartTurn() {
   for (Cell* c : board->AllCells()) c->ProcessEffects();
   if (Actor* hero = welkoRef.Get()) hero->ProcessStatuses();
   for (Actor* monster : board->GetEnemyUnits()) monster->ProcessStatuses();
+  if (Game* game = Game::GetPrivateInstance())
+    if (GuidedMatch* guide = game->guide.Get()) guide->OnHeroTurn();
 }
 
 void InputManager::StartTurnDecreseCombo() {
@@ -224,7 +227,10 @@ void InputManager::GameInput() {
   const Input& in = engine.input();
   if (in.GetKeyUp(Key::Escape)) {
     // Escape backs out of help mode before it opens the options.
+    GuidedMatch* guide = Game::HasPrivateInstance() ? Game::Instance().guide.Get() : nullptr;
     if (inputState == InputState::Help && !Deps().popups.IsShowingPopup()) HandleHelpClicked();
+    // The guided match is skipped with Escape.
+    else if (guide && !Deps().popups.IsShowingPopup()) guide->Finish();
     else HandleOptionsClicked();
   }
   if (inputState == InputState::GameOver) return;

@@ -1,3 +1,4 @@
+#include "core/GuidedMatch.h"
 #include "core/PowerManager.h"
 
 #include <algorithm>
@@ -43,6 +44,15 @@ void PowerManager::Init() {
     ultimate->SetPowerMode(PowerMode::Cooldown);
   // Every match starts with a rune of a fourth basic spell.
   CreatePower(RUNE_SLOT, Power::GetNextBasicPower(), PowerClass::Candy);
+}
+
+void PowerManager::DealOnly(const std::vector<PowerType>& basics) {
+  for (auto& r : powers)
+    if (Power* p = r.Get()) Object::Destroy(p->object());
+  powers.clear();
+  currentPower.Reset();
+  for (size_t slot = 0; slot < basics.size() && slot < size_t(ULTIMATE_SLOT); ++slot)
+    CreatePower(int(slot), basics[slot], PowerClass::Basic);
 }
 
 Power* PowerManager::CreatePower(int slot, PowerType type, PowerClass cls) {
@@ -91,8 +101,10 @@ void PowerManager::SetActivePower(Power* power) {
 void PowerManager::ShowCurrentPowerText(const Power& power) {
   Game* game = Game::GetPrivateInstance();
   if (!game) return;
-  game->SetInfoText(Upper(Power::GetPowerName(power.type)) + "\n" + Power::GetPowerDesc(power.type) +
-                        "\nCOOLDOWN: " + std::to_string(Power::GetCooldownValue(power.type)),
+  // A rune is spent by its one cast and never recharges, so it has no cooldown to show.
+  const std::string uses =
+      power.IsRune() ? std::string("ONE USE") : "COOLDOWN: " + std::to_string(Power::GetCooldownValue(power.type));
+  game->SetInfoText(Upper(Power::GetPowerName(power.type)) + "\n" + Power::GetPowerDesc(power.type) + "\n" + uses,
                     false);
 }
 
@@ -122,6 +134,8 @@ void PowerManager::FinishPower() {
     } else {
       p->SetPowerMode(PowerMode::Cooldown);
     }
+    if (Game* game = Game::GetPrivateInstance())
+      if (GuidedMatch* guide = game->guide.Get()) guide->OnSpellCast();
   }
   SetAllPowersVisible();
   input.GoToBaseState();

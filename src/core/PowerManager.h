@@ -49,6 +49,8 @@ class PowerManager : public Singleton<PowerManager>, public MatchSpells {
   Power* PowerInSlot(int slot) const;
   // Makes the button in a slot a ready spell of the given type (a rune slot is made when empty).
   Power* Deal(int slot, PowerType type);
+  // These basic spells from the first slot on, and no other button: the guided match's.
+  void DealOnly(const std::vector<PowerType>& basics);
 
  private:
   Power* CreatePower(int slot, PowerType type, PowerClass cls);

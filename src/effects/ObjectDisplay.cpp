@@ -113,13 +113,6 @@ void ObjectDisplay::RemoveOldestObject(RemoveAnim anim) {
   RemoveObject(displayObjects.front().Get(), anim, 1, Vec3{});
 }
 
-void ObjectDisplay::RemoveRandomObject() {
-  PruneDestroyed();
-  if (displayObjects.empty()) return;
-  Ref<Component> pick = Helpers::RandomElement(displayObjects);
-  RemoveObject(pick.Get(), RemoveAnim::None, 1, Vec3{});
-}
-
 int ObjectDisplay::GetNextCenterAnimSortingIndex() {
   currIndex = currIndex >= 10 ? 0 : currIndex + 1;
   return currIndex;

@@ -75,7 +75,6 @@ class ObjectDisplay : public Component {
   bool Contains(const Component* mono) const;
   void ClearAndDestroyAll();
   void RemoveOldestObject(RemoveAnim anim = RemoveAnim::None);
-  void RemoveRandomObject();
   void AnimationUnpaused() { UpdateObjectPositions(false, 0.3f); }
   int GetNextCenterAnimSortingIndex();
 

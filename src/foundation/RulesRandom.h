@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/RulesGenerator.h"
+#include "foundation/RulesGeneratorRef.h"
 
 class RulesRandom {
  public:

@@ -13,7 +13,9 @@
 
 namespace {
 // The words of a button that backs out of a popup.
-bool IsCancelWord(const std::string& label) { return label == "Cancel" || label == "Back" || label == "No"; }
+bool IsCancelWord(const std::string& label) {
+  return label == "Cancel" || label == "Back" || label == "No" || label == "Skip";
+}
 }  // namespace
 
 void PopupManager::Awake() {

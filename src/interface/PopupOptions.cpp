@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Game.h"
+#include "core/GuidedMatch.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -15,6 +16,7 @@ std::string PopupOptions::ConfirmWords(GameMode mode) {
   switch (mode) {
     case GameMode::Placement:
       return "Are you sure? The placement match ends here and places nobody: your rank stays as it is.";
+    case GameMode::Guided: return "Are you sure? Leaving the lesson costs nothing: your rank stays as it is.";
     case GameMode::Daily:
       return "Are you sure? This try at today's island ends here. It counts as played, with its score; "
              "your rank stays as it is.";
@@ -95,6 +97,17 @@ void PopupOptions::HandleOKButtonClicked() {
   // match's end records what the mode records (a ranked loss, the daily try with its score; a
   // placement match left early places nobody).
   Game* game = Game::HasPrivateInstance() ? &Game::Instance() : nullptr;
+  // The lesson records nothing: resigning skips it (as Escape does), restarting starts it again.
+  if (Game::Mode() == GameMode::Guided) {
+    GuidedMatch* guide = game ? game->guide.Get() : nullptr;
+    if (!restart && guide) {
+      guide->Finish();
+      return;
+    }
+    RankManager::GameInProgress() = false;
+    Engine::Get().LoadScene(restart ? "game" : "mainmenu");
+    return;
+  }
   if (!restart && game && !game->IsGameOver()) {
     game->resigned = true;
     game->GameOver(false, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Game.h"
+#include "core/GuidedMatch.h"
 #include "foundation/Helpers.h"
 #include "interface/ScreenProgressBar.h"
 #include "persistence/SaveManager.h"
@@ -55,7 +56,7 @@ std::string ScreenPlay::ProgressText(float fraction) {
 }
 
 std::string ScreenPlay::DailyLine(const std::string& today) {
-  std::string line = "Daily island " + today + " (seed " + std::to_string(DailyIsland::SeedFor(today)) + "): ";
+  std::string line = "Daily island of " + DailyIsland::ReadableDate(today) + ": ";
   int best = DailyIsland::BestScore(today);
   return line + (best >= 0 ? "best " + std::to_string(best) : std::string("not played yet"));
 }
@@ -77,7 +78,8 @@ void ScreenPlay::Activate() {
   }
   if (TextLabel* t = streakText.Get()) t->text = StreakLine(RankManager::GetWinStreak(GameMode::Ranked));
   if (TextLabel* t = dailyText.Get()) t->text = DailyLine(WallClock::UtcDate());
-  int previous = SaveManager::GetInt(RankMath::KEY_PLAYER_WON_PREVIOUS_VALUE, 0);
+  int previous = std::clamp(SaveManager::GetInt(RankMath::KEY_PLAYER_WON_PREVIOUS_VALUE, 0), RankMath::RANK_1_FLOOR,
+                            RankMath::RANK_UP_VALUE - 1);
   // Only the match scene's copy shows what the match just did.
   if (Helpers::IsGameScene() && SaveManager::GetInt(RankMath::KEY_CHANGED_AMOUNT, 0) > 0) DoRankAnimation(v, previous);
   SetupPlacementMatchButton();
@@ -153,7 +155,8 @@ void ScreenPlay::StartMatch(GameMode mode) {
   Engine::Get().LoadScene("game");
 }
 
-void ScreenPlay::HandlePlayClicked() { StartMatch(GameMode::Ranked); }
+// A new player's first Play opens the guided match; it leads on to the ranked one.
+void ScreenPlay::HandlePlayClicked() { StartMatch(GuidedMatch::IsDue() ? GameMode::Guided : GameMode::Ranked); }
 void ScreenPlay::HandlePlacementClicked() { StartMatch(GameMode::Placement); }
 void ScreenPlay::HandleDailyClicked() {
   DailyIsland::Date() = WallClock::UtcDate();

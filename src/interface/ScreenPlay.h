@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameMode.h"
 #include "interface/MainMenuScreen.h"
 #include "platform/Handle.h"
 #include "platform/Tween.h"
+#include "rules/GameMode.h"
 
 class Object;
 class ScreenProgressBar;
@@ -30,7 +30,7 @@ class ScreenPlay : public MainMenuScreen {
   Ref<TextLabel> rankText;
   Ref<TextLabel> scoreGoalText;
   Ref<TextLabel> streakText;
-  // The daily island's line: today's date, seed and best score.
+  // The daily island's line: today's date and best score.
   Ref<TextLabel> dailyText;
   Ref<ScreenProgressBar> progressBar;
   // "Rank progress: 65%" on the bar, following the bar as it moves.
@@ -66,7 +66,7 @@ class ScreenPlay : public MainMenuScreen {
   // The bar's own unit: how far it moves, in per cent of a rank.
   static std::string ProgressChangeText(float fromFraction, float toFraction);
   static std::string ProgressText(float fraction);
-  // "Daily island YYYY-MM-DD (seed N): best B" for the stored date, or today's unplayed line.
+  // "Daily island of 3 January 2027: best B", or "...: not played yet".
   static std::string DailyLine(const std::string& today);
 
  private:

@@ -18,19 +18,18 @@ std::string ScreenStats::StatsLines() {
          "Rank Progress: " + std::to_string(RankManager::GetCurrentRankValue(m) + 50) + "%\n";
 }
 
-std::string ScreenStats::DailyLines() {
-  std::string today = WallClock::UtcDate();
-  std::string out = "Daily island " + today + " (seed " + std::to_string(DailyIsland::SeedFor(today)) + "): ";
+std::string ScreenStats::DailyLines(const std::string& today) {
+  std::string out = "Daily island of " + DailyIsland::ReadableDate(today) + ": ";
   int best = DailyIsland::BestScore(today);
   out += best >= 0 ? "best " + std::to_string(best) : std::string("not played yet");
   int ever = DailyIsland::BestEver();
-  if (ever >= 0) out += "\nBest daily score: " + std::to_string(ever) + " (" + DailyIsland::BestEverDate() + ")";
+  if (ever >= 0) out += "\nBest daily score: " + std::to_string(ever) + " (" + DailyIsland::ReadableDate(DailyIsland::BestEverDate()) + ")";
   return out;
 }
 
 void ScreenStats::OnEnable() {
   if (TextLabel* t = statsText.Get()) t->text = StatsLines();
-  if (TextLabel* t = dailyText.Get()) t->text = DailyLines();
+  if (TextLabel* t = dailyText.Get()) t->text = DailyLines(WallClock::UtcDate());
 }
 
 void ScreenStats::HandleResetClicked() {

@@ -19,6 +19,6 @@ class ScreenStats : public Component {
 
   // The ranked record as the screen shows it.
   static std::string StatsLines();
-  // Today's daily island (seed, best score) and the best daily score ever.
-  static std::string DailyLines();
+  // The daily island of `today` (its date and best score) and the best daily score ever.
+  static std::string DailyLines(const std::string& today);
 };

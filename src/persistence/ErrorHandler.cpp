@@ -79,9 +79,40 @@ ErrorHandler* ErrorHandler::CreateInScene() {
   return handler;
 }
 
+namespace {
+// A path too long for the notice keeps only its last two parts, so that a deep data folder does
+// not push the reason beside it out of sight (the log keeps it whole). Words are split at
+// spaces; a word is taken for a path when it holds a '/'.
+std::string ShortenLongPaths(const std::string& text) {
+  constexpr size_t LONGEST = 48;
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t end = text.find(' ', i);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(i, end - i);
+    if (word.size() > LONGEST && word.find('/') != std::string::npos) {
+      // Brackets and punctuation around the path stay as they were.
+      size_t head = word.find_first_not_of("(\"'");
+      size_t tail = word.find_last_not_of(").,;:\"'");
+      std::string lead = word.substr(0, head), path = word.substr(head, tail + 1 - head), trail = word.substr(tail + 1);
+      size_t last = path.rfind('/');
+      size_t before = last == std::string::npos || last == 0 ? std::string::npos : path.rfind('/', last - 1);
+      if (before != std::string::npos && before > 0) path = "..." + path.substr(before);
+      if (path.size() > LONGEST) path = "..." + path.substr(path.size() - LONGEST);
+      word = lead + path + trail;
+    }
+    out += word;
+    if (end < text.size()) out += ' ';
+    i = end + 1;
+  }
+  return out;
+}
+}  // namespace
+
 std::string ErrorHandler::NoticeText(const std::string& condition) {
   // The first line of the message is what a player can act on; the rest is for the log.
-  std::string first = condition.substr(0, condition.find('\n'));
+  std::string first = ShortenLongPaths(condition.substr(0, condition.find('\n')));
   constexpr size_t MAX = 220;
   if (first.size() > MAX) first = first.substr(0, MAX) + "...";
   return "Something went wrong: " + first;

@@ -1,5 +1,7 @@
 #include "persistence/QuickSaveManager.h"
 
+#include <climits>
+
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/Log.h"
@@ -25,7 +27,8 @@ void QuickSaveManager::SaveWorld() {
 void QuickSaveManager::Load(SavedMatch& match, bool deleteSave) {
   if (!SaveExists() || match.IsGameOver()) return;
   if (deleteSave) SaveManager::SetBool(KEY_SAVE_EXISTS, false);
-  SaveManager::SetInt(KEY_SAVE_LOADED_COUNT, SaveManager::GetInt(KEY_SAVE_LOADED_COUNT, -1) + 1);
+  const int loads = SaveManager::GetInt(KEY_SAVE_LOADED_COUNT, -1);
+  SaveManager::SetInt(KEY_SAVE_LOADED_COUNT, loads < INT_MAX ? loads + 1 : INT_MAX);
   loading = true;
   if (LoadBoard(match)) Log::Info("GameLoaded");
   loading = false;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/Files.h"
 #include "platform/Hash.h"
+#include "progression/DailyIsland.h"
 
 namespace {
 // Bytes a word of the file may not hold as they are: spaces, control characters, '%' and
@@ -273,7 +273,17 @@ std::string ReplayFile::Write() const {
   return body + "check " + Fingerprint(body) + "\n";
 }
 
-std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string& error) {
+std::optional<ReplayFile> ReplayFile::Parse(const std::string& raw, std::string& error) {
+  // Line ends turned into CR LF on the way (by an editor, a mail program, a checkout on another
+  // system) are read as the LF they were written as: a word never holds a raw CR, and the check
+  // line checks the text as it was written.
+  std::string lf;
+  if (raw.find("\r\n") != std::string::npos) {
+    lf.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i)
+      if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')) lf += raw[i];
+  }
+  const std::string& text = lf.empty() ? raw : lf;
   // Version first: a newer format may check itself differently.
   size_t firstEnd = text.find('\n');
   std::vector<std::string> first = Words(text.substr(0, firstEnd == std::string::npos ? std::min<size_t>(text.size(), 200) : firstEnd));
@@ -341,10 +351,8 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
     if (r.mode != "Ranked" && r.mode != "Placement" && r.mode != "Daily") throw Bad("an unknown mode '" + r.mode + "'");
     if (r.mode == "Daily") {
       const std::string& d = w[2];
-      bool shape = d.size() == 10 && d[4] == '-' && d[7] == '-';
-      for (size_t i = 0; shape && i < d.size(); ++i)
-        if (i != 4 && i != 7 && (d[i] < '0' || d[i] > '9')) shape = false;
-      if (!shape) throw Bad("a bad daily date '" + d + "'");
+      // A real day, as the harness and the game ask of a daily date.
+      if (!DailyIsland::ValidDate(d)) throw Bad("a bad daily date '" + d + "'");
       r.dailyDate = d;
     } else if (w[2] != "-") {
       throw Bad("a daily date on a match that is not the daily island");
@@ -440,6 +448,8 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
     const uint64_t count = Unsigned(w[1], MAX_FRAMES, "frame count");
     r.frames.reserve(size_t(std::min<uint64_t>(count, 1u << 20)));
     Frame pending;
+    double seconds = 0;
+    size_t commands = 0;
     while (true) {
       next(w);
       if (w[0] == "end") {
@@ -449,6 +459,8 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
       if (w[0] == "e") {
         if (pending.before.size() >= 100000) throw Bad("too many events before one frame");
         pending.before.push_back(ParseEvent(w));
+        if (pending.before.back().kind == Event::Kind::Command && ++commands > MAX_COMMANDS)
+          throw Bad("more than " + std::to_string(MAX_COMMANDS) + " set-up commands");
         continue;
       }
       if (w[0] != "f" || (w.size() != 2 && w.size() != 3)) throw Bad("a malformed frame line");
@@ -461,6 +473,9 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
         if (run < 2) throw Bad("a malformed frame line");
       }
       if (r.frames.size() + run > count) throw Bad("more frames than it says it has");
+      seconds += pending.dt * double(run);
+      if (seconds > MAX_SECONDS * (1 + 1e-9))  // the recorder sums frame by frame
+        throw Bad("its frames last more than " + std::to_string(int(MAX_SECONDS / 3600)) + " hours of game time");
       r.frames.push_back(std::move(pending));
       for (uint64_t i = 1; i < run; ++i) r.frames.push_back(Frame{{}, r.frames.back().dt});
       pending = Frame();
@@ -485,14 +500,10 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
 }
 
 std::optional<ReplayFile> ReplayFile::Read(const std::string& path, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = "'" + path + "' is a folder, not a replay file";
-    return std::nullopt;
-  }
-  auto bytes = Files::ReadAll(path);
+  std::string why;
+  auto bytes = Files::ReadAll(path, MAX_BYTES, why);
   if (!bytes) {
-    error = "cannot read '" + path + "'";
+    error = "cannot read '" + path + "': " + why;
     return std::nullopt;
   }
   if (bytes->size() > MAX_BYTES) {

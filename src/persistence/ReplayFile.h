@@ -24,6 +24,11 @@ class ReplayFile {
   static constexpr size_t MAX_BYTES = 32u << 20;
   static constexpr uint64_t MAX_DRAWS = 100'000'000;
   static constexpr double MAX_STEP_SECONDS = 60.0;
+  // The game time of all frames together, ten hours: frames of the largest step would otherwise
+  // keep a player busy for days, as a match of long frames costs more than its frame count says.
+  static constexpr double MAX_SECONDS = 10 * 3600.0;
+  // Set-up commands of the harness in one replay.
+  static constexpr size_t MAX_COMMANDS = 10'000;
 
   // Something that happens between two frames.
   struct Event {

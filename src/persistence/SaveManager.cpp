@@ -12,6 +12,7 @@
 
 #include "foundation/PersistentGameController.h"
 #include "persistence/SaveFileClock.h"
+#include "persistence/SaveValueRanges.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
@@ -65,7 +66,9 @@ std::string PairPath(int fileNum, const char* baseName) {
 
 // --- Start-up reading ---------------------------------------------------------------------------
 
-enum class FileState { Missing, Whole, Damaged };
+// Unreadable: whether the file is there at all could not be told (a folder on the way that may
+// not be searched); nothing may be written over what it may hold.
+enum class FileState { Missing, Whole, Damaged, Unreadable };
 
 struct FileRead {
   std::string path;
@@ -86,6 +89,12 @@ struct PairRead {
   TableRead<SaveFile::IntTable> ints;
   TableRead<SaveFile::StringTable> strings;
   bool Absent() const { return ints.state == FileState::Missing && strings.state == FileState::Missing; }
+  // The first file of the pair whose presence could not be told, or null.
+  const FileRead* Unreadable() const {
+    if (ints.state == FileState::Unreadable) return &ints;
+    if (strings.state == FileState::Unreadable) return &strings;
+    return nullptr;
+  }
   bool Whole() const { return ints.state == FileState::Whole && strings.state == FileState::Whole; }
 };
 
@@ -112,16 +121,48 @@ bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
+// Drops the records whose values their keys cannot hold; says why for the first of them.
+template <class Table, class Check>
+bool DropImpossibleValues(Table& table, Check check, std::string& error) {
+  Table kept;
+  for (const auto& [key, value] : table.Entries()) {
+    std::string why = check(key, value);
+    if (why.empty())
+      kept.Set(key, value);
+    else if (error.empty())
+      error = why;
+  }
+  if (kept.Count() == table.Count()) return true;
+  table = std::move(kept);
+  return false;
+}
+
+std::string CheckRecord(const std::string& key, int32_t value) { return SaveValueRanges::CheckInt(key, value); }
+std::string CheckRecord(const std::string& key, const std::string& value) {
+  return SaveValueRanges::CheckString(key, value);
+}
+
 template <class Table, class Decode>
 void ReadTable(TableRead<Table>& f, const std::string& path, Decode decode) {
   f.path = path;
-  if (!Files::Exists(path)) return;
+  std::string why;
+  std::optional<bool> there = Files::Probe(path, why);
+  if (!there) {
+    f.state = FileState::Unreadable;
+    f.error = why;
+    Log::Warning("Could not tell whether save file " + path + " is there: " + why);
+    return;
+  }
+  if (!*there) return;
   f.modified = Files::ModifiedTime(path).value_or(0);
   std::error_code ec;
   if (!fs::is_directory(path, ec)) f.bytes = Files::ReadAll(path);
   if (f.bytes && decode(*f.bytes, f.table, f.error)) {
+    // Whole in form; a value its key cannot hold is damage as well.
     f.state = FileState::Whole;
-    return;
+    if (DropImpossibleValues(
+            f.table, [](const std::string& key, const auto& value) { return CheckRecord(key, value); }, f.error))
+      return;
   }
   f.state = FileState::Damaged;
   if (!f.bytes) f.error = "could not be opened";
@@ -151,28 +192,68 @@ void DistrustWhatLostRecords(TableRead<Table>& main, const TableRead<Table>& bac
   Log::Warning("Could not trust save file " + main.path + ": " + main.error);
 }
 
-// The records of the damaged files newer than the newest whole file, then that whole file.
+using Group = std::vector<std::string>;
+
+bool InGroup(const std::vector<Group>& groups, const std::string& key) {
+  for (const Group& g : groups)
+    if (std::find(g.begin(), g.end(), key) != g.end()) return true;
+  return false;
+}
+
+// The records of the damaged files newer than the newest whole file, then that whole file. The
+// values of a group come from one file only: the newest that holds the whole group, or the
+// newest whole file (which may hold none of it); with no whole file at all, the newest that holds
+// most of it.
 template <class Table>
 bool MergeNewestFirst(std::vector<PairRead>& sources, TableRead<Table> PairRead::*member, Table& into,
-                      Recovery& recovery) {
+                      Recovery& recovery, const std::vector<Group>& groups) {
   // Newest first; among equals the main pair, then the backup, then the weekdays.
   std::vector<PairRead*> order;
-  for (PairRead& s : sources) order.push_back(&s);
+  for (PairRead& s : sources)
+    if ((s.*member).state != FileState::Missing && (s.*member).state != FileState::Unreadable) order.push_back(&s);
   std::stable_sort(order.begin(), order.end(),
                    [member](const PairRead* a, const PairRead* b) { return (a->*member).modified > (b->*member).modified; });
-  for (PairRead* source : order) {
-    TableRead<Table>& f = source->*member;
-    if (f.state == FileState::Missing) continue;
-    for (const auto& [key, value] : f.table.Entries()) into.AddIfAbsent(key, value);
-    if (f.state == FileState::Whole) {
-      if (source->label != "normal" &&
-          std::find(recovery.sources.begin(), recovery.sources.end(), source->label) == recovery.sources.end())
-        recovery.sources.push_back(source->label);
-      return true;
+  // How many values each file gave, for the message.
+  std::vector<size_t> gave(order.size(), 0);
+  std::vector<bool> groupTaken(groups.size(), false);
+  auto takeGroup = [&](size_t g, size_t i) {
+    for (const std::string& k : groups[g])
+      if (const auto* v = (order[i]->*member).table.Find(k)) gave[i] += into.AddIfAbsent(k, *v);
+    groupTaken[g] = true;
+  };
+  size_t wholeAt = order.size();
+  for (size_t i = 0; i < order.size() && wholeAt == order.size(); ++i) {
+    const TableRead<Table>& f = order[i]->*member;
+    const bool whole = f.state == FileState::Whole;
+    for (const auto& [key, value] : f.table.Entries())
+      if (!InGroup(groups, key)) gave[i] += into.AddIfAbsent(key, value);
+    for (size_t g = 0; g < groups.size(); ++g) {
+      if (groupTaken[g]) continue;
+      bool all = std::all_of(groups[g].begin(), groups[g].end(), [&](const std::string& k) { return f.table.Contains(k); });
+      if (all || whole) takeGroup(g, i);
     }
-    if (f.table.Count() > 0) recovery.fromDamaged.push_back({FileName(f.path), f.error, f.table.Count()});
+    if (whole) wholeAt = i;
   }
-  return false;
+  if (wholeAt == order.size())
+    for (size_t g = 0; g < groups.size(); ++g) {
+      if (groupTaken[g]) continue;
+      size_t best = order.size(), bestCount = 0;
+      for (size_t i = 0; i < order.size(); ++i) {
+        const Table& t = (order[i]->*member).table;
+        size_t n = std::count_if(groups[g].begin(), groups[g].end(), [&](const std::string& k) { return t.Contains(k); });
+        if (n > bestCount) best = i, bestCount = n;
+      }
+      if (best < order.size()) takeGroup(g, best);
+    }
+  for (size_t i = 0; i < order.size() && i < wholeAt; ++i) {
+    const TableRead<Table>& f = order[i]->*member;
+    if (gave[i] > 0) recovery.fromDamaged.push_back({FileName(f.path), f.error, gave[i]});
+  }
+  if (wholeAt == order.size()) return false;
+  const std::string& label = order[wholeAt]->label;
+  if (label != "normal" && std::find(recovery.sources.begin(), recovery.sources.end(), label) == recovery.sources.end())
+    recovery.sources.push_back(label);
+  return true;
 }
 
 std::string LocalStamp() {
@@ -224,7 +305,9 @@ std::string RecoveryMessage(const Recovery& r, bool restored, bool backupExists)
 
 // Removes what interrupted writes of the store left in a folder. A string file written whole
 // whose integer partner was already renamed into place is renamed after it: the pair then holds
-// the new values in both files.
+// the new values in both files. Run only under the lock of the saves folder (or in a folder of
+// this run alone), so no other game is writing: what is there is decided by the files alone,
+// whatever process the number in a temporary name belongs to now.
 void TidyTempFiles(const std::string& folder) {
   const std::vector<std::string> names = Files::List(folder);
   auto listed = [&names](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
@@ -238,9 +321,6 @@ void TidyTempFiles(const std::string& folder) {
     if (!EndsWith(base, "corvelInts.sav") && !EndsWith(base, "corvelStrings.sav") &&
         base.find(".sav.damaged-") == std::string::npos)
       continue;
-    long pid = std::strtol(digits.c_str(), nullptr, 10);
-    // Another game still running may be writing it.
-    if (pid > 0 && pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
     const std::string temp = folder + "/" + name;
     const std::string strings = "corvelStrings.sav";
     if (EndsWith(base, strings)) {
@@ -460,12 +540,35 @@ void SaveManager::WriteNow() {
 }
 
 void SaveManager::ReportWriteFailure() {
+  // Held writes were explained once when they were held.
+  if (!store().writesHeld.empty()) return;
   // Once until a write succeeds again: every retry of a full disk need not say it anew.
   if (store().writeFailureShown) return;
   store().writeFailureShown = true;
-  Log::Error("Your progress could not be saved (" + store().lastWriteError +
+  // The reason first: a long path must not push it out of sight.
+  Log::Error("Your progress could not be saved: " + store().lastWriteError + " (" + store().lastWritePath +
              "). The game keeps it and tries again with the next change; please make sure " + GetSavesPath() +
              " can be written.");
+}
+
+void SaveManager::HoldWrites(const std::string& message) {
+  if (!store().writesHeld.empty()) return;
+  store().writesHeld = message;
+  Log::Error(message);
+}
+
+bool SaveManager::TakeLock() {
+  if (Files::DataFolderIsPrivate()) return true;
+  std::string error;
+  switch (store().lock.Acquire(GetSavesPath(), error)) {
+    case FolderLock::Result::Held: return true;
+    case FolderLock::Result::Busy: return false;
+    case FolderLock::Result::Failed:
+      // A folder that cannot be locked (or made) still saves; a write that fails says why.
+      Log::Warning("Could not lock the saves folder " + GetSavesPath() + ": " + error);
+      return true;
+  }
+  return true;
 }
 
 void SaveManager::Tick(float deltaTime) {
@@ -512,14 +615,18 @@ bool SaveManager::WriteFile(const std::string& intsPath, const std::string& stri
   // short leaves either the old pair, or the new integer file beside a whole new string file
   // that the next start renames into place.
   auto fail = [](const std::string& path, const std::string& why) {
-    store().lastWriteError = path + ": " + why;
-    Log::Info("Could not write save file " + store().lastWriteError);
+    store().lastWritePath = path;
+    store().lastWriteError = why;
+    Log::Info("Could not write save file " + path + ": " + why);
     return false;
   };
+  if (!store().writesHeld.empty()) return fail(intsPath, "this run writes no saves");
   if (!KeepPendingCopies(intsPath, stringsPath))
     return fail(intsPath, "a damaged save file of this pair could not be copied aside yet");
   fs::path folder = fs::path(intsPath).parent_path();
-  Files::MakeDirs(folder.string());
+  std::string folderError;
+  // The true reason: a folder that could not be made, not the missing file that follows.
+  if (!Files::MakeDirs(folder.string(), folderError)) return fail(folder.string(), folderError);
   const std::string intsTemp = Files::TempPathFor(intsPath);
   const std::string stringsTemp = Files::TempPathFor(stringsPath);
   std::string error;
@@ -548,7 +655,13 @@ bool SaveManager::ReadFile(const std::string& intsPath, const std::string& strin
   store().intValues.Clear();
   store().stringValues.Clear();
   auto readOne = [](const std::string& path, auto&& decode) {
-    if (!Files::Exists(path)) return true;
+    std::string why;
+    std::optional<bool> there = Files::Probe(path, why);
+    if (!there) {
+      Log::Warning("Could not tell whether save file " + path + " is there: " + why);
+      return false;
+    }
+    if (!*there) return true;
     auto bytes = Files::ReadAll(path);
     std::string error = "could not be opened";
     if (bytes && decode(*bytes, error)) return true;
@@ -581,15 +694,44 @@ bool SaveManager::KeepPendingCopies(const std::string& intsPath, const std::stri
   return ok;
 }
 
+namespace {
+std::string CannotReadMessage(const std::string& path, const std::string& why) {
+  return "Your saves could not be read: " + why + " (" + path + "). This run saves nothing, so they stay as they are; "
+         "please make sure " + SaveManager::GetSavesPath() + " can be read, then start Welko again.";
+}
+
+const char* const ANOTHER_WELKO =
+    "Another Welko is running with these saves, so this one cannot save: nothing you do here is kept. "
+    "Close the other one, then start this one again to save.";
+
+// Whether some file a recovery would read could not even be told to be there.
+const FileRead* FirstUnreadable(const std::vector<PairRead>& sources) {
+  for (const PairRead& s : sources)
+    if (const FileRead* f = s.Unreadable()) return f;
+  return nullptr;
+}
+}  // namespace
+
 void SaveManager::LoadGame() {
   store().loaded = true;
   TryInit();
-  bool folderExisted = Files::Exists(GetSavesPath());
-  Files::MakeDirs(GetSavesPath());
-  TidyTempFiles(GetSavesPath());
-  TidyTempFiles(GetIncrementalBackupSavesPath());
   store().intValues.Clear();
   store().stringValues.Clear();
+  std::string why;
+  const std::optional<bool> folderThere = Files::Probe(GetSavesPath(), why);
+  if (!folderThere) {
+    // Not "no saves": saves that may well be there, which must not be written over.
+    HoldWrites(CannotReadMessage(GetSavesPath(), why));
+    return;
+  }
+  bool folderExisted = *folderThere;
+  Files::MakeDirs(GetSavesPath());
+  // Another Welko writing these files: read them, write nothing, tidy nothing of its.
+  if (!TakeLock()) HoldWrites(ANOTHER_WELKO);
+  if (store().writesHeld.empty()) {
+    TidyTempFiles(GetSavesPath());
+    TidyTempFiles(GetIncrementalBackupSavesPath());
+  }
 
   std::vector<PairRead> sources;
   // Main, backup and seven weekdays; the references below stay valid.
@@ -600,6 +742,7 @@ void SaveManager::LoadGame() {
   const PairRead& backup = sources[1];
   DistrustWhatLostRecords(main.ints, backup.ints);
   DistrustWhatLostRecords(main.strings, backup.strings);
+  if (const FileRead* f = FirstUnreadable(sources)) HoldWrites(CannotReadMessage(f->path, f->error));
 
   if (main.Whole()) {
     store().intValues = std::move(main.ints.table);
@@ -613,6 +756,7 @@ void SaveManager::LoadGame() {
     sources.push_back(ReadPair(prefix + "corvelInts.sav", prefix + "corvelStrings.sav",
                                std::string(SaveFileClock::WeekdayName(weekday)) + " backup"));
   }
+  if (const FileRead* f = FirstUnreadable(sources)) HoldWrites(CannotReadMessage(f->path, f->error));
   bool anything = false;
   for (const PairRead& s : sources) anything |= !s.Absent();
   if (!anything) {
@@ -623,8 +767,12 @@ void SaveManager::LoadGame() {
   }
 
   Recovery recovery;
-  recovery.intsWhole = MergeNewestFirst(sources, &PairRead::ints, store().intValues, recovery);
-  recovery.stringsWhole = MergeNewestFirst(sources, &PairRead::strings, store().stringValues, recovery);
+  recovery.intsWhole =
+      MergeNewestFirst(sources, &PairRead::ints, store().intValues, recovery, SaveValueRanges::IntGroups());
+  recovery.stringsWhole = MergeNewestFirst(sources, &PairRead::strings, store().stringValues, recovery, {});
+  // Nothing is written, so nothing needs to be copied aside, and the message already given says
+  // why nothing is restored.
+  if (!store().writesHeld.empty()) return;
 
   // Every damaged file is kept before anything is written.
   for (PairRead& s : sources)
@@ -660,8 +808,11 @@ void SaveManager::Reload() {
   SaveWaitingFlag() = false;
   store().dailyWrittenDay.reset();
   store().lastWriteError.clear();
+  store().lastWritePath.clear();
   store().writeFailureShown = false;
   store().backupFollowsMain = false;
   store().pendingCopies.clear();
+  store().writesHeld.clear();
+  store().lock.Release();
   GameController().Reset();
 }

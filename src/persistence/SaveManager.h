@@ -17,6 +17,12 @@
 // aside byte for byte (NAME.damaged-YYYYMMDD-HHMMSS) before anything is written, the records
 // read before the damage are kept, the rest comes from the newest whole source among the main,
 // backup and weekday pairs, and one message names what was recovered and where the copy is.
+// A stored value outside what its key can hold (SaveValueRanges) is damage too, and values
+// written together (the rank record) are taken together from one file.
+//
+// A run writes nothing at all while the saves could not be read (a folder that may not be
+// searched: anything but "not found" when asking whether a file is there), or while another
+// Welko holds the lock on the saves folder; the player is told once and plays on.
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -24,6 +30,7 @@
 #include <vector>
 
 #include "persistence/SaveFile.h"
+#include "platform/FolderLock.h"
 
 class SaveManager {
  public:
@@ -100,6 +107,8 @@ class SaveManager {
   // Read-only views for the harness and tests.
   static float SaveDelay() { return store().saveDelay; }
   static bool SaveWaiting();
+  // Why nothing is written in this run; empty when saving works.
+  static const std::string& WritesHeld() { return store().writesHeld; }
   static const SaveFile::IntTable& IntValues() { return store().intValues; }
   static const SaveFile::StringTable& StringValues() { return store().stringValues; }
 
@@ -108,6 +117,10 @@ class SaveManager {
   static void Changed();
   static void WriteNow();
   static void ReportWriteFailure();
+  // From now on this run writes nothing; the player is told why, once.
+  static void HoldWrites(const std::string& message);
+  // Takes the lock on the saves folder; false when another Welko holds it.
+  static bool TakeLock();
   // Copies aside the damaged files that could not be read at start, before their pair is
   // written; false while one still cannot be kept.
   static bool KeepPendingCopies(const std::string& intsPath, const std::string& stringsPath);
@@ -133,11 +146,17 @@ class SaveManager {
     std::optional<long long> dailyWrittenDay;
     // Why the last write failed; whether that failure was shown already.
     std::string lastWriteError;
+    std::string lastWritePath;
     bool writeFailureShown = false;
     // After DeleteAll the backup pair follows the main pair, so it cannot bring the old values back.
     bool backupFollowsMain = false;
     // Damaged files that could not be read to be copied aside: their pairs are not written.
     std::vector<std::string> pendingCopies;
+    // Why this run writes nothing (the saves could not be read, or another Welko is running);
+    // empty while it may write.
+    std::string writesHeld;
+    // The lock on the saves folder, held from the load to the end of the run.
+    FolderLock lock;
   };
   static Store& store();
 };

@@ -1,8 +1,8 @@
 #pragma once
 // What the quick-save needs of the match it saves: whether it is over, its mode, and someone to
 // take the hero a load brings back.
-#include "core/GameMode.h"
 #include "persistence/HeroKeeper.h"
+#include "rules/GameMode.h"
 
 class SavedMatch : public HeroKeeper {
  public:

@@ -1,6 +1,7 @@
 #include "persistence/StatsManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "persistence/SaveManager.h"
 
@@ -22,7 +23,9 @@ void StatsManager::IncrementStat(StatType type) { IncrementStat(GetStatString(ty
 void StatsManager::IncrementStat(ActorType building) { IncrementStat(GetBuildingStatString(building)); }
 
 void StatsManager::IncrementStat(const std::string& typeString) {
-  SaveManager::SetInt(typeString, std::max(SaveManager::GetInt(typeString, -1) + 1, 1));
+  // A counter at the largest integer stays there rather than wrapping round.
+  const int now = SaveManager::GetInt(typeString, -1);
+  SaveManager::SetInt(typeString, std::max(now < INT_MAX ? now + 1 : INT_MAX, 1));
 }
 
 int StatsManager::GetInt(StatType type) { return std::max(SaveManager::GetInt(GetStatString(type), -1), 0); }

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <cstdio>
@@ -16,6 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string gOverride;
+bool gPrivate = false;
 }
 
 std::string Files::DataFolder() {
@@ -34,7 +37,12 @@ std::string Files::DataFolder() {
   return dir;
 }
 
-void Files::SetDataFolder(const std::string& path) { gOverride = path; }
+void Files::SetDataFolder(const std::string& path, bool privateFolder) {
+  gOverride = path;
+  gPrivate = privateFolder && !path.empty();
+}
+
+bool Files::DataFolderIsPrivate() { return gPrivate; }
 
 std::string Files::TempPathFor(const std::string& path) { return path + ".tmp" + std::to_string(::getpid()); }
 
@@ -106,17 +114,59 @@ bool Files::WriteAtomic(const std::string& path, const std::string& text) {
   return WriteAtomic(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-std::optional<std::vector<uint8_t>> Files::ReadAll(const std::string& path) {
-  // Plain reads: a folder or a device error reads as "cannot be read", never as an exception.
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
+std::optional<std::vector<uint8_t>> Files::ReadAll(const std::string& path, size_t limit, std::string& error) {
+  auto notRegular = [&error](const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return false;
+    error = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+    return true;
+  };
+  // A device is not even opened (opening some has effects of its own).
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  if (notRegular(st)) return std::nullopt;
+  // Not blocking on the open: a pipe put there since would wait for a writer forever. The type
+  // is then told again from the file that was opened.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  if (::fstat(fd, &st) != 0) {
+    error = std::strerror(errno);
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (notRegular(st)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  const size_t want = limit == SIZE_MAX ? limit : limit + 1;
   std::vector<uint8_t> data;
+  // The size is only a hint (the file may grow or shrink while it is read).
+  data.reserve(std::min<size_t>(want, st.st_size > 0 ? size_t(st.st_size) : 0));
   uint8_t buffer[65536];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.insert(data.end(), buffer, buffer + n);
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return std::nullopt;
+  while (data.size() < want) {
+    ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, want - data.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    data.insert(data.end(), buffer, buffer + n);
+  }
+  ::close(fd);
+  return data;
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadAll(const std::string& path) {
+  std::string error;
+  auto data = ReadAll(path, READ_LIMIT, error);
+  if (data && data->size() > READ_LIMIT) return std::nullopt;
   return data;
 }
 
@@ -125,15 +175,30 @@ bool Files::Exists(const std::string& path) {
   return fs::exists(path, ec);
 }
 
+std::optional<bool> Files::Probe(const std::string& path, std::string& error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return true;
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  error = std::strerror(errno);
+  return std::nullopt;
+}
+
 bool Files::Remove(const std::string& path) {
   std::error_code ec;
   return fs::remove(path, ec);
 }
 
 bool Files::MakeDirs(const std::string& path) {
+  std::string error;
+  return MakeDirs(path, error);
+}
+
+bool Files::MakeDirs(const std::string& path, std::string& error) {
   std::error_code ec;
   fs::create_directories(path, ec);
-  return !ec;
+  if (!ec) return true;
+  error = ec.message();
+  return false;
 }
 
 std::string Files::Join(const std::string& a, const std::string& b) { return (fs::path(a) / b).string(); }

@@ -11,7 +11,10 @@ class Files {
   // $WELKO_DATA_DIR, else $XDG_DATA_HOME/welko, else ~/.local/share/welko. Created on demand.
   static std::string DataFolder();
   // Overrides the data folder (welko-sim, tests). An empty path restores the default lookup.
-  static void SetDataFolder(const std::string& path);
+  // A private folder (a temporary folder made for one run) is used by no other program, so
+  // nothing there needs a lock.
+  static void SetDataFolder(const std::string& path, bool privateFolder = false);
+  static bool DataFolderIsPrivate();
 
   // The folder is synced after the rename, so the new name survives a power cut too.
   static bool WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
@@ -28,9 +31,23 @@ class Files {
   static std::vector<std::string> List(const std::string& folder);
   // Last modification, in nanoseconds since the epoch; nullopt when it cannot be read.
   static std::optional<long long> ModifiedTime(const std::string& path);
+  // Reads go through an open file's own type and size, so that a folder, a pipe or a device
+  // (/dev/zero) given where a file belongs is refused at once instead of blocking or filling the
+  // memory; symbolic links are followed to decide. At most `limit` bytes plus one are read: more
+  // than `limit` bytes back means the file is bigger than that. nullopt with the reason when it
+  // is not a regular file or cannot be read.
+  static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, size_t limit, std::string& error);
+  // The same with READ_LIMIT, and nullopt for a bigger file (never a part of one).
+  static constexpr size_t READ_LIMIT = size_t(64) << 20;
   static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);
   static bool Exists(const std::string& path);
+  // Whether something is at `path`: true or false when that can be told, nullopt with the
+  // reason when it cannot (a folder on the way that may not be searched, an I/O error). Only
+  // "no such file" and "not a folder" on the way count as missing.
+  static std::optional<bool> Probe(const std::string& path, std::string& error);
   static bool Remove(const std::string& path);
   static bool MakeDirs(const std::string& path);
+  // The same, saying why the folder could not be made.
+  static bool MakeDirs(const std::string& path, std::string& error);
   static std::string Join(const std::string& a, const std::string& b);
 };

@@ -60,6 +60,13 @@ const Sprite* Sprites::AddImage(const std::string& name, Image image, Vec2 pivot
   return AddFromTexture(name, tex, src, pivot, pixelsPerUnit);
 }
 
+const Sprite* Sprites::AddLazyImage(const std::string& name, int width, int height, std::function<Image()> paint,
+                                    Vec2 pivot, float pixelsPerUnit) {
+  Rect src{0, 0, float(width), float(height)};
+  int tex = Textures::AddLazy(width, height, std::move(paint));
+  return AddFromTexture(name, tex, src, pivot, pixelsPerUnit);
+}
+
 void Sprites::AddStrip(const std::string& name, const std::vector<std::string>& frameNames) {
   S().strips[name] = frameNames;
   S().resolved.clear();

@@ -26,6 +26,10 @@ class Sprites {
   // Adds (or replaces) a sprite with a texture of its own.
   static const Sprite* AddImage(const std::string& name, Image image, Vec2 pivot = {0.5f, 0.5f},
                                 float pixelsPerUnit = 32);
+  // Adds (or replaces) a sprite of that size whose pixels `paint` makes when a backend first reads
+  // them (Textures::AddLazy): the sprite's rectangle, pivot and scale are known at once.
+  static const Sprite* AddLazyImage(const std::string& name, int width, int height, std::function<Image()> paint,
+                                    Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 32);
   // Adds a sprite cut from an existing texture.
   static const Sprite* AddFromTexture(const std::string& name, int texture, Rect source, Vec2 pivot,
                                       float pixelsPerUnit);

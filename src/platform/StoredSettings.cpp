@@ -75,6 +75,8 @@ namespace {
 struct Settings {
   bool loaded = false;
   bool autoSave = true;
+  // The file is there (or may be) but could not be read: nothing is written over it this run.
+  bool unreadable = false;
 };
 Settings& Current() { return Session::Get().State<Settings>(); }
 }  // namespace
@@ -86,10 +88,26 @@ std::map<std::string, StoredSettings::Value>& StoredSettings::Values() {
 void StoredSettings::EnsureLoaded() {
   if (Current().loaded) return;
   Current().loaded = true;
+  Current().unreadable = false;
   Values().clear();
   RemoveStaleTempFiles(Files::DataFolder());
-  auto data = Files::ReadAll(SettingsPath());
-  if (!data) return;
+  const std::string path = SettingsPath();
+  std::string why;
+  std::optional<bool> there = Files::Probe(path, why);
+  if (there && !*there) return;
+  std::optional<std::vector<uint8_t>> data;
+  if (there) data = Files::ReadAll(path, Files::READ_LIMIT, why);
+  if (data && data->size() > Files::READ_LIMIT) {
+    data.reset();
+    why = "it is bigger than any settings file";
+  }
+  if (!data) {
+    // Not "no settings": settings that may well be there, which a write would replace.
+    Current().unreadable = true;
+    Log::Error("The stored settings could not be read: " + why + " (" + path +
+               "). This run saves no settings, so they stay as they are.");
+    return;
+  }
   std::string text(data->begin(), data->end());
   std::istringstream in(text);
   std::string line;
@@ -195,6 +213,7 @@ void StoredSettings::DeleteAll() {
 
 void StoredSettings::Save() {
   EnsureLoaded();
+  if (Current().unreadable) return;
   std::ostringstream out;
   for (auto& [key, v] : Values()) {
     switch (v.kind) {

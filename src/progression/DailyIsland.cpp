@@ -1,5 +1,7 @@
 #include "progression/DailyIsland.h"
 
+#include <climits>
+
 #include "persistence/SaveManager.h"
 #include "platform/Hash.h"
 #include "platform/Session.h"
@@ -24,6 +26,14 @@ bool DailyIsland::ValidDate(const std::string& t) {
   static const int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   return day <= DAYS[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+std::string DailyIsland::ReadableDate(const std::string& date) {
+  if (!ValidDate(date)) return date;
+  static const char* const MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+  return std::to_string(std::stoi(date.substr(8, 2))) + " " + MONTHS[std::stoi(date.substr(5, 2)) - 1] + " " +
+         date.substr(0, 4);
 }
 
 uint32_t DailyIsland::SeedFor(const std::string& date) {
@@ -58,7 +68,8 @@ bool DailyIsland::RecordResult(const std::string& date, int score) {
     SaveManager::SetInt(KEY_PLAYS, 0);
   }
   SaveManager::SetInt(KEY_SEED, int(SeedFor(date)));
-  SaveManager::SetInt(KEY_PLAYS, SaveManager::GetInt(KEY_PLAYS, 0) + 1);
+  const int plays = SaveManager::GetInt(KEY_PLAYS, 0);
+  SaveManager::SetInt(KEY_PLAYS, plays < INT_MAX ? plays + 1 : INT_MAX);
   SaveManager::SetInt(KEY_LAST, score);
   bool best = score > SaveManager::GetInt(KEY_BEST, -1);
   if (best) SaveManager::SetInt(KEY_BEST, score);

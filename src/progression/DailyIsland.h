@@ -21,6 +21,8 @@ class DailyIsland {
 
   // YYYY-MM-DD with a real month and day.
   static bool ValidDate(const std::string& text);
+  // A YYYY-MM-DD date as players read it, "3 January 2027"; any other text as it is.
+  static std::string ReadableDate(const std::string& date);
   // The island's seed for a date: the same everywhere, 31 bits so it fits the store.
   static uint32_t SeedFor(const std::string& date);
   // The rank whose rules the island is played by: the first rank of the league of the player's

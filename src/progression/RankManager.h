@@ -4,10 +4,10 @@
 // first ranks and the movement tip, and counts a match left by quitting the application as lost.
 #include <string>
 
-#include "core/GameMode.h"
 #include "foundation/Singleton.h"
 #include "progression/RankMath.h"
 #include "progression/RankedMatch.h"
+#include "rules/GameMode.h"
 
 class RankManager : public Singleton<RankManager> {
  public:
@@ -21,7 +21,7 @@ class RankManager : public Singleton<RankManager> {
   static constexpr int WELCOME_TICKS_PER_FRAME = 4;
   // {0} is the match's score goal.
   static constexpr const char* RANK_1_WELCOME =
-      "Welcome to the beginners league, Prince Welko.\nTo begin, bump enough monsters into the water to meet "
+      "Welcome to the beginners' league, Prince Welko.\nTo begin, bump enough monsters into the water to meet "
       "your goal.\n\nScore {0} points to win!";
   static constexpr const char* RANK_2_WELCOME =
       "To learn more about monsters or spells, you can always use the ? button at the top right, and then "

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "rules/GenerationValues.h"
+
 // The rank manager's mirror of the store.
 struct RankState {
   int currentRank = 1;
@@ -32,6 +34,9 @@ class RankMath {
   static constexpr int RANK_UP_VALUE = 51;
   static constexpr int RANK_DOWN_VALUE = -51;
   static constexpr int RANK_1_FLOOR = -50;
+  // The ladder has no top in play, but a stored rank above this was not reached by playing (the
+  // goal grows by 8 a rank: 7,953 points here). Replays hold ranks up to the same bound.
+  static constexpr int MAX_RANK = GenerationValues::MAX_RANK;
   // Bonus by streak length (index = streak, capped at 6).
   static constexpr std::array<int, 7> streakValues = {0, 0, 6, 12, 18, 24, 30};
 

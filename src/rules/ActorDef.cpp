@@ -40,7 +40,7 @@ constexpr std::array<KindRow, 18> KINDS{{
    "Have a basic 1 damage attack. Will 'Warm Up' if they have a direct line to Welko while within 2 tiles. After a turn, they will charge 2 tiles in that direction, killing monsters and damaging Welko."},
   {A::CurseKid,    "CurseKid",    false, false, true,  400, "cursekid",        8,  "CurseKid", ""},
   {A::LordVargas,  "LordVargas",  true,  false, true,  400, "lordvargas",      6,  "LordVargas",
-   "Spawns Cinder Squids, which fly, trail flame when Bumped and give Welko Smokey Flavor with their bites. Squids are worth no points when killed."},
+   "Spawns Cinder Squids, which fly, trail flame when bumped and give Welko Smokey Flavor with their bites. Squids are worth no points when killed."},
   {A::Bat,         "Bat",         false, true,  true,  400, "bat",             6,  "Bat",
    "Has a 1 damage melee-range bite, like Rats. They also move 2 tiles per turn."},
   {A::Lich,        "Lich",        false, true,  true,  0,   "lich",            8,  "Lich",

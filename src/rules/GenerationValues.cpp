@@ -1,5 +1,6 @@
 #include "rules/GenerationValues.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -26,6 +27,8 @@ std::vector<ActorType> FullTripletMix() {
 
 int GenerationValues::ScoreGoal(int rank) {
   if (rank <= 0) return 0;
+  // No rank above the ladder's bound: the sum below stays far from overflowing.
+  rank = std::min(rank, MAX_RANK);
   if (rank <= static_cast<int>(gameScoreGoalsArray.size())) return gameScoreGoalsArray[rank - 1];
   return (rank - static_cast<int>(gameScoreGoalsArray.size())) * GOAL_STEP_ABOVE_TABLE + GOAL_BASE_ABOVE_TABLE;
 }

@@ -14,6 +14,9 @@ class GenerationValues {
   // From rank 15 on, the goal grows by this much a rank.
   static constexpr int GOAL_STEP_ABOVE_TABLE = 8;
   static constexpr int GOAL_BASE_ABOVE_TABLE = 65;
+  // The ladder has no top in play, but a rank above this was not reached by playing (its goal
+  // would be 7,953 points); a higher rank asks what this one asks.
+  static constexpr int MAX_RANK = 1000;
 
   // 0 for rank 0 (and below); the table for ranks 1–14; (rank − 14) × 8 + 65 above.
   static int ScoreGoal(int rank);

@@ -10,6 +10,16 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "progression/DailyIsland.h"
+#include "sim/SimScript.h"
+
+namespace {
+std::string SetUpCommandList() {
+  std::string list;
+  for (const std::string& name : SimCommands::Names())
+    if (SimScript::SetsUpMatch(name)) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+}  // namespace
 
 bool ReplayPlayer::Playable(const ReplayFile& file, std::string& why) {
   auto known = [](const std::vector<int>& bag, const std::vector<PowerType>& all) {
@@ -21,6 +31,24 @@ bool ReplayPlayer::Playable(const ReplayFile& file, std::string& why) {
     why = "this replay cannot be played: it deals a spell this version does not have";
     return false;
   }
+  // Replays are shared: of the harness's commands a replay may only run those that set the
+  // board and the match up, never one that writes a file, steps frames or leaves the match.
+  for (const ReplayFile::Frame& f : file.frames)
+    for (const ReplayFile::Event& e : f.before) {
+      if (e.kind != ReplayFile::Event::Kind::Command) continue;
+      SimScript::Line line;
+      std::string error;
+      auto shown = [&] { return e.text.size() > 80 ? e.text.substr(0, 77) + "..." : e.text; };
+      if (!SimScript::ParseLine(e.text, 0, line, error) || line.command.empty()) {
+        why = "this replay cannot be played: its set-up command '" + shown() + "' is not one this version knows";
+        return false;
+      }
+      if (!SimScript::SetsUpMatch(line.command)) {
+        why = "this replay cannot be played: it runs '" + shown() + "', and a replay may only set the board and the "
+              "match up (" + SetUpCommandList() + ")";
+        return false;
+      }
+    }
   return true;
 }
 

@@ -15,7 +15,9 @@ class ReplayPlayer {
  public:
   explicit ReplayPlayer(ReplayFile file) : file_(std::move(file)) {}
 
-  // What the file format cannot know: that its spells are this game's. False with the reason.
+  // What the file format cannot know: that its spells are this game's, and that its set-up
+  // commands are ones a replay may run (the harness's commands must be registered). False with
+  // the reason.
   static bool Playable(const ReplayFile& file, std::string& why);
 
   // Runs a set-up command of the harness (needed when the replay has any).

@@ -82,7 +82,8 @@ std::string ReplayRecorder::StateFingerprint(Engine& engine, std::string* summar
 
 void ReplayRecorder::Start(const std::string& scene) {
   if (Recording()) Finish();
-  if (scene != "game") return;
+  // The guided match is a lesson, not a match worth watching again.
+  if (scene != "game" || Game::Mode() == GameMode::Guided) return;
   ReplayFile r;
   r.gameVersion = WELKO_VERSION;
   r.recordedAt = WallClock::UtcIso();
@@ -103,6 +104,8 @@ void ReplayRecorder::Start(const std::string& scene) {
   for (PowerType t : Power::NextUltimateTypes()) r.ultimateBag.push_back(int(t));
   recording_ = std::move(r);
   pending_.clear();
+  seconds_ = 0;
+  commands_ = 0;
   SaveManager::BeginJournal();
 }
 
@@ -113,6 +116,10 @@ bool ReplayRecorder::MatchDecided() const {
 
 void ReplayRecorder::NoteCommand(const std::string& line) {
   if (!Recording()) return;
+  if (++commands_ > ReplayFile::MAX_COMMANDS) {
+    Drop("the match has too many set-up commands to record");
+    return;
+  }
   ReplayFile::Event e;
   e.kind = ReplayFile::Event::Kind::Command;
   e.text = line;
@@ -133,14 +140,21 @@ void ReplayRecorder::OnStep(double dt) {
     e.b = lastHeight_ = engine_.screenHeight;
     pending_.push_back(e);
   }
-  if (recording_->frames.size() >= ReplayFile::MAX_FRAMES) {
-    Log::Info("Replay: the match is too long to record; this one will not be kept");
-    recording_.reset();
-    SaveManager::EndJournal();
+  // What could not be played back is not recorded.
+  seconds_ += dt;
+  if (recording_->frames.size() >= ReplayFile::MAX_FRAMES || seconds_ > ReplayFile::MAX_SECONDS) {
+    Drop("the match is too long to record");
     return;
   }
   recording_->frames.push_back(ReplayFile::Frame{std::move(pending_), dt});
   pending_.clear();
+}
+
+void ReplayRecorder::Drop(const std::string& why) {
+  Log::Info("Replay: " + why + "; this one will not be kept");
+  recording_.reset();
+  pending_.clear();
+  SaveManager::EndJournal();
 }
 
 void ReplayRecorder::Finish() {

@@ -53,12 +53,17 @@ class ReplayRecorder : public ReplayShelf {
   bool MatchDecided() const;
   void OnStep(double dt);
   void Prune() const;
+  // Gives up the match being recorded (it could not be played back), saying why in the log.
+  void Drop(const std::string& why);
 
   Engine& engine_;
   std::optional<ReplayFile> recording_;
   std::vector<ReplayFile::Event> pending_;
   int lastWidth_ = 0;
   int lastHeight_ = 0;
+  // Game time and set-up commands recorded so far.
+  double seconds_ = 0;
+  size_t commands_ = 0;
   std::optional<ReplayFile> last_;
   std::string lastPath_;
 };

@@ -1,8 +1,10 @@
 #pragma once
 // What the game's files use to extend welko-sim.
 //
-// Commands:  SimCommands::Register("tap", {"<int> <int>"}, [](SimContext& ctx, const SimArgs& a) {
+// Commands:  SimCommands::Register("tap", {"<int:X> <int:Y>"}, "press and release on cell (X, Y)",
+//              [](SimContext& ctx, const SimArgs& a) {
 //              ... a.Int(0), a.Int(1) ...; ctx.StepFrame(); if (bad) ctx.Fail("no cell (3, 4)"); });
+//            The summary and the argument names are what `welko-sim --help` shows.
 //            A registered command replaces the placeholder that told the script it was not built.
 // Dump keys: SimDump::RegisterKey("score", [](const SimContext&) -> SimJson {
 //              if (!Game::HasInstance()) return nullptr; return Game::Instance().score; });

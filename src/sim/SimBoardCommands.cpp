@@ -236,17 +236,19 @@ void LoadWorld(SimContext& ctx, const SimArgs& a) {
 }  // namespace
 
 void SimBoardCommands::Register() {
-  SimCommands::Register("board", {"<text>"}, LoadWorld);
-  SimCommands::Register("terrain", {"<int> <int> <word>"}, Terrain);
-  SimCommands::Register("effect", {"<int> <int> Vortex|Fire|Ice"}, AddEffect);
-  SimCommands::Register("powertile", {"<int> <int>"}, PowerTile);
-  SimCommands::Register("candy", {"<int> <int> <word>"}, Candy);
-  SimCommands::Register("spawn", {"<int> <int> <word> [<word>]"}, Spawn);
-  SimCommands::Register("remove", {"<int>"}, Remove);
-  SimCommands::Register("status", {"<int> <word> <int>"}, SetStatus);
-  SimCommands::Register("state", {"<int> <word>"}, State);
-  SimCommands::Register("stun", {"<int>"}, [](SimContext& ctx, const SimArgs& a) { NeedActor(ctx, a).SetStunned(); });
-  SimCommands::Register("flat", {"<int>"},
+  SimCommands::Register("board", {"<text:WORLD>"}, "rebuild the board from a world string; its Welko is the hero", LoadWorld);
+  SimCommands::Register("terrain", {"<int:X> <int:Y> <word:TYPE>"}, "set the terrain of cell (X, Y): Floor, Water ...", Terrain);
+  SimCommands::Register("effect", {"<int:X> <int:Y> Vortex|Fire|Ice"}, "add a vortex, fire or ice to cell (X, Y)", AddEffect);
+  SimCommands::Register("powertile", {"<int:X> <int:Y>"}, "put a power tile on cell (X, Y)", PowerTile);
+  SimCommands::Register("candy", {"<int:X> <int:Y> <word:SPELL>"}, "put a rune of SPELL on cell (X, Y)", Candy);
+  SimCommands::Register("spawn", {"<int:X> <int:Y> <word:KIND> [<word:STATE>]"},
+                        "put a KIND on cell (X, Y), in STATE if given; prints its id", Spawn);
+  SimCommands::Register("remove", {"<int:ID>"}, "take actor ID off the board without scoring", Remove);
+  SimCommands::Register("status", {"<int:ID> <word:STATUS> <int:TURNS>"}, "give actor ID a status for TURNS turns", SetStatus);
+  SimCommands::Register("state", {"<int:ID> <word:STATE>"}, "set the enemy state of actor ID", State);
+  SimCommands::Register("stun", {"<int:ID>"}, "stun actor ID",
+                        [](SimContext& ctx, const SimArgs& a) { NeedActor(ctx, a).SetStunned(); });
+  SimCommands::Register("flat", {"<int:ID>"}, "flatten slime ID",
                         [](SimContext& ctx, const SimArgs& a) { NeedActor(ctx, a).SetSlimeFlat(true); });
 
   SimDump::RegisterKey("hero", [](const SimContext& ctx) -> SimJson {

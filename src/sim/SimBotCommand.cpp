@@ -250,4 +250,4 @@ void Bot(SimContext& ctx, const SimArgs& a) {
 
 }  // namespace
 
-void SimBotCommand::Register() { SimCommands::Register("bot", {"<int>"}, Bot); }
+void SimBotCommand::Register() { SimCommands::Register("bot", {"<int:N>"}, "play N random hero turns (some of them spells), settling after each", Bot); }

@@ -63,7 +63,8 @@ void PointerRelease(SimContext& ctx) {
 void SceneCommand(SimContext& ctx, const SimArgs& a) {
   const std::string& scene = a.Str(0);
   if (scene == "game") {
-    ctx.mode = a.Has(1) && a.Str(1) == "placement" ? "Placement" : a.Has(1) && a.Str(1) == "daily" ? "Daily" : "Ranked";
+    const std::string kind = a.Has(1) ? a.Str(1) : "ranked";
+    ctx.mode = kind == "placement" ? "Placement" : kind == "daily" ? "Daily" : kind == "guided" ? "Guided" : "Ranked";
     if (ctx.mode == "Daily") {
       // The island of the date given, else of today (UTC).
       std::string date = a.Has(2) ? a.Str(2) : WallClock::UtcDate();
@@ -130,11 +131,24 @@ NamedPath ResolveNamedPath(const SimJson& dump, const std::string& path) {
   return NamedPath{path, false, ""};
 }
 
+// The dump key a path of `expect` starts in ("/actor/7/state" is in "actors"); none for a path
+// that names no single key (the whole dump, or an escaped name).
+std::optional<std::string> TopKeyOf(const std::string& path) {
+  if (path.rfind("/cell/", 0) == 0) return "cells";
+  if (path.rfind("/actor/", 0) == 0) return "actors";
+  if (path.size() < 2 || path[0] != '/') return std::nullopt;
+  const size_t end = path.find('/', 1);
+  std::string key = path.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+  if (key.empty() || key.find('~') != std::string::npos) return std::nullopt;
+  return key;
+}
+
 void ExpectCommand(SimContext& ctx, const SimArgs& a) {
   const std::string& path = a.Str(0);
-  // Looking does not end the window of sounds and log lines: only a printed dump does.
-  bool cells = path == "/cells" || path.rfind("/cells/", 0) == 0 || path.rfind("/cell/", 0) == 0;
-  SimJson dump = SimDump::Build(ctx, cells);
+  // Looking does not end the window of sounds and log lines: only a printed dump does. Only the
+  // key the path starts in is asked for.
+  const std::optional<std::string> key = TopKeyOf(path);
+  SimJson dump = key ? SimDump::BuildKey(ctx, *key) : SimDump::Build(ctx, false);
   NamedPath named = ResolveNamedPath(dump, path);
   // An actor that is not on the board (or a cell the board does not have) reads as null, so that
   // `expect /actor/7 null` says that actor 7 is gone.
@@ -214,86 +228,88 @@ constexpr double MAX_SECONDS = 1e6;
 }  // namespace
 
 void SimBuiltinCommands::Register() {
-  auto add = [](const std::string& name, std::vector<std::string> shapes, SimCommands::Handler h) {
-    SimCommands::Register(name, std::move(shapes), std::move(h));
-  };
+  auto add = [](const std::string& name, std::vector<std::string> shapes, const std::string& summary,
+                SimCommands::Handler h) { SimCommands::Register(name, std::move(shapes), summary, std::move(h)); };
   // Commands the game's groups provide: a group registered later replaces these.
-  auto later = [](const std::string& name, std::vector<std::string> shapes, const std::string& needs) {
-    SimCommands::RegisterPlaceholder(name, std::move(shapes), needs);
+  auto later = [](const std::string& name, std::vector<std::string> shapes, const std::string& summary,
+                  const std::string& needs) {
+    SimCommands::RegisterPlaceholder(name, std::move(shapes), summary, needs);
   };
 
-  add("seed", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
+  add("seed", {"<int:N>"}, "reseed the rules' generator (and the bot's) now", [](SimContext& ctx, const SimArgs& a) {
     if (a.Int(0) < 0 || a.Int(0) > int64_t(UINT32_MAX)) ctx.Fail("the seed must be 0 … 4294967295");
     App::SeedRules(uint32_t(a.Int(0)));
     ctx.botRng.seed(uint32_t(a.Int(0)));
   });
-  add("store", {"int <word> <int>", "str <word> <text>", "clear"}, [](SimContext& ctx, const SimArgs& a) {
+  add("store", {"int <word:KEY> <int:V>", "str <word:KEY> <text:TEXT>", "clear"},
+      "write a number or a text to the save store, or empty it", [](SimContext& ctx, const SimArgs& a) {
     if (a.shape == 0 && (a.Int(2) < INT32_MIN || a.Int(2) > INT32_MAX)) ctx.Fail("the value must fit 32 bits");
     StoreCommand(ctx, a);
   });
-  add("scene", {"game daily [<word>]", "game [ranked|placement]", "mainmenu"}, SceneCommand);
-  add("frames", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
+  add("scene", {"game daily [<word:YYYY-MM-DD>]", "game [ranked|placement|guided]", "mainmenu"},
+      "load a match (the daily island of a UTC date, default today) or the menu", SceneCommand);
+  add("frames", {"<int:N>"}, "advance N frames of 1/60 s", [](SimContext& ctx, const SimArgs& a) {
     if (a.Int(0) < 0) ctx.Fail("the frame count must not be negative");
     ctx.StepFrames(a.Int(0));
   });
-  add("wait", {"<num>"}, [](SimContext& ctx, const SimArgs& a) {
+  add("wait", {"<num:S>"}, "advance S seconds of game time, frame by frame", [](SimContext& ctx, const SimArgs& a) {
     double s = a.Num(0);
     if (s < 0 || s > MAX_SECONDS) ctx.Fail("the time must be 0 … " + std::to_string(int64_t(MAX_SECONDS)) + " s");
     // Whole frames covering at least S seconds; 1e-6 keeps 0.5 from becoming 31 frames.
     ctx.StepFrames(int64_t(std::ceil(s / SimContext::FRAME - 1e-6)));
   });
-  add("settle", {"[<num>]"}, [](SimContext& ctx, const SimArgs& a) {
+  add("settle", {"[<num:S>]"}, "advance until the game is at rest; fail after S s (default 60)", [](SimContext& ctx, const SimArgs& a) {
     double s = a.Has(0) ? a.Num(0) : 60.0;
     if (s < 0 || s > MAX_SECONDS) ctx.Fail("the time must be 0 … " + std::to_string(int64_t(MAX_SECONDS)) + " s");
     ctx.Settle(s);
   });
-  add("tap", {"<int> <int>"}, [](SimContext& ctx, const SimArgs& a) {
+  add("tap", {"<int:X> <int:Y>"}, "press and release the pointer on cell (X, Y)", [](SimContext& ctx, const SimArgs& a) {
     Vec2 at = CellScreenPoint(ctx, a.Int(0), a.Int(1));
     PointerPress(ctx, at);
     PointerRelease(ctx);
   });
-  add("press", {"<int> <int>"}, [](SimContext& ctx, const SimArgs& a) {
+  add("press", {"<int:X> <int:Y>"}, "press the pointer on cell (X, Y), one frame", [](SimContext& ctx, const SimArgs& a) {
     PointerPress(ctx, CellScreenPoint(ctx, a.Int(0), a.Int(1)));
   });
-  add("drag", {"<int> <int>"}, [](SimContext& ctx, const SimArgs& a) {
+  add("drag", {"<int:X> <int:Y>"}, "move the pressed pointer to cell (X, Y), one frame", [](SimContext& ctx, const SimArgs& a) {
     ctx.engine().input().FeedPointerMove(CellScreenPoint(ctx, a.Int(0), a.Int(1)));
     ctx.StepFrame();
   });
-  add("release", {"[<int> <int>]"}, [](SimContext& ctx, const SimArgs& a) {
+  add("release", {"[<int:X> <int:Y>]"}, "release the pointer (on cell (X, Y) if given)", [](SimContext& ctx, const SimArgs& a) {
     if (a.Has(0)) ctx.engine().input().FeedPointerMove(CellScreenPoint(ctx, a.Int(0), a.Int(1)));
     PointerRelease(ctx);
   });
-  add("key", {"<word>"}, KeyCommand);
-  add("click", {"<text>"}, ClickCommand);
-  add("dump", {"[cells]"}, DumpCommand);
-  add("expect", {"<path> <json>"}, ExpectCommand);
-  add("shot", {"<word> [<int> <int>]"}, ShotCommand);
-  add("echo", {"<text>"}, [](SimContext& ctx, const SimArgs& a) { ctx.Print(a.Str(0)); });
-  add("record", {"<word>"}, [](SimContext& ctx, const SimArgs& a) {
+  add("key", {"<word:NAME>"}, "press and release a key: a letter, Escape, Return, F11, Left ...", KeyCommand);
+  add("click", {"<text:NAME>"}, "click a control: power0..4, help, panic, options, popup:LABEL, an object", ClickCommand);
+  add("dump", {"[cells]"}, "print the state as one JSON line (with every cell when asked)", DumpCommand);
+  add("expect", {"<path:PATH> <json:VALUE>"}, "check a part of the state against a JSON value (see below)", ExpectCommand);
+  add("shot", {"<word:FILE.png> [<int:W> <int:H>]"}, "render the frame offscreen to a PNG (1280x720 unless given)", ShotCommand);
+  add("echo", {"<text:TEXT>"}, "print the text", [](SimContext& ctx, const SimArgs& a) { ctx.Print(a.Str(0)); });
+  add("record", {"<word:FILE>"}, "end the match being recorded (or take the last) and write its replay", [](SimContext& ctx, const SimArgs& a) {
     if (!ctx.recorder) ctx.Fail("no match is being recorded");
     if (ctx.recorder->Recording()) ctx.recorder->Finish();
     if (!ctx.recorder->Last()) ctx.Fail("no match has been recorded yet");
     if (!ctx.recorder->Last()->WriteTo(a.Str(0))) ctx.Fail("could not write '" + a.Str(0) + "'");
   });
 
-  later("board", {"<text>"}, "the quick-save loader");
-  later("terrain", {"<int> <int> <word>"}, "the board");
-  later("effect", {"<int> <int> Vortex|Fire|Ice"}, "the board");
-  later("powertile", {"<int> <int>"}, "the board");
-  later("candy", {"<int> <int> <word>"}, "the board");
-  later("spawn", {"<int> <int> <word> [<word>]"}, "the actors");
-  later("remove", {"<int>"}, "the actors");
-  later("status", {"<int> <word> <int>"}, "the actors");
-  later("state", {"<int> <word>"}, "the actors");
-  later("stun", {"<int>"}, "the actors");
-  later("flat", {"<int>"}, "the actors");
-  later("combo", {"<int>"}, "the match");
-  later("score", {"<int>"}, "the match");
-  later("barrier", {"<int>"}, "the turn controller");
-  later("bot", {"<int>"}, "the turn controller");
+  later("board", {"<text:WORLD>"}, "rebuild the board from a world string", "the quick-save loader");
+  later("terrain", {"<int:X> <int:Y> <word:TYPE>"}, "set the terrain of a cell", "the board");
+  later("effect", {"<int:X> <int:Y> Vortex|Fire|Ice"}, "add an effect to a cell", "the board");
+  later("powertile", {"<int:X> <int:Y>"}, "put a power tile on a cell", "the board");
+  later("candy", {"<int:X> <int:Y> <word:SPELL>"}, "put a rune on a cell", "the board");
+  later("spawn", {"<int:X> <int:Y> <word:KIND> [<word:STATE>]"}, "put an actor on a cell", "the actors");
+  later("remove", {"<int:ID>"}, "take an actor off the board", "the actors");
+  later("status", {"<int:ID> <word:STATUS> <int:TURNS>"}, "give an actor a status", "the actors");
+  later("state", {"<int:ID> <word:STATE>"}, "set an actor's enemy state", "the actors");
+  later("stun", {"<int:ID>"}, "stun an actor", "the actors");
+  later("flat", {"<int:ID>"}, "flatten a slime", "the actors");
+  later("combo", {"<int:N>"}, "set the combo value", "the match");
+  later("score", {"<int:N>"}, "set the score", "the match");
+  later("barrier", {"<int:N>"}, "set the barrier's pips", "the turn controller");
+  later("bot", {"<int:N>"}, "play N random hero turns", "the turn controller");
 #ifdef WELKO_SIM_HAVE_SHEET
-  add("sheet", {"<word>"}, SheetCommand);
+  add("sheet", {"<word:FILE.png>"}, "paint every sprite and animation of the art in a labelled grid", SheetCommand);
 #else
-  later("sheet", {"<word>"}, "the art manifest");
+  later("sheet", {"<word:FILE.png>"}, "paint every sprite in a labelled grid", "the art manifest");
 #endif
 }

@@ -22,7 +22,10 @@ struct ShapePart {
   std::vector<std::string> literals;
   // Opens an optional group: the line may end before this part.
   bool optionalStart = false;
+  // The type as errors name it ("<int>"), or the literal words.
   std::string label;
+  // The argument's name in the help ("X" of "<int:X>"), empty when it has none.
+  std::string name;
 };
 
 bool ParseShape(const std::string& shape, std::vector<ShapePart>& parts, std::string* error) {
@@ -48,6 +51,14 @@ bool ParseShape(const std::string& shape, std::vector<ShapePart>& parts, std::st
       raw.pop_back();
     }
     if (raw.empty()) return fail("empty part");
+    if (raw.front() == '<') {
+      const size_t colon = raw.find(':');
+      if (colon != std::string::npos) {
+        if (raw.back() != '>' || colon + 2 >= raw.size()) return fail("empty name in " + raw);
+        part.name = raw.substr(colon + 1, raw.size() - colon - 2);
+        raw = raw.substr(0, colon) + ">";
+      }
+    }
     part.label = raw;
     if (raw == "<int>") part.kind = ShapePart::Int;
     else if (raw == "<num>") part.kind = ShapePart::Num;
@@ -166,7 +177,12 @@ bool MatchShape(const std::vector<ShapePart>& parts, const std::string& argText,
 }
 }  // namespace
 
-void SimCommands::Register(const std::string& name, std::vector<std::string> shapes, Handler handler) {
+void SimCommands::Register(const std::string& name, std::vector<std::string> shapes, const std::string& summary,
+                           Handler handler) {
+  if (Trim(summary).empty()) {
+    Log::Error("welko-sim: command '" + name + "' not registered: it has no summary for the help");
+    return;
+  }
   for (auto& s : shapes) {
     std::string why;
     if (!ValidShape(s, &why)) {
@@ -180,10 +196,11 @@ void SimCommands::Register(const std::string& name, std::vector<std::string> sha
   c.handler = std::move(handler);
   c.placeholder = false;
   c.needs.clear();
+  c.summary = summary;
 }
 
 void SimCommands::RegisterPlaceholder(const std::string& name, std::vector<std::string> shapes,
-                                      const std::string& needs) {
+                                      const std::string& summary, const std::string& needs) {
   auto& reg = Registry();
   auto it = reg.find(name);
   if (it != reg.end() && !it->second.placeholder) return;
@@ -194,6 +211,7 @@ void SimCommands::RegisterPlaceholder(const std::string& name, std::vector<std::
   c.shapes = std::move(shapes);
   c.placeholder = true;
   c.needs = needs;
+  c.summary = summary;
   c.handler = [needs](SimContext& ctx, const SimArgs&) { ctx.Fail("not built yet (needs " + needs + ")"); };
 }
 
@@ -207,6 +225,43 @@ std::vector<std::string> SimCommands::Names() {
   std::vector<std::string> names;
   for (auto& [name, c] : Registry()) names.push_back(name);
   return names;
+}
+
+std::string SimCommands::Usage(const std::string& name, const std::string& shape) {
+  std::vector<ShapePart> parts;
+  if (!ParseShape(shape, parts, nullptr)) return name + " " + shape;
+  std::string usage = name;
+  int open = 0;
+  for (const ShapePart& part : parts) {
+    usage += ' ';
+    if (part.optionalStart) {
+      usage += '[';
+      ++open;
+    }
+    usage += part.name.empty() ? part.label : part.name;
+  }
+  usage += std::string(size_t(open), ']');
+  return usage;
+}
+
+std::string SimCommands::Help() {
+  // The summary starts in this column, on the line of the first usage when that leaves room.
+  constexpr size_t COLUMN = 32;
+  std::string help;
+  for (const auto& [name, command] : Registry()) {
+    std::vector<std::string> usages;
+    for (const std::string& shape : command.shapes) usages.push_back(Usage(name, shape));
+    if (usages.empty()) usages.push_back(name);
+    std::string summary = command.summary;
+    if (command.placeholder) summary += " (not built yet: needs " + command.needs + ")";
+    std::string first = "  " + usages.front();
+    if (first.size() + 2 <= COLUMN)
+      help += first + std::string(COLUMN - first.size(), ' ') + summary + "\n";
+    else
+      help += first + "\n" + std::string(COLUMN, ' ') + summary + "\n";
+    for (size_t i = 1; i < usages.size(); ++i) help += "  " + usages[i] + "\n";
+  }
+  return help;
 }
 
 std::string SimCommands::Trim(const std::string& s) {

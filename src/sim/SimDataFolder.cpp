@@ -15,9 +15,9 @@
 
 bool SimDataFolder::Open(const std::string& given, std::string& error) {
   if (!given.empty()) {
-    std::error_code ec;
-    if (!Files::MakeDirs(given) && !std::filesystem::is_directory(given, ec)) {
-      error = "cannot create the data folder '" + given + "'" + (ec ? ": " + ec.message() : std::string());
+    std::string why;
+    if (!Files::MakeDirs(given, why)) {
+      error = "cannot create the data folder '" + given + "': " + why;
       return false;
     }
     // A folder that exists but cannot be read is refused here, not half-way through the script.
@@ -38,7 +38,7 @@ bool SimDataFolder::Open(const std::string& given, std::string& error) {
     path_ = buf.data();
     temporary_ = true;
   }
-  Files::SetDataFolder(path_);
+  Files::SetDataFolder(path_, temporary_);
   StoredSettings::Reload();
   SaveManager::Reload();
   return true;

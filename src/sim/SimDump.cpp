@@ -81,18 +81,31 @@ bool SimDump::HasProvider(const std::string& key) {
   return false;
 }
 
+namespace {
+// Sets one key of a dump being built, as the scene shows it.
+template <class Key>
+void AddKey(SimJson& dump, const Key& k, const SimContext& context, const std::string& scene) {
+  if (k.scope == SimDump::Scope::Menu && scene != "mainmenu") return;
+  if (k.scope == SimDump::Scope::Match && scene != "game") {
+    dump.Set(k.name, SimJson());
+    return;
+  }
+  dump.Set(k.name, k.provider ? k.provider(context) : SimJson());
+}
+}  // namespace
+
 SimJson SimDump::Build(const SimContext& context, bool withCells) {
   const std::string& scene = context.SceneName();
   SimJson dump = SimJson::Object();
-  for (auto& k : Keys()) {
-    if (k.name == "cells" && !withCells) continue;
-    if (k.scope == Scope::Menu && scene != "mainmenu") continue;
-    if (k.scope == Scope::Match && scene != "game") {
-      dump.Set(k.name, SimJson());
-      continue;
-    }
-    dump.Set(k.name, k.provider ? k.provider(context) : SimJson());
-  }
+  for (auto& k : Keys())
+    if (k.name != "cells" || withCells) AddKey(dump, k, context, scene);
+  return dump;
+}
+
+SimJson SimDump::BuildKey(const SimContext& context, const std::string& key) {
+  SimJson dump = SimJson::Object();
+  for (auto& k : Keys())
+    if (k.name == key) AddKey(dump, k, context, context.SceneName());
   return dump;
 }
 

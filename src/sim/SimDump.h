@@ -26,6 +26,9 @@ class SimDump {
 
   // The dump of the current state; "cells" only when asked for.
   static SimJson Build(const SimContext& context, bool withCells);
+  // The dump with that one key as Build shows it (absent where Build leaves it out, and for a
+  // key that does not exist): what `expect` looks at, without asking every other key.
+  static SimJson BuildKey(const SimContext& context, const std::string& key);
 
   // The keys in dump order, as the menu scene and the match scene show them.
   static std::vector<std::string> KeyOrder();

@@ -41,12 +41,16 @@ const char* ModeName(GameMode mode) {
     case GameMode::Ranked: return "Ranked";
     case GameMode::Placement: return "Placement";
     case GameMode::Daily: return "Daily";
+    case GameMode::Guided: return "Guided";
     default: return "None";
   }
 }
 
 void SetMode(const std::string& mode) {
-  Game::Mode() = mode == "Placement" ? GameMode::Placement : mode == "Daily" ? GameMode::Daily : GameMode::Ranked;
+  Game::Mode() = mode == "Placement" ? GameMode::Placement
+                 : mode == "Daily"   ? GameMode::Daily
+                 : mode == "Guided"  ? GameMode::Guided
+                                     : GameMode::Ranked;
 }
 
 bool MatchAtRest(std::string& whyNot) {
@@ -99,17 +103,17 @@ void SimMatchCommands::Register() {
   });
   SimHooks::SetRestCondition("match", MatchAtRest);
 
-  SimCommands::Register("combo", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
+  SimCommands::Register("combo", {"<int:N>"}, "set the combo value", [](SimContext& ctx, const SimArgs& a) {
     NeedGame(ctx).UpdateCombo(int(a.Int(0)));
   });
-  SimCommands::Register("score", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
+  SimCommands::Register("score", {"<int:N>"}, "set the score (the goal is checked)", [](SimContext& ctx, const SimArgs& a) {
     Game& g = NeedGame(ctx);
     if (a.Int(0) < 0 || a.Int(0) > 1000000) ctx.Fail("the score must be 0 … 1000000");
     // Through the score's own path, so that the display follows and the goal is checked.
     g.currentScore = int(a.Int(0));
     g.AdjustScore(0, true);
   });
-  SimCommands::Register("barrier", {"<int>"}, [](SimContext& ctx, const SimArgs& a) {
+  SimCommands::Register("barrier", {"<int:N>"}, "set the pips of the hero's barrier", [](SimContext& ctx, const SimArgs& a) {
     InputManager& in = NeedInput(ctx);
     HealthBar* bar = in.welkoHealthBar.Get();
     if (!bar) ctx.Fail("the hero has no barrier");
@@ -117,7 +121,7 @@ void SimMatchCommands::Register() {
     in.UpdateHealthNum();
   });
   // A kill as the push rules report it: score and combo at the multiplier in force.
-  SimCommands::Register("killunit", {"<word>"}, [](SimContext& ctx, const SimArgs& a) {
+  SimCommands::Register("killunit", {"<word:KIND>"}, "score a kill of KIND as the push rules do; prints its points", [](SimContext& ctx, const SimArgs& a) {
     Game& g = NeedGame(ctx);
     auto type = ActorTypeFromName(a.Str(0));
     if (!type) ctx.Fail("unknown actor type '" + a.Str(0) + "'");

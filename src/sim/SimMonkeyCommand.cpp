@@ -86,4 +86,4 @@ void Monkey(SimContext& ctx, const SimArgs& a) {
 
 }  // namespace
 
-void SimMonkeyCommand::Register() { SimCommands::Register("monkey", {"<int> [<int>]"}, Monkey); }
+void SimMonkeyCommand::Register() { SimCommands::Register("monkey", {"<int:N> [<int:SEED>]"}, "N frames of random pointer and key input; prints a summary", Monkey); }

@@ -3,20 +3,17 @@
 #include "sim/SimProgram.h"
 
 #include <charconv>
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "persistence/SaveManager.h"
 #include "platform/AudioClips.h"
 #include "platform/Engine.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Session.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "sim/AppCommon.h"
@@ -29,15 +26,20 @@
 
 #if defined(WELKO_HAVE_SDL) && __has_include("platform/sdl/SdlScreenshot.h")
 #include "platform/sdl/SdlScreenshot.h"
-#include "platform/Session.h"
 #define WELKO_SIM_CAN_SHOOT 1
 #endif
 
 namespace {
+// Longer script files are surely not scripts.
+constexpr size_t MAX_SCRIPT_BYTES = size_t(64) << 20;
+
 const char* USAGE =
     "usage: welko-sim [--seed N] [--data-dir DIR] [SCRIPT | -]\n"
     "       welko-sim --replay FILE [--verify]\n"
-    "       welko-sim --help | --version\n"
+    "       welko-sim --help | --version\n";
+
+// The options and what the exit status means; --help adds every command and the notes below.
+const char* OPTIONS =
     "\n"
     "Runs the game headless, driven by a script (a file, or standard input for '-' or none),\n"
     "and prints the state as JSON lines.\n"
@@ -50,35 +52,24 @@ const char* USAGE =
     "Exit status: 0 when the script ran and every expect held, 1 when an expect failed or a\n"
     "command could not be carried out, 2 for a usage error or an unreadable script.\n"
     "With --replay: 0 when it played (and, with --verify, ended as recorded), 1 when it ended\n"
-    "differently, 2 when the file is not a replay this version can play.\n"
-    "\n"
-    "Looking at the state:\n"
-    "  dump [cells]      print the state as one JSON line (with every cell when asked)\n"
-    "  expect PATH JSON  check a part of the state; a failed expect is reported, the script goes\n"
-    "                    on, and welko-sim exits 1. PATH is a JSON pointer into the dump\n"
-    "                    (\"/score\", \"/hero/x\"), /actor/ID/... for the actor of \"actors\" with\n"
-    "                    that id, or /cell/X,Y/... for the cell of \"cells\" at that point\n"
-    "                    (expect /actor/7/type \"Rat\", expect /cell/3,4/terrain \"Water\"); an\n"
-    "                    actor that is not on the board reads as null (expect /actor/7 null)\n"
-    "\n"
-    "Spells and small test boards:\n"
-    "  deal SLOT TYPE    make spell button SLOT (0-2 basic, 3 ultimate, 4 rune; a rune slot is\n"
-    "                    made when empty) a ready spell of TYPE (Jump, Dash, ... Abomination)\n"
-    "  cooldown SLOT N   put button SLOT (0-3) on cooldown with N power tiles still needed\n"
-    "  arrivals off|on   stop or resume the monsters that arrive after each hero turn\n"
-    "  clear monsters    remove every actor but the hero and pillars, without scoring\n"
-    "  click power0..4   press a spell button; `key Q` ... `key T` are its hotkeys\n"
-    "  bot N             also casts: before some moves it presses a random ready spell and\n"
-    "                    clicks random targets (or cancels when there are none)\n"
-    "The dump's \"powers\" lists the buttons in slot order; \"targets\" the clickable tiles of\n"
-    "the spell being aimed, [[x,y], ...] sorted by y then x.\n"
-    "\n"
-    "Replays and the daily island (every match of a run is recorded):\n"
-    "  scene game daily [YYYY-MM-DD]  the daily island of that UTC date (default today)\n"
-    "  record FILE       end the match being recorded (or take the last one) and write its\n"
-    "                    replay to FILE; other set-up commands run during a match are kept in\n"
-    "                    its replay and run again when welko-sim plays it\n";
+    "differently, 2 when the file is not a replay this version can play (a replay runs only the\n"
+    "set-up commands seed, store, board ... clear, never one that writes a file or steps frames).\n";
 
+const char* NOTES =
+    "\n"
+    "expect PATH VALUE: a failed expect is reported, the script goes on, and welko-sim exits 1.\n"
+    "PATH is a JSON pointer into the dump (\"/score\", \"/hero/x\"), /actor/ID/... for the actor of\n"
+    "\"actors\" with that id, or /cell/X,Y/... for the cell of \"cells\" at that point\n"
+    "(expect /actor/7/type \"Rat\", expect /cell/3,4/terrain \"Water\"); an actor that is not on\n"
+    "the board reads as null (expect /actor/7 null). VALUE is JSON: strings in double quotes.\n"
+    "The dump's \"powers\" lists the spell buttons in slot order; \"targets\" the clickable tiles of\n"
+    "the spell being aimed, [[x,y], ...] sorted by y then x. Every match of a run is recorded;\n"
+    "set-up commands run during a match are kept in its replay and run again when it plays.\n";
+
+std::string Help() {
+  return std::string(USAGE) + OPTIONS + "\nScript commands (one a line; blank lines and lines starting with # are ignored):\n" +
+         SimCommands::Help() + NOTES;
+}
 
 // The application quitting at the end of a run: held-back saves are written, and the engine lets
 // go of its backends before they go away.
@@ -92,13 +83,24 @@ void QuitHarnessEngine(Engine& engine) {
 #endif
 }
 
-// Plays a replay on a fresh engine in a fresh data folder; prints the final dump.
 int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostream& err) {
   std::string why;
   std::optional<ReplayFile> file = ReplayFile::Read(path, why);
-  if (file && !ReplayPlayer::Playable(*file, why)) file.reset();
   if (!file) {
     err << "welko-sim: cannot play '" << path << "': " << why << "\n";
+    return SimScript::EXIT_USAGE;
+  }
+  return SimProgram::PlayReplay(std::move(*file), verify, out, err, SIZE_MAX, path);
+}
+}  // namespace
+
+int SimProgram::PlayReplay(ReplayFile replay, bool verify, std::ostream& out, std::ostream& err, size_t maxFrames,
+                           const std::string& name) {
+  std::string why;
+  std::optional<ReplayFile> file(std::move(replay));
+  // Refused as a whole before anything of it runs.
+  if (!ReplayPlayer::Playable(*file, why)) {
+    err << "welko-sim: cannot play '" << name << "': " << why << "\n";
     return SimScript::EXIT_USAGE;
   }
   // A fresh session: nothing of an earlier run in this process carries over. It holds the save
@@ -112,6 +114,9 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
   Log::SetEchoLevel(LogLevel::Error);
   // A replay being played back is not recorded again.
   App::RegisterContent(App::NoReplays());
+  // Nothing here is heard: every clip keeps its length and none is synthesised.
+  const bool describedBefore = AudioClips::DescribeOnly();
+  AudioClips::SetDescribeOnly(true);
   Random::SeedVisual(file->seed);
   Random::Music().seed(file->seed);
   int status = SimScript::EXIT_OK;
@@ -136,7 +141,7 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
       }
     };
     player.Begin(engine);
-    while (!player.Finished() && !commandFailed) player.StepFrame(engine);
+    while (!player.Finished() && !commandFailed && player.FrameIndex() < maxFrames) player.StepFrame(engine);
     std::string summary;
     std::string hash = ReplayRecorder::StateFingerprint(engine, &summary);
     out << SimDump::Build(context, false).Write() << "\n" << std::flush;
@@ -164,9 +169,10 @@ int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostr
     QuitHarnessEngine(engine);
   }
   Log::SetEchoLevel(LogLevel::Warning);
+  AudioClips::SetDescribeOnly(describedBefore);
   return status;
 }
-}  // namespace
+
 int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   // Before anything runs: the dump's keys listen to the log from the start.
   SimCommandGroups::RegisterAll();
@@ -178,13 +184,13 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
   std::string replayPath;
   bool verify = false;
   auto usageError = [&](const std::string& message) {
-    err << "welko-sim: " << message << "\n" << USAGE;
+    err << "welko-sim: " << message << "\n" << USAGE << "(welko-sim --help lists the options and every command)\n";
     return SimScript::EXIT_USAGE;
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
-      out << USAGE;
+      out << Help();
       return SimScript::EXIT_OK;
     }
     if (a == "--version") {
@@ -236,19 +242,19 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
   bool streaming = !haveScript || scriptPath == "-";
   SimScript script;
   if (!streaming) {
-    std::ifstream file(scriptPath, std::ios::binary);
-    if (!file || std::filesystem::is_directory(scriptPath)) {
-      err << "welko-sim: cannot read script '" << scriptPath << "': "
-          << (file ? "it is a folder" : std::strerror(errno)) << "\n";
+    // A pipe goes on standard input ('-'): here only a regular file is read, and only so much.
+    std::string why;
+    auto bytes = Files::ReadAll(scriptPath, MAX_SCRIPT_BYTES, why);
+    if (!bytes) {
+      err << "welko-sim: cannot read script '" << scriptPath << "': " << why << "\n";
       return SimScript::EXIT_USAGE;
     }
-    std::ostringstream buf;
-    buf << file.rdbuf();
-    if (file.bad()) {
-      err << "welko-sim: cannot read script '" << scriptPath << "'\n";
+    if (bytes->size() > MAX_SCRIPT_BYTES) {
+      err << "welko-sim: cannot read script '" << scriptPath << "': it is bigger than "
+          << (MAX_SCRIPT_BYTES >> 20) << " MB\n";
       return SimScript::EXIT_USAGE;
     }
-    if (!script.Parse(buf.str())) {
+    if (!script.Parse(std::string(bytes->begin(), bytes->end()))) {
       for (auto& e : script.Errors()) err << e << "\n";
       return SimScript::EXIT_USAGE;
     }
@@ -268,7 +274,7 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
   Log::SetEchoLevel(LogLevel::Error);
   // The matches keep their replays on the recorder once it is made.
   App::RegisterContent(App::NoReplays());
-  // Nothing here is heard: music keeps its length and is never synthesised.
+  // Nothing here is heard: every clip keeps its length and none is synthesised.
   const bool describedBefore = AudioClips::DescribeOnly();
   AudioClips::SetDescribeOnly(true);
   App::SeedRules(seed);

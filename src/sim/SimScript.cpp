@@ -7,19 +7,24 @@
 #include "sim/ReplayRecorder.h"
 #include "sim/SimContext.h"
 
-namespace {
-// Commands that only feed input, step frames or look (a close and a window size reach the
-// recorder as the window's own would): a replay's input stream holds what they
-// did. Any other command sets the match up by hand, and is kept in the stream as it is.
-bool FeedsOrLooks(const std::string& command) {
+bool SimScript::FeedsOrLooks(const std::string& command) {
+  // A close and a window size reach the recorder as the window's own would.
   static const char* const names[] = {"frames", "wait", "settle", "tap", "press", "drag", "release", "key", "click",
                                       "bot", "dump", "expect", "shot", "sheet", "echo", "scene", "record",
-                                      "monkey", "window", "close"};
+                                      "monkey", "window", "close", "icon"};
   for (const char* n : names)
     if (command == n) return true;
   return false;
 }
-}  // namespace
+
+bool SimScript::SetsUpMatch(const std::string& command) {
+  static const char* const names[] = {"seed",   "store", "board", "terrain",  "effect",  "powertile", "candy",
+                                      "spawn",  "remove", "status", "state",   "stun",    "flat",      "combo",
+                                      "score",  "barrier", "killunit", "deal", "cooldown", "arrivals", "clear"};
+  for (const char* n : names)
+    if (command == n) return true;
+  return false;
+}
 
 bool SimScript::ParseLine(const std::string& rawLine, int number, Line& out, std::string& error) {
   std::string line = rawLine;
@@ -55,7 +60,7 @@ bool SimScript::RunLine(const Line& line, SimContext& ctx) {
     if (!command || !command->handler) throw SimFailure("no longer registered");
     // A copy, so that a handler may re-register its own command while it runs.
     SimCommands::Handler handler = command->handler;
-    if (ctx.recorder && ctx.recorder->Recording() && !FeedsOrLooks(line.command)) ctx.recorder->NoteCommand(line.text);
+    if (ctx.recorder && ctx.recorder->Recording() && SetsUpMatch(line.command)) ctx.recorder->NoteCommand(line.text);
     handler(ctx, line.args);
     return true;
   } catch (const SimFailure& f) {

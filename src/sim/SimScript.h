@@ -41,6 +41,12 @@ class SimScript {
   static bool ParseLine(const std::string& text, int number, Line& out, std::string& error);
   // Runs one parsed line; false when the command failed (the message is printed).
   static bool RunLine(const Line& line, SimContext& context);
+  // Every command is one of two kinds. One that feeds input, steps frames, looks or writes a
+  // picture: a replay holds what it did to the match as input and frames, never the command.
+  static bool FeedsOrLooks(const std::string& command);
+  // One that sets the board or the match up by hand: a replay holds the line itself and runs it
+  // again at the same moment. These are the only commands a replay may run.
+  static bool SetsUpMatch(const std::string& command);
   // Standard input: each line is parsed and run as soon as it is read; a malformed line stops
   // the run with EXIT_USAGE.
   static int RunStream(std::istream& in, SimContext& context);

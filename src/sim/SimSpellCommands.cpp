@@ -125,12 +125,12 @@ Object* PowerButton(const std::string& name) {
 }  // namespace
 
 void SimSpellCommands::Register() {
-  SimCommands::Register("deal", {"<int> <word>"}, Deal);
-  SimCommands::Register("cooldown", {"<int> <int>"}, SetCooldown);
-  SimCommands::Register("arrivals", {"off", "on"}, [](SimContext& ctx, const SimArgs& a) {
+  SimCommands::Register("deal", {"<int:SLOT> <word:SPELL>"}, "make spell button SLOT (0-2 basic, 3 ultimate, 4 rune) a ready SPELL", Deal);
+  SimCommands::Register("cooldown", {"<int:SLOT> <int:N>"}, "put button SLOT on cooldown, N power tiles to go", SetCooldown);
+  SimCommands::Register("arrivals", {"off", "on"}, "stop or resume the monsters that arrive after each turn", [](SimContext& ctx, const SimArgs& a) {
     NeedBoard(ctx).monsterArrivals = a.shape == 1;
   });
-  SimCommands::Register("clear", {"monsters"}, ClearMonsters);
+  SimCommands::Register("clear", {"monsters"}, "remove every actor but the hero and pillars, without scoring", ClearMonsters);
   SimDump::RegisterKey("powers", PowersJson);
   SimDump::RegisterKey("targets", TargetsJson);
   SimHooks::AddClickResolver(PowerButton);

@@ -56,7 +56,7 @@ SimJson FramingJson(const SimContext&) {
 
 void SimWindowCommands::Register() {
   SimDump::RegisterKey("framing", FramingJson, SimDump::Scope::Match);
-  SimCommands::Register("window", {"<int> <int>"}, [](SimContext& ctx, const SimArgs& a) {
+  SimCommands::Register("window", {"<int:W> <int:H>"}, "resize the headless window", [](SimContext& ctx, const SimArgs& a) {
     int w = int(a.Int(0)), h = int(a.Int(1));
     if (w < 320 || h < 200 || w > 16384 || h > 16384) {
       ctx.Fail("window: a size from 320x200 to 16384x16384");
@@ -67,7 +67,7 @@ void SimWindowCommands::Register() {
     ctx.StepFrame();
   });
   // The program's icon as a PNG (the build makes the installed desktop icon this way).
-  SimCommands::Register("icon", {"<word>"}, [](SimContext& ctx, const SimArgs& a) {
+  SimCommands::Register("icon", {"<word:FILE.png>"}, "write the window icon to a PNG", [](SimContext& ctx, const SimArgs& a) {
     Image art = ArtLibrary::Paint(App::ICON_ART);
     if (art.Empty()) {
       ctx.Fail("icon: no art named '" + std::string(App::ICON_ART) + "'");
@@ -77,7 +77,7 @@ void SimWindowCommands::Register() {
     painter.DrawImage(art, 0, 0);
     if (!painter.WritePng(a.Str(0))) ctx.Fail("icon: could not write '" + a.Str(0) + "'");
   });
-  SimCommands::Register("close", {""}, [](SimContext& ctx, const SimArgs&) {
+  SimCommands::Register("close", {""}, "ask to close the window, as its close button does", [](SimContext& ctx, const SimArgs&) {
     Engine& e = ctx.engine();
     if (e.AskToClose()) e.RequestQuit();
     ctx.StepFrame();

@@ -159,4 +159,17 @@ TEST(ActorDef, HelpTextCarriesTheHeavyAndFlyingNotes) {
         << ActorTypeName(k.type);
 }
 
+// "Bump" is the game's verb, not a name: it is only capitalised where a sentence begins.
+TEST(ActorDef, HelpTextsCapitaliseBumpOnlyAtTheStartOfASentence) {
+  for (const KindFacts& k : KINDS) {
+    const std::string desc = ActorDef::GetActorDesc(k.type);
+    for (size_t at = desc.find("Bump"); at != std::string::npos; at = desc.find("Bump", at + 1)) {
+      if (at == 0) continue;
+      const size_t before = desc.find_last_not_of(' ', at - 1);
+      const bool startsSentence = before == std::string::npos || std::string(".!?\n").find(desc[before]) != std::string::npos;
+      EXPECT_TRUE(startsSentence) << ActorTypeName(k.type) << ": " << desc;
+    }
+  }
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "content/audio/AudioMastering.h"
 #include "content/audio/MusicScores.h"
 #include "content/audio/Sequencer.h"
+#include "content/audio/SfxRecipes.h"
+#include "content/audio/SfxSynth.h"
 #include "content/audio/SoundLibrary.h"
 #include "platform/AudioClips.h"
 
@@ -108,6 +110,45 @@ TEST(SoundLibrary, RegisterAllMakesEveryNameFindableAndRendersOnDemand) {
   EXPECT_EQ(bump->name, "Bump");
   EXPECT_EQ(bump->samples, Clip("Bump").samples);
   AudioClips::Clear();
+}
+
+// The harness plays nothing aloud: it keeps time by descriptions, which must last as long as
+// the clips (music exactly; an effect up to its silent tail, which mastering cuts).
+TEST(SoundLibrary, DescriptionsLastAsLongAsTheClipsWithoutRendering) {
+  for (const std::string& name : SoundLibrary::MusicNames()) {
+    const AudioClip d = SoundLibrary::Describe(name);
+    EXPECT_TRUE(d.samples.empty()) << name;
+    EXPECT_EQ(d.channels, Clip(name).channels) << name;
+    EXPECT_EQ(d.Length(), Clip(name).Length()) << name;
+  }
+  float longestTail = 0;
+  for (const std::string& name : SoundLibrary::SoundNames()) {
+    const AudioClip d = SoundLibrary::Describe(name);
+    EXPECT_TRUE(d.samples.empty()) << name;
+    EXPECT_EQ(d.channels, Clip(name).channels) << name;
+    EXPECT_GE(d.Length(), Clip(name).Length()) << name;
+    longestTail = std::max(longestTail, d.Length() - Clip(name).Length());
+  }
+  // Two frames at 60 fps.
+  EXPECT_LT(longestTail, 2.f / 60.f);
+  EXPECT_EQ(SoundLibrary::Describe("no such sound").Length(), 0.f);
+
+  AudioClips::Clear();
+  SoundLibrary::RegisterAll();
+  AudioClips::SetDescribeOnly(true);
+  for (const char* name : {"Bump", "lose"}) {
+    const AudioClip* c = AudioClips::Find(name);
+    ASSERT_NE(c, nullptr) << name;
+    EXPECT_TRUE(c->samples.empty()) << name;
+    EXPECT_EQ(c->Length(), SoundLibrary::Describe(name).Length()) << name;
+  }
+  AudioClips::SetDescribeOnly(false);
+  EXPECT_EQ(AudioClips::Find("Bump")->samples, Clip("Bump").samples);
+  AudioClips::Clear();
+}
+
+TEST(SfxSynth, FrameCountIsTheLengthOfTheRendering) {
+  for (const SfxRecipe& r : SfxRecipes::All()) EXPECT_EQ(SfxSynth::FrameCount(r), SfxSynth::Render(r, 1).size()) << r.name;
 }
 
 TEST(Sequencer, ReadsNotesHoldsRestsAndChords) {

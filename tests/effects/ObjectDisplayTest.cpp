@@ -278,9 +278,8 @@ TEST_F(ObjectDisplayTest, ClearAndDestroyAllEmptiesWithoutALayout) {
   EXPECT_EQ(d->Count(), 0);
   Frames(1);
   EXPECT_FALSE(p);
-  // Oldest and random removal on an empty display are harmless.
+  // Removing the oldest of an empty display is harmless.
   d->RemoveOldestObject();
-  d->RemoveRandomObject();
 }
 
 TEST_F(ObjectDisplayTest, RemoveOldestTakesTheFirst) {
@@ -289,9 +288,6 @@ TEST_F(ObjectDisplayTest, RemoveOldestTakesTheFirst) {
   d->RemoveOldestObject();
   EXPECT_EQ(d->Objects(), (std::vector<Component*>{pieces[1], pieces[2]}));
   EXPECT_FALSE(pieces[0]->IsDestroyed());
-  d->RemoveRandomObject();
-  EXPECT_EQ(d->Count(), 1);
-  EXPECT_EQ(d->GetCastedList<Piece>().size(), 1u);
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "content/SceneSetup.h"
 #include "content/templates/EffectTemplates.h"
 #include "core/Game.h"
+#include "core/GuidedMatch.h"
 #include "foundation/Helpers.h"
 #include "interface/Button.h"
+#include "interface/HelpPages.h"
 #include "interface/LinkButton.h"
 #include "interface/MainMenu.h"
 #include "interface/MusicManager.h"
@@ -41,6 +43,7 @@
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
 #include "platform/UiItem.h"
+#include "progression/DailyIsland.h"
 #include "rules/GenerationValues.h"
 #include "rules/LeagueDef.h"
 
@@ -447,7 +450,12 @@ TEST_F(MenuFixture, PlayAndPlacementSetTheModeAndLoadTheMatch) {
   EXPECT_EQ(engine.ActiveSceneName(), "game");
   LoadMenu().ShowPlayScreen();
   EXPECT_EQ(Game::Mode(), GameMode::Ranked);
+  // A new player's first Play is the guided match; once it is behind him, Play is ranked.
   Game::Mode() = GameMode::Placement;
+  Find<ScreenPlay>()->HandlePlayClicked();
+  EXPECT_EQ(Game::Mode(), GameMode::Guided);
+  LoadMenu().ShowPlayScreen();
+  SaveManager::SetBool(GuidedMatch::PLAYED_KEY, true);
   Find<ScreenPlay>()->HandlePlayClicked();
   EXPECT_EQ(Game::Mode(), GameMode::Ranked);
 }
@@ -579,3 +587,39 @@ TEST_F(MenuFixture, HidingTheRankScreenStopsItsAnimation) {
 }
 
 }  // namespace
+
+// A bump moves a monster one tile (a flyer two); only ice carries it further. The words a new
+// player reads first must say so.
+TEST_F(MenuFixture, HelpTextsSayABumpMovesOneTileAndOnlyIceCarriesItOn) {
+  MainMenu& menu = LoadMenu();
+  std::string howToPlay;
+  for (TextLabel* t : engine.FindObjectsOfType<TextLabel>(true))
+    if (Object* parent = t->object()->parent(); parent && parent->name == "HelpScreen" && t->object()->name == "Text")
+      howToPlay = t->text;
+  menu.HandleHelpButton();
+  Frames(1);
+  HelpPages* pages = Find<HelpPages>();
+  ASSERT_NE(pages, nullptr);
+  ASSERT_FALSE(pages->pages.empty());
+  for (const std::string& text : {howToPlay, pages->pages.front().text}) {
+    SCOPED_TRACE(text);
+    EXPECT_NE(text.find("pushed one tile"), std::string::npos);
+    EXPECT_NE(text.find("on ice it slides on"), std::string::npos);
+    EXPECT_EQ(text.find("slides away"), std::string::npos);
+  }
+}
+
+// The play and statistics screens name the daily island by its date; its seed means nothing to
+// a player.
+TEST_F(MenuFixture, DailyLinesNameTheDateNotTheSeed) {
+  EXPECT_EQ(ScreenPlay::DailyLine("2027-01-03"), "Daily island of 3 January 2027: not played yet");
+  EXPECT_EQ(ScreenStats::DailyLines("2027-01-03"), "Daily island of 3 January 2027: not played yet");
+  DailyIsland::RecordResult("2026-12-30", 40);
+  DailyIsland::RecordResult("2027-01-03", 12);
+  EXPECT_EQ(ScreenPlay::DailyLine("2027-01-03"), "Daily island of 3 January 2027: best 12");
+  EXPECT_EQ(ScreenStats::DailyLines("2027-01-03"),
+            "Daily island of 3 January 2027: best 12\nBest daily score: 40 (30 December 2026)");
+  EXPECT_EQ(DailyIsland::ReadableDate("2028-02-29"), "29 February 2028");
+  // A date the store got wrong is shown as it is rather than guessed at.
+  EXPECT_EQ(DailyIsland::ReadableDate("2027-13-01"), "2027-13-01");
+}

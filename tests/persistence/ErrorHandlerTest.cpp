@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "persistence/ErrorHandler.h"
@@ -79,4 +80,20 @@ TEST_F(ErrorHandlerTest, StopsListeningWhenDestroyed) {
   Log::Warning("heard");
   ASSERT_EQ(fresh->Entries().size(), 1u);
   EXPECT_EQ(&ErrorHandler::Instance(), fresh);
+}
+
+TEST(ErrorNotice, ALongDataPathLeavesTheReasonInView) {
+  const std::string folder = "/home/player/" + std::string(180, 'd') + "/welko/SavesDir";
+  const std::string message = "Your progress could not be saved: Permission denied (" + folder +
+                              "/corvelInts.sav). The game keeps it and tries again with the next change; please make sure " +
+                              folder + " can be written.";
+  const std::string shown = ErrorHandler::NoticeText(message);
+  EXPECT_NE(shown.find("Permission denied (.../SavesDir/corvelInts.sav)."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("make sure .../welko/SavesDir can be written."), std::string::npos) << shown;
+  // Nothing left that the notice's width cannot wrap.
+  size_t longest = 0, word = 0;
+  for (char c : shown) word = c == ' ' ? 0 : word + 1, longest = std::max(longest, word);
+  EXPECT_LE(longest, 60u) << shown;
+  // A short path stays as it is.
+  EXPECT_EQ(ErrorHandler::NoticeText("Could not read /tmp/a/b.sav: gone"), "Something went wrong: Could not read /tmp/a/b.sav: gone");
 }

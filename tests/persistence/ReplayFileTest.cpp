@@ -100,6 +100,8 @@ TEST(ReplayFileTest, ValuesOutOfRangeAreRefused) {
       {"\ne move 1.5 2.25", "\ne move nan 2.25", "bad screen point"},
       {"\ne touch 2 5 6 3", "\ne touch 2 5 6 9", "bad touch phase"},
       {"\nmode Daily 2026-12-25", "\nmode Daily 25.12.2026", "bad daily date"},
+      {"\nmode Daily 2026-12-25", "\nmode Daily 2026-99-99", "bad daily date"},
+      {"\nmode Daily 2026-12-25", "\nmode Daily 2026-02-29", "bad daily date"},
       {"\nbag basic 1 4 2", "\nbag basic 1 0 2", "bad spell"},
       {"\nf 0.25\n", "\nf 0\n", "frame of no time"},
       {"\nf 0.25\n", "\nf 61\n", "bad time step"},
@@ -117,4 +119,27 @@ TEST(ReplayFileTest, ValuesOutOfRangeAreRefused) {
     EXPECT_FALSE(ReplayFile::Parse(bad, why)) << c.to;
     EXPECT_NE(why.find(c.message), std::string::npos) << c.to << ": " << why;
   }
+}
+
+// CR LF line ends read as the LF they were written as, the check line included; a CR anywhere
+// else is still a change to the file.
+TEST(ReplayFileTest, CrLfLineEndsReadAsWritten) {
+  const std::string text = Sample().Write();
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::string why;
+  auto read = ReplayFile::Parse(crlf, why);
+  ASSERT_TRUE(read) << why;
+  EXPECT_EQ(read->Write(), text);
+  std::string strayCr = text;
+  strayCr.insert(strayCr.find("\nrank ") + 6, "\r");
+  EXPECT_FALSE(ReplayFile::Parse(strayCr, why));
+  EXPECT_NE(why.find("damaged"), std::string::npos) << why;
+}
+
+// The fingerprints start from 1469598103934665603, one digit short of the usual FNV-1a offset
+// basis: every replay written so far is checked with it, so it stays.
+TEST(ReplayFileTest, FingerprintsKeepTheirOffsetBasis) {
+  EXPECT_EQ(ReplayFile::Fingerprint(""), "14650fb0739d0383");
+  EXPECT_NE(ReplayFile::Fingerprint(""), "cbf29ce484222325");
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -24,11 +25,19 @@ class SaveBadInput : public SaveStoreFixture {
  protected:
   void WriteStore() {
     ints.Set("currentRank", 5);
+    ints.Set("currentRankValue", -20);
+    ints.Set("streakNum", 2);
+    ints.Set("lastResultPlayerWon", 1);
     ints.Set("numWins", 3);
     ints.Set("numLosses", 1);
     ints.Set("soundVolume", 70);
+    ints.Set("musicVolume", 0);
+    ints.Set("quickPlayOn", 1);
+    ints.Set("gameMode", 1);
+    ints.Set("Stat_FulfillDemand", 12);
     strings.Set("savedWorld", std::string(300, 'w'));
     strings.Set("name", "Welko");
+    strings.Set("dailyDate", "2026-12-25");
     for (int fileNum : {1, 0}) {
       ASSERT_TRUE(Files::WriteAtomic(SaveManager::GetIntsPath(fileNum), SaveFile::EncodeInts(ints)));
       ASSERT_TRUE(Files::WriteAtomic(SaveManager::GetStringsPath(fileNum), SaveFile::EncodeStrings(strings)));
@@ -118,6 +127,65 @@ TEST_F(SaveBadInput, EveryDamageOfEitherMainFileLosesNothing) {
       EXPECT_EQ(SaveManager::GetString("savedWorld", ""), std::string(300, 'w'));
       EXPECT_TRUE(Errors().empty());
     }
+}
+
+// A value that parses but that the game never writes under its key.
+struct ImpossibleValue {
+  const char* key;
+  int32_t number;
+  const char* text;  // for a key of the string file
+};
+
+const ImpossibleValue IMPOSSIBLE[] = {
+    {"currentRank", 0, nullptr},
+    {"currentRank", 16711688, nullptr},
+    {"currentRank", INT32_MIN, nullptr},
+    {"currentRankValue", 51, nullptr},
+    {"currentRankValue", INT32_MIN, nullptr},
+    {"streakNum", -2, nullptr},
+    {"lastResultPlayerWon", 2, nullptr},
+    {"numWins", -1, nullptr},
+    {"numLosses", INT32_MIN, nullptr},
+    {"soundVolume", 101, nullptr},
+    {"musicVolume", -1, nullptr},
+    {"quickPlayOn", 256, nullptr},
+    {"gameMode", 7, nullptr},
+    {"Stat_FulfillDemand", -5, nullptr},
+    {"dailyDate", 0, "2026-99-99"},
+    {"dailyDate", 0, "yesterday"},
+};
+
+TEST_F(SaveBadInput, AValueItsKeyCannotHoldIsDamageAndTheBackupsValueComesBack) {
+  for (const ImpossibleValue& bad : IMPOSSIBLE) {
+    SCOPED_TRACE(std::string(bad.key) + " = " + (bad.text ? bad.text : std::to_string(bad.number)));
+    SaveManager::Reload();
+    fs::remove_all(dir + "/SavesDir");
+    logged.clear();
+    WriteStore();
+    const bool text = bad.text != nullptr;
+    const std::string path = text ? SaveManager::GetStringsPath(0) : SaveManager::GetIntsPath(0);
+    SaveFile::IntTable badInts = ints;
+    SaveFile::StringTable badStrings = strings;
+    if (text)
+      badStrings.Set(bad.key, bad.text);
+    else
+      badInts.Set(bad.key, bad.number);
+    const Bytes damaged = text ? SaveFile::EncodeStrings(badStrings) : SaveFile::EncodeInts(badInts);
+    ASSERT_TRUE(Files::WriteAtomic(path, damaged));
+
+    EXPECT_TRUE(AllValuesThere());
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0].rfind("Normal file could not be read, restored from backup.", 0), 0u) << Errors()[0];
+    auto copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0], damaged);
+    // Written whole again: the next start is quiet.
+    SaveManager::OnQuit();
+    SaveManager::Reload();
+    logged.clear();
+    EXPECT_TRUE(AllValuesThere());
+    EXPECT_TRUE(Errors().empty());
+  }
 }
 
 TEST_F(SaveBadInput, AnUnwritableSavesFolderKeepsTheValuesInMemoryAndSaysSo) {

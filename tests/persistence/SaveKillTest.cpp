@@ -71,6 +71,9 @@ TEST_F(KillDuringSave, EveryPairReadsBackWholeWithOldOrNewValues) {
   int finishedPairs = 0;
   for (int trial = 0; trial < trials; ++trial) {
     logged.clear();
+    // This process lets go of the saves (and their lock) before the writer starts, as a game
+    // that was closed; the writer's lock dies with it, so the start after the kill may save.
+    SaveManager::Reload();
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) Writer(last + 1);
@@ -102,6 +105,45 @@ TEST_F(KillDuringSave, EveryPairReadsBackWholeWithOldOrNewValues) {
   std::cout << "kill trials " << trials << ", last counter " << last << ", half-renamed pairs finished "
             << finishedPairs << ", failures " << failures << std::endl;
   EXPECT_GT(last, 0) << "the writer never finished a save";
+}
+// Two games on the same saves, both killed: the pair left behind is one game's, whole.
+TEST_F(KillDuringSave, TwoWritersKilledLeaveOneGamesPair) {
+  const char* env = std::getenv("WELKO_KILL_TRIALS");
+  const int trials = env && std::atoi(env) > 0 ? std::atoi(env) / 4 + 1 : 50;
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> delayMicros(2000, 20000);
+  int failures = 0;
+  for (int trial = 0; trial < trials; ++trial) {
+    logged.clear();
+    SaveManager::Reload();
+    // Counters far apart, so that the files tell which game wrote them.
+    pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) Writer(1 + trial * 1000);
+    pid_t second = fork();
+    ASSERT_GE(second, 0);
+    if (second == 0) Writer(500000 + trial * 1000);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
+    kill(first, SIGKILL);
+    kill(second, SIGKILL);
+    waitpid(first, nullptr, 0);
+    waitpid(second, nullptr, 0);
+
+    SaveManager::Reload();
+    const int n = SaveManager::GetInt("n", 0);
+    std::string problem;
+    for (auto& [level, message] : logged)
+      if (level == LogLevel::Error) problem = "the start reported: " + message;
+    std::string text = SaveManager::GetString("n", "0:");
+    if (text.substr(0, text.find(':')) != std::to_string(n)) problem = "the tables disagree after the start";
+    for (int fileNum : {0, 1, -1})
+      if (PairCounter(SaveManager::GetIntsPath(fileNum), SaveManager::GetStringsPath(fileNum), problem) < 0) break;
+    if (!problem.empty()) {
+      ++failures;
+      ADD_FAILURE() << "trial " << trial << ": " << problem;
+    }
+  }
+  std::cout << "two-writer kill trials " << trials << ", failures " << failures << std::endl;
 }
 #endif
 }  // namespace

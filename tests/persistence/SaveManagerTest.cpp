@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <tuple>
 
 #include "SaveStoreFixture.h"
 #include "persistence/SaveFile.h"
@@ -310,10 +311,15 @@ TEST_F(FileBackend, ADamagedMainFileWithoutBackupKeepsTheRecordsBeforeTheDamage)
   EXPECT_EQ(Read(SaveManager::GetIntsPath(0)), IntRecords({{"currentRank", 5}, {"numWins", 3}}));
 }
 
+// Counters that belong to no group of values, so each is taken from the newest file holding it.
+const char* const STAT_A = "Stat_FulfillDemand";
+const char* const STAT_B = "Stat_FufillContract";
+const char* const STAT_C = "Stat_Building_Rat";
+
 TEST_F(FileBackend, ASaveRightAfterAFailedLoadWritesTheRecoveredTables) {
-  Write(SaveManager::GetIntsPath(0), Concat(IntRecords({{"numWins", 4}, {"currentRank", 6}}), {0x05}));
+  Write(SaveManager::GetIntsPath(0), Concat(IntRecords({{STAT_A, 4}, {STAT_C, 6}}), {0x05}));
   Write(SaveManager::GetStringsPath(0), {});
-  Write(SaveManager::GetIntsPath(1), Concat(IntRecords({{"numWins", 3}, {"numLosses", 2}}), {0x7F, 'x'}));
+  Write(SaveManager::GetIntsPath(1), Concat(IntRecords({{STAT_A, 3}, {STAT_B, 2}}), {0x7F, 'x'}));
   Write(SaveManager::GetStringsPath(1), {});
   Age(SaveManager::GetIntsPath(1), 60);
   // The volume keys are the first change of every start.
@@ -323,9 +329,9 @@ TEST_F(FileBackend, ASaveRightAfterAFailedLoadWritesTheRecoveredTables) {
   std::string error;
   ASSERT_TRUE(SaveFile::DecodeInts(Read(SaveManager::GetIntsPath(0)), written, error));
   auto value = [&written](const char* key) { return written.Find(key) ? *written.Find(key) : -1; };
-  EXPECT_EQ(value("numWins"), 4);
-  EXPECT_EQ(value("currentRank"), 6);
-  EXPECT_EQ(value("numLosses"), 2);
+  EXPECT_EQ(value(STAT_A), 4);
+  EXPECT_EQ(value(STAT_C), 6);
+  EXPECT_EQ(value(STAT_B), 2);
   EXPECT_EQ(value("soundVolume"), 70);
   EXPECT_EQ(DamagedCopies().size(), 2u);
 }
@@ -405,16 +411,16 @@ TEST_F(FileBackend, TheWeekdayPairIsReadWhenMainAndBackupAreGone) {
 }
 
 TEST_F(FileBackend, ChangesSinceTheLastStartSurviveADamagedMainFile) {
-  // The backup is from the start of the last session; the main file won a match since, then broke.
-  Write(SaveManager::GetIntsPath(1), IntRecords({{"numWins", 3}, {"numLosses", 1}}));
+  // The backup is from the start of the last session; the main file counted more since, then broke.
+  Write(SaveManager::GetIntsPath(1), IntRecords({{STAT_A, 3}, {STAT_B, 1}}));
   Write(SaveManager::GetStringsPath(1), {});
   Age(SaveManager::GetIntsPath(1), 600);
   Age(SaveManager::GetStringsPath(1), 600);
-  Write(SaveManager::GetIntsPath(0), Concat(IntRecords({{"numWins", 4}}), {0x09, 'n', 'u', 'm', 'L'}));
+  Write(SaveManager::GetIntsPath(0), Concat(IntRecords({{STAT_A, 4}}), {0x09, 'n', 'u', 'm', 'L'}));
   Write(SaveManager::GetStringsPath(0), {});
   SaveManager::LoadGame();
-  EXPECT_EQ(SaveManager::GetInt("numWins", -1), 4);
-  EXPECT_EQ(SaveManager::GetInt("numLosses", -1), 1);
+  EXPECT_EQ(SaveManager::GetInt(STAT_A, -1), 4);
+  EXPECT_EQ(SaveManager::GetInt(STAT_B, -1), 1);
 }
 
 TEST_F(FileBackend, AFailedWriteIsShownOnceKeptAndRetriedWithTheNextChange) {
@@ -458,6 +464,49 @@ TEST_F(FileBackend, AStartRemovesStaleTempFilesAndFinishesAPairHalfRenamed) {
   EXPECT_EQ(SaveManager::GetString("n", ""), "2");
   EXPECT_EQ(TempFiles(), std::vector<std::string>{"notes.txt.tmp1"});
   EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(FileBackend, ATempFileNamedForALiveProcessIsStillFinished) {
+  // The number in the name is now another program's (this test's parent): the files decide.
+  const std::string otherPid = std::to_string(::getppid());
+  Write(SaveManager::GetIntsPath(0), IntRecords({{"n", 2}}));
+  SaveFile::StringTable oldStrings, newStrings;
+  oldStrings.Set("n", "1");
+  newStrings.Set("n", "2");
+  Write(SaveManager::GetStringsPath(0), SaveFile::EncodeStrings(oldStrings));
+  Write(SaveManager::GetStringsPath(0) + ".tmp" + otherPid, SaveFile::EncodeStrings(newStrings));
+  Write(SaveManager::GetIntsPath(1) + ".tmp" + otherPid, IntRecords({{"n", 7}}));
+  SaveManager::LoadGame();
+  EXPECT_EQ(SaveManager::GetString("n", ""), "2");
+  EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+}
+
+// The rank record after a main file cut in half: all six values from one file, never the rank of
+// one save with the progress of another.
+TEST_F(FileBackend, TheRankRecordComesWholeFromOneFile) {
+  SaveFile::IntTable older, newer;
+  for (auto [key, o, n] : {std::tuple{"currentRank", 8, 9}, {"currentRankValue", 40, -45}, {"streakNum", 3, 1},
+                           {"lastResultPlayerWon", 1, 0}, {"numWins", 30, 31}, {"numLosses", 10, 11}}) {
+    older.Set(key, o);
+    newer.Set(key, n);
+  }
+  older.Set("soundVolume", 60);
+  newer.Set("soundVolume", 80);
+  const Bytes main = SaveFile::EncodeInts(newer);
+  // Cut inside the fourth record: the rank, its value and the streak read, the rest does not.
+  Write(SaveManager::GetIntsPath(0), Bytes(main.begin(), main.begin() + main.size() / 2));
+  Write(SaveManager::GetStringsPath(0), {});
+  Write(SaveManager::GetIntsPath(1), SaveFile::EncodeInts(older));
+  Write(SaveManager::GetStringsPath(1), {});
+  Age(SaveManager::GetIntsPath(1), 3600);
+  Age(SaveManager::GetStringsPath(1), 3600);
+  SaveManager::LoadGame();
+  for (const auto& [key, value] : older.Entries()) {
+    if (key == "soundVolume") continue;
+    EXPECT_EQ(SaveManager::GetInt(key, -99), value) << key;
+  }
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(DamagedCopies().size(), 1u);
 }
 
 TEST_F(FileBackend, DeleteAllTakesTheBackupAlong) {

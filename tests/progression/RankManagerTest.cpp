@@ -183,7 +183,7 @@ TEST_F(RankManagerTest, RankOneWelcomeIsShownOnceAndLeadsToTheMoveTip) {
   const Popup& p = popups[0];
   EXPECT_EQ(p.title, "Welcome!");
   EXPECT_EQ(p.text,
-            "Welcome to the beginners league, Prince Welko.\nTo begin, bump enough monsters into the water to meet "
+            "Welcome to the beginners' league, Prince Welko.\nTo begin, bump enough monsters into the water to meet "
             "your goal.\n\nScore 15 points to win!");
   EXPECT_EQ(p.button, "OK");
   EXPECT_EQ(p.templateName, "PopupButtons");

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "../persistence/SaveStoreFixture.h"
+#include "rules/GenerationValues.h"
 
 namespace {
 
@@ -79,6 +81,54 @@ TEST(RankMath, ResultReportsRankChanges) {
   EXPECT_FALSE(r.rankedUp);
 }
 
+// States no play reaches (a store edited by hand, a harness): no sum overflows, and no result
+// is absurd. Fields: rank, value, streak, last result won, wins, losses.
+const RankState EXTREMES[] = {
+    {INT_MAX, 0, 0, true, 0, 0},
+    {RankMath::MAX_RANK, 45, 6, true, 0, 0},
+    {1, INT_MIN, 0, false, 0, 0},
+    {5, INT_MIN, 0, false, 0, 0},
+    {5, INT_MAX, 0, true, 0, 0},
+    {5, 0, INT_MAX, true, 0, 0},
+    {5, 0, INT_MAX, false, 0, 0},
+    {5, 0, INT_MIN, true, 0, 0},
+    {INT_MIN, -45, 1, true, 0, 0},
+    {8, 0, 1, true, INT_MAX, INT_MAX},
+    {8, 0, 1, true, INT_MIN, INT_MIN},
+};
+
+TEST(RankMath, ExtremeStatesStayInTheLadder) {
+  for (const RankState& start : EXTREMES) {
+    for (bool won : {true, false}) {
+      RankState s = start;
+      SCOPED_TRACE(std::to_string(start.currentRank) + " " + std::to_string(start.currentRankValue) + " " +
+                   std::to_string(start.streakNum) + (won ? " won" : " lost"));
+      RankResult r = RankMath::ApplyResult(s, won);
+      EXPECT_GE(s.currentRank, 1);
+      EXPECT_LE(s.currentRank, RankMath::MAX_RANK);
+      EXPECT_GE(s.currentRankValue, RankMath::RANK_1_FLOOR);
+      EXPECT_LE(s.currentRankValue, RankMath::RANK_UP_VALUE - 1);
+      EXPECT_GE(r.amount, -RankMath::MAX_CHANGE);
+      EXPECT_LE(r.amount, RankMath::WIN_ON_RANK_1_AMOUNT - RankMath::RANK_1_FLOOR);
+      // A loss never promotes, a win never demotes.
+      EXPECT_FALSE(won ? r.rankedDown : r.rankedUp);
+      EXPECT_EQ(won ? r.amount > 0 : r.amount < 0, true);
+      // The counter of the result only grows (or stays at the top).
+      int before = won ? start.numWins : start.numLosses, after = won ? s.numWins : s.numLosses;
+      EXPECT_TRUE(after > before || after == INT_MAX);
+      EXPECT_GE(s.streakNum, 0);
+    }
+  }
+}
+
+TEST(GenerationValues, EveryRankHasAGoalToReach) {
+  for (int rank : {1, 14, 15, RankMath::MAX_RANK, RankMath::MAX_RANK + 1, 268435470, INT_MAX}) {
+    EXPECT_GT(GenerationValues::ScoreGoal(rank), 0) << rank;
+    EXPECT_LE(GenerationValues::ScoreGoal(rank), GenerationValues::ScoreGoal(RankMath::MAX_RANK)) << rank;
+  }
+  EXPECT_EQ(GenerationValues::ScoreGoal(INT_MIN), 0);
+}
+
 class RankStore : public SaveStoreFixture {};
 
 TEST_F(RankStore, EmptyStoreStartsAtRankOneWithALoss) {
@@ -96,6 +146,25 @@ TEST_F(RankStore, StoredRankBelowOneReadsAsOne) {
   EXPECT_EQ(RankMath::StoredRank(), 1);
   // Keys missing beside "currentRank" read as -1.
   EXPECT_EQ(RankMath::LoadState().currentRankValue, -1);
+}
+
+TEST_F(RankStore, ExtremeStoredValuesReadAsARankThatCanBePlayed) {
+  SaveManager::SetInt("currentRank", INT_MAX);
+  SaveManager::SetInt("currentRankValue", INT_MIN);
+  SaveManager::SetInt("streakNum", INT_MAX);
+  SaveManager::SetInt("lastResultPlayerWon", 0);
+  SaveManager::SetInt("numWins", INT_MAX);
+  SaveManager::SetInt("numLosses", INT_MAX);
+  RankState s = RankMath::LoadState();
+  EXPECT_EQ(s.currentRank, RankMath::MAX_RANK);
+  EXPECT_EQ(s.currentRankValue, RankMath::RANK_1_FLOOR);
+  EXPECT_EQ(RankMath::StoredRank(), RankMath::MAX_RANK);
+  EXPECT_EQ(RankMath::StoredRankValue(), RankMath::RANK_1_FLOOR);
+  EXPECT_EQ(RankMath::StoredGames(), INT_MAX);
+  RankResult r = RankMath::RecordResult(s, false);
+  EXPECT_FALSE(r.rankedUp);
+  EXPECT_EQ(s.streakNum, INT_MAX);
+  EXPECT_EQ(s.numLosses, INT_MAX);
 }
 
 TEST_F(RankStore, RecordedResultIsStored) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "sim/ReplayRecorder.h"
 #include "sim/SimApi.h"
 #include "sim/SimCommandGroups.h"
+#include "sim/SimCommands.h"
 #include "sim/SimProgram.h"
 #include "sim/SimScript.h"
 #include "board/Board.h"
@@ -151,13 +154,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReplayTest, SetUpCommandsPlayBackAtTheirMoment) {
   TempDir dir;
   std::string replay = dir / "setup.replay";
+  // The icon is a picture the script asked for, not a part of the match.
   std::string script = WriteScript(dir, "setup.welko",
-                                   "store int currentRank 4\nscene game\nbot 3\ncombo 14\nbarrier 5\nbot 6\nrecord " +
-                                       replay + "\n");
+                                   "store int currentRank 4\nscene game\nbot 3\ncombo 14\nicon " + (dir / "icon.png") +
+                                       "\nbarrier 5\nbot 6\nrecord " + replay + "\n");
   ASSERT_EQ(Sim({script}).status, 0);
-  ASSERT_NE(ReadText(replay).find("e cmd combo%2014"), std::string::npos);
+  const std::string text = ReadText(replay);
+  ASSERT_NE(text.find("e cmd combo%2014"), std::string::npos);
+  EXPECT_EQ(text.find("e cmd icon"), std::string::npos);
   SimRun play = Sim({"--replay", replay, "--verify"});
   EXPECT_EQ(play.status, 0) << play.err;
+}
+
+// Every command of the harness is of one kind or the other: a new one must say whether a replay
+// keeps it as a line to run again or as the input and frames it made.
+TEST(ReplayTest, EveryCommandIsEitherSetUpOrInput) {
+  SimCommandGroups::RegisterAll();
+  for (const std::string& name : SimCommands::Names())
+    EXPECT_NE(SimScript::FeedsOrLooks(name), SimScript::SetsUpMatch(name)) << name;
+  for (const char* writes : {"icon", "shot", "sheet", "record"}) EXPECT_FALSE(SimScript::SetsUpMatch(writes));
 }
 
 // One changed input event (a tap moved to another tile) makes the match end elsewhere, and
@@ -203,6 +218,23 @@ std::string Replace(std::string s, const std::string& from, const std::string& t
   size_t at = s.find(from);
   if (at != std::string::npos) s.replace(at, from.size(), to);
   return s;
+}
+
+// A set-up command put into the stream before the first frame, as a replay's word.
+std::string WithCommand(const std::string& good, const std::string& command, int times = 1) {
+  std::string word;
+  for (char c : command) word += c == ' ' ? std::string("%20") : c == '%' ? std::string("%25") : std::string(1, c);
+  std::string lines;
+  for (int i = 0; i < times; ++i) lines += "\ne cmd " + word;
+  std::string s = good;
+  s.insert(s.find("\nf "), lines);
+  return ReSign(s);
+}
+// The frames replaced by `count` frames of `step` seconds and no input.
+std::string WithFrames(const std::string& good, int count, const std::string& step) {
+  size_t from = good.find("\nframes "), to = good.find("\nend\n");
+  std::string frames = "\nframes " + std::to_string(count) + "\nf " + step + (count > 1 ? " x" + std::to_string(count) : "");
+  return ReSign(good.substr(0, from) + frames + good.substr(to));
 }
 
 class BadReplayTest : public ::testing::TestWithParam<BadFile> {};
@@ -252,17 +284,111 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"huge_draw_count", [](const std::string& g) { return ReSign(Replace(g, "\nseed 1 ", "\nseed 1 99999999999")); },
                 "bad draw count"},
         BadFile{"unknown_mode", [](const std::string& g) { return ReSign(Replace(g, "mode Ranked", "mode Arcade")); },
-                "unknown mode"}),
+                "unknown mode"},
+        // A replay runs only the commands that set a board and a match up.
+        BadFile{"writes_an_icon", [](const std::string& g) { return WithCommand(g, "icon /tmp/welko-icon.png"); },
+                "a replay may only set the board and the match up"},
+        BadFile{"takes_a_screenshot", [](const std::string& g) { return WithCommand(g, "shot /tmp/welko-shot.png"); },
+                "runs 'shot /tmp/welko-shot.png'"},
+        BadFile{"writes_a_replay", [](const std::string& g) { return WithCommand(g, "record /tmp/welko.replay"); },
+                "runs 'record /tmp/welko.replay'"},
+        BadFile{"waits_a_week", [](const std::string& g) { return WithCommand(g, "wait 604800"); }, "runs 'wait 604800'"},
+        BadFile{"leaves_the_match", [](const std::string& g) { return WithCommand(g, "scene mainmenu"); },
+                "runs 'scene mainmenu'"},
+        BadFile{"unknown_command", [](const std::string& g) { return WithCommand(g, "frobnicate 3"); },
+                "'frobnicate 3' is not one this version knows"},
+        BadFile{"malformed_command", [](const std::string& g) { return WithCommand(g, "combo many"); },
+                "'combo many' is not one this version knows"},
+        BadFile{"too_many_commands",
+                [](const std::string& g) { return WithCommand(g, "combo 3", int(ReplayFile::MAX_COMMANDS) + 1); },
+                "more than 10000 set-up commands"},
+        // Ten hours of game time at most, however the frames are cut.
+        BadFile{"over_ten_hours_of_long_frames", [](const std::string& g) { return WithFrames(g, 601, "60"); },
+                "more than 10 hours of game time"},
+        BadFile{"over_ten_hours_of_short_frames", [](const std::string& g) { return WithFrames(g, 1800001, "0.02"); },
+                "more than 10 hours of game time"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReplayTest, AFolderOrAMissingFileIsRefused) {
+// What is not a regular file is refused at once, as a replay and as a script: a pipe would block
+// the read forever, a device fill the memory; a file over the limit is refused unread.
+TEST(ReplayTest, OnlyARegularFileIsRead) {
   TempDir dir;
-  SimRun folder = Sim({"--replay", dir.path()});
-  EXPECT_EQ(folder.status, SimScript::EXIT_USAGE);
-  EXPECT_NE(folder.err.find("is a folder"), std::string::npos);
-  SimRun missing = Sim({"--replay", dir / "none.replay"});
-  EXPECT_EQ(missing.status, SimScript::EXIT_USAGE);
-  EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "zero.replay");
+  std::string big = WriteScript(dir, "big.replay", "");
+  ASSERT_EQ(::truncate(big.c_str(), off_t(ReplayFile::MAX_BYTES) + 1), 0);
+  struct Case {
+    std::string path;
+    const char* replay;
+    const char* script;
+  } cases[] = {{dir.path(), "is a folder", "is a folder"},
+               {dir / "none.replay", "No such file", "No such file"},
+               {dir / "fifo", "not a regular file", "not a regular file"},
+               {"/dev/zero", "not a regular file", "not a regular file"},
+               {dir / "zero.replay", "not a regular file", "not a regular file"},
+               {big, "too big to be a replay", nullptr}};
+  for (const Case& c : cases) {
+    SimRun replay = Sim({"--replay", c.path});
+    EXPECT_EQ(replay.status, SimScript::EXIT_USAGE) << c.path;
+    EXPECT_NE(replay.err.find(c.replay), std::string::npos) << c.path << ": " << replay.err;
+    if (!c.script) continue;
+    SimRun script = Sim({c.path});
+    EXPECT_EQ(script.status, SimScript::EXIT_USAGE) << c.path;
+    EXPECT_NE(script.err.find(c.script), std::string::npos) << c.path << ": " << script.err;
+  }
+}
+
+// A replay made on another system, its line ends turned into CR LF, plays as the original.
+TEST(ReplayTest, CrLfLineEndsPlayAsTheOriginal) {
+  TempDir dir;
+  std::string replay = dir / "lf.replay";
+  ASSERT_EQ(Sim({WriteScript(dir, "m.welko", "store int currentRank 5\nscene game\nbot 6\nrecord " + replay + "\n")}).status,
+            0);
+  std::string text = ReadText(replay), crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::ofstream(dir / "crlf.replay", std::ios::binary) << crlf;
+  SimRun lf = Sim({"--replay", replay, "--verify"});
+  SimRun played = Sim({"--replay", dir / "crlf.replay", "--verify"});
+  EXPECT_EQ(played.status, 0) << played.err;
+  EXPECT_EQ(played.out, lf.out);
+}
+
+// A shared replay cannot reach the player's files: a command that would write one is refused
+// before anything plays, and what a replay sets up stays in its own temporary folder.
+TEST(ReplayTest, PlaybackLeavesThePlayersDataFolderAlone) {
+  TempDir player, dir;
+  const std::string save = player / "SavesDir/corvelInts.sav";
+  fs::create_directories(player / "SavesDir");
+  std::ofstream(save, std::ios::binary) << "the player's rank-8 record";
+  auto listing = [&] {
+    std::string all;
+    for (auto& e : fs::recursive_directory_iterator(player.path()))
+      all += e.path().string() + (e.is_regular_file() ? " " + ReadText(e.path().string()) : "") + "\n";
+    return all;
+  };
+  const std::string before = listing();
+  std::string replay = dir / "m.replay";
+  ASSERT_EQ(Sim({WriteScript(dir, "m.welko", "store int currentRank 3\nscene game\nbot 4\nstore int currentRank 9\n"
+                                             "store str note x\ncombo 9\nbot 2\nrecord " + replay + "\n")})
+                .status,
+            0);
+  const std::string good = ReadText(replay);
+  ASSERT_NE(good.find("e cmd store%20int%20currentRank%209"), std::string::npos);
+  const char* old = std::getenv("WELKO_DATA_DIR");
+  const std::string kept = old ? old : "";
+  ::setenv("WELKO_DATA_DIR", player.path().c_str(), 1);
+  for (const std::string& command : {"icon " + save, "shot " + save, "sheet " + save, "record " + save}) {
+    std::ofstream(dir / "bad.replay", std::ios::binary) << WithCommand(good, command);
+    SimRun r = Sim({"--replay", dir / "bad.replay"});
+    EXPECT_EQ(r.status, SimScript::EXIT_USAGE) << command;
+    EXPECT_NE(r.err.find("may only set the board and the match up"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << command;
+  }
+  SimRun r = Sim({"--replay", replay, "--verify"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  if (old) ::setenv("WELKO_DATA_DIR", kept.c_str(), 1);
+  else ::unsetenv("WELKO_DATA_DIR");
+  EXPECT_EQ(listing(), before);
 }
 
 // Every match goes to replays/; the newest twenty stay, and "Save replay" keeps one for good.
@@ -362,7 +488,11 @@ TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
     Engine engine;
     SdlWindow window;
     SdlWindowOptions options;
+    // Uncapped, on a clock running thirty times the wall's: fifteen seconds of play, with the
+    // loop's own uneven frame times, in about half a second.
     options.vsync = false;
+    options.maxFps = 0;
+    options.clockRate = 30;
     std::string why;
     if (!window.Open(engine, options, why)) GTEST_SKIP() << "no window: " << why;
     ReplayRecorder recorder(engine);
@@ -385,7 +515,7 @@ TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
       }
       std::string whyNot;
       Game* game = Game::GetPrivateInstance();
-      if (frame > 900 || (game && game->IsGameOver())) {
+      if (engine.realtime() > 15 || (game && game->IsGameOver())) {
         engine.RequestQuit();
         return;
       }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "sim/SimCommandGroups.h"
 #include "sim/SimCommands.h"
+#include "sim/SimProgram.h"
 
 namespace {
 
@@ -57,9 +60,12 @@ TEST(SimCommands, LinesAreCheckedAgainstTheArgumentShapes) {
       {{"int <word> <int>", "str <word> <text>", "clear"}, "str name Prince Welko", true, "str|name|Prince Welko", 1},
       {{"int <word> <int>", "str <word> <text>", "clear"}, "int rank x", false, "expected <int>, got 'x'"},
       {{"int <word> <int>", "str <word> <text>", "clear"}, "clear now", false, "unexpected 'now'"},
+      // A named argument is checked by its type.
+      {{"<int:X> <int:Y> [<word:STATE>]"}, "3 4 Sleeping", true, "3|4|Sleeping"},
+      {{"<int:X> <int:Y> [<word:STATE>]"}, "3 four", false, "expected <int>, got 'four'"},
   };
   for (const ShapeCase& c : cases) {
-    SimCommands::Command command{"cmd", c.shapes, nullptr, false, ""};
+    SimCommands::Command command{"cmd", c.shapes, nullptr, false, "", "a test command"};
     SimArgs args;
     std::string error;
     bool ok = SimCommands::ParseArgs(command, c.line, args, error);
@@ -74,7 +80,7 @@ TEST(SimCommands, LinesAreCheckedAgainstTheArgumentShapes) {
 }
 
 TEST(SimCommands, TypedArgumentsReadBack) {
-  SimCommands::Command command{"cmd", {"<int> <num> <json>"}, nullptr, false, ""};
+  SimCommands::Command command{"cmd", {"<int> <num> <json>"}, nullptr, false, "", "a test command"};
   SimArgs args;
   std::string error;
   ASSERT_TRUE(SimCommands::ParseArgs(command, "-12 0.5 [1, \"x\"]", args, error)) << error;
@@ -84,9 +90,10 @@ TEST(SimCommands, TypedArgumentsReadBack) {
 }
 
 TEST(SimCommands, MalformedShapesAreRefused) {
-  for (const char* shape : {"<float>", "[<int>", "<int>]", "[<int>] <int>", "<text> <int>", "a||b", "<json> <text>"})
+  for (const char* shape :
+       {"<float>", "[<int>", "<int>]", "[<int>] <int>", "<text> <int>", "a||b", "<json> <text>", "<int:>", "<cell:X>"})
     EXPECT_FALSE(SimCommands::ValidShape(shape)) << shape;
-  for (const char* shape : {"", "<int>", "[<int> [<int>]]", "a|b <text>", "[<int> <int>]"})
+  for (const char* shape : {"", "<int>", "[<int> [<int>]]", "a|b <text>", "[<int> <int>]", "[<int:X> [<int:Y>]]"})
     EXPECT_TRUE(SimCommands::ValidShape(shape)) << shape;
 }
 
@@ -102,10 +109,10 @@ TEST(SimCommands, EveryHarnessCommandIsKnown) {
 
 TEST(SimCommands, ARealCommandReplacesAPlaceholderAndNeverTheOtherWay) {
   bool ran = false;
-  SimCommands::RegisterPlaceholder("t_later", {"<int>"}, "the test");
+  SimCommands::RegisterPlaceholder("t_later", {"<int>"}, "a test command", "the test");
   ASSERT_TRUE(SimCommands::Find("t_later")->placeholder);
-  SimCommands::Register("t_later", {"<int> <int>"}, [&](SimContext&, const SimArgs&) { ran = true; });
-  SimCommands::RegisterPlaceholder("t_later", {"<int>"}, "the test");
+  SimCommands::Register("t_later", {"<int> <int>"}, "a test command", [&](SimContext&, const SimArgs&) { ran = true; });
+  SimCommands::RegisterPlaceholder("t_later", {"<int>"}, "a test command", "the test");
   const SimCommands::Command* c = SimCommands::Find("t_later");
   ASSERT_NE(c, nullptr);
   EXPECT_FALSE(c->placeholder);
@@ -113,8 +120,44 @@ TEST(SimCommands, ARealCommandReplacesAPlaceholderAndNeverTheOtherWay) {
 }
 
 TEST(SimCommands, ARegistrationWithABadShapeIsIgnored) {
-  SimCommands::Register("t_bad", {"<float>"}, [](SimContext&, const SimArgs&) {});
+  SimCommands::Register("t_bad", {"<float>"}, "a test command", [](SimContext&, const SimArgs&) {});
   EXPECT_EQ(SimCommands::Find("t_bad"), nullptr);
+}
+
+TEST(SimCommands, AUsageNamesTheArgumentsAndKeepsTheLiteralsAndBrackets) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<int:X> <int:Y> <word:KIND> [<word:STATE>]", "spawn X Y KIND [STATE]"},
+      {"<int> [ranked|placement]", "spawn <int> [ranked|placement]"},
+      {"[<int:X> [<int:Y>]]", "spawn [X [Y]]"},
+      {"", "spawn"},
+  };
+  for (const auto& [shape, usage] : cases) EXPECT_EQ(SimCommands::Usage("spawn", shape), usage) << shape;
+}
+
+TEST(SimCommands, ACommandWithoutASummaryIsRefused) {
+  SimCommands::Register("t_mute", {"<int>"}, " ", [](SimContext&, const SimArgs&) {});
+  EXPECT_EQ(SimCommands::Find("t_mute"), nullptr);
+}
+
+// The help is made from the registry, so it lists every command there is, each shape of it by
+// its usage at the start of a line, with its summary.
+TEST(SimCommands, TheHelpListsEveryRegisteredCommandWithItsUsagesAndSummary) {
+  SimCommandGroups::RegisterAll();
+  std::istringstream in;
+  std::ostringstream out, err;
+  ASSERT_EQ(SimProgram::Main({"--help"}, in, out, err), 0);
+  const std::string help = "\n" + out.str();
+  const std::vector<std::string> names = SimCommands::Names();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    const SimCommands::Command* command = SimCommands::Find(name);
+    ASSERT_NE(command, nullptr) << name;
+    EXPECT_FALSE(command->summary.empty()) << name;
+    EXPECT_NE(help.find(command->summary), std::string::npos) << name << " has no summary in the help";
+    for (const std::string& shape : command->shapes)
+      EXPECT_NE(help.find("\n  " + SimCommands::Usage(name, shape)), std::string::npos)
+          << "'" << SimCommands::Usage(name, shape) << "' is not in the help";
+  }
 }
 
 }  // namespace

@@ -44,11 +44,11 @@ class SimInputTest : public ::testing::Test {
       MakeButton("cover", Layers::UI, {-200, 0, 0}, {300, 300, 5}, nullptr);
       MakeButton("cellSpot", Layers::Default, {3, 4, 0}, {1, 1, 1}, &gCellClicks);
     });
-    SimCommands::Register("t_load", {"<word>"}, [](SimContext& ctx, const SimArgs& a) {
+    SimCommands::Register("t_load", {"<word>"}, "test: load a scene", [](SimContext& ctx, const SimArgs& a) {
       ctx.engine().LoadSceneNow(a.Str(0));
       ctx.StepFrame();
     });
-    SimCommands::Register("t_delay", {"<num>"}, [](SimContext& ctx, const SimArgs& a) {
+    SimCommands::Register("t_delay", {"<num>"}, "test: a delayed call", [](SimContext& ctx, const SimArgs& a) {
       ctx.engine().Delay(nullptr, a.Num(0), [] {});
     });
     SimDump::RegisterKey("t_clicks", [](const SimContext&) {

@@ -239,7 +239,7 @@ TEST_F(SimScriptTest, TheDumpIsOneLineWithItsKeysInOrder) {
 }
 
 TEST_F(SimScriptTest, SoundsAndLogShowWhatHappenedSinceTheLastDump) {
-  SimCommands::Register("t_log", {"<text>"}, [](SimContext&, const SimArgs& a) { Log::Info(a.Str(0)); });
+  SimCommands::Register("t_log", {"<text>"}, "test: log a line", [](SimContext&, const SimArgs& a) { Log::Info(a.Str(0)); });
   RunResult r = RunStdin(
       "t_log first\nt_log second\n"
       // Looking does not use the lines up; a printed dump does.
@@ -261,7 +261,7 @@ TEST_F(SimScriptTest, TheGameAddsCommandsDumpKeysAndTheModeHook) {
   SimDump::RegisterKey("mode", [&](const SimContext&) { return SimJson(modeSeen); });
   SimDump::RegisterKey("t_extra", [](const SimContext& c) { return SimJson(int64_t(c.engine().frameCount()) * 10); });
   int counted = 0;
-  SimCommands::Register("t_count", {"<int>"}, [&](SimContext& ctx, const SimArgs& a) {
+  SimCommands::Register("t_count", {"<int>"}, "test: count", [&](SimContext& ctx, const SimArgs& a) {
     counted += int(a.Int(0));
     ctx.StepFrame();
   });
@@ -281,6 +281,53 @@ TEST_F(SimScriptTest, TheGameAddsCommandsDumpKeysAndTheModeHook) {
   auto extra = std::find(keys.begin(), keys.end(), "t_extra");
   ASSERT_NE(extra, keys.end());
   EXPECT_LT(log, extra);
+}
+
+TEST_F(SimScriptTest, AnExpectAsksOnlyTheKeyItLooksAtAndSeesItAsTheDumpDoes) {
+  int asked = 0;
+  SimDump::RegisterKey("t_counted", [&](const SimContext&) {
+    ++asked;
+    return SimJson(7);
+  });
+  struct Case {
+    const char* line;
+    bool holds;
+    int asks;  // how often the counted key is asked by the line
+  };
+  const Case cases[] = {
+      {"scene game", true, 0},
+      {"expect /score 0", true, 0},
+      {"expect /actor/1/type \"Welko\"", true, 0},
+      {"expect /cell/9,8/terrain \"Floor\"", true, 0},
+      {"expect /t_counted 7", true, 1},
+      {"expect /t_counted/x 7", false, 1},
+      // A menu key is absent from a match, a match key null in the menu, as in the dump.
+      {"expect /screen null", false, 0},
+      {"scene mainmenu", true, 0},
+      {"expect /mode null", true, 0},
+      {"expect /hero null", true, 0},
+      {"expect /screen \"None\"", false, 0},
+      {"expect /nothing 1", false, 0},
+      // A path that names no single key looks at the whole dump, without the cells.
+      {"expect /~0 1", false, 1},
+  };
+  // The count after each line (a scene change also asks: it ends the match being recorded).
+  std::vector<int> counts;
+  SimCommands::Register("t_asked", {""}, [&](SimContext&, const SimArgs&) { counts.push_back(asked); });
+  std::string script;
+  for (const Case& c : cases) script += std::string(c.line) + "\nt_asked\n";
+  RunResult r = RunStdin(script);
+  SimDump::RegisterKey("t_counted", nullptr);
+  EXPECT_EQ(r.status, 1);
+  ASSERT_EQ(counts.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    std::string where = "line " + std::to_string(1 + 2 * i) + ": ";
+    EXPECT_EQ(!Contains(r.err, where), cases[i].holds) << cases[i].line << "\n" << r.err;
+    if (std::string(cases[i].line).rfind("expect", 0) == 0) {
+      EXPECT_EQ(counts[i] - (i ? counts[i - 1] : 0), cases[i].asks) << cases[i].line;
+    }
+  }
+  EXPECT_TRUE(Contains(r.err, "expect /screen: expected null, got nothing (no such path)")) << r.err;
 }
 
 TEST_F(SimScriptTest, TheSameScriptPrintsTheSameOutput) {

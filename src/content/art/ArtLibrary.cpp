@@ -22,14 +22,18 @@ Image PaintFrame(const ArtEntry& e, int frame) {
   return p.ToImage();
 }
 
+// Each picture is registered at its catalogue size and painted when its pixels are first read
+// (a frame drawn, a screenshot taken): a run that draws nothing paints nothing, and a strip's
+// frames are painted one by one as they are shown. The catalogue outlives every texture.
 void RegisterEntry(const ArtCatalog& catalog, const ArtEntry& e) {
   if (e.frames == 0) {
-    Sprites::AddImage(e.name, PaintFrame(e, 0), e.pivot, e.pixelsPerUnit);
+    Sprites::AddLazyImage(e.name, e.width, e.height, [&e] { return PaintFrame(e, 0); }, e.pivot, e.pixelsPerUnit);
     return;
   }
   const std::vector<std::string> frames = catalog.FrameNames(e);
   for (int i = 0; i < int(frames.size()); ++i)
-    Sprites::AddImage(frames[i], PaintFrame(e, i), e.pivot, e.pixelsPerUnit);
+    Sprites::AddLazyImage(frames[i], e.width, e.height, [&e, i] { return PaintFrame(e, i); }, e.pivot,
+                          e.pixelsPerUnit);
   Sprites::AddStrip(e.name, frames);
 }
 }  // namespace
@@ -53,7 +57,7 @@ bool ArtLibrary::Register(const std::string& name) {
 }
 
 void ArtLibrary::InstallLazy() {
-  // The registry asks once per missing name; painting the whole strip at once means its other
+  // The registry asks once per missing name; registering the whole strip at once means its other
   // frames are then found without asking.
   Sprites::SetProvider([](const std::string& name) { Register(name); });
 }

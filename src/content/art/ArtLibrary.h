@@ -1,6 +1,7 @@
 #pragma once
 // Every sprite and animation strip the game names, painted by our own procedural painter and
-// handed to the engine's sprite registry.
+// handed to the engine's sprite registry. A registered picture has its catalogue size at once
+// and is painted when its pixels are first read (Textures::AddLazy), frame by frame.
 //
 // Scale conventions (the painter always aims at 32 screen pixels per world unit once a sprite is
 // shown at the scale the game shows it):
@@ -18,11 +19,11 @@
 
 class ArtLibrary {
  public:
-  // Paints and registers every sprite and strip now.
+  // Registers every sprite and strip now.
   static void RegisterAll();
-  // Registers nothing now; a name is painted (with the rest of its strip) when first asked for.
+  // Registers nothing now; a name is registered (with the rest of its strip) when first asked for.
   static void InstallLazy();
-  // Paints and registers the picture that owns `name` (a sprite, a strip or one of its frames).
+  // Registers the picture that owns `name` (a sprite, a strip or one of its frames).
   // False when the painter has no such name.
   static bool Register(const std::string& name);
 

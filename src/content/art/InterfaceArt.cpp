@@ -12,6 +12,8 @@ using G = ArtGeometry;
 
 namespace {
 constexpr double TAU = 2 * M_PI;
+// The line height of the labels of the plain popup buttons, in pixels of their 200 x 64 face.
+constexpr double BUTTON_LABEL_LINE = 24;
 const Color WHITE = ArtHex(0xFFFFFF);
 const Vec2 MID{0.5f, 0.5f};
 
@@ -116,9 +118,10 @@ void PopupButton(Painter& p, const std::string& label, bool pressed) {
   p.SoftStroke(P::UI_BORDER, 3.5);
   p.RoundRectPath(12, 8 + top, w - 24, 18, 9);
   p.Fill(P::Alpha(WHITE, pressed ? 0.1f : 0.22f));
-  // In the same letters as the labels of the plain buttons beside it (bold, their size, no outline),
-  // so a popup's buttons read as one set.
-  if (!label.empty()) p.Text(label, w / 2, (h - drop) / 2 + top + 1, 22, WHITE, P::UI_BORDER, 0);
+  // In the same letters as the labels of the plain buttons beside it (bold, their size, no outline,
+  // centred on the button as they are, on their baseline), so a popup's buttons read as one set.
+  // The word sinks with the pressed face.
+  if (!label.empty()) p.LabelText(label, w / 2, h / 2 + top, BUTTON_LABEL_LINE, WHITE);
   cairo_new_path(cr);
 }
 

@@ -233,6 +233,26 @@ double Painter::TextWidth(const std::string& text, double size) {
   return e.x_advance;
 }
 
+void Painter::LabelText(const std::string& text, double cx, double cy, double lineHeight, Color fill) {
+  // Measured at a large size: the hinted metrics of a small one are rounded to whole pixels.
+  constexpr double REFERENCE = 100;
+  SelectFont(mCr, REFERENCE);
+  cairo_font_extents_t ref;
+  cairo_font_extents(mCr, &ref);
+  const double line = (ref.ascent + ref.descent) / REFERENCE;
+  if (line <= 0) return;
+  const double size = lineHeight / line;
+  const double ascent = ref.ascent / REFERENCE * size;
+  SelectFont(mCr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(mCr, text.c_str(), &e);
+  cairo_new_path(mCr);
+  cairo_move_to(mCr, cx - e.x_advance / 2, cy - lineHeight / 2 + ascent);
+  cairo_text_path(mCr, text.c_str());
+  SetColor(fill);
+  cairo_fill(mCr);
+}
+
 void Painter::TextPath(const std::string& text, double cx, double cy, double size) {
   SelectFont(mCr, size);
   cairo_text_extents_t e;

@@ -50,6 +50,10 @@ class Painter {
   // Text in DejaVu Sans Bold, centred on (cx, cy), filled and outlined.
   void Text(const std::string& text, double cx, double cy, double size, Color fill, Color outline,
             double outlineWidth);
+  // Text set as the interface's labels are: its line, the font's ascent and descent, is
+  // lineHeight tall and centred on cy, and its advance is centred on cx. A word painted so
+  // shares its baseline and size with a label of that line height beside it.
+  void LabelText(const std::string& text, double cx, double cy, double lineHeight, Color fill);
   // Builds the outline of a text centred on (cx, cy) as the current path.
   void TextPath(const std::string& text, double cx, double cy, double size);
   // Width of a text at a size, in pixels.

@@ -36,11 +36,23 @@ float PitchAt(const SfxLayer& l, float t) {
   if (l.vibratoSemitones != 0.f) semis += l.vibratoSemitones * std::sin(6.28318530718f * l.vibratoHz * t);
   return semis != 0.f ? hz * std::exp2(semis / 12.f) : hz;
 }
+
+
+// Where a layer starts and how many samples it lasts.
+size_t LayerStart(const SfxLayer& l) { return size_t(l.delay * SR); }
+size_t LayerCount(const SfxLayer& l) { return size_t((l.attack + l.sustain + l.decay) * SR) + 1; }
+// The samples added after the layers for the echoes to ring out to about -40 dB (0 without echo).
+size_t EchoTail(const SfxRecipe& recipe) {
+  if (!(recipe.echoSeconds > 0.f && recipe.echoFeedback > 0.f)) return 0;
+  size_t d = std::max<size_t>(1, size_t(recipe.echoSeconds * SR));
+  int repeats = int(std::ceil(std::log(0.01f) / std::log(std::min(recipe.echoFeedback, 0.9f))));
+  return d * size_t(std::max(repeats, 1));
+}
 }  // namespace
 
 void SfxSynth::RenderLayer(const SfxLayer& l, uint32_t seed, std::vector<float>& out) {
-  size_t start = size_t(l.delay * SR);
-  size_t count = size_t((l.attack + l.sustain + l.decay) * SR) + 1;
+  size_t start = LayerStart(l);
+  size_t count = LayerCount(l);
   if (out.size() < start + count) out.resize(start + count, 0.f);
   Oscillator osc(l.wave, seed);
   SvFilter lowpass;
@@ -67,12 +79,16 @@ std::vector<float> SfxSynth::Render(const SfxRecipe& recipe, uint32_t seed) {
     RenderLayer(layer, layerSeed, out);
     layerSeed = layerSeed * 1664525u + 1013904223u;
   }
-  if (recipe.echoSeconds > 0.f && recipe.echoFeedback > 0.f) {
+  if (size_t tail = EchoTail(recipe)) {
     size_t d = std::max<size_t>(1, size_t(recipe.echoSeconds * SR));
-    // Leave room for the echoes to ring out to about -40 dB.
-    int repeats = int(std::ceil(std::log(0.01f) / std::log(std::min(recipe.echoFeedback, 0.9f))));
-    out.resize(out.size() + d * size_t(std::max(repeats, 1)), 0.f);
+    out.resize(out.size() + tail, 0.f);
     for (size_t i = d; i < out.size(); ++i) out[i] += out[i - d] * recipe.echoFeedback;
   }
   return out;
+}
+
+size_t SfxSynth::FrameCount(const SfxRecipe& recipe) {
+  size_t frames = 0;
+  for (const SfxLayer& layer : recipe.layers) frames = std::max(frames, LayerStart(layer) + LayerCount(layer));
+  return frames + EchoTail(recipe);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Renders an effect recipe to mono floating-point samples (before mastering).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,8 @@ class SfxSynth {
 
   // seed drives the noise of every layer; the same recipe and seed give the same samples.
   static std::vector<float> Render(const SfxRecipe& recipe, uint32_t seed);
+  // How many samples Render gives for the recipe, worked out without rendering.
+  static size_t FrameCount(const SfxRecipe& recipe);
   // Adds one layer into out (grown as needed), starting at the layer's delay.
   static void RenderLayer(const SfxLayer& layer, uint32_t seed, std::vector<float>& out);
 };

@@ -58,16 +58,21 @@ AudioClip SoundLibrary::Synthesize(const std::string& name) {
   return none;
 }
 
+AudioClip SoundLibrary::Describe(const std::string& name) {
+  AudioClip clip;
+  clip.name = name;
+  clip.sampleRate = SAMPLE_RATE;
+  if (const SfxRecipe* r = SfxRecipes::Find(name)) {
+    clip.unrenderedFrames = int64_t(SfxSynth::FrameCount(*r));
+  } else if (const Song* s = MusicScores::Find(name)) {
+    clip.channels = 2;
+    clip.unrenderedFrames = int64_t(Sequencer::FrameCount(*s, SAMPLE_RATE));
+  }
+  return clip;
+}
+
 void SoundLibrary::RegisterAll() {
-  for (const std::string& n : SoundNames()) AudioClips::AddLazy(n, [n] { return Synthesize(n); });
-  // Mastering keeps a song's length, so the harness can keep time by it without rendering.
-  for (const std::string& n : MusicNames())
-    AudioClips::AddLazy(n, [n] { return Synthesize(n); }, [n] {
-      AudioClip clip;
-      clip.name = n;
-      clip.channels = 2;
-      clip.sampleRate = SAMPLE_RATE;
-      clip.unrenderedFrames = int64_t(Sequencer::FrameCount(*MusicScores::Find(n), SAMPLE_RATE));
-      return clip;
-    });
+  // A run that plays nothing aloud (the harness) keeps time by the descriptions.
+  for (const std::string& n : SoundNames()) AudioClips::AddLazy(n, [n] { return Synthesize(n); }, [n] { return Describe(n); });
+  for (const std::string& n : MusicNames()) AudioClips::AddLazy(n, [n] { return Synthesize(n); }, [n] { return Describe(n); });
 }

@@ -26,6 +26,11 @@ class SoundLibrary {
   // The clip of that name, rendered now: mono effects, stereo music, 16-bit at SAMPLE_RATE.
   // An unknown name gives an empty clip.
   static AudioClip Synthesize(const std::string& name);
-  // Registers every name lazily: nothing is rendered until a clip is first asked for.
+  // The clip of that name without its samples, in no time: its format and length. Mastering
+  // keeps a song's length exactly; an effect is described at its length before its silent tail
+  // is cut, a few milliseconds at most over the clip's own (an unknown name: an empty clip).
+  static AudioClip Describe(const std::string& name);
+  // Registers every name lazily: nothing is rendered until a clip is first asked for, and a run
+  // that only describes (AudioClips::SetDescribeOnly) renders nothing.
   static void RegisterAll();
 };

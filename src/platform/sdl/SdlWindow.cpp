@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareRasteriser.h"
 
 namespace {
 constexpr double kMaxFrame = 1.0 / 15.0;
@@ -24,6 +25,7 @@ struct SdlWindow::Impl {
   bool sdlStarted = false;
   bool vsync = false;
   int maxFps = 60;
+  double clockRate = 1;
   SDL_Window* window = nullptr;
   SDL_Renderer* sdlRenderer = nullptr;
   // With the software renderer the frame is drawn straight into the window's own surface by our
@@ -171,6 +173,8 @@ SdlWindow::~SdlWindow() { Close(); }
 bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::string& error) {
   Close();
   Impl& m = *impl_;
+  // Asked before SDL starts here: the answer must not load GL into this process.
+  const std::string probedGl = SoftwareRasteriser::ProbeGlRenderer();
   SdlInput::SetHints();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
@@ -207,17 +211,46 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
     width = size.first;
     height = size.second;
   }
-  m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              std::max(width, 320), std::max(height, 200), flags);
-  if (!m.window) {
+  auto makeWindow = [&] {
+    m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(width, 320), std::max(height, 200), flags);
+    if (m.window) SDL_SetWindowMinimumSize(m.window, 640, 360);
+    return m.window != nullptr;
+  };
+  if (!makeWindow()) {
     error = SDL_GetError();
     Close();
     return false;
   }
-  SDL_SetWindowMinimumSize(m.window, 640, 360);
-  Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  m.sdlRenderer = SDL_CreateRenderer(m.window, -1, rflags);
-  if (!m.sdlRenderer) m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  // OpenGL on the CPU costs most of a core and a hundred megabytes more than our own blender
+  // drawing into the window's surface: there the window draws in software.
+  if (SoftwareRasteriser::Named(probedGl)) {
+    Log::Info("OpenGL here is a software rasteriser (" + probedGl + "): drawing in software");
+  } else {
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    m.sdlRenderer = SDL_CreateRenderer(m.window, -1, rflags);
+  }
+  // Without an answer from the probe, the renderer itself tells.
+  const std::string gl = SoftwareRasteriser::GlRendererOf(m.sdlRenderer);
+  if (SoftwareRasteriser::Named(gl)) {
+    // The window is made again without GL, so that GL's threads go with the old one.
+    Log::Info("OpenGL here is a software rasteriser (" + gl + "): drawing in software");
+    SDL_DestroyRenderer(m.sdlRenderer);
+    m.sdlRenderer = nullptr;
+    SDL_DestroyWindow(m.window);
+    m.window = nullptr;
+    if (!makeWindow()) {
+      error = SDL_GetError();
+      Close();
+      return false;
+    }
+  }
+  if (!m.sdlRenderer) {
+    // The window's surface as plain memory: presenting it through a GL texture would bring
+    // the same rasteriser back.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!m.sdlRenderer) {
     error = SDL_GetError();
     Close();
@@ -229,6 +262,7 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
     Log::Info(std::string("Renderer: ") + info.name + (m.vsync ? " (vsync)" : ""));
   }
   m.maxFps = options.maxFps;
+  m.clockRate = options.clockRate > 0 ? options.clockRate : 1;
   m.renderer = std::make_unique<SdlRenderer>(m.sdlRenderer);
   m.engine = &engine;
   if (m.renderer->software() && m.UseWindowSurface()) Log::Info("Drawing into the window's surface");
@@ -289,7 +323,7 @@ int SdlWindow::Run() {
     const uint64_t frameStart = SDL_GetPerformanceCounter();
     if (!PollEvents()) break;
     const uint64_t now = SDL_GetPerformanceCounter();
-    double dt = last ? std::min(double(now - last) / freq, kMaxFrame) : kFirstFrame;
+    double dt = last ? std::min(double(now - last) / freq * m.clockRate, kMaxFrame) : kFirstFrame;
     last = now;
     if (!DrawFrame(dt)) break;
     // Vsync normally paces the loop; when it does not (no vsync, a hidden window), sleep out the

@@ -23,6 +23,10 @@ struct SdlWindowOptions {
   bool vsync = true;
   // Frames are held to this rate when vsync does not hold them (0 = no cap).
   int maxFps = 60;
+  // Seconds of the game's clock per second of the wall clock: each frame steps its measured
+  // duration times this (still capped at 1/15 s), so an uncapped loop can play a match faster
+  // than it would be played (tests); 1 for the game.
+  double clockRate = 1;
 };
 
 class SdlWindow {

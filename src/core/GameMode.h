@@ -1,6 +1,0 @@
-#pragma once
-#include <cstdint>
-
-// The kind of match being played.
-// Daily: the day's island, unranked, seeded from the UTC date.
-enum class GameMode : int32_t { None = 0, Ranked = 1, Placement = 2, Daily = 3 };
