@@ -10,7 +10,6 @@
 #include "board/Cell.h"
 #include "board/GridHelpers.h"
 #include "core/InputManager.h"
-#include "effects/HealthBar.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
@@ -35,8 +34,7 @@ HexPoint WelkoLastMoveDirection() {
 // The match is being lost: no monster moves any more.
 bool WelkoBarrierGone() {
   InputManager* input = InputManager::GetPrivateInstance();
-  HealthBar* barrier = input ? input->welkoHealthBar.Get() : nullptr;
-  return barrier && barrier->CurrentHp() <= 0;
+  return input && input->welkoBarrier.IsGone();
 }
 
 using Moves = std::vector<Ref<Cell>>;

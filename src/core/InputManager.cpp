@@ -16,6 +16,7 @@
 #include "core/DirectionButton.h"
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
+#include "core/RefusedMove.h"
 #include "effects/HealthBar.h"
 #include "effects/ObjectDisplay.h"
 #include "effects/ScrollwheelHandler.h"
@@ -138,8 +139,9 @@ void InputManager::Init() {
   if (Object* panic = panicButton.Get()) panic->SetActive(false);
   if (enemyTurn) enemyTurn->Stop();
   enemyTurn = std::make_unique<EnemyTurnModule>(Deps().monsters, [this] { StartTurnDecreseCombo(); });
+  welkoBarrier.Reset(Constants::WELKO_HEALTH);
   if (HealthBar* bar = welkoHealthBar.Get()) {
-    bar->Init(Constants::WELKO_HEALTH, WELKO_PIP, WELKO_PIP_SCALE);
+    bar->Init(welkoBarrier.Full(), WELKO_PIP, WELKO_PIP_SCALE);
     // The pips start in their places rather than flying in from the middle of the screen.
     if (ObjectDisplay* pips = bar->pipDisplay.Get()) pips->UpdateObjectPositions(true, 0);
   }
@@ -379,17 +381,28 @@ void InputManager::TryMoveOrBump(Cell* destination) {
   HexPoint dir = destination->point - heroCell->point;
   if (destination == heroCell) return;
   if (!destination->isOccupied() || destination->IsGroundWalkable()) {
-    if (!destination->IsPlayerWalkable()) return;
+    if (!destination->IsPlayerWalkable()) {
+      RefusedMove::Show(*destination, dir, RefusedMove::WhyNoStep(*destination));
+      return;
+    }
     welkoLastMoveDirection = dir;
     MoveHero(destination);
     EndTurn();
     return;
   }
   Ref<Actor> first(destination->GetFirstActor());
+  const std::string noBudge = RefusedMove::WhyNoBudge(*destination);
   Bump(destination, dir);
   Actor* still = first.Get();
   bool changedNothing = still && destination->HasActor(still) && !still->dying && !still->slimeFlat;
-  if (!changedNothing) EndTurn();
+  if (!changedNothing) {
+    EndTurn();
+  } else if (!noBudge.empty()) {
+    RefusedMove::Show(*destination, dir, noBudge);
+  } else {
+    // Stopped by something behind it: the bump's own sound says enough, the tile shows where.
+    RefusedMove::Flash(*destination, dir);
+  }
 }
 
 void InputManager::MoveHero(Cell* destination) {
@@ -420,9 +433,10 @@ void InputManager::RecenterOnWelko(float duration) {
 
 // ------------------------------------------------------------------ barrier, damage and respawn
 
-int InputManager::Barrier() const {
-  HealthBar* bar = welkoHealthBar.Get();
-  return bar ? bar->currentHp : 0;
+void InputManager::SetBarrier(int pips) {
+  welkoBarrier.Set(pips);
+  if (HealthBar* bar = welkoHealthBar.Get()) bar->SetHp(welkoBarrier.Pips());
+  UpdateHealthNum();
 }
 
 void InputManager::UpdateHealthNum() {
@@ -440,7 +454,8 @@ void InputManager::DamageWelko(int damage) {
     Game::PlayMatchSound("abomination_nodamage");
   } else {
     Game::PlayMatchSound("Attack");
-    if (HealthBar* bar = welkoHealthBar.Get()) bar->SetHp(bar->currentHp - damage);
+    welkoBarrier.Damage(damage);
+    if (HealthBar* bar = welkoHealthBar.Get()) bar->SetHp(welkoBarrier.Pips());
     if (hero)
       if (SimpleAnimator* anim = Helpers::MakeAnimSpriteEffect("damage", nullptr, EFFECT_TICKS, EFFECT_SCALE, false,
                                                                DAMAGE_ORDER, {}))

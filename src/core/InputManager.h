@@ -16,6 +16,7 @@
 #include "platform/Tween.h"
 #include "platform/hex/Direction.h"
 #include "platform/hex/HexPoint.h"
+#include "rules/HeroBarrier.h"
 
 class Actor;
 class Cell;
@@ -34,6 +35,8 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   InputState inputState = InputState::None;
   Ref<ScrollwheelHandler> scrollwheelHandler;
   std::unique_ptr<EnemyTurnModule> enemyTurn;
+  // The hero's barrier; welkoHealthBar shows its pips.
+  HeroBarrier welkoBarrier;
   Ref<HealthBar> welkoHealthBar;
   std::vector<std::string> hudHpSprites;
   Ref<SpriteRenderer> hudHpNumSpriteRenderer;
@@ -100,8 +103,10 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   void Warp();
   void Abandon();
 
-  // The hero's barrier pips (0 without a barrier display).
-  int Barrier() const;
+  // The hero's barrier pips.
+  int Barrier() const { return welkoBarrier.Pips(); }
+  // Sets the barrier (clamped to 0 .. full) and shows it.
+  void SetBarrier(int pips);
   bool GameOverCheckPending() const;
   // The neighbour that a direction button under the pointer stands for, if any.
   Cell* CellFromDirectionButton() const;

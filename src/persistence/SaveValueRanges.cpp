@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "core/GameMode.h"
+#include "rules/GameMode.h"
 #include "progression/DailyIsland.h"
 #include "progression/RankMath.h"
 

@@ -9,6 +9,7 @@
 #include "platform/Object.h"
 #include "platform/RenderSystem.h"
 #include "platform/Session.h"
+#include "platform/TimingMath.h"
 #include "platform/Tween.h"
 #include "platform/UiSystem.h"
 
@@ -264,7 +265,7 @@ uint64_t Engine::Delay(Component* host, double seconds, std::function<void()> ac
   w.host = host ? host->GetHandle() : Handle{};
   w.startFrame = frameCount_;
   w.realTime = realTime;
-  w.end = (realTime ? realtime_ : time_) + std::max(0.0, seconds);
+  w.end = TimingMath::WaitEnd(realTime ? realtime_ : time_, seconds);
   w.action = std::move(action);
   waits_.push_back(std::move(w));
   return waits_.back().id;
@@ -298,7 +299,7 @@ void Engine::ProcessWaits() {
   size_t n = waits_.size();
   for (size_t i = 0; i < n; ++i) {
     Wait& w = waits_[i];
-    if (!w.action || w.startFrame >= frameCount_) continue;
+    if (!w.action || !TimingMath::StartedBefore(w.startFrame, frameCount_)) continue;
     if (w.host.index != 0) {
       auto* host = static_cast<Component*>(HandleTable::Resolve(w.host));
       if (!host || host->destroyed_ || !host->object()->activeInHierarchy()) {
@@ -306,8 +307,7 @@ void Engine::ProcessWaits() {
         continue;
       }
     }
-    double now = w.realTime ? realtime_ : time_;
-    if (now + 1e-9 < w.end) continue;
+    if (!TimingMath::IsDue(w.realTime ? realtime_ : time_, w.end)) continue;
     auto action = std::move(w.action);
     w.action = nullptr;
     action();  // may append to waits_; the reference w is not used after this
@@ -376,7 +376,7 @@ int64_t Engine::QuietFramesAhead(double dt, int64_t limit) const {
     if (frames == 0)
       while (frames < quiet) {
         now += step;
-        if (now + 1e-9 >= w.end) break;
+        if (TimingMath::IsDue(now, w.end)) break;
         ++frames;
       }
     quiet = std::min(quiet, frames);

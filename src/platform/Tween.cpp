@@ -24,6 +24,7 @@ void NoteCallback(const Tween& tween) {
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
+#include "platform/TimingMath.h"
 
 // ---- Tween ----
 
@@ -215,11 +216,8 @@ void Tween::Advance(float dt, float unscaledDt) {
     Startup();
   }
   float total = Duration(true);
-  float np = std::clamp(position_ + (backwards_ ? -step : step), 0.f, total);
   // Frame steps of 1/60 s do not add up exactly; do not leave a tween a hair short of its end.
-  if (!backwards_ && total - np < 1e-5f) np = total;
-  if (backwards_ && np < 1e-5f) np = 0;
-  ShowAt(np);
+  ShowAt(TimingMath::StepCursor(position_, step, total, backwards_));
   if (killed_) return;
   if (onUpdate_) NoteCallback(*this), onUpdate_();
   FinishIfAtEnd();
@@ -379,7 +377,7 @@ void Sequence::ShowLocal(float t, float prev) {
       const Item& ref = items_[i];
       const float start = ref.start;
       if (!ref.tween) {
-        if (start > prev && start <= t && ref.callback) {
+        if (TimingMath::StepFires(start, prev, t) && ref.callback) {
           Callback cb = ref.callback;
           NoteCallback(*this);
           cb();

@@ -22,7 +22,6 @@
 #include "core/InputState.h"
 #include "core/Power.h"
 #include "core/PowerManager.h"
-#include "effects/HealthBar.h"
 #include "foundation/Helpers.h"
 #include "interface/PopupManager.h"
 #include "platform/Camera.h"
@@ -196,9 +195,8 @@ std::string BrokenInvariant(Board& board) {
   if (Game* game = Game::GetPrivateInstance())
     if (game->currentCombo < MIN_COMBO || game->currentCombo > MAX_COMBO)
       return "the combo is " + std::to_string(game->currentCombo);
-  if (HealthBar* barrier = input->welkoHealthBar.Get())
-    if (barrier->CurrentHp() < 0 || barrier->CurrentHp() > Constants::WELKO_HEALTH)
-      return "the barrier is " + std::to_string(barrier->CurrentHp());
+  if (input->Barrier() < 0 || input->Barrier() > Constants::WELKO_HEALTH)
+    return "the barrier is " + std::to_string(input->Barrier());
   if (!MatchDecided() && input->inputState != InputState::Playing)
     return "the match is undecided and the input state is " + std::to_string(int(input->inputState));
   return "";

@@ -10,7 +10,6 @@
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
-#include "effects/HealthBar.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/TextLabel.h"
@@ -114,11 +113,7 @@ void SimMatchCommands::Register() {
     g.AdjustScore(0, true);
   });
   SimCommands::Register("barrier", {"<int:N>"}, "set the pips of the hero's barrier", [](SimContext& ctx, const SimArgs& a) {
-    InputManager& in = NeedInput(ctx);
-    HealthBar* bar = in.welkoHealthBar.Get();
-    if (!bar) ctx.Fail("the hero has no barrier");
-    bar->SetHp(int(a.Int(0)));
-    in.UpdateHealthNum();
+    NeedInput(ctx).SetBarrier(int(a.Int(0)));
   });
   // A kill as the push rules report it: score and combo at the multiplier in force.
   SimCommands::Register("killunit", {"<word:KIND>"}, "score a kill of KIND as the push rules do; prints its points", [](SimContext& ctx, const SimArgs& a) {
@@ -166,7 +161,7 @@ void SimMatchCommands::Register() {
   });
   SimDump::RegisterKey("barrier", [](const SimContext& ctx) -> SimJson {
     InputManager* in = MatchInput(ctx);
-    if (!in || !in->welkoHealthBar) return nullptr;
+    if (!in) return nullptr;
     return in->Barrier();
   });
   SimDump::RegisterKey("gameOver", [](const SimContext& ctx) -> SimJson {

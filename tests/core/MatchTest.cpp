@@ -9,10 +9,12 @@
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "content/MatchHud.h"
+#include "core/Constants.h"
 #include "core/EnemyMover.h"
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
+#include "effects/HealthBar.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"
@@ -292,6 +294,27 @@ TEST_F(MatchFixture, DamageCostsAPipButNotWhileTheHeroBouncesOrIsFrozen) {
     EXPECT_EQ(before - input.Barrier(), c.pipsLost) << c.name;
     hero->bouncing = false;
   }
+}
+
+// The barrier is the rules' own: the pips show it and are never asked. Pips emptied by hand do
+// not end the match; the next hit costs one pip of the real barrier and the bar shows it again.
+TEST_F(MatchFixture, TheBarrierBarShowsTheBarrierButDoesNotHoldIt) {
+  InputManager& input = InputManager::Instance();
+  HealthBar* bar = input.welkoHealthBar.Get();
+  ASSERT_TRUE(bar);
+  ASSERT_EQ(input.Barrier(), Constants::WELKO_HEALTH);
+  bar->SetHp(0);
+  input.DamageWelko(1);
+  Frames(1);
+  EXPECT_EQ(input.Barrier(), Constants::WELKO_HEALTH - 1);
+  EXPECT_EQ(bar->CurrentHp(), Constants::WELKO_HEALTH - 1);
+  EXPECT_NE(input.inputState, InputState::GameOver);
+  // Set past either end, the barrier stays within its pips.
+  input.SetBarrier(Constants::WELKO_HEALTH + 5);
+  EXPECT_EQ(input.Barrier(), Constants::WELKO_HEALTH);
+  input.SetBarrier(-2);
+  EXPECT_EQ(input.Barrier(), 0);
+  EXPECT_EQ(bar->CurrentHp(), 0);
 }
 
 TEST_F(MatchFixture, TheQuickSaveKeepsTheMatchModeAndRefusesADecidedMatch) {

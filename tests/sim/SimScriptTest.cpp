@@ -313,7 +313,7 @@ TEST_F(SimScriptTest, AnExpectAsksOnlyTheKeyItLooksAtAndSeesItAsTheDumpDoes) {
   };
   // The count after each line (a scene change also asks: it ends the match being recorded).
   std::vector<int> counts;
-  SimCommands::Register("t_asked", {""}, [&](SimContext&, const SimArgs&) { counts.push_back(asked); });
+  SimCommands::Register("t_asked", {""}, "counts the dump keys asked so far", [&](SimContext&, const SimArgs&) { counts.push_back(asked); });
   std::string script;
   for (const Case& c : cases) script += std::string(c.line) + "\nt_asked\n";
   RunResult r = RunStdin(script);
