@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/GameMode.h"
+#include "rules/GameMode.h"
 
 class Object;
 class TextLabel;

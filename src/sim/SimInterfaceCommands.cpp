@@ -124,7 +124,8 @@ std::vector<std::string> OverflowingTexts(Engine& engine) {
 }  // namespace
 
 void SimInterfaceCommands::Register() {
-  SimCommands::Register("fits", {""}, [](SimContext& ctx, const SimArgs&) {
+  SimCommands::Register("fits", {""}, "fail, naming them, when shown interface texts run past their panels or the screen",
+                        [](SimContext& ctx, const SimArgs&) {
     std::vector<std::string> over = OverflowingTexts(ctx.engine());
     if (over.empty()) return;
     std::string list;

@@ -51,7 +51,7 @@ TEST(RankPanel, ClearsTheHudCornersAndItsButtonWordsStandLevel) {
   std::map<std::string, Rect> rects;
   std::map<std::string, int> wordTops;
   bool captured = false;
-  SimCommands::Register("t_rankpanel", {""}, [&](SimContext& ctx, const SimArgs&) {
+  SimCommands::Register("t_rankpanel", {""}, "look at the rank panel", [&](SimContext& ctx, const SimArgs&) {
     Engine& engine = ctx.engine();
     Camera* cam = Camera::ForLayer(Layers::UI);
     Image shot;

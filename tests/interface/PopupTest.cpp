@@ -334,6 +334,7 @@ TEST_F(OptionsPopupTest, EachModeSaysWhatLeavingCostsAndTheRowHasNoGap) {
        "Are you sure? This try at today's island ends here. It counts as played, with its score; your rank "
        "stays as it is.",
        true},
+      {GameMode::Guided, "Are you sure? Leaving the lesson costs nothing: your rank stays as it is.", true},
   };
   float step = 0;
   for (const Case& c : cases) {
