@@ -14,6 +14,7 @@
 #include "interface/MainMenu.h"
 #include "interface/MainMenuScreen.h"
 #include "interface/PopupManager.h"
+#include "interface/ScreenControls.h"
 #include "interface/ScreenEdgeAnchor.h"
 #include "interface/ScreenPlay.h"
 #include "interface/ScreenProgressBar.h"
@@ -235,6 +236,15 @@ void BuildSettingsScreen(Object* root, MainMenu& menu) {
                                             {120, 48}, Call(settings, &ScreenSettings::HandleMuteMusicButton), order, 22);
   settings->muteMusicLabel = muteLabel(muteMusic);
   settings->quickPlayToggle = MakeToggle("SettingsQuickPlay", s, {left + 18, 12, 0}, "Quick Play", order);
+  // The keys of the match, on the desktop.
+  if (!SaveManager::IsMobileBuild()) {
+    Ref<MainMenu> menuRef(&menu);
+    MenuScene::MakeButton("SettingsControls", s, {150, 12, 0}, "hud_defaultbutton", "Controls", {240, 56},
+                          [menuRef] {
+                            if (menuRef) menuRef->ShowControlsScreen();
+                          },
+                          order, 24);
+  }
   MenuScene::MakeButton("SettingsSetRank", s, {-150, -60, 0}, "hud_defaultbutton", "Set Rank", {240, 56},
                         Call(settings, &ScreenSettings::HandleSetRankButtonClicked), order, 24);
   MenuScene::MakeButton("SettingsPlacement", s, {150, -60, 0}, "hud_defaultbutton", "Placement Match", {240, 56},
@@ -256,6 +266,55 @@ void BuildSettingsScreen(Object* root, MainMenu& menu) {
                                         nullptr, order, 22);
   settings->applyResolutionButton = apply->GetComponent<UiItem>();
   menu.screens.emplace_back(settings);
+}
+
+// Every action of the match with its two keys, in two columns, and the reset below.
+void BuildControlsScreen(Object* root, MainMenu& menu) {
+  Object* s = MenuScene::Make("ControlsScreen", root);
+  MenuScene::AddPanel(s, SCREEN_SIZE, PANEL, MenuScene::MENU_ORDER);
+  Title(s, "Controls");
+  const int order = MenuScene::MENU_ORDER + 2;
+  // Filled while inactive: its showing step reads the labels.
+  s->SetActive(false);
+  auto* controls = s->AddComponent<ScreenControls>();
+  controls->screenType = ScreenType::Controls;
+  const std::vector<BoundAction> actions = KeyBindings::Actions();
+  const size_t perColumn = (actions.size() + 1) / 2;
+  constexpr float ROW_STEP = 40;
+  constexpr float TOP_ROW = 140;
+  constexpr Vec2 KEY_BUTTON{96, 36};
+  for (size_t i = 0; i < actions.size(); ++i) {
+    const BoundAction action = actions[i];
+    const float columnX = i < perColumn ? -SCREEN_SIZE.x / 4 : SCREEN_SIZE.x / 4;
+    const float y = TOP_ROW - ROW_STEP * float(i % perColumn);
+    const std::string name = "Controls" + std::to_string(i);
+    Object* label = MenuScene::Make(name + "Label", s, {columnX - 180, y, 0});
+    TextLabel* l = MenuScene::AddLabel(label, KeyBindings::ActionLabel(action), 20, order);
+    l->alignment = TextAlign::Left;
+    for (int place = 0; place < KeyBindings::KEYS_PER_ACTION; ++place) {
+      Ref<ScreenControls> ref(controls);
+      Object* button = MenuScene::MakeButton(
+          name + "Key" + std::to_string(place), s, {columnX + 10 + (KEY_BUTTON.x + 8) * float(place), y, 0},
+          "hud_defaultbutton", "-", KEY_BUTTON, [ref, action, place] {
+            if (ScreenControls* c = ref.Get()) c->HandleKeyClicked(action, place);
+          },
+          order, 18);
+      TextLabel* keyLabel = nullptr;
+      if (Object* o = button->FindChild("Label")) keyLabel = o->GetComponent<TextLabel>();
+      controls->keyLabels.push_back({action, place, keyLabel});
+    }
+  }
+  Object* message = MenuScene::Make("ControlsMessage", s, {0, -SCREEN_SIZE.y / 2 + 110, 0});
+  controls->messageText = MenuScene::AddLabel(message, "", 20, order, SOFT_WHITE, SCREEN_SIZE.x - 60);
+  MenuScene::MakeButton("ControlsReset", s, {-130, -SCREEN_SIZE.y / 2 + 50, 0}, "hud_defaultbutton",
+                        "Reset to Defaults", {240, 56}, Call(controls, &ScreenControls::HandleResetClicked), order, 22);
+  Ref<MainMenu> menuRef(&menu);
+  MenuScene::MakeButton("ControlsBack", s, {130, -SCREEN_SIZE.y / 2 + 50, 0}, "hud_defaultbutton", "Back",
+                        {240, 56}, [menuRef] {
+                          if (menuRef) menuRef->ShowSettingsScreen();
+                        },
+                        order, 22);
+  menu.screens.emplace_back(controls);
 }
 
 void BuildHelpScreen(Object* root, MainMenu& menu) {
@@ -512,6 +571,7 @@ void MenuScene::Build() {
   BuildStatsScreen(screens, *menu);
   BuildSettingsScreen(screens, *menu);
   BuildHelpScreen(screens, *menu);
+  BuildControlsScreen(screens, *menu);
   BuildStudioScreen(screens, *menu);
 
   root->SetLayerRecursively(Layers::UI);
