@@ -3,7 +3,8 @@
 #   ./run.sh play    install what is missing, build, start the game
 #   ./run.sh test    install what is missing, build with warnings as errors, run every test
 #                    (normal, sanitizers, headless without SDL, touch, clang++), then fuzz the
-#                    save reader and the world loader (WELKO_FUZZ_SECONDS, default 60)
+#                    save reader, the world loader and the replay reader and player
+#                    (WELKO_FUZZ_SECONDS each, default 60)
 # Run as root or with sudo; the build and the game then run as the invoking user.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -78,7 +79,7 @@ case "${1:-}" in
     build "$ROOT/build/clang" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DWELKO_BENCH=OFF \
       -DWELKO_WERROR=ON
     run_tests "$ROOT/build/clang"
-    echo "== fuzzing the save-file reader and the saved-world loader (clang, libFuzzer) =="
+    echo "== fuzzing the save-file reader, the saved-world loader and the replays (clang, libFuzzer) =="
     as_user "$ROOT/scripts/fuzz.sh" "${WELKO_FUZZ_SECONDS:-60}" "$ROOT/build/fuzz"
     echo "All tests passed."
     ;;

@@ -22,7 +22,7 @@ set(peers_board "actors;progression")
 set(peers_actors "board;core")
 set(peers_core "actors;board;interface;persistence;progression")
 set(peers_progression "core;persistence")
-set(peers_persistence "actors;board;progression")
+set(peers_persistence "actors;board")
 set(peers_interface "core;persistence;progression")
 
 file(GLOB_RECURSE files "${WELKO_SOURCE}/*.h" "${WELKO_SOURCE}/*.cpp")

@@ -1,6 +1,7 @@
 #include "actors/ActorPush.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "actors/Actor.h"
@@ -81,6 +82,28 @@ void LayScoreTile(Cell& c, int points) {
   }
 }
 
+// The next step of a flight, after delay. It waits on the board rather than on the actor, so that
+// an actor destroyed or switched off in mid-air, which can no longer land, still lets go of the
+// monsters' turn its flight holds; so does a step that finds nothing to go on from.
+void AfterFlight(Actor& a, float delay, std::function<bool(Actor&)> step) {
+  Ref<Actor> self(&a);
+  const ActorDeps deps = a.Links();
+  Board* board = TheBoard();
+  Component* host = board ? static_cast<Component*>(board) : static_cast<Component*>(&a);
+  MonoExtensions::CallActionDelayed(
+      host,
+      [self, deps, step] {
+        Actor* actor = self.Get();
+        if (actor && actor->object()->activeInHierarchy() && step(*actor)) return;
+        if (actor) {
+          actor->bouncing = false;
+          actor->bounceTurns.clear();
+        }
+        deps.enemyTurn.UnpauseEnemyTurn();
+      },
+      delay);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- moving
@@ -131,32 +154,24 @@ void ActorPush::StartBounce(Actor& a, Cell* startCell, HexPoint dir, float delay
 
   MoveTo(a, startCell->transform().position(), delay);
 
-  if (!a.object()->activeInHierarchy()) return;
-  Ref<Actor> self(&a);
   Ref<Cell> start(startCell);
-  MonoExtensions::CallActionDelayed(
-      &a,
-      [self, start, dir, numCells] {
-        Actor* actor = self.Get();
-        Cell* origin = start.Get();
-        if (!actor || !origin) return;
-        origin->TryUnflattenSlime(actor->type);
-        ExecuteBounce(*actor, origin, dir, numCells);
-      },
-      delay);
+  AfterFlight(a, delay, [start, dir, numCells](Actor& actor) {
+    Cell* origin = start.Get();
+    if (!origin) return false;
+    origin->TryUnflattenSlime(actor.type);
+    ExecuteBounce(actor, origin, dir, numCells);
+    return true;
+  });
 }
 
 void ActorPush::ExecuteBounce(Actor& a, Cell* origin, HexPoint dir, int numCells) {
   if (!origin) return;
   HexPoint dest = numCells <= 0 ? origin->point : origin->point + dir * numCells;
   BounceAnim(a, dest, Constants::BOUNCE_DURATION);
-  Ref<Actor> self(&a);
-  MonoExtensions::CallActionDelayed(
-      &a,
-      [self, dest, dir] {
-        if (Actor* actor = self.Get()) Land(*actor, dest, dir);
-      },
-      Constants::BOUNCE_DURATION);
+  AfterFlight(a, Constants::BOUNCE_DURATION, [dest, dir](Actor& actor) {
+    Land(actor, dest, dir);
+    return true;
+  });
 }
 
 void ActorPush::BounceAnim(Actor& a, HexPoint dest, float duration) {

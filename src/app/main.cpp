@@ -59,7 +59,7 @@ std::string Clock(double seconds) {
 
 // Watches a replay in a window, in a temporary data folder so that the player's saves stay as
 // they are.
-int WatchReplay(const std::string& path) {
+int WatchReplay(const std::string& path, bool sound) {
   std::string why;
   std::optional<ReplayFile> file = ReplayFile::Read(path, why);
   if (file && !ReplayPlayer::Playable(*file, why)) file.reset();
@@ -90,13 +90,16 @@ int WatchReplay(const std::string& path) {
     SdlWindowOptions options;
     options.width = file->screenWidth;
     options.height = file->screenHeight;
+    options.sound = sound;
     if (!window.Open(engine, options, why)) {
       std::fprintf(stderr, "welko: cannot open a window: %s\n", why.c_str());
     } else {
       // A replay being watched is not recorded again.
       App::RegisterContent(App::NoReplays());
       AudioClips::SetBackgroundRendering(true);
+      // Seeded as the harness seeds its playback, so that both play the same.
       Random::SeedVisual(file->seed);
+      Random::Music().seed(file->seed);
       ReplayPlayer player(std::move(*file));
       player.Begin(engine);
       const double duration = player.Duration();
@@ -106,9 +109,19 @@ int WatchReplay(const std::string& path) {
       std::string verdict;
       auto finish = [&] {
         if (!verdict.empty()) return;
-        verdict = ReplayRecorder::StateFingerprint(engine) == player.File().finalHash ? "ended as recorded"
-                                                                                      : "ended differently!";
-        std::printf("welko: the replay %s\n", verdict.c_str());
+        std::string summary;
+        const std::string hash = ReplayRecorder::StateFingerprint(engine, &summary);
+        if (hash == player.File().finalHash) {
+          verdict = "ended as recorded";
+          std::printf("welko: the replay ended as recorded\n");
+        } else {
+          // Named as welko-sim --verify names it, the first difference in the title too.
+          std::vector<std::string> differences = ReplayPlayer::Differences(player.File().finalSummary, summary);
+          verdict = "ended differently: " + differences.front().substr(0, differences.front().find(':'));
+          std::printf("welko: the replay ended differently from the recording (fingerprint %s, recorded %s)\n",
+                      hash.c_str(), player.File().finalHash.c_str());
+          for (const std::string& line : differences) std::printf("  %s\n", line.c_str());
+        }
         std::fflush(stdout);
       };
       SdlWindow::Playback playback;
@@ -191,7 +204,7 @@ int main(int argc, char** argv) {
   }
   // Replays fingerprint a match by the harness's state dump: its keys are registered first.
   SimCommandGroups::RegisterAll();
-  if (!replay.empty()) return WatchReplay(replay);
+  if (!replay.empty()) return WatchReplay(replay, sound);
 
   Session session;
   Engine engine;

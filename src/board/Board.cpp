@@ -80,6 +80,8 @@ void Board::CreateCell(HexPoint p) {
   c->SetDeps(deps_);
   o->name = "c " + p.ToString();
   grid[p] = c;
+  // A new cell has never been given a distance: the next walk writes every cell again.
+  groundDistances_.reset();
 }
 
 void Board::Init() {
@@ -247,28 +249,28 @@ std::vector<HexPoint> Board::PointsAtDistance(HexPoint origin, int distance, con
 }
 
 void Board::CalculateGroundDistances() {
-  for (const auto& r : AllCellsDontModify())
-    if (Cell* c = r.Get()) c->groundDistanceCache = UNREACHED_DISTANCE;
+  if (!groundDistances_) groundDistances_ = std::make_unique<GroundDistances>(grid.Shape());
+  GroundDistances& walk = *groundDistances_;
 
   Actor* welko = Welko();
   Cell* h = welko ? welko->cell.Get() : nullptr;
-  if (!h) return;
-  h->groundDistanceCache = 0;
-
-  std::unordered_set<const Cell*> visited{h};
-  std::vector<Cell*> frontier{h};
-  std::vector<Cell*> found;
-  for (int k = 1; k <= MAX_GROUND_DISTANCE; ++k) {
-    for (Cell* from : frontier)
-      for (Cell* n : GetAdjacent(from)) {
-        if (visited.count(n) || !n->IsTerrainWalkable() || !n->HasRoomForActor()) continue;
-        n->groundDistanceCache = k;
-        found.push_back(n);
-        visited.insert(n);
-      }
-    // The next level starts from everything found so far, not only the newest ring.
-    frontier = found;
+  const int origin = h ? grid.IndexOf(h->point) : -1;
+  const std::vector<Ref<Cell>>& cells = grid.Elements();
+  const std::vector<int>* changed = nullptr;
+  if (origin < 0) {
+    changed = &walk.Clear();
+  } else {
+    // A walker passes only switched-on cells of walkable ground with room for it.
+    const std::vector<int>& reach = walk.Reach(origin);
+    groundOpen_.resize(reach.size());
+    for (size_t k = 0; k < reach.size(); ++k) {
+      const Cell* c = cells[size_t(reach[k])].Get();
+      groundOpen_[k] = c && c->object()->activeSelf() && c->IsTerrainWalkable() && c->HasRoomForActor();
+    }
+    changed = &walk.Update(origin, groundOpen_);
   }
+  for (int i : *changed)
+    if (Cell* c = cells[size_t(i)].Get()) c->groundDistanceCache = walk.Distance(i);
 }
 
 Cell* Board::FindSpacedCell(const std::vector<Cell*>& otherCells, int walkingDistance,

@@ -1,11 +1,14 @@
 #pragma once
 // The match scene's board: the grid of cells and its placement in the world, the actors on the
 // board, the markers drawn on cells, the fog of war and the cell under the pointer.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/BoardDeps.h"
+#include "board/GroundDistances.h"
 #include "foundation/Singleton.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -21,8 +24,8 @@ class CellVisual;
 class Board : public Singleton<Board> {
  public:
   // The walking distance of a cell the hero cannot reach within MAX_GROUND_DISTANCE steps.
-  static constexpr int UNREACHED_DISTANCE = 100;
-  static constexpr int MAX_GROUND_DISTANCE = 6;
+  static constexpr int UNREACHED_DISTANCE = GroundDistances::UNREACHED;
+  static constexpr int MAX_GROUND_DISTANCE = GroundDistances::MAX_STEPS;
   static constexpr HexPoint CENTER_POINT{7, 12};
   static constexpr HexPoint START_POINT{9, 8};
   static constexpr int FOG_SORTING_ORDER = 41;
@@ -157,6 +160,10 @@ class Board : public Singleton<Board> {
 
  private:
   BoardDeps deps_;
+  // The walking distances from the hero, kept between calls so that an unchanged board is not
+  // searched again; made with the first call, and again after a new cell.
+  std::unique_ptr<GroundDistances> groundDistances_;
+  std::vector<uint8_t> groundOpen_;
 
   void TrackHover();
   // The grid point under a screen position, through the main camera; false without a camera.

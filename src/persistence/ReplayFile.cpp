@@ -9,7 +9,7 @@
 
 #include "platform/Files.h"
 #include "platform/Hash.h"
-#include "progression/DailyIsland.h"
+#include "platform/WallClock.h"
 
 namespace {
 // Bytes a word of the file may not hold as they are: spaces, control characters, '%' and
@@ -352,7 +352,7 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& raw, std::string&
     if (r.mode == "Daily") {
       const std::string& d = w[2];
       // A real day, as the harness and the game ask of a daily date.
-      if (!DailyIsland::ValidDate(d)) throw Bad("a bad daily date '" + d + "'");
+      if (!WallClock::IsDate(d)) throw Bad("a bad daily date '" + d + "'");
       r.dailyDate = d;
     } else if (w[2] != "-") {
       throw Bad("a daily date on a match that is not the daily island");

@@ -2,9 +2,9 @@
 
 #include <climits>
 
+#include "platform/WallClock.h"
 #include "rules/GameMode.h"
-#include "progression/DailyIsland.h"
-#include "progression/RankMath.h"
+#include "rules/GenerationValues.h"
 
 namespace {
 struct Range {
@@ -14,35 +14,39 @@ struct Range {
   int32_t high;
 };
 
-using R = RankMath;
 constexpr int32_t ANY_COUNT = INT32_MAX;
+// The rank arithmetic's bounds: a rank value lies in -50 … 50 after every result; one result
+// moves it by at most 75, or lands a win at rank 1 on 60 from as low as -50.
+constexpr int32_t RANK_VALUE_LOW = -50, RANK_VALUE_HIGH = 50;
+constexpr int32_t CHANGE_LOW = -75, CHANGE_HIGH = 60 - RANK_VALUE_LOW;
+// The game modes a quick-save names.
+constexpr int32_t MODE_LOW = static_cast<int32_t>(GameMode::None), MODE_HIGH = static_cast<int32_t>(GameMode::Daily);
 
-// Derived from what the game writes under each key.
+// The store's key catalogue, with what the game writes under each key.
 const Range RANGES[] = {
-    {R::KEY_CURRENT_RANK, 1, R::MAX_RANK},
-    {R::KEY_CURRENT_RANK_VALUE, R::RANK_1_FLOOR, R::RANK_UP_VALUE - 1},
+    {"currentRank", 1, GenerationValues::MAX_RANK},
+    {"currentRankValue", RANK_VALUE_LOW, RANK_VALUE_HIGH},
     // -1 is how the rank manager reads an absent streak, and may have been written back.
-    {R::KEY_STREAK_NUM, -1, ANY_COUNT},
-    {R::KEY_LAST_RESULT_PLAYER_WON, 0, 1},
-    {R::KEY_NUM_WINS, 0, ANY_COUNT},
-    {R::KEY_NUM_LOSSES, 0, ANY_COUNT},
-    {R::KEY_NEW_RANK_REACHED, 0, 1},
-    {R::KEY_PLAYER_WON_PREVIOUS_VALUE, R::RANK_1_FLOOR, R::RANK_UP_VALUE - 1},
-    // A loss moves at most MAX_CHANGE; a win at rank 1 lands on 60 from as low as -50.
-    {R::KEY_CHANGED_AMOUNT, -R::MAX_CHANGE, R::WIN_ON_RANK_1_AMOUNT - R::RANK_1_FLOOR},
-    {R::KEY_RANK_MESSAGE_PLAYED, 0, 1},
+    {"streakNum", -1, ANY_COUNT},
+    {"lastResultPlayerWon", 0, 1},
+    {"numWins", 0, ANY_COUNT},
+    {"numLosses", 0, ANY_COUNT},
+    {"NewRankReached", 0, 1},
+    {"playerWonPreviousValue", RANK_VALUE_LOW, RANK_VALUE_HIGH},
+    {"changedAmount", CHANGE_LOW, CHANGE_HIGH},
+    {"rankMessagePlayedAlready_", 0, 1},
     {"quickPlayOn", 0, 1},
     {"soundVolume", 0, 100},
     {"musicVolume", 0, 100},
     {"saveExists", 0, 1},
     {"saveLoadedCount", 0, ANY_COUNT},
-    {"gameMode", static_cast<int32_t>(GameMode::None), static_cast<int32_t>(GameMode::Daily)},
+    {"gameMode", MODE_LOW, MODE_HIGH},
     {"Stat_", 0, ANY_COUNT},
-    {DailyIsland::KEY_SEED, 0, INT32_MAX},
-    {DailyIsland::KEY_BEST, -1, ANY_COUNT},
-    {DailyIsland::KEY_LAST, 0, ANY_COUNT},
-    {DailyIsland::KEY_PLAYS, 0, ANY_COUNT},
-    {DailyIsland::KEY_BEST_EVER, -1, ANY_COUNT},
+    {"dailySeed", 0, INT32_MAX},
+    {"dailyBestScore", -1, ANY_COUNT},
+    {"dailyLastScore", 0, ANY_COUNT},
+    {"dailyPlays", 0, ANY_COUNT},
+    {"dailyBestEver", -1, ANY_COUNT},
 };
 
 bool Matches(const std::string& pattern, const std::string& key) {
@@ -63,8 +67,8 @@ std::string SaveValueRanges::CheckInt(const std::string& key, int32_t value) {
 
 std::string SaveValueRanges::CheckString(const std::string& key, const std::string& value) {
   // The daily island's dates; the best-ever date is empty until a daily island is finished.
-  bool date = key == DailyIsland::KEY_DATE || key == DailyIsland::KEY_BEST_EVER_DATE;
-  if (date && !value.empty() && !DailyIsland::ValidDate(value))
+  bool date = key == "dailyDate" || key == "dailyBestEverDate";
+  if (date && !value.empty() && !WallClock::IsDate(value))
     return key + " holds '" + value.substr(0, 40) + "', which is not a date";
   return {};
 }
@@ -72,8 +76,7 @@ std::string SaveValueRanges::CheckString(const std::string& key, const std::stri
 const std::vector<std::vector<std::string>>& SaveValueRanges::IntGroups() {
   // The rank record: the rank manager writes all six at every result.
   static const std::vector<std::vector<std::string>> groups = {
-      {R::KEY_CURRENT_RANK, R::KEY_CURRENT_RANK_VALUE, R::KEY_STREAK_NUM, R::KEY_LAST_RESULT_PLAYER_WON, R::KEY_NUM_WINS,
-       R::KEY_NUM_LOSSES},
+      {"currentRank", "currentRankValue", "streakNum", "lastResultPlayerWon", "numWins", "numLosses"},
   };
   return groups;
 }

@@ -12,4 +12,6 @@ class WallClock {
   static std::string UtcStamp();
   // Now in UTC as YYYY-MM-DDTHH:MM:SSZ.
   static std::string UtcIso();
+  // Whether `text` is YYYY-MM-DD naming a real day (from the year 2000 on).
+  static bool IsDate(const std::string& text);
 };

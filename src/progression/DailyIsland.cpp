@@ -5,6 +5,7 @@
 #include "persistence/SaveManager.h"
 #include "platform/Hash.h"
 #include "platform/Session.h"
+#include "platform/WallClock.h"
 #include "rules/LeagueDef.h"
 
 namespace {
@@ -15,18 +16,7 @@ struct DailyChoice {
 
 std::string& DailyIsland::Date() { return Session::Get().State<DailyChoice>().date; }
 
-bool DailyIsland::ValidDate(const std::string& t) {
-  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
-  for (size_t i = 0; i < t.size(); ++i)
-    if (i != 4 && i != 7 && (t[i] < '0' || t[i] > '9')) return false;
-  int year = std::stoi(t.substr(0, 4));
-  int month = std::stoi(t.substr(5, 2));
-  int day = std::stoi(t.substr(8, 2));
-  if (year < 2000 || month < 1 || month > 12 || day < 1) return false;
-  static const int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return day <= DAYS[month - 1] + (month == 2 && leap ? 1 : 0);
-}
+bool DailyIsland::ValidDate(const std::string& text) { return WallClock::IsDate(text); }
 
 std::string DailyIsland::ReadableDate(const std::string& date) {
   if (!ValidDate(date)) return date;

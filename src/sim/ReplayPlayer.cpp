@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "progression/DailyIsland.h"
+#include "sim/SimJson.h"
 #include "sim/SimScript.h"
 
 namespace {
@@ -104,4 +105,28 @@ void ReplayPlayer::StepFrame(Engine& engine) {
   }
   elapsed_ += frame.dt;
   engine.Step(frame.dt);
+}
+
+std::vector<std::string> ReplayPlayer::Differences(const std::string& recordedSummary, const std::string& playedSummary,
+                                                   size_t most) {
+  std::vector<std::string> lines;
+  auto recorded = SimJson::Parse(recordedSummary);
+  auto played = SimJson::Parse(playedSummary);
+  if (!recorded || !played) {
+    lines.push_back("(the recorded state cannot be read to compare it)");
+    return lines;
+  }
+  auto cut = [](std::string t) { return t.size() > 160 ? t.substr(0, 157) + "..." : t; };
+  for (const auto& [key, value] : recorded->Members()) {
+    const SimJson* now = played->Find(key);
+    if (now && *now == value) continue;
+    if (lines.size() == most) {
+      lines.push_back("(and more)");
+      break;
+    }
+    lines.push_back(key + ": recorded " + cut(value.Write()) + ", played " + cut(now ? now->Write() : "nothing"));
+  }
+  // The cells only count in the fingerprint.
+  if (lines.empty()) lines.push_back("(the difference is in the cells)");
+  return lines;
 }

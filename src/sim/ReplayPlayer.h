@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "persistence/ReplayFile.h"
 
@@ -22,6 +23,12 @@ class ReplayPlayer {
 
   // Runs a set-up command of the harness (needed when the replay has any).
   std::function<void(const std::string& line)> runCommand;
+
+  // What differs between the state a replay recorded and the one it played to, one line for
+  // each top-level key of the summaries (at most `most`, each value shortened): "score:
+  // recorded 12, played 9". Both the window and the harness say it when a replay ends differently.
+  static std::vector<std::string> Differences(const std::string& recordedSummary, const std::string& playedSummary,
+                                              size_t most = 8);
 
   // Starts the recorded match on an engine of a fresh Session.
   void Begin(Engine& engine);

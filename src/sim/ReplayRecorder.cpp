@@ -128,10 +128,18 @@ void ReplayRecorder::NoteCommand(const std::string& line) {
 
 void ReplayRecorder::OnStep(double dt) {
   if (!Recording()) return;
-  // The state after the previous frame is the match's end once it is decided.
+  // The state after the previous frame is the match's end once it is decided. When a set-up
+  // command decided it between two frames (a score set by hand), that state is the command's
+  // doing, and a replay holds no events after its last frame: the command goes into the stream
+  // with this frame, and the state after it is the end.
   if (MatchDecided()) {
-    Finish();
-    return;
+    bool commandPending = std::any_of(pending_.begin(), pending_.end(), [](const ReplayFile::Event& e) {
+      return e.kind == ReplayFile::Event::Kind::Command;
+    });
+    if (!commandPending) {
+      Finish();
+      return;
+    }
   }
   if (engine_.screenWidth != lastWidth_ || engine_.screenHeight != lastHeight_) {
     ReplayFile::Event e;

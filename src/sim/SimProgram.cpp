@@ -150,20 +150,8 @@ int SimProgram::PlayReplay(ReplayFile replay, bool verify, std::ostream& out, st
     } else if (verify && hash != player.File().finalHash) {
       err << "welko-sim: the replay ended differently from the recording (fingerprint " << hash << ", recorded "
           << player.File().finalHash << ")\n";
-      // The keys that differ, each shortened; the cells only count in the fingerprint.
-      auto recorded = SimJson::Parse(player.File().finalSummary);
-      auto played = SimJson::Parse(summary);
-      int shown = 0;
-      if (recorded && played)
-        for (const auto& [key, value] : recorded->Members()) {
-          const SimJson* now = played->Find(key);
-          if (now && *now == value) continue;
-          auto cut = [](std::string t) { return t.size() > 160 ? t.substr(0, 157) + "..." : t; };
-          err << "  " << key << ": recorded " << cut(value.Write()) << ", played " << cut(now ? now->Write() : "nothing")
-              << "\n";
-          if (++shown == 8) break;
-        }
-      if (shown == 0) err << "  (the difference is in the cells)\n";
+      for (const std::string& line : ReplayPlayer::Differences(player.File().finalSummary, summary))
+        err << "  " << line << "\n";
       status = SimScript::EXIT_FAILED;
     }
     QuitHarnessEngine(engine);

@@ -125,6 +125,46 @@ TEST_F(BoardTest, GroundDistancesStopAfterSixSteps) {
   EXPECT_EQ(At(9, 10)->groundDistanceCache, 100);  // 7 steps
 }
 
+// The board keeps its last walk and searches again only when something it reads has changed:
+// each of these changes between two calls must show.
+TEST_F(BoardTest, GroundDistancesFollowTheBoardBetweenCalls) {
+  std::vector<HexPoint> land;
+  for (int x = 2; x <= 8; ++x) land.push_back({x, 10});
+  FloodAllBut(land);
+  Spawn(2, 10, ActorType::Welko);
+  Actor* rat = Spawn(4, 10, ActorType::Rat);
+  auto row = [this] {
+    std::vector<int> out;
+    for (int x = 2; x <= 8; ++x) out.push_back(At(x, 10)->groundDistanceCache);
+    return out;
+  };
+  board->CalculateGroundDistances();
+  EXPECT_EQ(row(), (std::vector<int>{0, 1, 100, 100, 100, 100, 100}));
+  // The rat is destroyed: the way is open.
+  Object::DestroyImmediate(rat->object());
+  board->CalculateGroundDistances();
+  EXPECT_EQ(row(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  // A tile drowns, and ice then covers it.
+  At(5, 10)->SetTerrainType(TerrainType::Water);
+  board->CalculateGroundDistances();
+  EXPECT_EQ(row(), (std::vector<int>{0, 1, 2, 100, 100, 100, 100}));
+  At(5, 10)->AddEffect(EffectType::Ice);
+  board->CalculateGroundDistances();
+  EXPECT_EQ(row(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  // A switched-off cell is no ground.
+  At(3, 10)->object()->SetActive(false);
+  board->CalculateGroundDistances();
+  EXPECT_EQ(row(), (std::vector<int>{0, 100, 100, 100, 100, 100, 100}));
+  At(3, 10)->object()->SetActive(true);
+  // The hero steps along: the walk starts from his new cell.
+  Actor* hero = Board::Welko();
+  ASSERT_NE(hero, nullptr);
+  At(2, 10)->RemoveActor(hero);
+  At(8, 10)->AddActor(hero, true, 0);
+  board->CalculateGroundDistances();
+  EXPECT_EQ(row(), (std::vector<int>{6, 5, 4, 3, 2, 1, 0}));
+}
+
 TEST_F(BoardTest, GroundDistancesWithoutAHeroAreAllUnreached) {
   board->CalculateGroundDistances();
   for (Cell* c : board->AllCells()) ASSERT_EQ(c->groundDistanceCache, 100);

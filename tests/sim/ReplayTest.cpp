@@ -166,6 +166,20 @@ TEST(ReplayTest, SetUpCommandsPlayBackAtTheirMoment) {
   EXPECT_EQ(play.status, 0) << play.err;
 }
 
+// A set-up command that decides the match between two frames (a score set by hand) is in the
+// stream, and the replay ends where the recording did.
+TEST(ReplayTest, AMatchDecidedByASetUpCommandReplaysToItsEnd) {
+  TempDir dir;
+  std::string replay = dir / "won.replay";
+  std::string script = WriteScript(dir, "won.welko",
+                                   "store int currentRank 2\nstore int rankMessagePlayedAlready_2 1\nscene game\n"
+                                   "score 100\ntap 10 8\nsettle\nrecord " + replay + "\n");
+  ASSERT_EQ(Sim({script}).status, 0);
+  SimRun play = Sim({"--replay", replay, "--verify"});
+  EXPECT_EQ(play.status, 0) << play.err;
+  EXPECT_NE(play.out.find("\"playerWon\":true"), std::string::npos) << play.out.substr(0, 300);
+}
+
 // Every command of the harness is of one kind or the other: a new one must say whether a replay
 // keeps it as a line to run again or as the input and frames it made.
 TEST(ReplayTest, EveryCommandIsEitherSetUpOrInput) {
@@ -199,7 +213,21 @@ TEST(ReplayTest, VerifyCatchesADifferentEnding) {
   SimRun play = Sim({"--replay", changed, "--verify"});
   EXPECT_EQ(play.status, 1);
   EXPECT_NE(play.err.find("ended differently"), std::string::npos) << play.err;
+  EXPECT_NE(play.err.find("\n  gameOver: recorded true, played false\n"), std::string::npos) << play.err;
   EXPECT_EQ(Sim({"--replay", changed}).status, 0);
+}
+
+// What the window and --verify say when a replay ends differently: each key that differs.
+TEST(ReplayTest, ADifferentEndingNamesWhatDiffers) {
+  const std::string recorded = R"({"score":12,"combo":4,"hero":{"id":1,"x":9,"y":8},"popup":null})";
+  auto lines = ReplayPlayer::Differences(recorded, R"({"score":9,"combo":4,"hero":{"id":1,"x":9,"y":7}})");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "score: recorded 12, played 9");
+  EXPECT_EQ(lines[1], R"(hero: recorded {"id":1,"x":9,"y":8}, played {"id":1,"x":9,"y":7})");
+  EXPECT_EQ(lines[2], "popup: recorded null, played nothing");
+  EXPECT_EQ(ReplayPlayer::Differences(recorded, recorded), std::vector<std::string>{"(the difference is in the cells)"});
+  EXPECT_EQ(ReplayPlayer::Differences(recorded, R"({"score":1,"combo":1,"hero":null})", 2).back(), "(and more)");
+  EXPECT_EQ(ReplayPlayer::Differences("not json", recorded).size(), 1u);
 }
 
 struct BadFile {
