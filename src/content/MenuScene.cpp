@@ -1,13 +1,12 @@
 #include "content/MenuScene.h"
 
-#include "core/Game.h"
-#include "platform/Engine.h"
 #include "content/SceneSetup.h"
 
 #include <algorithm>
 
 #include "content/InterfaceTemplates.h"
 #include "core/Game.h"
+#include "core/KeyBindings.h"
 #include "interface/Button.h"
 #include "interface/ButtonFeedback.h"
 #include "interface/LinkButton.h"
@@ -280,21 +279,24 @@ void BuildControlsScreen(Object* root, MainMenu& menu) {
   controls->screenType = ScreenType::Controls;
   const std::vector<BoundAction> actions = KeyBindings::Actions();
   const size_t perColumn = (actions.size() + 1) / 2;
-  constexpr float ROW_STEP = 40;
+  constexpr float ROW_STEP = 36;
   constexpr float TOP_ROW = 140;
-  constexpr Vec2 KEY_BUTTON{96, 36};
+  constexpr Vec2 KEY_BUTTON{84, 32};
+  constexpr float LABEL_WIDTH = 160;
   for (size_t i = 0; i < actions.size(); ++i) {
     const BoundAction action = actions[i];
-    const float columnX = i < perColumn ? -SCREEN_SIZE.x / 4 : SCREEN_SIZE.x / 4;
+    // Each column's left edge, with a margin inside the panel's half.
+    const float left = (i < perColumn ? -SCREEN_SIZE.x / 2 : 0) + 15;
     const float y = TOP_ROW - ROW_STEP * float(i % perColumn);
     const std::string name = "Controls" + std::to_string(i);
-    Object* label = MenuScene::Make(name + "Label", s, {columnX - 180, y, 0});
+    Object* label = MenuScene::Make(name + "Label", s, {left, y, 0});
     TextLabel* l = MenuScene::AddLabel(label, KeyBindings::ActionLabel(action), 20, order);
     l->alignment = TextAlign::Left;
     for (int place = 0; place < KeyBindings::KEYS_PER_ACTION; ++place) {
       Ref<ScreenControls> ref(controls);
+      const float x = left + LABEL_WIDTH + KEY_BUTTON.x / 2 + (KEY_BUTTON.x + 8) * float(place);
       Object* button = MenuScene::MakeButton(
-          name + "Key" + std::to_string(place), s, {columnX + 10 + (KEY_BUTTON.x + 8) * float(place), y, 0},
+          name + "Key" + std::to_string(place), s, {x, y, 0},
           "hud_defaultbutton", "-", KEY_BUTTON, [ref, action, place] {
             if (ScreenControls* c = ref.Get()) c->HandleKeyClicked(action, place);
           },
@@ -327,11 +329,12 @@ void BuildHelpScreen(Object* root, MainMenu& menu) {
   MenuScene::AddLabel(text,
                       verb + " a tile next to Prince Welko to walk, or a monster next to him to bump it.\n" +
                           (touch ? std::string()
-                                 : std::string("Keys: numeric keypad 7 9 4 6 1 3, or U I H K N M round J.\n")) +
+                                 : "Keys: " + KeyBindings::MoveKeysOr("numeric keypad 7 9 4 6 1 3, or U I H K N M round J") +
+                                       ".\n") +
                           "A bumped monster is pushed one tile away, and on ice it slides on;\n"
                           "in the water, a vortex or the fire it is gone.\n"
                           "Kills fill the combo: the fuller it is, the more a kill is worth.\n"
-                          "Spells" + (touch ? std::string() : std::string(" (Q W E R T)")) +
+                          "Spells" + (touch ? std::string() : " (" + KeyBindings::SpellKeys() + ")") +
                           " move monsters too; power tiles recharge them.\n"
                           "Every hit costs a pip of the barrier. Reach the goal before it breaks!\n" +
                           (touch ? "The ? button explains anything you tap."

@@ -78,7 +78,8 @@ bool MatchDecided() { return Game::HasPrivateInstance() && Game::Instance().IsGa
 
 // The info line in help mode: what to do, how to leave, and on the desktop the moving keys.
 constexpr const char* HELP_LINE_DESKTOP =
-    "Help mode: click anything to learn about it; ? or Escape to leave. Move with keypad 7 9 4 6 1 3 or U I H K N M.";
+    "Help mode: click anything to learn about it; ? or Escape to leave. Move with ";
+constexpr const char* HELP_LINE_MOVE_KEYS = "keypad 7 9 4 6 1 3 or U I H K N M";
 constexpr const char* HELP_LINE_TOUCH = "Help mode: tap anything to learn about it; tap ? again to leave.";
 
 // What help mode says of the tiles that kill.
@@ -584,7 +585,11 @@ void InputManager::HandleHelpClicked() {
     if (game) game->SetInfoText("Help mode is off.", false);
   } else if (inputState == InputState::Playing) {
     GoToState(InputState::Help);
-    if (game) game->SetInfoText(SaveManager::IsMobileBuild() ? HELP_LINE_TOUCH : HELP_LINE_DESKTOP, false);
+    if (game)
+      game->SetInfoText(SaveManager::IsMobileBuild()
+                            ? std::string(HELP_LINE_TOUCH)
+                            : HELP_LINE_DESKTOP + KeyBindings::MoveKeysOr(HELP_LINE_MOVE_KEYS) + ".",
+                        false);
   }
 }
 

@@ -25,6 +25,10 @@ static_assert(std::size(DEFAULTS) == size_t(BoundAction::Count));
 constexpr Direction MOVE_DIRECTIONS[] = {Direction::UpLeft,   Direction::UpRight,  Direction::Left,
                                          Direction::Right,    Direction::DownLeft, Direction::DownRight};
 
+constexpr BoundAction ACTION_ORDER_MOVES[] = {BoundAction::MoveUpLeft, BoundAction::MoveUpRight,
+                                             BoundAction::MoveLeft,   BoundAction::MoveRight,
+                                             BoundAction::MoveDownLeft, BoundAction::MoveDownRight};
+
 size_t Index(BoundAction a) { return size_t(a); }
 
 std::optional<KeyBindings::Keys> Parse(const std::string& text) {
@@ -142,6 +146,32 @@ void KeyBindings::ResetToDefaults() {
 std::string KeyBindings::KeyText(Key key) {
   if (key == Key::None) return "none";
   return KeyName(key);
+}
+
+std::string KeyBindings::MoveKeysOr(const std::string& defaults) {
+  const std::vector<BoundAction> moves(std::begin(ACTION_ORDER_MOVES), std::end(ACTION_ORDER_MOVES));
+  bool changed = false;
+  for (BoundAction a : moves) changed = changed || KeysOf(a) != Defaults(a);
+  if (!changed) return defaults;
+  std::string text = "keys";
+  for (int place = 0; place < KEYS_PER_ACTION; ++place) {
+    std::string row;
+    bool any = false;
+    for (BoundAction a : moves) {
+      Key k = KeysOf(a)[size_t(place)];
+      any = any || k != Key::None;
+      row += " " + (k == Key::None ? std::string("-") : KeyName(k));
+    }
+    if (any) text += (place == 0 ? "" : ", or") + row;
+  }
+  return text;
+}
+
+std::string KeyBindings::SpellKeys() {
+  std::string out;
+  for (int i = int(BoundAction::Spell1); i <= int(BoundAction::Spell5); ++i)
+    out += (out.empty() ? "" : " ") + KeyText(KeysOf(BoundAction(i))[0]);
+  return out;
 }
 
 std::string KeyBindings::KeysText(BoundAction action) {

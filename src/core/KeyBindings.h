@@ -58,5 +58,11 @@ class KeyBindings {
   // How the keys read on a label: "7 / U", or "none".
   static std::string KeysText(BoundAction action);
   static std::string KeyText(Key key);
+  // The six move keys as the tips and help list them, in the order up-left, up-right, left,
+  // right, down-left, down-right ("keys W E A D Z X, or U I H K N M"), or `defaults` (the
+  // text's own words for the game's keys) while the player has changed none of them.
+  static std::string MoveKeysOr(const std::string& defaults);
+  // The five spell keys, first keys only ("Q W E R T").
+  static std::string SpellKeys();
   static bool Bindable(Key key);
 };

@@ -16,7 +16,7 @@ class TextLabel;
 
 class ScreenControls : public MainMenuScreen {
  public:
-  static constexpr const char* WAITING_TEXT = "press a key";
+  static constexpr const char* WAITING_TEXT = "press...";
   static constexpr const char* HINT_TEXT = "Click a key to change it. Escape gives up.";
 
   // A key's button label, by action and place.
