@@ -293,8 +293,8 @@ void RegisterPopups() {
       const int cOrder = T::POPUP_ORDER + 10;
       AddRect(confirm, "Back", {700, 300}, PANEL.WithAlpha(1), cOrder);
       AddClickArea(confirm, {700, 300}, BUTTON_DEPTH + 1);
-      AddLabel(Make("Text", confirm, {0, 70, 0}), "Are you sure? Leaving a ranked match counts as a loss.", 24,
-               cOrder + 1, 620);
+      options->confirmText =
+          AddLabel(Make("Text", confirm, {0, 60, 0}), PopupOptions::ConfirmWords(GameMode::Ranked), 24, cOrder + 1, 620);
       options->okButton = MakeTextButton(confirm, "OptionsConfirmOK", "Yes", {-120, -70, 0}, cOrder + 2);
       options->backButton = MakeTextButton(confirm, "OptionsConfirmBack", "No", {120, -70, 0}, cOrder + 2);
       for (UiItem* b : {options->okButton.Get(), options->backButton.Get()})

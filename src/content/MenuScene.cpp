@@ -38,6 +38,9 @@ constexpr Color PANEL{0.10f, 0.16f, 0.30f, 0.88f};
 constexpr Color PANEL_DARK{0.05f, 0.09f, 0.18f, 0.92f};
 constexpr Color SOFT_WHITE{1, 1, 1, 0.85f};
 constexpr Vec2 SCREEN_SIZE{780, 470};
+// The rank panel shown in the match after the end screens: low enough to clear the HUD's top
+// corners, whose lowest edge is 154 below the top of the screen.
+constexpr float RANK_PANEL_HEIGHT = 390;
 
 // A button's words fade with its picture.
 class LabelFollowsPicture : public Component {
@@ -392,20 +395,23 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
   Object* s = Make(inMatch ? "RankScreen" : "PlayScreen", root);
   // After a match the HUD and the board below stay out of reach.
   if (inMatch) MakeBlocker("Blocker", s, Color{0, 0, 0, 0.35f}, order - 1);
-  // In the match the panel is solid: the board behind it would only be noise.
-  AddPanel(s, SCREEN_SIZE, inMatch ? PANEL_DARK.WithAlpha(1) : PANEL, order);
+  // In the match the panel is solid: the board behind it would only be noise. It is lower there,
+  // so that it clears the HUD's corners (the league frame, the score and the combo meter).
+  const Vec2 size = inMatch ? Vec2{SCREEN_SIZE.x, RANK_PANEL_HEIGHT} : SCREEN_SIZE;
+  const float squeeze = inMatch ? 0.8f : 1.f;
+  AddPanel(s, size, inMatch ? PANEL_DARK.WithAlpha(1) : PANEL, order);
   // Filled while inactive: its showing step reads the labels.
   s->SetActive(false);
   auto* play = s->AddComponent<ScreenPlay>();
   play->screenType = ScreenType::Play;
   const int top = order + 2;
 
-  Object* rank = Make("RankText", s, {0, 170, 0});
+  Object* rank = Make("RankText", s, {0, 170 * squeeze, 0});
   play->rankText = AddLabel(rank, "", 32, top);
   play->rankText->bold = true;
 
   const float barWidth = 420;
-  Object* barRoot = Make("RankBar", s, {0, 80, 0});
+  Object* barRoot = Make("RankBar", s, {0, 80 * squeeze, 0});
   AddPanel(barRoot, {barWidth + 8, 34}, Color{0, 0, 0, 0.55f}, top);
   auto* bar = barRoot->AddComponent<ScreenProgressBar>();
   bar->width = barWidth;
@@ -425,10 +431,10 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
 
   Object* goal = Make("ScoreGoalText", s, {0, 0, 0});
   play->scoreGoalText = AddLabel(goal, "", 28, top);
-  Object* streak = Make("StreakText", s, {0, -66, 0});
+  Object* streak = Make("StreakText", s, {0, -66 * (inMatch ? 0.95f : 1.f), 0});
   play->streakText = AddLabel(streak, "", 26, top, Color{1, 0.9f, 0.45f, 1});
 
-  const float rowY = -SCREEN_SIZE.y / 2 + 70;
+  const float rowY = -size.y / 2 + (inMatch ? 60 : 70);
   Object* row = Make("ButtonRow", s, {0, rowY, 0});
   auto* centre = row->AddComponent<CentreRow>();
   Object* placement = MakeButton(inMatch ? "RankPlacement" : "PlayPlacement", row, {0, 0, 0}, "hud_defaultbutton",
@@ -440,8 +446,9 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
   play->placementMatchButton = placement;
 
   if (inMatch) {
-    Object* again = MakeButton("RankPlayAgain", row, {0, 0, 0}, "hud_playbutton", "", {200, 64},
-                               Call(play, &ScreenPlay::HandlePlayClicked), top);
+    // Both words are labels, so that they sit at one height.
+    Object* again = MakeButton("RankPlayAgain", row, {0, 0, 0}, "hud_defaultbutton", "Play", {200, 64},
+                               Call(play, &ScreenPlay::HandlePlayClicked), top, 24);
     Object* menuButton = MakeButton("RankMainMenu", row, {0, 0, 0}, "hud_defaultbutton", "Main Menu", {200, 64},
                                     Call(play, &ScreenPlay::HandleMainMenuClicked), top, 24);
     centre->Add(again, 200);

@@ -251,6 +251,8 @@ void InputManager::GameInput() {
   }
   // A press or release on an interface control belongs to that control, not to the tile under it.
   bool overInterface = engine.ui().PointerOverInterface();
+  if (inputState == InputState::UsingPower)
+    Deps().spells.PreviewPowerAt(Deps().spells.CurrentPowerType(), overInterface ? nullptr : cell);
 
   if (in.GetMouseButtonDown(0) && inputState != InputState::UsingPower && cell && !overInterface)
     ShowCellIfAdjacent(cell);

@@ -21,6 +21,9 @@ class MatchSpells {
   virtual void ShowPowerTargets(PowerType type, Cell* heroCell) = 0;
   // A click on a cell while a spell is aimed.
   virtual void PowerCellClicked(PowerType type, Cell* cell) = 0;
+  // While a spell is aimed, every frame: the tile under the pointer (or none), for the spells that
+  // show what a click there would do.
+  virtual void PreviewPowerAt(PowerType type, Cell* cell) = 0;
   virtual void FinishFloePower() = 0;
   virtual void ShowFloePattern(Cell* cell) = 0;
   virtual std::string PowerName(PowerType type) const = 0;

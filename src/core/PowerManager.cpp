@@ -25,6 +25,7 @@ std::string Upper(std::string s) {
 
 void PowerManager::ShowPowerTargets(PowerType type, Cell* heroCell) { PowerTargeting::ShowTargets(type, heroCell); }
 void PowerManager::PowerCellClicked(PowerType type, Cell* cell) { PowerTargeting::HandleClick(type, cell); }
+void PowerManager::PreviewPowerAt(PowerType type, Cell* cell) { PowerTargeting::PreviewAt(type, cell); }
 void PowerManager::FinishFloePower() { PowerTargeting::FinishFloePower(); }
 void PowerManager::ShowFloePattern(Cell* cell) { PowerTargeting::ShowFloePattern(cell); }
 std::string PowerManager::PowerName(PowerType type) const { return Power::GetPowerName(type); }

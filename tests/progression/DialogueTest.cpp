@@ -56,6 +56,7 @@ struct QuietMatch : MatchPopups, MatchSpells, MatchMusic, MatchResources, MatchE
   void TryKeyCode(Key) override {}
   void ShowPowerTargets(PowerType, Cell*) override {}
   void PowerCellClicked(PowerType, Cell*) override {}
+  void PreviewPowerAt(PowerType, Cell*) override {}
   void FinishFloePower() override {}
   void ShowFloePattern(Cell*) override {}
   std::string PowerName(PowerType) const override { return ""; }
