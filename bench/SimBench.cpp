@@ -1,12 +1,13 @@
 // The headless harness: settled bot turns per second (the scene loads between matches are not
 // timed), with and without the fast-forward of quiet frames, and the cost of one headless frame
-// of a rank-12 match.
+// of a rank-12 match and of the rules' digest of one.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "BenchHarness.h"
 #include "platform/Engine.h"
+#include "sim/SceneDigest.h"
 
 namespace {
 std::string MatchStart(int rank, int seed) {
@@ -78,4 +79,22 @@ void BM_HeadlessFrame(benchmark::State& state) {
   for (auto _ : state) h.engine().Step(1.0 / 60.0);
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+// The rules' digest of a rank-12 match, as a golden replay's trace takes it after every frame:
+// read from the scene (arg 0), or read, written out and hashed (arg 1).
+void BM_SceneDigest(benchmark::State& state) {
+  BenchHarness h;
+  if (!h.Run(MatchStart(12, 4) + "bot 3\n")) {
+    state.SkipWithError("the match did not start");
+    return;
+  }
+  std::string text;
+  for (auto _ : state) {
+    rules::Digest d = SceneDigest::Extract(h.engine());
+    if (state.range(0)) benchmark::DoNotOptimize(SceneDigest::Hash(d, text));
+    benchmark::DoNotOptimize(d);
+  }
+  state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(BM_SceneDigest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -6,4 +6,6 @@
 class MainMenuScreen : public Findable {
  public:
   ScreenType screenType = ScreenType::None;
+  // While true, Escape is this screen's (it gives up waiting for a key) and asks nothing more.
+  virtual bool TakesEscape() const { return false; }
 };
