@@ -90,8 +90,9 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   void EnsureGameOverCheck();
   void UpdatePanicButton();
   void TryKeyboardHotkey();
-  // The six directions on the keyboard: the numeric keypad's 7 9 4 6 1 3 and, for laptops,
-  // U I H K N M round J. A key moves or bumps as a click on that neighbour would.
+  // The six directions on the keyboard, as bound (by default the numeric keypad's 7 9 4 6 1 3
+  // and, for laptops, U I H K N M round J). A key moves or bumps as a click on that neighbour
+  // would.
   void TryKeyboardMove();
   static Direction DirectionForKey(Key key);
   void TryShowHelp(Cell* cell);

@@ -16,7 +16,8 @@ class MatchSpells {
   virtual PowerType CurrentPowerType() const = 0;
   // Whether the direction buttons count (no spell, or one other than Jump and Snowball).
   virtual bool UsePieInput() const = 0;
-  virtual void TryKeyCode(Key key) = 0;
+  // The key of a spell button (slot 0-4) was pressed: a press of that button.
+  virtual void TrySpellSlot(int slot) = 0;
   // Shows the targets of the spell being aimed, from the hero's cell.
   virtual void ShowPowerTargets(PowerType type, Cell* heroCell) = 0;
   // A click on a cell while a spell is aimed.

@@ -1,6 +1,7 @@
 #include "interface/MainMenu.h"
 
 #include "core/Game.h"
+#include "foundation/ReducedMotion.h"
 #include "interface/Button.h"
 #include "interface/MainMenuScreen.h"
 #include "interface/PopupManager.h"
@@ -28,12 +29,17 @@ void MainMenu::OnDestroy() {
 }
 
 void MainMenu::Update() {
-  if (Engine::Get().input().GetKeyUp(Key::Escape)) HandleExitClicked();
+  if (!Engine::Get().input().GetKeyUp(Key::Escape)) return;
+  for (auto& s : screens)
+    if (MainMenuScreen* screen = s.Get(); screen && screen->object()->activeInHierarchy() && screen->TakesEscape())
+      return;
+  HandleExitClicked();
 }
 
 void MainMenu::RefreshMainMenu() {
   Game::Mode() = GameMode::Ranked;
   SoundManager::LoadSoundValues();
+  ReducedMotion::On() = SaveManager::GetBool(ReducedMotion::KEY, false);
   if (SpriteRenderer* logo = logoSprite.Get()) logo->color = TRANSPARENT_WHITE;
   for (auto& b : mainButtons)
     if (Button* button = b.Get()) {
