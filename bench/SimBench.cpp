@@ -1,12 +1,13 @@
 // The headless harness: settled bot turns per second (the scene loads between matches are not
 // timed), with and without the fast-forward of quiet frames, and the cost of one headless frame
-// of a rank-12 match.
+// of a rank-12 match and of the rules' digest of one.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "BenchHarness.h"
 #include "platform/Engine.h"
+#include "sim/SceneDigest.h"
 
 namespace {
 std::string MatchStart(int rank, int seed) {
@@ -50,6 +51,23 @@ BENCHMARK(BM_BotTurns)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 
+// Loading the match scene of a rank-12 match headless (board, monsters, HUD), in a process
+// whose art and sounds are registered already: what each `scene game` of a script costs.
+void BM_MatchSceneLoad(benchmark::State& state) {
+  BenchHarness h;
+  int seed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bool cleared = h.Run("store clear\nstore int currentRank 12\nseed " + std::to_string(++seed) + "\n");
+    state.ResumeTiming();
+    if (!cleared || !h.Run("scene game\n")) {
+      state.SkipWithError("the match did not load");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_MatchSceneLoad)->Unit(benchmark::kMillisecond);
+
 // One 1/60 s frame of a rank-12 match left alone after a few turns (idle animations, the HUD,
 // the pointer's hit test).
 void BM_HeadlessFrame(benchmark::State& state) {
@@ -61,4 +79,22 @@ void BM_HeadlessFrame(benchmark::State& state) {
   for (auto _ : state) h.engine().Step(1.0 / 60.0);
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+// The rules' digest of a rank-12 match, as a golden replay's trace takes it after every frame:
+// read from the scene (arg 0), or read, written out and hashed (arg 1).
+void BM_SceneDigest(benchmark::State& state) {
+  BenchHarness h;
+  if (!h.Run(MatchStart(12, 4) + "bot 3\n")) {
+    state.SkipWithError("the match did not start");
+    return;
+  }
+  std::string text;
+  for (auto _ : state) {
+    rules::Digest d = SceneDigest::Extract(h.engine());
+    if (state.range(0)) benchmark::DoNotOptimize(SceneDigest::Hash(d, text));
+    benchmark::DoNotOptimize(d);
+  }
+  state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(BM_SceneDigest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace

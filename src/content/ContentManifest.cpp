@@ -79,6 +79,7 @@ std::vector<std::string> ContentManifest::Sprites() {
     for (PowerType p : spells)
       for (const char* face : {"_on", "_press", "_dark"}) s.push_back("hud_skillicon_" + PowerTypeName(p) + face);
   for (Direction d : kMainDirections) s.push_back("overlay_arrow_ice_" + Lower(DirectionName(d)));
+  for (Direction d : kMainDirections) s.push_back("overlay_arrow_turn_" + Lower(DirectionName(d)));
   for (const char* pips : {"pip_twox", "pip_threex", "pip_fourx", "pip_fivex"}) s.push_back(std::string(pips) + "_empty");
   for (ResourceType r : ResourceDef::AllTypes()) s.push_back(ResourceDef::GetResourceSprite(r));
   // The inline digits of the score label, and the slash after the score.

@@ -35,12 +35,21 @@ class EndScoreLine : public Component {
     if (!game) return;
     const std::string rival = LeagueDef::GetLeagueRival(game->currentLeague);
     const std::string s = std::to_string(game->currentScore), g = std::to_string(game->scoreGoal);
+    const GameMode mode = Game::Mode();
     if (TextLabel* t = score.Get())
-      t->text = victory ? "Final score " + s + " of " + g + ": you beat " + rival + "!"
-                        : "Final score " + s + " of the " + g + " needed to beat " + rival + ".";
-    if (TextLabel* t = reason.Get())
-      t->text = game->resigned ? "You resigned. Leaving a ranked match counts as a loss."
-                               : "The barrier broke. Try again!";
+      t->text = mode == GameMode::Placement ? "Final score " + s + "."
+                : victory                   ? "Final score " + s + " of " + g + ": you beat " + rival + "!"
+                                            : "Final score " + s + " of the " + g + " needed to beat " + rival + ".";
+    if (TextLabel* t = reason.Get()) t->text = game->resigned ? ResignWords(mode) : "The barrier broke. Try again!";
+  }
+
+  // What a resign cost, in the words of each mode.
+  static std::string ResignWords(GameMode mode) {
+    switch (mode) {
+      case GameMode::Placement: return "You left the placement match. Nobody was placed: your rank stays as it was.";
+      case GameMode::Daily: return "You resigned today's island. It counts as played, with your score.";
+      default: return "You resigned. Leaving a ranked match counts as a loss.";
+    }
   }
 };
 
@@ -74,7 +83,7 @@ Object* OkButton(const std::string& name, Object* screen, std::function<void()> 
 // recorded, "Save replay" to keep this one for good. Both appear with the rest of the screen.
 void AddMatchExtras(Object* screen, std::vector<Ref<Object>>& reveal, Color noteColor, ReplayShelf& shelf) {
   Object* note = MenuScene::Make("MatchNote", screen, {0, -160, 0});
-  MenuScene::AddLabel(note, "", 26, EndScreens::END_ORDER + 2, noteColor);
+  MenuScene::AddLabel(note, "", 26, EndScreens::END_ORDER + 2, noteColor, 880);
   reveal.emplace_back(note);
   if (!shelf.Records()) return;
   Object* save = MenuScene::MakeButton("SaveReplay", screen, {0, -330, 0}, "hud_defaultbutton", "Save replay",
@@ -167,11 +176,13 @@ DefeatScreen* EndScreens::BuildDefeat(Object* root, Object* rankScreen, ReplaySh
   d->fadeSprite = Backdrop(s)->GetComponent<SpriteRenderer>();
   Object* title = MenuScene::Make("Title", s, {0, 120, 0});
   d->defeatSprite = MenuScene::AddSprite(title, "title_defeat", EndScreens::END_ORDER + 3, Color{1, 1, 1, 0});
+  // The panel holds two lines of the reason (a resign says what it cost) over the final score.
   Object* reveal = MenuScene::Make("Words", s, {0, -20, 0});
-  MenuScene::AddPanel(reveal, {640, 150}, Color{0.10f, 0.16f, 0.30f, 0.92f}, EndScreens::END_ORDER + 1);
-  Object* why = MenuScene::Make("Reason", reveal, {0, 30, 0});
-  TextLabel* reason = MenuScene::AddLabel(why, "The barrier broke. Try again!", 28, EndScreens::END_ORDER + 2);
-  Object* final = MenuScene::Make("FinalScore", reveal, {0, -28, 0});
+  MenuScene::AddPanel(reveal, {640, 170}, Color{0.10f, 0.16f, 0.30f, 0.92f}, EndScreens::END_ORDER + 1);
+  Object* why = MenuScene::Make("Reason", reveal, {0, 25, 0});
+  TextLabel* reason =
+      MenuScene::AddLabel(why, "The barrier broke. Try again!", 28, EndScreens::END_ORDER + 2, Color::White(), 600);
+  Object* final = MenuScene::Make("FinalScore", reveal, {0, -45, 0});
   TextLabel* finalLabel = MenuScene::AddLabel(final, "", 24, EndScreens::END_ORDER + 2, Color{1, 0.9f, 0.45f, 1}, 600);
   auto* line = reveal->AddComponent<EndScoreLine>();
   line->score = finalLabel;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/audio/SoundLibrary.h"
+#include "core/KeyBindings.h"
 #include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
@@ -65,7 +66,9 @@ std::vector<HelpPage> MoreHelpPages() {
   const std::string verb = SaveManager::IsMobileBuild() ? "Tap" : "Click";
   const std::string keys = SaveManager::IsMobileBuild()
                                ? std::string()
-                               : " On the keyboard the numeric keypad's 7 9 4 6 1 3, or U I H K N M round J, do the same.";
+                               : " On the keyboard " +
+                                     KeyBindings::MoveKeysOr("the numeric keypad's 7 9 4 6 1 3, or U I H K N M round J") +
+                                     ", do the same.";
   return {
       {"Moving and Bumping",
        verb + " a tile next to Prince Welko to walk there, or a monster next to him to bump it." + keys +
@@ -88,7 +91,7 @@ std::vector<HelpPage> MoreHelpPages() {
        "for one pip.",
        {"pip_barrier", "brute", "troggle"}},
       {"Spells, Power Tiles and Runes",
-       "Your spell buttons" + std::string(SaveManager::IsMobileBuild() ? "" : " (keys Q W E R T)") +
+       "Your spell buttons" + (SaveManager::IsMobileBuild() ? std::string() : " (keys " + KeyBindings::SpellKeys() + ")") +
            " move monsters too: choose one, then " + Helpers::Lower(verb) +
            " a highlighted tile. A used spell recharges on power tiles: each step on one brings every spell a step "
            "nearer, and the tile is spent. A rune picked up on the island is a spell for one use.",
@@ -293,8 +296,8 @@ void RegisterPopups() {
       const int cOrder = T::POPUP_ORDER + 10;
       AddRect(confirm, "Back", {700, 300}, PANEL.WithAlpha(1), cOrder);
       AddClickArea(confirm, {700, 300}, BUTTON_DEPTH + 1);
-      AddLabel(Make("Text", confirm, {0, 70, 0}), "Are you sure? Leaving a ranked match counts as a loss.", 24,
-               cOrder + 1, 620);
+      options->confirmText =
+          AddLabel(Make("Text", confirm, {0, 60, 0}), PopupOptions::ConfirmWords(GameMode::Ranked), 24, cOrder + 1, 620);
       options->okButton = MakeTextButton(confirm, "OptionsConfirmOK", "Yes", {-120, -70, 0}, cOrder + 2);
       options->backButton = MakeTextButton(confirm, "OptionsConfirmBack", "No", {120, -70, 0}, cOrder + 2);
       for (UiItem* b : {options->okButton.Get(), options->backButton.Get()})

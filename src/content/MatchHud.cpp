@@ -334,17 +334,35 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
                {"Your league's rival and your teacher Quillsh speak here, and the game's hints show here too.",
                 "Beat your rival's score to win the match and climb the ranks."});
 
-  // Top right: score over goal, then the combo bar with its multiplier.
+  // Top right: score over goal, then the combo bar with its multiplier. A placement match has no
+  // goal: its score stands beside words that say what to do instead.
+  const GameMode mode = Game::Mode();
   Object* score = Make("Score", root);
   hud->Anchor(score, {1, 1}, {-190, -52});
   AddPanel(score, {340, 76}, PANEL, HUD_ORDER - 1);
-  Object* current = Make("CurrentScore", score, {18, 0, 0});
-  game->currentScoreText = AddLabel(current, "", 46, TextAlign::Right, HUD_ORDER + 1);
-  Object* goal = Make("ScoreGoal", score, {18, 0, 0});
-  game->scoreGoalText = AddLabel(goal, "", 46, TextAlign::Left, HUD_ORDER + 1);
-  ExplainPanel(score, {340, 76}, inputRef, "Score",
-               {"Your score, and after the slash the goal: your rival's score.",
-                "Reach it before your barrier breaks to win the match."});
+  if (mode == GameMode::Placement) {
+    Object* current = Make("CurrentScore", score, {-50, 0, 0});
+    game->currentScoreText = AddLabel(current, "", 46, TextAlign::Right, HUD_ORDER + 1);
+    Object* goal = Make("ScoreGoal", score, {-30, 0, 0});
+    game->scoreGoalText = AddLabel(goal, "", 22, TextAlign::Left, HUD_ORDER + 1, Color::White(), 150);
+    ExplainPanel(score, {340, 76}, inputRef, "Score",
+                 {"Your score. A placement match has no goal to reach: score as much as you can before your "
+                  "barrier breaks.",
+                  "The final score sets your rank."});
+  } else {
+    Object* current = Make("CurrentScore", score, {18, 0, 0});
+    game->currentScoreText = AddLabel(current, "", 46, TextAlign::Right, HUD_ORDER + 1);
+    Object* goal = Make("ScoreGoal", score, {18, 0, 0});
+    game->scoreGoalText = AddLabel(goal, "", 46, TextAlign::Left, HUD_ORDER + 1);
+    if (mode == GameMode::Daily)
+      ExplainPanel(score, {340, 76}, inputRef, "Score",
+                   {"Your score, and after the slash today's goal.",
+                    "Reach it before your barrier breaks to win today's island."});
+    else
+      ExplainPanel(score, {340, 76}, inputRef, "Score",
+                   {"Your score, and after the slash the goal: your rival's score.",
+                    "Reach it before your barrier breaks to win the match."});
+  }
 
   Object* combo = Make("Combo", root);
   hud->Anchor(combo, {1, 1}, {-190, -126});
@@ -396,9 +414,31 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
     if (inputRef) inputRef->HandleOptionsClicked();
   }, HUD_ORDER + 4, 30);
   options->transform.localPosition = {-66, 0, 0};
+  const char* leaving = mode == GameMode::Placement ? "Leaving a placement match early places nobody: your rank stays as it is."
+                       : mode == GameMode::Daily   ? "Leaving today's island early counts it as played, with your score."
+                       : mode == GameMode::Guided  ? "Leaving the lesson costs nothing."
+                                                   : "Leaving a ranked match early counts as a loss.";
   ExplainButton(options, inputRef, "Options",
-                {"Opens the options (Escape does too): quick play, restart or resign.",
-                 "Leaving a ranked match early counts as a loss."});
+                {mode == GameMode::Placement ? "Opens the options (Escape does too): quick play or resign."
+                                             : "Opens the options (Escape does too): quick play, restart or resign.",
+                 leaving});
+  // The daily island says what it is under the controls: unranked, with a goal to reach. It keeps
+  // to the right edge, clear of the rank panel shown after the match.
+  if (mode == GameMode::Daily) {
+    Object* tag = Make("DailyTag", root);
+    hud->Anchor(tag, {1, 1}, {-125, -300});
+    AddPanel(tag, {210, 78}, PANEL, HUD_ORDER - 1);
+    TextLabel* name = AddLabel(Make("Name", tag, {0, 22, 0}), "Daily island", 19, TextAlign::Center, HUD_ORDER + 1,
+                               Color{1.f, 0.86f, 0.3f, 1}, 200);
+    name->bold = true;
+    AddLabel(Make("Unranked", tag, {0, 0, 0}), "unranked", 17, TextAlign::Center, HUD_ORDER + 1, Color::White(), 200);
+    AddLabel(Make("Goal", tag, {0, -21, 0}), "reach the goal to win", 17, TextAlign::Center, HUD_ORDER + 1,
+             Color::White(), 200);
+    ExplainPanel(tag, {210, 78}, inputRef, "Daily island",
+                 {"Today's island: every player gets the same island, monsters and spells on this date.",
+                  "It is unranked: win or lose, your rank stays as it is. Reach the goal after the slash before "
+                  "your barrier breaks to win; your best score of the day is kept on the play screen."});
+  }
   Object* panic = MakeButton("panic", root, "hud_defaultbutton", "No moves!", {220, 64}, [inputRef] {
     if (inputRef) inputRef->HandlePanicButtonClicked();
   }, HUD_ORDER + 4);

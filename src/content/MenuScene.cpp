@@ -1,19 +1,19 @@
 #include "content/MenuScene.h"
 
-#include "core/Game.h"
-#include "platform/Engine.h"
 #include "content/SceneSetup.h"
 
 #include <algorithm>
 
 #include "content/InterfaceTemplates.h"
 #include "core/Game.h"
+#include "core/KeyBindings.h"
 #include "interface/Button.h"
 #include "interface/ButtonFeedback.h"
 #include "interface/LinkButton.h"
 #include "interface/MainMenu.h"
 #include "interface/MainMenuScreen.h"
 #include "interface/PopupManager.h"
+#include "interface/ScreenControls.h"
 #include "interface/ScreenEdgeAnchor.h"
 #include "interface/ScreenPlay.h"
 #include "interface/ScreenProgressBar.h"
@@ -38,6 +38,9 @@ constexpr Color PANEL{0.10f, 0.16f, 0.30f, 0.88f};
 constexpr Color PANEL_DARK{0.05f, 0.09f, 0.18f, 0.92f};
 constexpr Color SOFT_WHITE{1, 1, 1, 0.85f};
 constexpr Vec2 SCREEN_SIZE{780, 470};
+// The rank panel shown in the match after the end screens: low enough to clear the HUD's top
+// corners, whose lowest edge is 154 below the top of the screen.
+constexpr float RANK_PANEL_HEIGHT = 390;
 
 // A button's words fade with its picture.
 class LabelFollowsPicture : public Component {
@@ -235,6 +238,15 @@ void BuildSettingsScreen(Object* root, MainMenu& menu) {
                                             {120, 48}, Call(settings, &ScreenSettings::HandleMuteMusicButton), order, 22);
   settings->muteMusicLabel = muteLabel(muteMusic);
   settings->quickPlayToggle = MakeToggle("SettingsQuickPlay", s, {left + 18, 12, 0}, "Quick Play", order);
+  // The keys of the match, on the desktop.
+  if (!SaveManager::IsMobileBuild()) {
+    Ref<MainMenu> menuRef(&menu);
+    MenuScene::MakeButton("SettingsControls", s, {150, 12, 0}, "hud_defaultbutton", "Controls", {240, 56},
+                          [menuRef] {
+                            if (menuRef) menuRef->ShowControlsScreen();
+                          },
+                          order, 24);
+  }
   MenuScene::MakeButton("SettingsSetRank", s, {-150, -60, 0}, "hud_defaultbutton", "Set Rank", {240, 56},
                         Call(settings, &ScreenSettings::HandleSetRankButtonClicked), order, 24);
   MenuScene::MakeButton("SettingsPlacement", s, {150, -60, 0}, "hud_defaultbutton", "Placement Match", {240, 56},
@@ -258,6 +270,58 @@ void BuildSettingsScreen(Object* root, MainMenu& menu) {
   menu.screens.emplace_back(settings);
 }
 
+// Every action of the match with its two keys, in two columns, and the reset below.
+void BuildControlsScreen(Object* root, MainMenu& menu) {
+  Object* s = MenuScene::Make("ControlsScreen", root);
+  MenuScene::AddPanel(s, SCREEN_SIZE, PANEL, MenuScene::MENU_ORDER);
+  Title(s, "Controls");
+  const int order = MenuScene::MENU_ORDER + 2;
+  // Filled while inactive: its showing step reads the labels.
+  s->SetActive(false);
+  auto* controls = s->AddComponent<ScreenControls>();
+  controls->screenType = ScreenType::Controls;
+  const std::vector<BoundAction> actions = KeyBindings::Actions();
+  const size_t perColumn = (actions.size() + 1) / 2;
+  constexpr float ROW_STEP = 36;
+  constexpr float TOP_ROW = 140;
+  constexpr Vec2 KEY_BUTTON{84, 32};
+  constexpr float LABEL_WIDTH = 160;
+  for (size_t i = 0; i < actions.size(); ++i) {
+    const BoundAction action = actions[i];
+    // Each column's left edge, with a margin inside the panel's half.
+    const float left = (i < perColumn ? -SCREEN_SIZE.x / 2 : 0) + 15;
+    const float y = TOP_ROW - ROW_STEP * float(i % perColumn);
+    const std::string name = "Controls" + std::to_string(i);
+    Object* label = MenuScene::Make(name + "Label", s, {left, y, 0});
+    TextLabel* l = MenuScene::AddLabel(label, KeyBindings::ActionLabel(action), 20, order);
+    l->alignment = TextAlign::Left;
+    for (int place = 0; place < KeyBindings::KEYS_PER_ACTION; ++place) {
+      Ref<ScreenControls> ref(controls);
+      const float x = left + LABEL_WIDTH + KEY_BUTTON.x / 2 + (KEY_BUTTON.x + 8) * float(place);
+      Object* button = MenuScene::MakeButton(
+          name + "Key" + std::to_string(place), s, {x, y, 0},
+          "hud_defaultbutton", "-", KEY_BUTTON, [ref, action, place] {
+            if (ScreenControls* c = ref.Get()) c->HandleKeyClicked(action, place);
+          },
+          order, 18);
+      TextLabel* keyLabel = nullptr;
+      if (Object* o = button->FindChild("Label")) keyLabel = o->GetComponent<TextLabel>();
+      controls->keyLabels.push_back({action, place, keyLabel});
+    }
+  }
+  Object* message = MenuScene::Make("ControlsMessage", s, {0, -SCREEN_SIZE.y / 2 + 110, 0});
+  controls->messageText = MenuScene::AddLabel(message, "", 20, order, SOFT_WHITE, SCREEN_SIZE.x - 60);
+  MenuScene::MakeButton("ControlsReset", s, {-130, -SCREEN_SIZE.y / 2 + 50, 0}, "hud_defaultbutton",
+                        "Reset to Defaults", {240, 56}, Call(controls, &ScreenControls::HandleResetClicked), order, 22);
+  Ref<MainMenu> menuRef(&menu);
+  MenuScene::MakeButton("ControlsBack", s, {130, -SCREEN_SIZE.y / 2 + 50, 0}, "hud_defaultbutton", "Back",
+                        {240, 56}, [menuRef] {
+                          if (menuRef) menuRef->ShowSettingsScreen();
+                        },
+                        order, 22);
+  menu.screens.emplace_back(controls);
+}
+
 void BuildHelpScreen(Object* root, MainMenu& menu) {
   MainMenuScreen* screen = MakeScreen("HelpScreen", root, ScreenType::Help);
   Object* s = screen->object();
@@ -268,11 +332,12 @@ void BuildHelpScreen(Object* root, MainMenu& menu) {
   MenuScene::AddLabel(text,
                       verb + " a tile next to Prince Welko to walk, or a monster next to him to bump it.\n" +
                           (touch ? std::string()
-                                 : std::string("Keys: numeric keypad 7 9 4 6 1 3, or U I H K N M round J.\n")) +
+                                 : "Keys: " + KeyBindings::MoveKeysOr("numeric keypad 7 9 4 6 1 3, or U I H K N M round J") +
+                                       ".\n") +
                           "A bumped monster is pushed one tile away, and on ice it slides on;\n"
                           "in the water, a vortex or the fire it is gone.\n"
                           "Kills fill the combo: the fuller it is, the more a kill is worth.\n"
-                          "Spells" + (touch ? std::string() : std::string(" (Q W E R T)")) +
+                          "Spells" + (touch ? std::string() : " (" + KeyBindings::SpellKeys() + ")") +
                           " move monsters too; power tiles recharge them.\n"
                           "Every hit costs a pip of the barrier. Reach the goal before it breaks!\n" +
                           (touch ? "The ? button explains anything you tap."
@@ -392,20 +457,23 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
   Object* s = Make(inMatch ? "RankScreen" : "PlayScreen", root);
   // After a match the HUD and the board below stay out of reach.
   if (inMatch) MakeBlocker("Blocker", s, Color{0, 0, 0, 0.35f}, order - 1);
-  // In the match the panel is solid: the board behind it would only be noise.
-  AddPanel(s, SCREEN_SIZE, inMatch ? PANEL_DARK.WithAlpha(1) : PANEL, order);
+  // In the match the panel is solid: the board behind it would only be noise. It is lower there,
+  // so that it clears the HUD's corners (the league frame, the score and the combo meter).
+  const Vec2 size = inMatch ? Vec2{SCREEN_SIZE.x, RANK_PANEL_HEIGHT} : SCREEN_SIZE;
+  const float squeeze = inMatch ? 0.8f : 1.f;
+  AddPanel(s, size, inMatch ? PANEL_DARK.WithAlpha(1) : PANEL, order);
   // Filled while inactive: its showing step reads the labels.
   s->SetActive(false);
   auto* play = s->AddComponent<ScreenPlay>();
   play->screenType = ScreenType::Play;
   const int top = order + 2;
 
-  Object* rank = Make("RankText", s, {0, 170, 0});
+  Object* rank = Make("RankText", s, {0, 170 * squeeze, 0});
   play->rankText = AddLabel(rank, "", 32, top);
   play->rankText->bold = true;
 
   const float barWidth = 420;
-  Object* barRoot = Make("RankBar", s, {0, 80, 0});
+  Object* barRoot = Make("RankBar", s, {0, 80 * squeeze, 0});
   AddPanel(barRoot, {barWidth + 8, 34}, Color{0, 0, 0, 0.55f}, top);
   auto* bar = barRoot->AddComponent<ScreenProgressBar>();
   bar->width = barWidth;
@@ -425,10 +493,10 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
 
   Object* goal = Make("ScoreGoalText", s, {0, 0, 0});
   play->scoreGoalText = AddLabel(goal, "", 28, top);
-  Object* streak = Make("StreakText", s, {0, -66, 0});
+  Object* streak = Make("StreakText", s, {0, -66 * (inMatch ? 0.95f : 1.f), 0});
   play->streakText = AddLabel(streak, "", 26, top, Color{1, 0.9f, 0.45f, 1});
 
-  const float rowY = -SCREEN_SIZE.y / 2 + 70;
+  const float rowY = -size.y / 2 + (inMatch ? 60 : 70);
   Object* row = Make("ButtonRow", s, {0, rowY, 0});
   auto* centre = row->AddComponent<CentreRow>();
   Object* placement = MakeButton(inMatch ? "RankPlacement" : "PlayPlacement", row, {0, 0, 0}, "hud_defaultbutton",
@@ -440,8 +508,9 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
   play->placementMatchButton = placement;
 
   if (inMatch) {
-    Object* again = MakeButton("RankPlayAgain", row, {0, 0, 0}, "hud_playbutton", "", {200, 64},
-                               Call(play, &ScreenPlay::HandlePlayClicked), top);
+    // Both words are labels, so that they sit at one height.
+    Object* again = MakeButton("RankPlayAgain", row, {0, 0, 0}, "hud_defaultbutton", "Play", {200, 64},
+                               Call(play, &ScreenPlay::HandlePlayClicked), top, 24);
     Object* menuButton = MakeButton("RankMainMenu", row, {0, 0, 0}, "hud_defaultbutton", "Main Menu", {200, 64},
                                     Call(play, &ScreenPlay::HandleMainMenuClicked), top, 24);
     centre->Add(again, 200);
@@ -512,6 +581,7 @@ void MenuScene::Build() {
   BuildStatsScreen(screens, *menu);
   BuildSettingsScreen(screens, *menu);
   BuildHelpScreen(screens, *menu);
+  BuildControlsScreen(screens, *menu);
   BuildStudioScreen(screens, *menu);
 
   root->SetLayerRecursively(Layers::UI);

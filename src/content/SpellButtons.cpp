@@ -5,6 +5,7 @@
 
 #include "content/MatchHud.h"
 #include "content/SceneSetup.h"
+#include "core/KeyBindings.h"
 #include "core/Game.h"
 #include "core/Power.h"
 #include "core/PowerManager.h"
@@ -67,7 +68,9 @@ void SpellButtons::Build(Object* root, MatchHud&, Game& game) {
     // The key under each button; the match controller hides these on touch builds.
     Object* hint = SceneSetup::UiObject(std::string("Hotkey ") + KEYS[slot], row, {xs[slot], -HINT_BELOW, 0});
     auto* l = hint->AddComponent<TextLabel>();
-    l->text = KEYS[slot];
+    // The key as bound (the object keeps the slot's own letter as its name).
+    const Key key = KeyBindings::KeysOf(BoundAction(int(BoundAction::Spell1) + slot))[0];
+    l->text = key == Key::None ? std::string() : KeyBindings::KeyText(key);
     l->fontSize = HINT_SIZE;
     l->alignment = TextAlign::Center;
     l->sortingOrder = MatchHud::HUD_ORDER + 6;

@@ -237,16 +237,19 @@ void Game::AdjustScore(int amount, bool instant) {
             std::to_string(currentScore));
   if (scoreTextTween) scoreTextTween->Kill();
   scoreTextTween.reset();
+  // A placement match has no goal: its score stands alone, beside words that say so.
+  const bool placement = Mode() == GameMode::Placement;
+  const std::string slash = placement ? "" : SLASH;
   if (instant) {
-    if (TextLabel* label = currentScoreText.Get()) label->text = GetStringFromInt(currentScore) + SLASH;
+    if (TextLabel* label = currentScoreText.Get()) label->text = GetStringFromInt(currentScore) + slash;
   } else {
     Ref<TextLabel> label = currentScoreText;
-    scoreTextTween = Tweens::Value(float(old), float(currentScore), SCORE_COUNT_SECONDS, [label](float v) {
-      if (TextLabel* l = label.Get()) l->text = GetStringFromInt(int(v)) + SLASH;
+    scoreTextTween = Tweens::Value(float(old), float(currentScore), SCORE_COUNT_SECONDS, [label, slash](float v) {
+      if (TextLabel* l = label.Get()) l->text = GetStringFromInt(int(v)) + slash;
     });
     scoreTextTween->SetLink(object());
   }
-  if (TextLabel* goal = scoreGoalText.Get()) goal->text = GetStringFromInt(scoreGoal);
+  if (TextLabel* goal = scoreGoalText.Get()) goal->text = placement ? NO_GOAL_WORDS : GetStringFromInt(scoreGoal);
   CheckForAlmostWon();
   // Placement and the guided match have no goal to reach.
   if (Mode() != GameMode::Placement && Mode() != GameMode::Guided && currentScore >= scoreGoal) GameOver(true, 1.f);
@@ -398,7 +401,8 @@ void Game::ShowGameOver() {
     g->OnLost();
     return;
   }
-  if (Mode() == GameMode::Placement) {
+  // A placement match played out places the player; one resigned ends on the defeat screen.
+  if (Mode() == GameMode::Placement && !resigned) {
     ShowPlacementResult();
     return;
   }
@@ -422,7 +426,10 @@ void Game::RecordResult() {
   if (!mGameOver || resultRecorded) return;
   resultRecorded = true;
   if (Mode() == GameMode::Guided) return;
-  if (Mode() == GameMode::Placement)
+  if (Mode() == GameMode::Placement && resigned)
+    // Left early: nobody is placed, and no later quit counts it as a ranked loss.
+    RankManager::GameInProgress() = false;
+  else if (Mode() == GameMode::Placement)
     RankManager::Instance().SetRank(PlacementRankForScore(currentScore));
   else if (Mode() == GameMode::Daily)
     RecordDailyResult();

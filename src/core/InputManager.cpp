@@ -1,3 +1,4 @@
+#include "core/KeyBindings.h"
 #include "core/GuidedMatch.h"
 #include "core/InputManager.h"
 
@@ -77,7 +78,8 @@ bool MatchDecided() { return Game::HasPrivateInstance() && Game::Instance().IsGa
 
 // The info line in help mode: what to do, how to leave, and on the desktop the moving keys.
 constexpr const char* HELP_LINE_DESKTOP =
-    "Help mode: click anything to learn about it; ? or Escape to leave. Move with keypad 7 9 4 6 1 3 or U I H K N M.";
+    "Help mode: click anything to learn about it; ? or Escape to leave. Move with ";
+constexpr const char* HELP_LINE_MOVE_KEYS = "keypad 7 9 4 6 1 3 or U I H K N M";
 constexpr const char* HELP_LINE_TOUCH = "Help mode: tap anything to learn about it; tap ? again to leave.";
 
 // What help mode says of the tiles that kill.
@@ -235,6 +237,13 @@ void InputManager::GameInput() {
     else if (guide && !Deps().popups.IsShowingPopup()) guide->Finish();
     else HandleOptionsClicked();
   }
+  // The keys bound to help mode and (besides Escape) to the options.
+  for (int k = 1; k < int(Key::Count); ++k) {
+    if (Key(k) == Key::Escape || !in.GetKeyUp(Key(k))) continue;
+    auto action = KeyBindings::ActionOf(Key(k));
+    if (action == BoundAction::Help && !Deps().popups.IsShowingPopup()) HandleHelpClicked();
+    else if (action == BoundAction::Options) HandleOptionsClicked();
+  }
   if (inputState == InputState::GameOver) return;
   TryKeyboardHotkey();
   TryKeyboardMove();
@@ -251,6 +260,8 @@ void InputManager::GameInput() {
   }
   // A press or release on an interface control belongs to that control, not to the tile under it.
   bool overInterface = engine.ui().PointerOverInterface();
+  if (inputState == InputState::UsingPower)
+    Deps().spells.PreviewPowerAt(Deps().spells.CurrentPowerType(), overInterface ? nullptr : cell);
 
   if (in.GetMouseButtonDown(0) && inputState != InputState::UsingPower && cell && !overInterface)
     ShowCellIfAdjacent(cell);
@@ -299,31 +310,23 @@ Cell* InputManager::CellFromDirectionButton() const {
 
 void InputManager::TryKeyboardHotkey() {
   const Input& in = Engine::Get().input();
-  Key released = Key::None;
-  for (Key k : {Key::Q, Key::W, Key::E, Key::R, Key::T})
-    if (in.GetKeyUp(k)) released = k;
-  if (released != Key::None) Deps().spells.TryKeyCode(released);
+  // The last spell key released this frame, as the keys are bound.
+  int slot = -1;
+  for (int k = 1; k < int(Key::Count); ++k)
+    if (in.GetKeyUp(Key(k)))
+      if (int s = KeyBindings::SpellSlotOf(Key(k)); s >= 0) slot = s;
+  if (slot >= 0) Deps().spells.TrySpellSlot(slot);
 }
 
-Direction InputManager::DirectionForKey(Key key) {
-  switch (key) {
-    case Key::Num7: case Key::U: return Direction::UpLeft;
-    case Key::Num9: case Key::I: return Direction::UpRight;
-    case Key::Num4: case Key::H: return Direction::Left;
-    case Key::Num6: case Key::K: return Direction::Right;
-    case Key::Num1: case Key::N: return Direction::DownLeft;
-    case Key::Num3: case Key::M: return Direction::DownRight;
-    default: return Direction::None;
-  }
-}
+Direction InputManager::DirectionForKey(Key key) { return KeyBindings::DirectionOf(key); }
 
 void InputManager::TryKeyboardMove() {
   if (inputState != InputState::Playing || Deps().popups.BlockGameActions()) return;
   const Input& in = Engine::Get().input();
   Direction dir = Direction::None;
-  for (Key k : {Key::Num7, Key::Num9, Key::Num4, Key::Num6, Key::Num1, Key::Num3, Key::U, Key::I, Key::H, Key::K,
-                Key::N, Key::M})
-    if (in.GetKeyDown(k)) dir = DirectionForKey(k);
+  for (int k = 1; k < int(Key::Count); ++k)
+    if (in.GetKeyDown(Key(k)))
+      if (Direction d = DirectionForKey(Key(k)); d != Direction::None) dir = d;
   Cell* heroCell = HeroCell(welkoRef);
   Board* board = Board::GetPrivateInstance();
   if (dir == Direction::None || !heroCell || !board) return;
@@ -584,7 +587,11 @@ void InputManager::HandleHelpClicked() {
     if (game) game->SetInfoText("Help mode is off.", false);
   } else if (inputState == InputState::Playing) {
     GoToState(InputState::Help);
-    if (game) game->SetInfoText(SaveManager::IsMobileBuild() ? HELP_LINE_TOUCH : HELP_LINE_DESKTOP, false);
+    if (game)
+      game->SetInfoText(SaveManager::IsMobileBuild()
+                            ? std::string(HELP_LINE_TOUCH)
+                            : HELP_LINE_DESKTOP + KeyBindings::MoveKeysOr(HELP_LINE_MOVE_KEYS) + ".",
+                        false);
   }
 }
 

@@ -48,6 +48,11 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   HexPoint welkoLastMoveDirection{0, 1};
   Ref<Cell> lastSelectedCell;
   std::vector<Ref<Component>> abilityTempVisuals;
+  // Rotisserie's turn as a click on the tile under the pointer would give it, drawn on the
+  // monsters round the hero: +1 clockwise, -1 anticlockwise, 0 none shown. The arrows are
+  // among abilityTempVisuals too, so they go with the spell's other markers.
+  int turnPreviewSense = 0;
+  std::vector<Ref<Component>> turnPreviewVisuals;
   std::map<Cell*, Ref<CellVisual>> mouseButtonDownVisuals;
   Ref<Cell> jumpCell;
   Ref<Actor> welkoRef;
@@ -85,8 +90,9 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   void EnsureGameOverCheck();
   void UpdatePanicButton();
   void TryKeyboardHotkey();
-  // The six directions on the keyboard: the numeric keypad's 7 9 4 6 1 3 and, for laptops,
-  // U I H K N M round J. A key moves or bumps as a click on that neighbour would.
+  // The six directions on the keyboard, as bound (by default the numeric keypad's 7 9 4 6 1 3
+  // and, for laptops, U I H K N M round J). A key moves or bumps as a click on that neighbour
+  // would.
   void TryKeyboardMove();
   static Direction DirectionForKey(Key key);
   void TryShowHelp(Cell* cell);

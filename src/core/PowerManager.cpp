@@ -25,6 +25,7 @@ std::string Upper(std::string s) {
 
 void PowerManager::ShowPowerTargets(PowerType type, Cell* heroCell) { PowerTargeting::ShowTargets(type, heroCell); }
 void PowerManager::PowerCellClicked(PowerType type, Cell* cell) { PowerTargeting::HandleClick(type, cell); }
+void PowerManager::PreviewPowerAt(PowerType type, Cell* cell) { PowerTargeting::PreviewAt(type, cell); }
 void PowerManager::FinishFloePower() { PowerTargeting::FinishFloePower(); }
 void PowerManager::ShowFloePattern(Cell* cell) { PowerTargeting::ShowFloePattern(cell); }
 std::string PowerManager::PowerName(PowerType type) const { return Power::GetPowerName(type); }
@@ -175,16 +176,7 @@ void PowerManager::AddCandy(PowerType type) {
   CreatePower(RUNE_SLOT, type, PowerClass::Candy);
 }
 
-void PowerManager::TryKeyCode(Key key) {
-  int slot = -1;
-  switch (key) {
-    case Key::Q: slot = 0; break;
-    case Key::W: slot = 1; break;
-    case Key::E: slot = 2; break;
-    case Key::R: slot = ULTIMATE_SLOT; break;
-    case Key::T: slot = RUNE_SLOT; break;
-    default: return;
-  }
+void PowerManager::TrySpellSlot(int slot) {
   Power* p = PowerInSlot(slot);
   // A key is a press of its button: a button that cannot be pressed (another spell is being
   // aimed, or this one can no longer be cancelled) ignores its key too.

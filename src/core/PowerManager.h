@@ -35,10 +35,11 @@ class PowerManager : public Singleton<PowerManager>, public MatchSpells {
   void AdvanceCooldowns();
   bool HasCandy() const;
   void AddCandy(PowerType type);
-  void TryKeyCode(Key key) override;
+  void TrySpellSlot(int slot) override;
   // Aiming and resolving, by the spells' targeting rules.
   void ShowPowerTargets(PowerType type, Cell* heroCell) override;
   void PowerCellClicked(PowerType type, Cell* cell) override;
+  void PreviewPowerAt(PowerType type, Cell* cell) override;
   void FinishFloePower() override;
   void ShowFloePattern(Cell* cell) override;
   std::string PowerName(PowerType type) const override;

@@ -29,6 +29,8 @@ constexpr Color ABOMINATION_TINT{0.35f, 0.55f, 1, 0.6f};
 constexpr Vec3 ROTISSERIE_LEFT_OFFSET{1.5f, 1, 0};
 constexpr Vec3 ROTISSERIE_RIGHT_OFFSET{-1.5f, 1, 0};
 constexpr Vec3 ABOMINATION_OFFSET{0, 1, 0};
+// A turn arrow sits this share of the way from a monster's tile to the one it is pushed to.
+constexpr float TURN_ARROW_REACH = 0.5f;
 
 Board* TheBoard() { return Board::GetPrivateInstance(); }
 InputManager* Controller() { return InputManager::GetPrivateInstance(); }
@@ -180,11 +182,7 @@ void RotisserieClick(Cell* clicked) {
       if (Actor* x = liftedActor.Get()) lifted->RemoveActor(x);
     }
   }
-  const HexPoint offset = clicked->point - h->point;
-  const bool counterClockwise = offset == HexPoint::Step(Direction::Left) ||
-                                offset == HexPoint::Step(Direction::DownLeft) ||
-                                offset == HexPoint::Step(Direction::UpLeft);
-  const bool clockwise = !counterClockwise;
+  const bool clockwise = PowerTargeting::RotisserieTurnsClockwise(clicked->point - h->point);
   std::vector<HexPoint> cycle = HexPoint::MainSteps();
   // The tile ahead is handled first, so each monster moves into a place already left.
   if (clockwise) std::reverse(cycle.begin(), cycle.end());
@@ -199,7 +197,7 @@ void RotisserieClick(Cell* clicked) {
   for (HexPoint o : visits) {
     Cell* n = CellAt(h->point + o);
     if (!n) continue;
-    HexPoint dir = clockwise ? NextDir(NextDir(o)) : PrevDir(PrevDir(o));
+    HexPoint dir = PowerTargeting::RotisseriePush(o, clockwise);
     Actor* first = n->GetFirstActor();
     if (first && !first->dying && !isTurned(first)) {
       Ref<Actor> ref(first);
@@ -371,6 +369,53 @@ void PowerTargeting::ShowRotisserieIcons(Cell* start) {
   if (CellVisual* v = Marker(rt, "hud_overlay_rotisserie_r")) v->object()->transform.localPosition = ROTISSERIE_RIGHT_OFFSET;
   for (Direction d : {Direction::UpLeft, Direction::DownLeft, Direction::UpRight, Direction::DownRight})
     Highlight(CellAt(start->point + HexPoint::Step(d)));
+}
+
+bool PowerTargeting::RotisserieTurnsClockwise(HexPoint clickedOffset) {
+  return clickedOffset != HexPoint::Step(Direction::Left) && clickedOffset != HexPoint::Step(Direction::DownLeft) &&
+         clickedOffset != HexPoint::Step(Direction::UpLeft);
+}
+
+HexPoint PowerTargeting::RotisseriePush(HexPoint offset, bool clockwise) {
+  return clockwise ? NextDir(NextDir(offset)) : PrevDir(PrevDir(offset));
+}
+
+void PowerTargeting::PreviewAt(PowerType type, Cell* hovered) {
+  InputManager* in = Controller();
+  Board* board = TheBoard();
+  Cell* h = HeroCell();
+  if (!in || !board) return;
+  // +1 clockwise, -1 anticlockwise, 0 nothing to show.
+  int sense = 0;
+  if (type == PowerType::Rotisserie && h && hovered && hovered != h && IsTarget(hovered))
+    sense = RotisserieTurnsClockwise(hovered->point - h->point) ? 1 : -1;
+  const bool shown = std::any_of(in->turnPreviewVisuals.begin(), in->turnPreviewVisuals.end(),
+                                 [](const Ref<Component>& r) { return r.Get() != nullptr; });
+  if (sense == in->turnPreviewSense && (shown || sense == 0)) return;
+  for (auto& r : in->turnPreviewVisuals)
+    if (Component* c = r.Get()) Object::Destroy(c->object());
+  in->turnPreviewVisuals.clear();
+  in->turnPreviewSense = sense;
+  if (sense == 0) return;
+  // One arrow per monster the turn pushes, halfway to the place it is pushed to. A water squid
+  // and a slime lying flat on dry ground are not moved by a push, so they get none.
+  for (HexPoint o : HexPoint::MainSteps()) {
+    Cell* n = CellAt(h->point + o);
+    Actor* first = n ? n->GetFirstActor() : nullptr;
+    if (!first || first->dying || first->type == ActorType::WaterSquid ||
+        (first->slimeFlat && !n->HasEffectType(EffectType::Ice)))
+      continue;
+    const HexPoint dir = RotisseriePush(o, sense > 0);
+    CellVisual* v = board->CreateCellVisual(
+        n, Color::White(), "overlay_arrow_turn_" + Helpers::Lower(DirectionName(HexPoint::DirectionOf(dir))), false, 1);
+    if (!v) continue;
+    if (SpriteRenderer* s = v->sprite.Get()) s->sortingOrder = MARKER_ORDER + 1;
+    const Vec3 step = board->GridToWorld(n->point + dir) - board->GridToWorld(n->point);
+    v->object()->transform.localPosition = step * TURN_ARROW_REACH;
+    in->turnPreviewVisuals.emplace_back(v);
+    // Removed with the spell's other markers.
+    in->abilityTempVisuals.emplace_back(v);
+  }
 }
 
 void PowerTargeting::ShowBlastDirections(Cell* start) { ShowFloeDirections(start); }

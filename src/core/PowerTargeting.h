@@ -4,6 +4,7 @@
 // of its own: the step, the take-off tile, the last clicked target and the temporary markers are
 // the turn controller's, the highlighted targets the board's.
 #include "core/Constants.h"
+#include "platform/hex/HexPoint.h"
 #include "rules/PowerType.h"
 
 class Cell;
@@ -29,6 +30,15 @@ class PowerTargeting {
   static void ShowFloeDirections(Cell* start);
   static void ShowFirebombSpaces(Cell* start);
   static void ShowRotisserieIcons(Cell* start);
+  // While a spell is aimed, the tile under the pointer (none when it is off the board): shows what
+  // a click there would do, for the spells that can tell (Rotisserie: where each monster round the
+  // hero is pushed).
+  static void PreviewAt(PowerType type, Cell* hovered);
+  // Rotisserie's turning sense for a click on the neighbour at this offset from the hero: clockwise
+  // from the right-hand side, anticlockwise from the left.
+  static bool RotisserieTurnsClockwise(HexPoint clickedOffset);
+  // The push that turns the monster at this offset from the hero to the next place round him.
+  static HexPoint RotisseriePush(HexPoint offset, bool clockwise);
   static void ShowBlastDirections(Cell* start);
   static void ShowGaleDirections(Cell* start);
   static void ShowAbombination(Cell* start);

@@ -24,10 +24,31 @@ void SimpleAnimator::LoadNewAnim(const std::string& name, bool randomFrame) {
 }
 
 void SimpleAnimator::CatchUp(int64_t frames, float dt, float) {
+  if (paused || sprites.size() < 2 || frames <= 0) return;
   bool moved = false;
-  for (int64_t i = 0; i < frames; ++i) {
-    if (paused || sprites.size() < 2) break;
-    moved |= Tick(dt) != Moved::No;
+  if (nextSpriteAnim.empty() && frameToDuplicate < 0) {
+    // The common case, a strip with no frame held longer and nothing queued after it, counted in
+    // locals: the same additions in the same order as Tick, frame after frame.
+    const float seconds = float(ticksPerFrame) / 60.f;
+    const int count = int(sprites.size());
+    float elapsed = deltaTime;
+    int shown = frame;
+    for (int64_t i = 0; i < frames; ++i) {
+      elapsed += dt;
+      if (elapsed + kFrameSlack < seconds) continue;
+      elapsed -= seconds;
+      moved = true;
+      if (++shown >= count) shown = loop ? 0 : count - 1;
+    }
+    frameSeconds = seconds;
+    deltaTime = elapsed;
+    frame = shown;
+    if (moved) duplicateFrameCounter = 1;
+  } else {
+    for (int64_t i = 0; i < frames; ++i) {
+      if (paused || sprites.size() < 2) break;
+      moved |= Tick(dt) != Moved::No;
+    }
   }
   if (moved) Show(frame);
 }

@@ -61,9 +61,9 @@ class SimpleAnimator : public Component {
   // The counting of one frame (of a running animation of two frames or more): whether the frame
   // stayed, moved on, or the queued next animation started (and showed its first frame).
   enum class Moved { No, Frame, NextAnim };
+  // Frame times add up in floats; without a little slack a frame due now would slip to the next.
+  static constexpr float kFrameSlack = 1e-5f;
   Moved Tick(float dt) {
-    // Frame times add up in floats; without a little slack a frame due now would slip to the next.
-    constexpr float kFrameSlack = 1e-5f;
     frameSeconds = float(ticksPerFrame) / 60.f;
     deltaTime += dt;
     if (deltaTime + kFrameSlack < frameSeconds) return Moved::No;

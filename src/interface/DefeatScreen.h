@@ -3,7 +3,7 @@
 // button that leads to the rank screen and becomes clickable once it is fully shown.
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/Findable.h"
 #include "platform/Handle.h"
 #include "platform/Tween.h"
 
@@ -11,7 +11,7 @@ class Button;
 class Object;
 class SpriteRenderer;
 
-class DefeatScreen : public Component {
+class DefeatScreen : public Findable {
  public:
   static constexpr float BACKDROP_SECONDS = 0.5f;
   // The board stays visible through the backdrop.

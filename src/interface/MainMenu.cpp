@@ -28,7 +28,11 @@ void MainMenu::OnDestroy() {
 }
 
 void MainMenu::Update() {
-  if (Engine::Get().input().GetKeyUp(Key::Escape)) HandleExitClicked();
+  if (!Engine::Get().input().GetKeyUp(Key::Escape)) return;
+  for (auto& s : screens)
+    if (MainMenuScreen* screen = s.Get(); screen && screen->object()->activeInHierarchy() && screen->TakesEscape())
+      return;
+  HandleExitClicked();
 }
 
 void MainMenu::RefreshMainMenu() {

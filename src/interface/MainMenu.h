@@ -42,6 +42,7 @@ class MainMenu : public Singleton<MainMenu> {
   void ShowPlayScreen() { ShowScreen(ScreenType::Play); }
   void ShowSettingsScreen() { ShowScreen(ScreenType::Settings); }
   void ShowHelpScreen() { ShowScreen(ScreenType::Help); }
+  void ShowControlsScreen() { ShowScreen(ScreenType::Controls); }
   void HandleExitClicked();
   void HandleHelpButton();
   void UpdateLogoColor(float value);

@@ -10,6 +10,7 @@ enum class ScreenType : int32_t {
   Play = 4,
   Settings = 5,
   Help = 6,
+  Controls = 7,
 };
 
 inline const char* ScreenTypeName(ScreenType type) {
@@ -20,6 +21,7 @@ inline const char* ScreenTypeName(ScreenType type) {
     case ScreenType::Play: return "Play";
     case ScreenType::Settings: return "Settings";
     case ScreenType::Help: return "Help";
+    case ScreenType::Controls: return "Controls";
     default: return "None";
   }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/Findable.h"
 #include "platform/Handle.h"
 #include "platform/Tween.h"
 
@@ -16,7 +16,7 @@ class Object;
 class SpriteRenderer;
 class TextLabel;
 
-class VictoryScreen : public Component {
+class VictoryScreen : public Findable {
  public:
   static constexpr float CONFETTI_FIRST_DELAY = 0.1f;
   static constexpr float CONFETTI_MIN_GAP = 0.5f;

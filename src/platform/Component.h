@@ -22,7 +22,8 @@ constexpr uint32_t LateUpdates = 1u << 5;  // overrides LateUpdate
 // always quiet (a `using QuietForever = ItsOwnClass;`, not inherited by a subclass).
 constexpr uint32_t AskedWhenQuiet = 1u << 6;
 constexpr uint32_t CatchesUp = 1u << 7;  // per-frame and overrides CatchUp
-constexpr int COUNT = 8;
+constexpr uint32_t Findable = 1u << 8;   // looked up by type (platform/Findable.h)
+constexpr int COUNT = 9;
 }  // namespace ComponentKind
 
 class Component {

@@ -49,14 +49,28 @@ struct LineItem {
   float height = 0;
 };
 
-void DrawTextLabel(const TextLabel& tl, const Camera& cam, RenderBackend& be, int screenH) {
-  if (tl.text.empty() || tl.maxVisibleCharacters == 0) return;
-  auto runs = RichText::Parse(tl.text);
-  if (tl.maxVisibleCharacters > 0) runs = RichText::Truncate(runs, tl.maxVisibleCharacters);
+struct LaidOutLine {
+  std::vector<LineItem> items;
+  float x = 0, y = 0, width = 0;
+};
+
+// A label broken into lines (wrapped at its width) and placed on the screen: what is drawn and
+// what its bounds are come from the same layout.
+struct LaidOutText {
+  std::vector<RichRun> runs;  // the items point into these
+  std::vector<LaidOutLine> lines;
+  float px = 0;
+};
+
+bool LayOut(const TextLabel& tl, const Camera& cam, RenderBackend& be, int screenH, LaidOutText& out) {
+  if (tl.text.empty() || tl.maxVisibleCharacters == 0) return false;
+  out.runs = RichText::Parse(tl.text);
+  if (tl.maxVisibleCharacters > 0) out.runs = RichText::Truncate(out.runs, tl.maxVisibleCharacters);
   float ppu = cam.PixelsPerUnit();
   Vec3 scale = tl.transform().lossyScale();
   float px = tl.fontSize * std::fabs(scale.y) * ppu;
-  if (px < 1) return;
+  if (px < 1) return false;
+  out.px = px;
   float wrap = tl.wrapWidth > 0 ? tl.wrapWidth * std::fabs(scale.x) * ppu : 0;
 
   // Break the runs into lines of items (words of text runs, inline sprites).
@@ -74,7 +88,7 @@ void DrawTextLabel(const TextLabel& tl, const Camera& cam, RenderBackend& be, in
     lineWidth += it.width;
     lines.back().push_back(std::move(it));
   };
-  for (auto& r : runs) {
+  for (auto& r : out.runs) {
     if (r.kind == RichRun::Kind::LineBreak) {
       lines.emplace_back();
       lineWidth = 0;
@@ -101,11 +115,24 @@ void DrawTextLabel(const TextLabel& tl, const Camera& cam, RenderBackend& be, in
   float ax = anchor.x, ay = float(screenH) - anchor.y;
   float top = tl.verticalAlignment == TextVAlign::Top ? ay : tl.verticalAlignment == TextVAlign::Middle ? ay - totalH / 2 : ay - totalH;
   for (size_t li = 0; li < lines.size(); ++li) {
-    float w = 0;
-    for (auto& it : lines[li]) w += it.width;
-    float x = tl.alignment == TextAlign::Left ? ax : tl.alignment == TextAlign::Center ? ax - w / 2 : ax - w;
-    float y = top + px * float(li);
-    for (auto& it : lines[li]) {
+    LaidOutLine line;
+    for (auto& it : lines[li]) line.width += it.width;
+    line.x = tl.alignment == TextAlign::Left ? ax : tl.alignment == TextAlign::Center ? ax - line.width / 2 : ax - line.width;
+    line.y = top + px * float(li);
+    line.items = std::move(lines[li]);
+    out.lines.push_back(std::move(line));
+  }
+  return true;
+}
+
+void DrawTextLabel(const TextLabel& tl, const Camera& cam, RenderBackend& be, int screenH) {
+  LaidOutText text;
+  if (!LayOut(tl, cam, be, screenH, text)) return;
+  const float px = text.px;
+  for (const LaidOutLine& line : text.lines) {
+    float x = line.x;
+    const float y = line.y;
+    for (auto& it : line.items) {
       Color col = it.run->hasColor ? Color{it.run->color.r, it.run->color.g, it.run->color.b, it.run->color.a * tl.color.a} : tl.color;
       if (it.run->kind == RichRun::Kind::Sprite) {
         const Sprite* sp = Sprites::Get(it.run->sprite);
@@ -135,6 +162,20 @@ void DrawTextLabel(const TextLabel& tl, const Camera& cam, RenderBackend& be, in
 }  // namespace
 
 int RenderSystem::LastDrawCount() { return gLastDraws; }
+
+bool RenderSystem::TextBounds(const TextLabel& label, const Camera& camera, RenderBackend& backend, int screenHeight,
+                              Rect& out) {
+  LaidOutText text;
+  if (!LayOut(label, camera, backend, screenHeight, text) || text.lines.empty()) return false;
+  float left = text.lines.front().x, right = left + text.lines.front().width;
+  for (const LaidOutLine& line : text.lines) {
+    left = std::min(left, line.x);
+    right = std::max(right, line.x + line.width);
+  }
+  const float top = text.lines.front().y;
+  out = Rect{left, top, right - left, text.lines.back().y + text.px - top};
+  return true;
+}
 
 void RenderSystem::Draw(Engine& engine, RenderBackend& backend) {
   gLastDraws = 0;

@@ -1,5 +1,6 @@
 #include "progression/RankManager.h"
 
+#include "core/KeyBindings.h"
 #include "persistence/SaveManager.h"
 #include "platform/Handle.h"
 #include "platform/Log.h"
@@ -81,7 +82,8 @@ void RankManager::ShowCurrentRankPopup(RankedMatch& match) {
 
 void RankManager::ShowTipPane(RankedMatch& match) {
   if (GetRank(GameMode::Ranked) != 1) return;
-  match.ShowTipText(match.TapOrClick() + MOVE_TIP + (SaveManager::IsMobileBuild() ? "" : MOVE_KEYS_TIP));
+  match.ShowTipText(match.TapOrClick() + MOVE_TIP +
+                    (SaveManager::IsMobileBuild() ? "" : " (or " + KeyBindings::MoveKeysOr(MOVE_KEYS) + ")"));
 }
 
 void RankManager::Exit() {

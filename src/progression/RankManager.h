@@ -28,7 +28,7 @@ class RankManager : public Singleton<RankManager> {
       "choose anything on the island or the screen to find out more about it.";
   static constexpr const char* MOVE_TIP = " a tile next to Prince Welko to move there";
   // Said after the move tip on the desktop.
-  static constexpr const char* MOVE_KEYS_TIP = " (or keypad 7 9 4 6 1 3, or U I H K N M)";
+  static constexpr const char* MOVE_KEYS = "keypad 7 9 4 6 1 3, or U I H K N M";
 
   // A match has started and its result is not yet recorded. Outlives the scene.
   static bool& GameInProgress();

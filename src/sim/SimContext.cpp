@@ -15,10 +15,14 @@
 
 SimContext::SimContext(Engine& engine, HeadlessAudio* audio, std::ostream& out, std::ostream& err)
     : engine_(engine), audio_(audio), out_(out), err_(err) {
-  if (audio_) soundsDumped_ = audio_->played.size();
+  if (audio_) soundsDumped_ = audio_->TotalPlayed();
   logToken_ = Log::Subscribe([this](LogLevel, const std::string& message, const std::string&) {
     std::lock_guard lock(logMutex_);
     log_.push_back(message);
+    if (log_.size() > MAX_LOG_LINES) {
+      log_.pop_front();
+      ++logDropped_;
+    }
   });
 }
 
@@ -65,18 +69,32 @@ const std::string& SimContext::SceneName() const { return engine_.ActiveSceneNam
 std::vector<std::string> SimContext::SoundsSinceDump() const {
   std::vector<std::string> names;
   if (!audio_) return names;
-  for (size_t i = std::min(soundsDumped_, audio_->played.size()); i < audio_->played.size(); ++i)
+  const uint64_t first = std::max(soundsDumped_, audio_->forgotten);
+  for (size_t i = size_t(first - audio_->forgotten); i < audio_->played.size(); ++i)
     names.push_back(audio_->played[i].name);
   return names;
 }
 
+uint64_t SimContext::SoundsDroppedSinceDump() const {
+  return audio_ && audio_->forgotten > soundsDumped_ ? audio_->forgotten - soundsDumped_ : 0;
+}
+
 std::vector<std::string> SimContext::LogSinceDump() const {
   std::lock_guard lock(logMutex_);
-  return log_;
+  return {log_.begin(), log_.end()};
+}
+
+uint64_t SimContext::LogDroppedSinceDump() const {
+  std::lock_guard lock(logMutex_);
+  return logDropped_;
 }
 
 void SimContext::MarkDumped() {
-  if (audio_) soundsDumped_ = audio_->played.size();
+  if (audio_) {
+    soundsDumped_ = audio_->TotalPlayed();
+    audio_->ForgetPlayed();
+  }
   std::lock_guard lock(logMutex_);
   log_.clear();
+  logDropped_ = 0;
 }

@@ -2,7 +2,9 @@
 // One run of a harness script: the engine it drives, where its output goes, and what has been
 // played and logged since the last dump. Command handlers get it and use its helpers so that
 // every command advances time, reports failure and prints the same way.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iosfwd>
 #include <mutex>
 #include <random>
@@ -46,10 +48,15 @@ class SimContext {
   // The scene shown ("" before the first `scene`).
   const std::string& SceneName() const;
 
-  // Played and logged since the last printed dump, in order.
+  // Played and logged since the last printed dump, in order. A long stretch without a dump keeps
+  // the latest MAX_LOG_LINES log lines (and the latest HeadlessAudio::MAX_PLAYED sounds); the
+  // Dropped counts tell how many earlier ones were let go since the dump.
   std::vector<std::string> SoundsSinceDump() const;
   std::vector<std::string> LogSinceDump() const;
-  // A printed dump starts the next window of sounds and log lines.
+  uint64_t SoundsDroppedSinceDump() const;
+  uint64_t LogDroppedSinceDump() const;
+  static constexpr size_t MAX_LOG_LINES = 4096;
+  // A printed dump starts the next window of sounds and log lines, and lets go of the last.
   void MarkDumped();
 
   // Where the current line is, for messages.
@@ -69,8 +76,10 @@ class SimContext {
   HeadlessAudio* audio_ = nullptr;
   std::ostream& out_;
   std::ostream& err_;
-  size_t soundsDumped_ = 0;
+  // The audio's count of clips started when the last dump was printed.
+  uint64_t soundsDumped_ = 0;
   mutable std::mutex logMutex_;
-  std::vector<std::string> log_;
+  std::deque<std::string> log_;
+  uint64_t logDropped_ = 0;
   int logToken_ = 0;
 };

@@ -48,6 +48,18 @@ std::vector<SimDump::Key>& SimDump::Keys() {
          for (auto& s : c.LogSinceDump()) a.Push(s);
          return a;
        }},
+      // How many sounds and log lines since the last dump were let go to keep a long run's
+      // memory bounded; there only when some were.
+      {"soundsDropped", S::WhenSet,
+       [](const SimContext& c) {
+         const uint64_t n = c.SoundsDroppedSinceDump();
+         return n ? SimJson(int64_t(n)) : SimJson();
+       }},
+      {"logDropped", S::WhenSet,
+       [](const SimContext& c) {
+         const uint64_t n = c.LogDroppedSinceDump();
+         return n ? SimJson(int64_t(n)) : SimJson();
+       }},
       {"missingContent", S::Any, none},
       {"endScreenText", S::Match, none},
       {"helpPage", S::Any, none},
@@ -90,7 +102,9 @@ void AddKey(SimJson& dump, const Key& k, const SimContext& context, const std::s
     dump.Set(k.name, SimJson());
     return;
   }
-  dump.Set(k.name, k.provider ? k.provider(context) : SimJson());
+  SimJson value = k.provider ? k.provider(context) : SimJson();
+  if (k.scope == SimDump::Scope::WhenSet && value.IsNull()) return;
+  dump.Set(k.name, std::move(value));
 }
 }  // namespace
 

@@ -15,9 +15,9 @@ class SimDump {
  public:
   using Provider = std::function<SimJson(const SimContext&)>;
 
-  // Where a key has a value: everywhere, only in the match scene (null elsewhere), or only in
-  // the menu scene (absent elsewhere).
-  enum class Scope { Any, Match, Menu };
+  // Where a key has a value: everywhere, only in the match scene (null elsewhere), only in the
+  // menu scene (absent elsewhere), or only while its provider has one (absent while it is null).
+  enum class Scope { Any, Match, Menu, WhenSet };
 
   // Sets the provider of a key. A key of the fixed order keeps its place and scope; a new key
   // goes after the fixed ones (before "cells"), in registration order, with the scope given.

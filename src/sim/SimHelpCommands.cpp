@@ -47,8 +47,8 @@ SimJson HelpPageJson(const SimContext&) {
   return j;
 }
 
-// The words of the end screen on show: why the match ended (defeat only) and the final score
-// against the goal.
+// The words of the end screen on show: why the match ended (defeat only), the final score
+// against the goal and the match's note (the daily island's result).
 SimJson EndScreenTextJson(const SimContext&) {
   Game* game = Game::GetPrivateInstance();
   if (!game) return nullptr;
@@ -58,6 +58,7 @@ SimJson EndScreenTextJson(const SimContext&) {
     for (TextLabel* t : screen->GetComponentsInChildren<TextLabel>(false)) {
       if (t->object()->name == "Reason") j.Set("reason", t->text);
       if (t->object()->name == "FinalScore") j.Set("score", t->text);
+      if (t->object()->name == "MatchNote" && !t->text.empty()) j.Set("note", t->text);
     }
     return j;
   }

@@ -1,11 +1,13 @@
 // welko-sim's view of the menu scene and the end of a match: the `screen` key names the shown
 // menu screen, the `endScreen` key the shown end screen of the match ("Victory", "Defeat" or
-// "Rank") and whether its OK button takes clicks.
+// "Rank") and whether its OK button takes clicks, the `controls` key what the controls screen
+// shows: its message and each action's two key labels.
 // The menu's own buttons are clicked by their object names: MenuPlay, MenuStats, MenuSettings,
 // MenuHelp, MenuStudio, MenuQuit; PlayRanked, PlayPlacement; SettingsMuteSound,
 // SettingsMuteMusic, SettingsQuickPlay, SettingsSetRank, SettingsPlacement,
 // SettingsPrevResolution, SettingsNextResolution, SettingsFullscreen, SettingsApply; StatsReset;
-// HelpMore; StudioLink. After a match: VictoryOK, DefeatOK, RankPlayAgain, RankMainMenu and
+// HelpMore, HelpGuided; StudioLink; SettingsControls, then on the controls screen ControlsNKeyP
+// (action N from 0 in the screen's order, place P 0 or 1), ControlsReset and ControlsBack. After a match: VictoryOK, DefeatOK, RankPlayAgain, RankMainMenu and
 // RankPlacement.
 #include <string>
 
@@ -14,10 +16,12 @@
 #include "interface/Button.h"
 #include "interface/DefeatScreen.h"
 #include "interface/MainMenu.h"
+#include "interface/ScreenControls.h"
 #include "interface/ScreenPlay.h"
 #include "interface/VictoryScreen.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/TextLabel.h"
 
 namespace {
 template <class T>
@@ -55,6 +59,24 @@ void SimMenuCommands::Register() {
         MainMenu* menu = MainMenu::GetPrivateInstance();
         if (!menu) return nullptr;
         return ScreenTypeName(menu->ShownScreen());
+      },
+      SimDump::Scope::Menu);
+  SimDump::RegisterKey(
+      "controls",
+      [](const SimContext& ctx) -> SimJson {
+        ScreenControls* screen = ShownOf<ScreenControls>(ctx.engine());
+        if (!screen) return nullptr;
+        SimJson j = SimJson::Object();
+        j.Set("message", screen->Message());
+        SimJson keys = SimJson::Object();
+        for (BoundAction action : KeyBindings::Actions()) {
+          SimJson pair = SimJson::Array();
+          for (const auto& k : screen->keyLabels)
+            if (k.action == action) pair.Push(k.label ? SimJson(k.label->text) : SimJson());
+          keys.Set(KeyBindings::StoreKey(action).substr(4), std::move(pair));
+        }
+        j.Set("keys", std::move(keys));
+        return j;
       },
       SimDump::Scope::Menu);
 }

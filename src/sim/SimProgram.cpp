@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 
@@ -17,8 +18,10 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "sim/AppCommon.h"
+#include "sim/DigestTrace.h"
 #include "sim/ReplayPlayer.h"
 #include "sim/ReplayRecorder.h"
+#include "sim/SceneDigest.h"
 #include "sim/SimApi.h"
 #include "sim/SimCommandGroups.h"
 #include "sim/SimDataFolder.h"
@@ -32,10 +35,12 @@
 namespace {
 // Longer script files are surely not scripts.
 constexpr size_t MAX_SCRIPT_BYTES = size_t(64) << 20;
+// A trace has a line for every frame at most: far below this for any replay.
+constexpr size_t MAX_TRACE_BYTES = size_t(64) << 20;
 
 const char* USAGE =
     "usage: welko-sim [--seed N] [--data-dir DIR] [SCRIPT | -]\n"
-    "       welko-sim --replay FILE [--verify]\n"
+    "       welko-sim --replay FILE [--verify] [--write-trace TRACE] [--check-trace TRACE]\n"
     "       welko-sim --help | --version\n";
 
 // The options and what the exit status means; --help adds every command and the notes below.
@@ -49,6 +54,10 @@ const char* OPTIONS =
     "                  (the same results, slower; for checking the fast-forward)\n"
     "  --replay FILE   play a recorded match headless and print its final dump\n"
     "  --verify        with --replay: exit 1 when the final state differs from the recording\n"
+    "  --write-trace TRACE  with --replay: write the rules' digest after every frame where it\n"
+    "                  changed (\"frame hash\" lines), as the golden replays keep beside them\n"
+    "  --check-trace TRACE  with --replay: exit 1 at the first frame whose rules' digest differs\n"
+    "                  from the trace\n"
     "Exit status: 0 when the script ran and every expect held, 1 when an expect failed or a\n"
     "command could not be carried out, 2 for a usage error or an unreadable script.\n"
     "With --replay: 0 when it played (and, with --verify, ended as recorded), 1 when it ended\n"
@@ -67,8 +76,14 @@ const char* NOTES =
     "set-up commands run during a match are kept in its replay and run again when it plays.\n";
 
 std::string Help() {
-  return std::string(USAGE) + OPTIONS + "\nScript commands (one a line; blank lines and lines starting with # are ignored):\n" +
-         SimCommands::Help() + NOTES;
+  const std::string bounds = "A dump's \"sounds\" and \"log\" are those since the previous printed dump: the latest " +
+                             std::to_string(HeadlessAudio::MAX_PLAYED) + " sounds and\n" +
+                             std::to_string(SimContext::MAX_LOG_LINES) +
+                             " log lines; \"soundsDropped\" and \"logDropped\", there only when some were let go,\n"
+                             "count the earlier ones.\n";
+  return std::string(USAGE) + OPTIONS +
+         "\nScript commands (one a line; blank lines and lines starting with # are ignored):\n" + SimCommands::Help() +
+         NOTES + bounds;
 }
 
 // The application quitting at the end of a run: held-back saves are written, and the engine lets
@@ -83,19 +98,86 @@ void QuitHarnessEngine(Engine& engine) {
 #endif
 }
 
-int RunReplay(const std::string& path, bool verify, std::ostream& out, std::ostream& err) {
+int RunReplay(const std::string& path, bool verify, const SimProgram::Trace& trace, std::ostream& out,
+              std::ostream& err) {
   std::string why;
   std::optional<ReplayFile> file = ReplayFile::Read(path, why);
   if (!file) {
     err << "welko-sim: cannot play '" << path << "': " << why << "\n";
     return SimScript::EXIT_USAGE;
   }
-  return SimProgram::PlayReplay(std::move(*file), verify, out, err, SIZE_MAX, path);
+  return SimProgram::PlayReplay(std::move(*file), verify, out, err, SIZE_MAX, path, trace);
 }
+
+// The trace a playback must follow, read whole before anything plays.
+std::optional<DigestTrace> ReadTrace(const std::string& path, std::string& why) {
+  auto bytes = Files::ReadAll(path, MAX_TRACE_BYTES, why);
+  if (!bytes) return std::nullopt;
+  std::optional<DigestTrace> trace = DigestTrace::Parse(std::string(bytes->begin(), bytes->end()), why);
+  if (!trace) why = "'" + path + "' is not a digest trace: " + why;
+  return trace;
+}
+
+// Follows a playback frame by frame: notes the digest of each frame, and compares it with the
+// trace it must follow, if any. The first frame that differs is reported once.
+class TraceFollower {
+ public:
+  TraceFollower(const std::optional<DigestTrace>& expected, std::ostream& err)
+      : expected_(expected), cursor_(expected ? *expected : empty_), err_(err) {}
+
+  void Frame(const Engine& engine, size_t frame) {
+    const uint64_t hash = SceneDigest::Hash(SceneDigest::Extract(engine), text_);
+    played_.Note(frame, hash);
+    if (!expected_ || failed_) return;
+    std::optional<uint64_t> want = cursor_.At(frame);
+    if (want && *want == hash) return;
+    failed_ = true;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "played %016llx, traced %s", static_cast<unsigned long long>(hash),
+                  want ? Hex(*want).c_str() : "nothing");
+    err_ << "welko-sim: the rules' state differs from the trace after frame " << frame << " (" << buf
+         << "); the state played:\n" << Head(text_);
+  }
+  // After the last frame: a trace that goes on differs too.
+  void Finish(size_t lastFrame) {
+    if (!expected_ || failed_ || !cursor_.HasLinesAfter(lastFrame)) return;
+    failed_ = true;
+    err_ << "welko-sim: the trace goes on after the replay's last frame, " << lastFrame << "\n";
+  }
+  bool Failed() const { return failed_; }
+  const DigestTrace& Played() const { return played_; }
+
+ private:
+  static std::string Hex(uint64_t h) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+  }
+  // The digest's lines but the board's terrain and edges, which would fill the screen.
+  static std::string Head(const std::string& text) {
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+      size_t end = text.find('\n', at);
+      if (end == std::string::npos) end = text.size();
+      if (text.compare(at, 2, "t=") != 0 && text.compare(at, 2, "e=") != 0) out.append(text, at, end - at).append("\n");
+      at = end + 1;
+    }
+    return out;
+  }
+
+  const DigestTrace empty_;
+  const std::optional<DigestTrace>& expected_;
+  DigestTrace::Cursor cursor_;
+  std::ostream& err_;
+  DigestTrace played_;
+  std::string text_;
+  bool failed_ = false;
+};
 }  // namespace
 
 int SimProgram::PlayReplay(ReplayFile replay, bool verify, std::ostream& out, std::ostream& err, size_t maxFrames,
-                           const std::string& name) {
+                           const std::string& name, const Trace& trace) {
   std::string why;
   std::optional<ReplayFile> file(std::move(replay));
   // Refused as a whole before anything of it runs.
@@ -103,6 +185,15 @@ int SimProgram::PlayReplay(ReplayFile replay, bool verify, std::ostream& out, st
     err << "welko-sim: cannot play '" << name << "': " << why << "\n";
     return SimScript::EXIT_USAGE;
   }
+  std::optional<DigestTrace> expected;
+  if (!trace.checkTrace.empty()) {
+    expected = ReadTrace(trace.checkTrace, why);
+    if (!expected) {
+      err << "welko-sim: " << why << "\n";
+      return SimScript::EXIT_USAGE;
+    }
+  }
+  const bool tracing = expected || !trace.writeTrace.empty();
   // A fresh session: nothing of an earlier run in this process carries over. It holds the save
   // store, so it outlives the data folder.
   Session session;
@@ -141,10 +232,21 @@ int SimProgram::PlayReplay(ReplayFile replay, bool verify, std::ostream& out, st
       }
     };
     player.Begin(engine);
-    while (!player.Finished() && !commandFailed && player.FrameIndex() < maxFrames) player.StepFrame(engine);
+    TraceFollower follower(expected, err);
+    if (tracing) follower.Frame(engine, 0);
+    while (!player.Finished() && !commandFailed && player.FrameIndex() < maxFrames) {
+      player.StepFrame(engine);
+      if (tracing) follower.Frame(engine, player.FrameIndex());
+    }
+    if (tracing) follower.Finish(player.FrameIndex());
     std::string summary;
     std::string hash = ReplayRecorder::StateFingerprint(engine, &summary);
     out << SimDump::Build(context, false).Write() << "\n" << std::flush;
+    if (!trace.writeTrace.empty() && !Files::WriteAtomic(trace.writeTrace, follower.Played().Write())) {
+      err << "welko-sim: cannot write the trace '" << trace.writeTrace << "'\n";
+      status = SimScript::EXIT_FAILED;
+    }
+    if (follower.Failed()) status = SimScript::EXIT_FAILED;
     if (commandFailed) {
       status = SimScript::EXIT_FAILED;
     } else if (verify && hash != player.File().finalHash) {
@@ -171,6 +273,7 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
   bool stepEveryFrame = false;
   std::string replayPath;
   bool verify = false;
+  Trace trace;
   auto usageError = [&](const std::string& message) {
     err << "welko-sim: " << message << "\n" << USAGE << "(welko-sim --help lists the options and every command)\n";
     return SimScript::EXIT_USAGE;
@@ -192,6 +295,11 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
     if (a == "--replay") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return usageError("--replay needs a file");
       replayPath = args[++i];
+      continue;
+    }
+    if (a == "--write-trace" || a == "--check-trace") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return usageError(a + " needs a file");
+      (a == "--write-trace" ? trace.writeTrace : trace.checkTrace) = args[++i];
       continue;
     }
     if (a == "--seed" || a == "--data-dir") {
@@ -221,9 +329,10 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
 
   if (!replayPath.empty()) {
     if (haveScript) return usageError("--replay plays a replay, not a script");
-    return RunReplay(replayPath, verify, out, err);
+    return RunReplay(replayPath, verify, trace, out, err);
   }
   if (verify) return usageError("--verify goes with --replay");
+  if (!trace.writeTrace.empty() || !trace.checkTrace.empty()) return usageError("a trace goes with --replay");
 
   // A file is parsed as a whole before anything runs; standard input runs line by line as it
   // arrives, so that a program (a bot) can talk to the harness through a pipe.

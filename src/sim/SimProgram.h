@@ -16,6 +16,13 @@ class SimProgram {
   // playable, else played on a fresh engine in a fresh data folder, its final dump printed. Only
   // its first `maxFrames` frames are played (the fuzzer plays a part of each input); `name`
   // names it in messages.
+  // With a trace: `writeTrace` names the file the rules' digest trace of the playback goes to,
+  // `checkTrace` a trace the playback must follow frame by frame (exit 1 at the first frame
+  // that differs, named with the state played there).
+  struct Trace {
+    std::string writeTrace;
+    std::string checkTrace;
+  };
   static int PlayReplay(ReplayFile replay, bool verify, std::ostream& out, std::ostream& err,
-                        size_t maxFrames = SIZE_MAX, const std::string& name = "the replay");
+                        size_t maxFrames = SIZE_MAX, const std::string& name = "the replay", const Trace& trace = {});
 };

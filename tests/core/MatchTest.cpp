@@ -19,6 +19,7 @@
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"
 #include "persistence/QuickSaveManager.h"
+#include "progression/DailyIsland.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -185,6 +186,41 @@ TEST_F(MatchFixture, AClosingWindowAsksOnceAndClosesOnlyAfterTheQuestionShowed) 
   Frames(1);
   EXPECT_TRUE(engine.AskToClose());
   EXPECT_EQ(SaveManager::GetInt("numLosses", 0), 0);
+}
+
+// The score panel tells each mode's goal: a ranked match and the daily island show the score
+// over the goal; a placement match, which has none, the score alone beside what to do. Only the
+// daily island carries the tag that says it is the daily and unranked.
+TEST_F(MatchFixture, TheHudSaysEachModesGoal) {
+  const std::string zero = Game::GetStringFromInt(0), four = Game::GetStringFromInt(4);
+  const std::string slash = "<sprite=\"scorenumbers\" name=\"slash\">";
+  struct Case {
+    GameMode mode;
+    bool slashed;
+    bool tagged;
+  };
+  DailyIsland::Date() = "2026-12-25";
+  for (Case c : {Case{GameMode::Ranked, true, false}, Case{GameMode::Placement, false, false},
+                 Case{GameMode::Daily, true, true}}) {
+    SCOPED_TRACE(int(c.mode));
+    Game::Mode() = c.mode;
+    engine.LoadSceneNow("match-test");
+    Frames(1);
+    Game& game = Game::Instance();
+    EXPECT_EQ(game.currentScoreText->text, zero + (c.slashed ? slash : ""));
+    EXPECT_EQ(game.scoreGoalText->text,
+              c.slashed ? Game::GetStringFromInt(game.scoreGoal) : std::string("score as much as you can"));
+    game.AdjustScore(4, true);
+    EXPECT_EQ(game.currentScoreText->text, four + (c.slashed ? slash : ""));
+    Object* tag = engine.FindObject("DailyTag");
+    EXPECT_EQ(tag && tag->activeInHierarchy(), c.tagged);
+    if (tag) {
+      std::string words;
+      for (TextLabel* l : tag->GetComponentsInChildren<TextLabel>(false)) words += l->text + "|";
+      EXPECT_EQ(words, "Daily island|unranked|reach the goal to win|");
+    }
+  }
+  Game::Mode() = GameMode::Ranked;
 }
 
 TEST_F(MatchFixture, MonsterBeyondSixTilesSitsTheTurnOut) {

@@ -318,6 +318,54 @@ TEST_F(OptionsPopupTest, APlacementMatchHasNoRestartAndResignCountsNothing) {
   EXPECT_EQ(RankManager::GetGames(GameMode::Ranked), 0);
 }
 
+// Each mode's confirmation says what leaving costs there, and a placement's row, with no
+// restart, closes up around the middle instead of keeping a gap.
+TEST_F(OptionsPopupTest, EachModeSaysWhatLeavingCostsAndTheRowHasNoGap) {
+  struct Case {
+    GameMode mode;
+    const char* words;
+    bool restart;
+  };
+  const Case cases[] = {
+      {GameMode::Ranked, "Are you sure? Leaving a ranked match counts as a loss.", true},
+      {GameMode::Placement,
+       "Are you sure? The placement match ends here and places nobody: your rank stays as it is.", false},
+      {GameMode::Daily,
+       "Are you sure? This try at today's island ends here. It counts as played, with its score; your rank "
+       "stays as it is.",
+       true},
+      {GameMode::Guided, "Are you sure? Leaving the lesson costs nothing: your rank stays as it is.", true},
+  };
+  float step = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.mode));
+    Game::Mode() = c.mode;
+    PopupOptions* options = Open();
+    ASSERT_NE(options, nullptr);
+    Object* question = options->confirmDialog->FindChild("Text");
+    ASSERT_NE(question, nullptr);
+    ASSERT_NE(question->GetComponent<TextLabel>(), nullptr);
+    EXPECT_EQ(question->GetComponent<TextLabel>()->text, c.words);
+    Object* quick = options->quickPlayButton->object();
+    Object* restart = options->restartButton->object();
+    Object* resign = options->resignButton->object();
+    EXPECT_EQ(restart->activeSelf(), c.restart);
+    const float middle = restart->transform.localPosition.x;
+    const float left = quick->transform.localPosition.x, right = resign->transform.localPosition.x;
+    // Centred on the middle either way, and neighbours keep the step of the full row: without
+    // the restart the two shown are one step apart, not two.
+    EXPECT_FLOAT_EQ(middle - left, right - middle);
+    if (c.restart) {
+      step = middle - left;
+    } else {
+      ASSERT_GT(step, 0.f);
+      EXPECT_FLOAT_EQ(right - left, step);
+    }
+    Popups().DismissPopup();
+    Frames(2);
+  }
+}
+
 TEST_F(OptionsPopupTest, QuickPlayIsSwitchedShownAndStored) {
   PopupOptions* options = Open();
   EXPECT_FALSE(options->quickPlayObject->activeSelf());

@@ -3,6 +3,7 @@
 // for byte, the player is told once, and the next save writes a whole pair again.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -185,6 +186,30 @@ TEST_F(SaveBadInput, AValueItsKeyCannotHoldIsDamageAndTheBackupsValueComesBack) 
     logged.clear();
     EXPECT_TRUE(AllValuesThere());
     EXPECT_TRUE(Errors().empty());
+  }
+}
+
+// Not a file at all where a save file belongs: the start neither blocks on it nor reads without
+// end; the backup's values are played, and nothing replaces what is there.
+TEST_F(SaveBadInput, ASaveFileThatIsAPipeOrADeviceIsNeitherReadNorReplaced) {
+  for (const char* kind : {"pipe", "link to /dev/zero"}) {
+    SCOPED_TRACE(kind);
+    SaveManager::Reload();
+    fs::remove_all(dir + "/SavesDir");
+    logged.clear();
+    WriteStore();
+    const std::string path = SaveManager::GetIntsPath(0);
+    fs::remove(path);
+    if (std::string(kind) == "pipe")
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    else
+      fs::create_symlink("/dev/zero", path);
+    EXPECT_TRUE(AllValuesThere());
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("could not be restored"), std::string::npos) << Errors()[0];
+    SaveManager::SetInt("numWins", 4);
+    SaveManager::OnQuit();
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path)));
   }
 }
 

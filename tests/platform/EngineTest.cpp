@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Findable.h"
 #include "platform/Session.h"
 #include "platform/Object.h"
 
@@ -22,6 +23,9 @@ class Recorder : public Component {
   void OnDestroy() override { gCalls.push_back(tag + ":OnDestroy"); }
   void OnApplicationQuit() override { gCalls.push_back(tag + ":Quit"); }
 };
+
+class Screen : public Findable {};
+class EndScreen : public Screen {};
 
 class EngineTest : public ::testing::Test {
  protected:
@@ -207,4 +211,29 @@ TEST_F(EngineTest, TransformsComposeThroughParents) {
   c->transform.SetPosition({0, 0, 0});
   EXPECT_NEAR(c->transform.position().x, 0, 1e-4);
   EXPECT_NEAR(c->transform.position().y, 0, 1e-4);
+}
+
+TEST_F(EngineTest, FindingAFindableTypeSeesWhatAScanOfEveryComponentSees) {
+  Object* shown = Object::Create("shown");
+  Screen* a = shown->AddComponent<Screen>();
+  Object* hidden = Object::Create("hidden");
+  Screen* b = hidden->AddComponent<Screen>();
+  hidden->SetActive(false);
+  Object* child = Object::Create("child", shown);
+  EndScreen* c = child->AddComponent<EndScreen>();
+  Object* gone = Object::Create("gone");
+  gone->AddComponent<EndScreen>();
+  Object::Create("other")->AddComponent<Recorder>();
+  Step();
+  Object::Destroy(gone);
+  Step();
+  EXPECT_EQ(engine.FindObjectsOfType<Screen>(), (std::vector<Screen*>{a, c}));
+  EXPECT_EQ(engine.FindObjectsOfType<Screen>(true), (std::vector<Screen*>{a, b, c}));
+  EXPECT_EQ(engine.FindObjectsOfType<EndScreen>(true), (std::vector<EndScreen*>{c}));
+  shown->SetActive(false);
+  EXPECT_TRUE(engine.FindObjectsOfType<Screen>().empty());
+  // Only the findable ones are in their registry.
+  size_t registered = 0;
+  for (Component* r : engine.Registered(ComponentKind::Findable)) registered += r != nullptr;
+  EXPECT_EQ(registered, 3u);
 }

@@ -53,9 +53,10 @@ struct QuietMatch : MatchPopups, MatchSpells, MatchMusic, MatchResources, MatchE
   void Init() override {}
   PowerType CurrentPowerType() const override { return PowerType::None; }
   bool UsePieInput() const override { return true; }
-  void TryKeyCode(Key) override {}
+  void TrySpellSlot(int) override {}
   void ShowPowerTargets(PowerType, Cell*) override {}
   void PowerCellClicked(PowerType, Cell*) override {}
+  void PreviewPowerAt(PowerType, Cell*) override {}
   void FinishFloePower() override {}
   void ShowFloePattern(Cell*) override {}
   std::string PowerName(PowerType) const override { return ""; }

@@ -15,6 +15,9 @@
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/AudioBackend.h"
+#include "platform/AudioClip.h"
+#include "platform/headless/HeadlessAudio.h"
 #include "platform/Session.h"
 
 namespace fs = std::filesystem;
@@ -253,6 +256,41 @@ TEST_F(SimScriptTest, SoundsAndLogShowWhatHappenedSinceTheLastDump) {
   EXPECT_EQ(SimJson::Parse(a)->At("/log")->Write(), "[\"first\",\"second\"]");
   EXPECT_EQ(SimJson::Parse(b)->At("/log")->Write(), "[\"third\"]");
   EXPECT_EQ(SimJson::Parse(b)->At("/sounds")->Write(), "[]");
+}
+
+// A long run without a dump keeps only the latest sounds and log lines, and says how many went
+// before them; a dump lets go of what it printed.
+TEST_F(SimScriptTest, ALongStretchWithoutADumpKeepsTheLatestSoundsAndLogLinesAndCountsTheRest) {
+  constexpr size_t KEPT_SOUNDS = HeadlessAudio::MAX_PLAYED, KEPT_LINES = SimContext::MAX_LOG_LINES;
+  SimCommands::Register("t_noise", {"<int> <int>"}, "test: play and log numbered clips and lines",
+                        [](SimContext& ctx, const SimArgs& a) {
+                          for (int64_t i = 0; i < a.Int(0); ++i) {
+                            AudioClip clip;
+                            clip.name = "clip" + std::to_string(i);
+                            ctx.engine().audio->Play(clip, 1, false);
+                          }
+                          for (int64_t i = 0; i < a.Int(1); ++i) Log::Info("line" + std::to_string(i));
+                        });
+  const std::string many = std::to_string(KEPT_SOUNDS + 5) + " " + std::to_string(KEPT_LINES + 7);
+  RunResult r = RunStdin("t_noise " + many + "\ndump\nt_noise 2 3\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string first, second;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  auto a = SimJson::Parse(first), b = SimJson::Parse(second);
+  ASSERT_TRUE(a && b) << r.out;
+  ASSERT_EQ(a->At("/sounds")->Items().size(), KEPT_SOUNDS);
+  EXPECT_EQ(a->At("/sounds/0")->AsString(), "clip5");
+  EXPECT_EQ(a->At("/soundsDropped")->AsInt(), 5);
+  ASSERT_EQ(a->At("/log")->Items().size(), KEPT_LINES);
+  EXPECT_EQ(a->At("/log/0")->AsString(), "line7");
+  EXPECT_EQ(a->At("/logDropped")->AsInt(), 7);
+  // After a dump the window starts afresh: nothing dropped, so no counts.
+  EXPECT_EQ(b->At("/sounds")->Write(), "[\"clip0\",\"clip1\"]");
+  EXPECT_EQ(b->At("/log")->Write(), "[\"line0\",\"line1\",\"line2\"]");
+  EXPECT_EQ(b->Find("soundsDropped"), nullptr);
+  EXPECT_EQ(b->Find("logDropped"), nullptr);
 }
 
 TEST_F(SimScriptTest, TheGameAddsCommandsDumpKeysAndTheModeHook) {

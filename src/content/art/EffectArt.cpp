@@ -137,7 +137,9 @@ Color ScoreColor(int points) {
   }
 }
 
-void Arrow(Painter& p, double cx, double cy, double angle, double len) {
+// A straight arrow, ice-blue unless told otherwise.
+void Arrow(Painter& p, double cx, double cy, double angle, double len, Color top = WHITE, Color bottom = P::ICE_MID,
+           Color outline = P::Hex(0x1F5E86)) {
   cairo_t* cr = p.Cr();
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -150,8 +152,8 @@ void Arrow(Painter& p, double cx, double cy, double angle, double len) {
   cairo_line_to(cr, len * 0.12, 9);
   cairo_line_to(cr, -len / 2, 9);
   cairo_close_path(cr);
-  p.FillVertical(WHITE, P::ICE_MID, -22, 22);
-  p.SoftStroke(P::Hex(0x1F5E86), 3);
+  p.FillVertical(top, bottom, -22, 22);
+  p.SoftStroke(outline, 3);
   cairo_move_to(cr, -len / 2 + 6, -4);
   cairo_line_to(cr, len * 0.1, -4);
   p.Stroke(P::Alpha(WHITE, 0.9f), 2.5);
@@ -466,6 +468,12 @@ void EffectArt::Add(ArtCatalog& c) {
       Arrow(p, 50, 50, -d.degrees * M_PI / 180, 80);
     });
   }
+  // Where each monster round the hero goes when Rotisserie turns them: the flame's colours.
+  for (const Dir& d : dirs) {
+    c.AddSprite(std::string("overlay_arrow_turn_") + d.name, 100, 100, mid, G::PPU, [d](Painter& p) {
+      Arrow(p, 50, 50, -d.degrees * M_PI / 180, 70, P::Hex(0xFFF1B8), P::Hex(0xF09A28), P::Hex(0x7A3A0C));
+    });
+  }
   c.AddSprite("hud_overlay_gale", G::HEX_W, G::HEX_H, mid, G::PPU, [](Painter& p) {
     cairo_t* cr = p.Cr();
     p.HexPath(64, 73, 116, 132);
@@ -484,14 +492,18 @@ void EffectArt::Add(ArtCatalog& c) {
       cairo_stroke(cr);
     }
   });
-  // The two rotisserie icons: together they show the monsters turning round the hero.
+  // The two rotisserie icons, each the way a click on its side turns the monsters round the
+  // hero: the left side anticlockwise, the right side clockwise (the screen is y-down here, so
+  // a rising angle runs clockwise).
   c.AddSprite("hud_overlay_rotisserie_l", 96, 96, mid, G::PPU, [](Painter& p) {
-    CurvedArrow(p, 78, 48, 34, M_PI * 0.75, M_PI * 1.3, P::Hex(0xFFD36A));
-    Flame(p, 66, 66, 26, 0.5, 1);
+    p.Glow(48, 48, 44, P::Alpha(P::Hex(0xFFB43A), 0.3f));
+    CurvedArrow(p, 48, 48, 28, M_PI * 1.75, M_PI * 0.25, P::Hex(0xFFD36A));
+    Flame(p, 48, 62, 24, 0.5, 1);
   });
   c.AddSprite("hud_overlay_rotisserie_r", 96, 96, mid, G::PPU, [](Painter& p) {
-    CurvedArrow(p, 18, 48, 34, -M_PI * 0.25, M_PI * 0.3, P::Hex(0xFFD36A));
-    Flame(p, 30, 66, 26, 2.0, 1);
+    p.Glow(48, 48, 44, P::Alpha(P::Hex(0xFFB43A), 0.3f));
+    CurvedArrow(p, 48, 48, 28, -M_PI * 0.75, M_PI * 0.75, P::Hex(0xFFD36A));
+    Flame(p, 48, 62, 24, 2.0, 1);
   });
   // Our cell highlight: a pulsing white rim, tinted by the caller.
   c.AddStrip("hex_highlight", 4, 8, G::HEX_W, G::HEX_H, mid, G::PPU, [](Painter& p, int f) {

@@ -2,6 +2,10 @@
 
 int HeadlessAudio::Play(const AudioClip& clip, float volume, bool loop) {
   played.push_back(Played{clip.name, volume, loop});
+  if (played.size() > MAX_PLAYED) {
+    played.pop_front();
+    ++forgotten;
+  }
   int id = next_++;
   voices_[id] = Voice{clip.Length(), 0, volume, loop, false};
   return id;

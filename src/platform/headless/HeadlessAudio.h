@@ -1,9 +1,12 @@
 #pragma once
-// An audio backend without a device: voices keep time by the frames and it records every clip
-// started, so tests can ask what was played.
+// An audio backend without a device: voices keep time by the frames and it records the clips
+// started, so tests can ask what was played. The game uses it too when there is no sound, for as
+// long as it runs, so the record is bounded.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "platform/AudioBackend.h"
 
@@ -23,7 +26,17 @@ class HeadlessAudio : public AudioBackend {
     float volume = 1;
     bool loop = false;
   };
-  std::vector<Played> played;
+  // The latest MAX_PLAYED clips started, oldest first.
+  std::deque<Played> played;
+  static constexpr size_t MAX_PLAYED = 4096;
+  // How many clips started before the first of `played`: let go by the bound or ForgetPlayed.
+  uint64_t forgotten = 0;
+  uint64_t TotalPlayed() const { return forgotten + played.size(); }
+  // Lets go of the record so far, for a reader that has taken what it wanted from it.
+  void ForgetPlayed() {
+    forgotten += played.size();
+    played.clear();
+  }
   float masterVolume = 1;
 
  private:

@@ -1,0 +1,99 @@
+#include "rules/Digest.h"
+
+#include <charconv>
+
+namespace rules {
+namespace {
+
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+  Writer& Key(const char* key) {
+    out_ += key;
+    out_ += '=';
+    return *this;
+  }
+  Writer& Num(int64_t v) {
+    char buf[24];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    out_.append(buf, end);
+    out_ += ' ';
+    return *this;
+  }
+  Writer& UNum(uint64_t v) {
+    char buf[24];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    out_.append(buf, end);
+    out_ += ' ';
+    return *this;
+  }
+  Writer& Flag(bool b) { return Num(b ? 1 : 0); }
+  Writer& Point(HexPoint p) { return Num(p.x).Num(p.y); }
+  Writer& List(const std::vector<int32_t>& list) {
+    out_ += '[';
+    for (int32_t v : list) Num(v);
+    out_ += "] ";
+    return *this;
+  }
+  Writer& Timed(const std::vector<Digest::Timed>& list) {
+    out_ += '[';
+    for (const Digest::Timed& t : list) Num(t.type).Num(t.turns);
+    out_ += "] ";
+    return *this;
+  }
+  void End() { out_ += '\n'; }
+
+ private:
+  std::string& out_;
+};
+
+}  // namespace
+
+void Digest::Write(std::string& out) const {
+  out.clear();
+  Writer w(out);
+  w.Key("match").Flag(inMatch).Key("rng").UNum(seed).UNum(draws).End();
+  if (!inMatch) return;
+  // The board's terrain and edges a character a cell, in the cells' order; then a line for each
+  // cell that holds anything. Most cells hold nothing, and this runs after every frame.
+  out += "cells=";
+  out += std::to_string(cells.size());
+  out += "\nt=";
+  for (const Cell& c : cells) {
+    switch (c.terrain) {
+      case 0: out += 'n'; break;
+      case 1: out += 'f'; break;
+      case 2: out += 'w'; break;
+      case 100: out += 'h'; break;
+      default: out += '(' + std::to_string(c.terrain) + ')';
+    }
+  }
+  out += "\ne=";
+  for (const Cell& c : cells) out += c.edge ? '1' : '0';
+  out += '\n';
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const Cell& c = cells[i];
+    if (!c.powerTile && c.candy == 0 && c.effects.empty() && c.occupants.empty()) continue;
+    w.Key("c").UNum(i).Point(c.point).Flag(c.powerTile).Num(c.candy).Timed(c.effects).List(c.occupants).End();
+  }
+  for (const Actor& a : actors) {
+    w.Key("a").Num(a.id).Num(a.type).Flag(a.onCell).Point(a.cell).Num(a.state).Num(a.startOfTurnState);
+    w.Timed(a.statuses).List(a.afterBounceStatuses);
+    w.Flag(a.stunned).Flag(a.slimeFlat).Flag(a.dying).Flag(a.bouncing).Num(a.cooldown);
+    w.Flag(a.hasTrail).Point(a.trail).Num(a.kind).Num(a.kindA).Num(a.kindB).End();
+  }
+  w.Key("score").Num(score).Num(scoreGoal).Key("combo").Num(combo).Num(multiplier);
+  w.Key("league").Num(league).Key("decided").Flag(decided).Flag(won).Key("kills");
+  for (auto [points, count] : killValues) w.Num(points).Num(count);
+  w.End();
+  for (const Spell& s : spells)
+    w.Key("s").Num(s.slot).Num(s.type).Num(s.powerClass).Num(s.mode).Num(s.cooldown).Flag(s.pressable).End();
+  w.Key("aim").Num(aimedSlot).Num(aimStep).Flag(hasJumpCell).Point(jumpCell).Key("targets");
+  for (HexPoint p : targets) w.Point(p);
+  w.End();
+  w.Key("turn").Num(phase).Key("barrier").Num(barrier).Flag(barrierCheckPending).Key("step").Point(heroLastStep);
+  w.Key("enemy").Flag(enemyTurnTriggered).Flag(enemyTurnRunning).Num(enemyTurnPaused).End();
+  w.Key("bags").List(monsterSetupBag).List(monsterTripletBag).List(basicSpellBag).List(ultimateSpellBag).End();
+}
+
+}  // namespace rules

@@ -1,0 +1,149 @@
+#include "sim/SceneDigest.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "actors/Actor.h"
+#include "board/Board.h"
+#include "board/Cell.h"
+#include "board/CellVisual.h"
+#include "core/EnemyTurnModule.h"
+#include "core/Game.h"
+#include "core/InputManager.h"
+#include "core/Power.h"
+#include "core/PowerManager.h"
+#include "foundation/Helpers.h"
+#include "platform/Engine.h"
+#include "platform/Hash.h"
+#include "progression/LeagueBags.h"
+
+namespace {
+
+template <class E>
+std::vector<int32_t> Numbers(const std::vector<E>& list) {
+  std::vector<int32_t> out;
+  out.reserve(list.size());
+  for (E e : list) out.push_back(int32_t(e));
+  return out;
+}
+
+rules::Digest::Actor ActorDigest(const Actor& a) {
+  rules::Digest::Actor d;
+  d.id = a.actorId;
+  d.type = int32_t(a.type);
+  if (const Cell* c = a.cell.Get()) {
+    d.onCell = true;
+    d.cell = c->point;
+  }
+  d.state = int32_t(a.enemyState);
+  d.startOfTurnState = int32_t(a.startOfTurnState);
+  for (const Status& s : a.activeStatuses) d.statuses.push_back({int32_t(s.statusType), s.turnsRemaining});
+  d.afterBounceStatuses = Numbers(a.afterBouncingStatuses);
+  d.stunned = a.stunned;
+  d.slimeFlat = a.slimeFlat;
+  d.dying = a.dying;
+  d.bouncing = a.bouncing;
+  d.cooldown = a.cooldownCounter;
+  if (const Cell* trail = a.smokeyFlavorTrailCell.Get()) {
+    d.hasTrail = true;
+    d.trail = trail->point;
+  }
+  d.kind = int32_t(a.kindState.index());
+  if (const auto* bat = std::get_if<BatState>(&a.kindState)) d.kindA = bat->move;
+  if (const auto* troggle = std::get_if<TroggleState>(&a.kindState)) {
+    d.kindA = troggle->chargeDir.x;
+    d.kindB = troggle->chargeDir.y;
+  }
+  if (const auto* slime = std::get_if<SlimeState>(&a.kindState)) d.kindA = slime->flatCounter;
+  return d;
+}
+
+void BoardDigest(const Board& board, rules::Digest& d) {
+  for (const Ref<Cell>& r : board.grid.Elements()) {
+    const Cell* c = r.Get();
+    if (!c) continue;
+    rules::Digest::Cell cell;
+    cell.point = c->point;
+    cell.terrain = int32_t(c->terrainType);
+    cell.edge = c->isEdge;
+    cell.powerTile = c->hasPowerTile;
+    cell.candy = int32_t(c->candyType);
+    for (const CellEffect& e : c->effects) cell.effects.push_back({int32_t(e.type), e.turns});
+    for (const Ref<Actor>& a : c->actors)
+      if (const Actor* actor = a.Get()) cell.occupants.push_back(actor->actorId);
+    d.cells.push_back(std::move(cell));
+  }
+  for (const Ref<Actor>& r : board.actorsOnBoard)
+    if (const Actor* a = r.Get()) d.actors.push_back(ActorDigest(*a));
+}
+
+void ScoreDigest(const Game& game, rules::Digest& d) {
+  d.score = game.currentScore;
+  d.scoreGoal = game.scoreGoal;
+  d.combo = game.currentCombo;
+  d.multiplier = game.comboMultiplier;
+  d.league = int32_t(game.currentLeague);
+  d.decided = game.IsGameOver();
+  d.won = game.playerWon;
+  for (auto [points, count] : game.killValues) d.killValues.push_back({points, count});
+}
+
+void SpellDigest(const PowerManager& powers, rules::Digest& d) {
+  for (size_t i = 0; i < powers.powers.size(); ++i) {
+    const Power* p = powers.powers[i].Get();
+    if (!p) continue;
+    d.spells.push_back({int32_t(i), int32_t(p->type), int32_t(p->powerClass), int32_t(p->mode), p->currentCooldown,
+                        p->CanBePressed()});
+    if (p == powers.currentPower.Get()) d.aimedSlot = int32_t(i);
+  }
+}
+
+void TurnDigest(const InputManager& input, Board* board, rules::Digest& d) {
+  d.phase = int32_t(input.inputState);
+  d.barrier = input.Barrier();
+  d.barrierCheckPending = input.GameOverCheckPending();
+  d.heroLastStep = input.welkoLastMoveDirection;
+  d.aimStep = input.currentPowerStep;
+  if (const Cell* jump = input.jumpCell.Get()) {
+    d.hasJumpCell = true;
+    d.jumpCell = jump->point;
+  }
+  if (const EnemyTurnModule* turn = input.enemyTurn.get()) {
+    d.enemyTurnTriggered = turn->enemyTurnTriggered;
+    d.enemyTurnRunning = turn->IsRunning();
+    d.enemyTurnPaused = turn->paused;
+  }
+  // A spell's targets are the tiles highlighted while it is aimed.
+  if (board && input.inputState == InputState::UsingPower) {
+    for (const auto& [c, v] : board->cellVisuals)
+      if (const Cell* cell = c.Get(); cell && v) d.targets.push_back(cell->point);
+    std::sort(d.targets.begin(), d.targets.end(),
+              [](HexPoint a, HexPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  }
+}
+
+}  // namespace
+
+rules::Digest SceneDigest::Extract(const Engine& engine) {
+  rules::Digest d;
+  d.seed = Helpers::rng.Seed();
+  d.draws = Helpers::rng.Draws();
+  Board* board = engine.ActiveSceneName() == "game" ? Board::GetPrivateInstance() : nullptr;
+  if (!board) return d;
+  d.inMatch = true;
+  BoardDigest(*board, d);
+  if (const Game* game = Game::GetPrivateInstance()) ScoreDigest(*game, d);
+  if (const PowerManager* powers = PowerManager::GetPrivateInstance()) SpellDigest(*powers, d);
+  if (const InputManager* input = InputManager::GetPrivateInstance()) TurnDigest(*input, board, d);
+  const MonsterBags& bags = LeagueBags::Live();
+  d.monsterSetupBag = Numbers(bags.setupActorsToSpawn);
+  d.monsterTripletBag = Numbers(bags.nextTripletActors);
+  d.basicSpellBag = Numbers(Power::NextPowerTypes());
+  d.ultimateSpellBag = Numbers(Power::NextUltimateTypes());
+  return d;
+}
+
+uint64_t SceneDigest::Hash(const rules::Digest& digest, std::string& text) {
+  digest.Write(text);
+  return Fnv1a64(text);
+}
