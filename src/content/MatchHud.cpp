@@ -422,17 +422,19 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
                 {mode == GameMode::Placement ? "Opens the options (Escape does too): quick play or resign."
                                              : "Opens the options (Escape does too): quick play, restart or resign.",
                  leaving});
-  // The daily island says what it is beside the controls: unranked, with a goal to reach.
+  // The daily island says what it is under the controls: unranked, with a goal to reach. It keeps
+  // to the right edge, clear of the rank panel shown after the match.
   if (mode == GameMode::Daily) {
     Object* tag = Make("DailyTag", root);
-    hud->Anchor(tag, {1, 1}, {-272, -210});
-    AddPanel(tag, {260, 60}, PANEL, HUD_ORDER - 1);
-    TextLabel* name = AddLabel(Make("Name", tag, {0, 13, 0}), "Daily island, unranked", 18, TextAlign::Center,
-                               HUD_ORDER + 1, Color{1.f, 0.86f, 0.3f, 1}, 250);
+    hud->Anchor(tag, {1, 1}, {-125, -300});
+    AddPanel(tag, {210, 78}, PANEL, HUD_ORDER - 1);
+    TextLabel* name = AddLabel(Make("Name", tag, {0, 22, 0}), "Daily island", 19, TextAlign::Center, HUD_ORDER + 1,
+                               Color{1.f, 0.86f, 0.3f, 1}, 200);
     name->bold = true;
-    AddLabel(Make("Goal", tag, {0, -14, 0}), "Reach the goal to win", 18, TextAlign::Center, HUD_ORDER + 1,
-             Color::White(), 250);
-    ExplainPanel(tag, {260, 60}, inputRef, "Daily island",
+    AddLabel(Make("Unranked", tag, {0, 0, 0}), "unranked", 17, TextAlign::Center, HUD_ORDER + 1, Color::White(), 200);
+    AddLabel(Make("Goal", tag, {0, -21, 0}), "reach the goal to win", 17, TextAlign::Center, HUD_ORDER + 1,
+             Color::White(), 200);
+    ExplainPanel(tag, {210, 78}, inputRef, "Daily island",
                  {"Today's island: every player gets the same island, monsters and spells on this date.",
                   "It is unranked: win or lose, your rank stays as it is. Reach the goal after the slash before "
                   "your barrier breaks to win; your best score of the day is kept on the play screen."});
