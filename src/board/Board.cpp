@@ -12,6 +12,7 @@
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
+#include "foundation/ReducedMotion.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -363,6 +364,7 @@ void Board::FramingFor(const WorldRect& bounds, float aspect, float& halfHeight,
 }
 
 void Board::FrameIsland(float duration) {
+  duration = ReducedMotion::Slide(duration);
   Camera* cam = Helpers::mainCamera();
   if (!cam) return;
   WorldRect bounds = IslandWorldBounds();

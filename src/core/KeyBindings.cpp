@@ -160,7 +160,8 @@ std::string KeyBindings::MoveKeysOr(const std::string& defaults) {
     for (BoundAction a : moves) {
       Key k = KeysOf(a)[size_t(place)];
       any = any || k != Key::None;
-      row += " " + (k == Key::None ? std::string("-") : KeyName(k));
+      // No-break spaces within a row: a line may end only between the rows.
+      row += "\u00A0" + (k == Key::None ? std::string("-") : KeyName(k));
     }
     if (any) text += (place == 0 ? "" : ", or") + row;
   }

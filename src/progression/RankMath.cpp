@@ -44,8 +44,11 @@ RankResult RankMath::ApplyResult(RankState& state, bool playerWon) {
   state.currentRankValue += result.amount;
   // Rank 1 is never left downwards.
   if (state.currentRank == 1) state.currentRankValue = std::max(state.currentRankValue, RANK_1_FLOOR);
-  if (state.currentRankValue >= RANK_UP_VALUE) {
-    state.currentRank = std::min(state.currentRank + 1, MAX_RANK);
+  if (state.currentRankValue >= RANK_UP_VALUE && state.currentRank >= MAX_RANK) {
+    // The bound of the ladder: a full bar, and no rank above it.
+    state.currentRankValue = RANK_UP_VALUE - 1;
+  } else if (state.currentRankValue >= RANK_UP_VALUE) {
+    ++state.currentRank;
     state.currentRankValue = 0;
     result.rankedUp = true;
   } else if (state.currentRankValue <= RANK_DOWN_VALUE) {

@@ -76,8 +76,14 @@ const char* NOTES =
     "set-up commands run during a match are kept in its replay and run again when it plays.\n";
 
 std::string Help() {
-  return std::string(USAGE) + OPTIONS + "\nScript commands (one a line; blank lines and lines starting with # are ignored):\n" +
-         SimCommands::Help() + NOTES;
+  const std::string bounds = "A dump's \"sounds\" and \"log\" are those since the previous printed dump: the latest " +
+                             std::to_string(HeadlessAudio::MAX_PLAYED) + " sounds and\n" +
+                             std::to_string(SimContext::MAX_LOG_LINES) +
+                             " log lines; \"soundsDropped\" and \"logDropped\", there only when some were let go,\n"
+                             "count the earlier ones.\n";
+  return std::string(USAGE) + OPTIONS +
+         "\nScript commands (one a line; blank lines and lines starting with # are ignored):\n" + SimCommands::Help() +
+         NOTES + bounds;
 }
 
 // The application quitting at the end of a run: held-back saves are written, and the engine lets

@@ -110,8 +110,11 @@ TEST(RankMath, ExtremeStatesStayInTheLadder) {
       EXPECT_LE(s.currentRankValue, RankMath::RANK_UP_VALUE - 1);
       EXPECT_GE(r.amount, -RankMath::MAX_CHANGE);
       EXPECT_LE(r.amount, RankMath::WIN_ON_RANK_1_AMOUNT - RankMath::RANK_1_FLOOR);
-      // A loss never promotes, a win never demotes.
+      // A loss never promotes, a win never demotes, and nothing promotes past the ladder's bound.
       EXPECT_FALSE(won ? r.rankedDown : r.rankedUp);
+      if (start.currentRank >= RankMath::MAX_RANK) {
+        EXPECT_FALSE(r.rankedUp);
+      }
       EXPECT_EQ(won ? r.amount > 0 : r.amount < 0, true);
       // The counter of the result only grows (or stays at the top).
       int before = won ? start.numWins : start.numLosses, after = won ? s.numWins : s.numLosses;
