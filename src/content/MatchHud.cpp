@@ -478,13 +478,15 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   // The five spell buttons along the bottom, each with its key under it.
   SpellButtons::Build(root, *hud, *game);
 
-  // The tip pane, low in the middle above the spells.
+  // The tip pane: placed and sized every frame it shows (PlaceTipPane).
   Object* tip = Make("TipPane", root);
-  hud->Anchor(tip, {0, -1}, {0, 170});
-  AddPanel(tip, {640, 70}, PANEL, HUD_ORDER + 6);
+  SpriteRenderer* tipBack = AddPanel(tip, {TIP_WIDTH, 70}, PANEL, HUD_ORDER + 6);
   Object* tipText = Make("TipText", tip);
-  game->tipText = AddLabel(tipText, "", 24, TextAlign::Center, HUD_ORDER + 7, Color::White(), 600);
+  game->tipText = AddLabel(tipText, "", 24, TextAlign::Center, HUD_ORDER + 7, Color::White(), TIP_WIDTH - 2 * TIP_PADDING_X);
   game->tipPane = tip;
+  hud->tipPane = tip;
+  hud->tipBack = tipBack ? tipBack->object() : nullptr;
+  hud->tipLabel = game->tipText;
 
   // The help dimmer, over the board and under the HUD.
   Object* fade = Make("HelpFade", root);
@@ -533,6 +535,68 @@ void MatchHud::Anchor(Object* o, Vec2 anchor, Vec2 offset) {
   anchors.push_back(HudAnchor{o, anchor, offset});
 }
 
+int MatchHud::EstimateLines(const std::string& text, float fontSize, float wrap) {
+  const float letter = 0.6f * fontSize;
+  int lines = 1;
+  float width = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '\n') {
+      ++lines;
+      width = 0;
+      ++i;
+      continue;
+    }
+    // A word with its leading space, as the label measures them.
+    size_t j = text.find_first_of(" \n", i + 1);
+    if (j == std::string::npos) j = text.size();
+    float w = 0;
+    for (size_t k = i; k < j; ++k)
+      if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) w += letter;
+    if (width > 0 && width + w > wrap) {
+      ++lines;
+      width = w - letter;  // the space that broke the line is dropped
+    } else {
+      width += w;
+    }
+    i = j;
+  }
+  return lines;
+}
+
+float MatchHud::IslandRightEdge(float hw) {
+  Board* board = Board::GetPrivateInstance();
+  if (!board) return hw;
+  const Board::WorldRect island = board->IslandWorldBounds();
+  if (island.empty) return hw;
+  const float aspect = hw / HALF_HEIGHT;
+  float halfHeight = 1;
+  Vec2 centre;
+  board->FramingFor(island, aspect, halfHeight, centre);
+  // Half a cell past the outermost centre: the tiles' own width.
+  const float edge = island.max.x + 0.5f * std::abs(board->GetCellWidth());
+  return (edge - centre.x) / (halfHeight * aspect) * hw;
+}
+
+void MatchHud::PlaceTipPane(float hw) {
+  Object* pane = tipPane.Get();
+  Object* back = tipBack.Get();
+  TextLabel* label = tipLabel.Get();
+  if (!pane || !back || !label || !pane->activeSelf()) return;
+  const float roomRight = hw - FREE_RIGHT;
+  const float islandRight = IslandRightEdge(hw);
+  const float band = roomRight - islandRight;
+  const bool beside = band >= TIP_SIDE_MIN;
+  const float width = beside ? std::min(band - 2 * TIP_MARGIN, TIP_SIDE_MAX) : TIP_WIDTH;
+  const float wrap = width - 2 * TIP_PADDING_X;
+  const float height = float(EstimateLines(label->text, label->fontSize, wrap)) * label->fontSize + 2 * TIP_PADDING_Y;
+  const float x = beside ? islandRight + band / 2 : (FREE_LEFT - FREE_RIGHT) / 2;
+  const float y = beside ? (FREE_BOTTOM - FREE_TOP) / 2 : HALF_HEIGHT - FREE_TOP - TIP_MARGIN - height / 2;
+  pane->transform.localPosition = {x, y, 0};
+  back->transform.localScale = {width / 16.f, height / 16.f, 1};
+  label->wrapWidth = wrap;
+}
+
 int64_t MatchHud::QuietFrames(float, float) const {
   // Re-anchoring touches only the HUD's own pieces' transforms, so it may always run, and running
   // it costs less than finding out whether a tween moves one of them.
@@ -546,6 +610,7 @@ void MatchHud::LateUpdate() {
   for (const HudAnchor& a : anchors)
     if (Object* o = a.object.Get())
       o->transform.localPosition = {a.anchor.x * layoutHw + a.offset.x, a.anchor.y * HALF_HEIGHT + a.offset.y, 0};
+  PlaceTipPane(hw);
   if (hw == lastHalfWidth) return;
   lastHalfWidth = hw;
   // A new window shape: the island is framed again in the room the HUD leaves.
