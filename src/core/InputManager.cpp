@@ -269,7 +269,9 @@ void InputManager::GameInput() {
     ShowCellIfAdjacent(cell);
 
   if (in.GetMouseButtonUp(0)) {
-    if (!Deps().popups.BlockGameActions() && !Helpers::HeldUiItem() && !overInterface && cell)
+    // A release that ends a pinch or a drag of the view is no tap.
+    const bool viewGesture = board && board->viewGesture;
+    if (!Deps().popups.BlockGameActions() && !Helpers::HeldUiItem() && !overInterface && cell && !viewGesture)
       HandleCellClicked(cell);
     if (inputState != InputState::UsingPower && board) board->RemoveCellVisuals();
     if (Deps().spells.CurrentPowerType() == PowerType::Floe) Deps().spells.FinishFloePower();
