@@ -11,6 +11,7 @@
 #include "foundation/Helpers.h"
 #include "foundation/Temporary.h"
 #include "interface/ButtonFeedback.h"
+#include "interface/PadFocus.h"
 #include "interface/GainedResourceObject.h"
 #include "interface/HelpPages.h"
 #include "interface/MusicManager.h"
@@ -355,6 +356,7 @@ PopupManager* InterfaceTemplates::BuildPopupManager() {
   Object* o = Make("PopupManager", nullptr);
   o->SetActive(false);
   auto* manager = o->AddComponent<PopupManager>();
+  o->AddComponent<PadFocus>();
   // The blocker dims the screen and takes every click that misses the popup.
   Object* blocker = Make("PopupBlocker", o);
   AddRect(blocker, "Dim", BLOCKER_SIZE, DIM, POPUP_ORDER - 1);

@@ -175,6 +175,8 @@ void InputManager::GoToState(InputState newState) {
   if (inputState == InputState::GameOver) return;
   if (newState == InputState::UsingPower) {
     currentPowerStep = 1;
+    // A neighbour the pad had chosen is not one of the spell's targets.
+    pad.DropMarks();
     Deps().spells.ShowPowerTargets(Deps().spells.CurrentPowerType(), HeroCell(welkoRef));
   }
   inputState = newState;
@@ -244,6 +246,7 @@ void InputManager::GameInput() {
     if (action == BoundAction::Help && !Deps().popups.IsShowingPopup()) HandleHelpClicked();
     else if (action == BoundAction::Options) HandleOptionsClicked();
   }
+  pad.Update(*this, Deps());
   if (inputState == InputState::GameOver) return;
   TryKeyboardHotkey();
   TryKeyboardMove();
@@ -260,8 +263,10 @@ void InputManager::GameInput() {
   }
   // A press or release on an interface control belongs to that control, not to the tile under it.
   bool overInterface = engine.ui().PointerOverInterface();
+  // While the pad is in use its chosen target is what the spell previews, not the resting pointer.
   if (inputState == InputState::UsingPower)
-    Deps().spells.PreviewPowerAt(Deps().spells.CurrentPowerType(), overInterface ? nullptr : cell);
+    Deps().spells.PreviewPowerAt(Deps().spells.CurrentPowerType(),
+                                 in.controllerInUse() ? pad.Target() : overInterface ? nullptr : cell);
 
   if (in.GetMouseButtonDown(0) && inputState != InputState::UsingPower && cell && !overInterface)
     ShowCellIfAdjacent(cell);
@@ -330,12 +335,23 @@ void InputManager::TryKeyboardMove() {
   Cell* heroCell = HeroCell(welkoRef);
   Board* board = Board::GetPrivateInstance();
   if (dir == Direction::None || !heroCell || !board) return;
-  Cell* target = board->GetCell(heroCell->point + HexPoint::Step(dir));
+  ActOnNeighbour(board->GetCell(heroCell->point + HexPoint::Step(dir)));
+}
+
+void InputManager::ActOnNeighbour(Cell* target) {
+  Board* board = Board::GetPrivateInstance();
+  if (!board || !target) return;
   // The same road as a press and release on that tile: mark it, then act on the mark.
   ShowCellIfAdjacent(target);
   if (board->cellVisuals.empty()) return;
   HandleCellClicked(target);
   board->RemoveCellVisuals();
+}
+
+void InputManager::ClearPressMarks() {
+  for (auto& [c, visual] : mouseButtonDownVisuals)
+    if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
+  mouseButtonDownVisuals.clear();
 }
 
 void InputManager::ShowCellIfAdjacent(Cell* cell) {
