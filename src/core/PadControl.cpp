@@ -14,8 +14,7 @@
 #include "platform/SpriteRenderer.h"
 
 namespace {
-// The six directions counter-clockwise from the right, as a stick's angle in sixths of a turn
-// reads them on a pointy-top grid.
+// The six directions of a pointy-top grid, counter-clockwise from the right.
 constexpr Direction kByAngle[6] = {Direction::Right,   Direction::UpRight,  Direction::UpLeft,
                                    Direction::Left,    Direction::DownLeft, Direction::DownRight};
 // Where a grid point is drawn, in cell widths: rows are three quarters of a cell's height apart
@@ -53,9 +52,20 @@ int PadControl::SpellSlotOf(ControllerButton button) {
 
 Direction PadControl::StickDirection(float x, float y, float deadZone) {
   if (x * x + y * y < deadZone * deadZone) return Direction::None;
-  constexpr float SIXTH = 3.14159265f / 3.f;
-  int sector = int(std::lround(std::atan2(y, x) / SIXTH));
-  return kByAngle[((sector % 6) + 6) % 6];
+  // The direction drawn closest to the stick's; a stick exactly between two (straight up or down)
+  // goes to the right-hand one, as the D-pad's Up and Down alone do.
+  Direction best = Direction::None;
+  float bestDot = 0, bestX = 0;
+  for (Direction d : kByAngle) {
+    Vec2 w = Drawn(HexPoint::Step(d));
+    float dot = w.x * x + w.y * y;
+    if (best == Direction::None || dot > bestDot || (dot == bestDot && w.x > bestX)) {
+      best = d;
+      bestDot = dot;
+      bestX = w.x;
+    }
+  }
+  return best;
 }
 
 Direction PadControl::DpadDirection(bool up, bool down, bool left, bool right, Direction previous) {

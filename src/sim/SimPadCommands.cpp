@@ -63,7 +63,11 @@ SimJson PadJson(const SimContext& ctx) {
         PopupButton* b = item->object()->GetComponent<PopupButton>();
         focus = b ? SimJson(b->Label()) : SimJson(item->object()->name);
       }
+  const bool quiet = !ctx.engine().input().controllerInUse() && !chosen && !(turns && turns->pad.Target()) &&
+                     focus.IsNull();
   j.Set("focus", std::move(focus));
+  // Only there once a controller has been used: replays recorded before it fingerprint without it.
+  if (quiet) return nullptr;
   return j;
 }
 }  // namespace
@@ -75,5 +79,5 @@ void SimPadCommands::Register() {
   SimCommands::Register("stick", {"<num:X> <num:Y>"},
                         "hold the left stick at (X, Y), -1 … 1, up and right positive, one frame; `stick 0 0` lets go",
                         StickCommand);
-  SimDump::RegisterKey("pad", PadJson);
+  SimDump::RegisterKey("pad", PadJson, SimDump::Scope::WhenSet);
 }
