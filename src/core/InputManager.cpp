@@ -81,6 +81,8 @@ constexpr const char* HELP_LINE_DESKTOP =
     "Help mode: click anything to learn about it; ? or Escape to leave. Move with ";
 constexpr const char* HELP_LINE_MOVE_KEYS = "keypad 7 9 4 6 1 3 or U I H K N M";
 constexpr const char* HELP_LINE_TOUCH = "Help mode: tap anything to learn about it; tap ? again to leave.";
+constexpr const char* HELP_LINE_CONTROLLER =
+    "Help mode: push the stick towards anything beside Prince Welko and press A to learn about it; Back to leave.";
 
 // What help mode says of the tiles that kill.
 constexpr const char* VORTEX_HELP = "A monster that ends up in a vortex is gone, and the kill scores.";
@@ -604,7 +606,8 @@ void InputManager::HandleHelpClicked() {
   } else if (inputState == InputState::Playing) {
     GoToState(InputState::Help);
     if (game)
-      game->SetInfoText(SaveManager::IsMobileBuild()
+      game->SetInfoText(Engine::Get().input().controllerInUse() ? std::string(HELP_LINE_CONTROLLER)
+                        : SaveManager::IsMobileBuild()
                             ? std::string(HELP_LINE_TOUCH)
                             : HELP_LINE_DESKTOP + KeyBindings::MoveKeysOr(HELP_LINE_MOVE_KEYS) + ".",
                         false);

@@ -154,8 +154,6 @@ void ExpectCommand(SimContext& ctx, const SimArgs& a) {
   // `expect /actor/7 null` says that actor 7 is gone.
   const SimJson none;
   const SimJson* got = named.absent && named.rest.empty() ? &none : dump.At(named.pointer);
-  // A key shown only when set (`pad`, `soundsDropped`) reads as null while it is not there.
-  if (!got && key && path == "/" + *key) got = &none;
   const SimJson& want = a.Json();
   if (got && *got == want) return;
   std::string nothing = named.absent ? "nothing (no such " + std::string(path.rfind("/cell/", 0) == 0 ? "cell" : "actor") + ")"
