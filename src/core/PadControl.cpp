@@ -26,8 +26,8 @@ bool LeansLeft(Direction d) {
   return d == Direction::Left || d == Direction::UpLeft || d == Direction::DownLeft;
 }
 
-// The chosen target's mark: brighter than the spell's own highlight, under what stands there.
-constexpr Color TARGET_SHEEN{1, 1, 1, 0.55f};
+// The chosen target's mark: warmer and brighter than the spell's own highlight, under what stands there.
+constexpr Color TARGET_SHEEN{1, 0.92f, 0.45f, 0.7f};
 constexpr int TARGET_MARK_ABOVE_TERRAIN = 2;
 
 Cell* HeroCell(const InputManager& turns) {

@@ -131,20 +131,20 @@ TEST_F(PowerDealFixture, ButtonHintsFollowTheLastDeviceUsed) {
   NewMatch();
   auto hints = [&] {
     std::string out;
-    for (const char* key : {"Q", "W", "E", "R", "T"})
+    for (const char* key : {"Q", "W", "E", "R", "T", "Esc"})
       if (Object* hint = engine.FindObject(std::string("Hotkey ") + key))
         if (auto* l = hint->GetComponent<TextLabel>()) out += l->text + " ";
     return out;
   };
   engine.Step(1.0 / 60);
-  EXPECT_EQ(hints(), "Q W E R T ");
+  EXPECT_EQ(hints(), "Q W E R T Esc ");
   engine.input().FeedControllerButton(ControllerButton::DpadUp, true);
   engine.Step(1.0 / 60);
-  EXPECT_EQ(hints(), "X Y LB RB RT ");
+  EXPECT_EQ(hints(), "X Y LB RB RT Start ");
   engine.input().FeedControllerButton(ControllerButton::DpadUp, false);
   engine.input().FeedKey(Key::LeftShift, true);
   engine.Step(1.0 / 60);
-  EXPECT_EQ(hints(), "Q W E R T ");
+  EXPECT_EQ(hints(), "Q W E R T Esc ");
 }
 
 TEST_F(PowerDealFixture, SpellRowKeepsClearOfTheBarrierAndThePadOnEveryScreenShape) {
