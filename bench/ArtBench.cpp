@@ -1,4 +1,6 @@
-// Start-up cost of the procedural art: painting everything at once versus painting on demand.
+// Start-up cost of the procedural art: registering and painting everything at once versus
+// registering on demand and painting what a first frame draws (a picture is painted when its
+// pixels are first read, as a drawing backend reads them).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -27,16 +29,22 @@ const std::vector<std::string> kMatchNames{
     "pip_barrier", "pip_number", "scorenumbers", "hud_hp", "hud_skillicon_Jump_on", "hud_skillicon_Floe_on",
     "hud_skillicon_Dash_on", "hud_skillicon_Blast_dark", "candy_snowball"};
 
+// Looks the names up and reads the pixels a first frame draws: a still, or a strip's first frame.
 void Touch(const std::vector<std::string>& names) {
   for (const auto& n : names) {
-    if (Sprites::HasStrip(n))
-      benchmark::DoNotOptimize(Sprites::GetStrip(n));
-    else
-      benchmark::DoNotOptimize(Sprites::Find(n));
+    const Sprite* drawn = nullptr;
+    if (Sprites::HasStrip(n)) {
+      auto frames = Sprites::GetStrip(n);
+      if (!frames.empty()) drawn = frames.front();
+    } else {
+      drawn = Sprites::Find(n);
+    }
+    if (drawn) benchmark::DoNotOptimize(Textures::Get(drawn->texture));
   }
 }
 }  // namespace
 
+// Registering every picture without painting one (what a run that draws nothing pays).
 static void BM_ArtRegisterAll(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -48,6 +56,20 @@ static void BM_ArtRegisterAll(benchmark::State& state) {
   Reset();
 }
 BENCHMARK(BM_ArtRegisterAll)->Unit(benchmark::kMillisecond);
+
+// Registering and painting every picture, every frame of every strip.
+static void BM_ArtPaintAll(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Reset();
+    state.ResumeTiming();
+    ArtLibrary::RegisterAll();
+    for (int id = 0; id < Textures::Count(); ++id) benchmark::DoNotOptimize(Textures::Get(id));
+  }
+  state.counters["textures"] = double(Textures::Count());
+  Reset();
+}
+BENCHMARK(BM_ArtPaintAll)->Unit(benchmark::kMillisecond);
 
 static void BM_ArtLazyMenuFirstFrame(benchmark::State& state) {
   for (auto _ : state) {

@@ -51,6 +51,23 @@ BENCHMARK(BM_BotTurns)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 
+// Loading the match scene of a rank-12 match headless (board, monsters, HUD), in a process
+// whose art and sounds are registered already: what each `scene game` of a script costs.
+void BM_MatchSceneLoad(benchmark::State& state) {
+  BenchHarness h;
+  int seed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bool cleared = h.Run("store clear\nstore int currentRank 12\nseed " + std::to_string(++seed) + "\n");
+    state.ResumeTiming();
+    if (!cleared || !h.Run("scene game\n")) {
+      state.SkipWithError("the match did not load");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_MatchSceneLoad)->Unit(benchmark::kMillisecond);
+
 // One 1/60 s frame of a rank-12 match left alone after a few turns (idle animations, the HUD,
 // the pointer's hit test).
 void BM_HeadlessFrame(benchmark::State& state) {

@@ -43,12 +43,30 @@ for _ in $(seq "$REPEATS"); do
   rss+=("$(awk '{ printf "%.1f", $1 / 1024 }' "$WORK/rss")")
 done
 
+# Milliseconds of one welko-sim process, start to exit, pinned like the benchmarks: what CTest
+# pays for a scenario or a golden replay. proc_ms ARGS...: one value per repeat.
+proc_ms() {
+  for _ in $(seq "$REPEATS"); do
+    local start end
+    start=$(date +%s%N)
+    "${PIN[@]}" "$SIM" "$@" >/dev/null 2>&1 || true
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000))e-3
+  done
+}
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+
 printf '%-58s %s\n' "what" "median (min – max) over $REPEATS runs"
 printf '%-58s %s\n' "bot settled turns/s, rank 1, one core" "$(summary $(run 'BM_BotTurns/rank:1/ff:1' 'turns/s'))"
 printf '%-58s %s\n' "bot settled turns/s, rank 12, one core" "$(summary $(run 'BM_BotTurns/rank:12/ff:1' 'turns/s'))"
 printf '%-58s %s\n' "  the same stepping every frame (rank 12)" "$(summary $(run 'BM_BotTurns/rank:12/ff:0' 'turns/s'))"
 printf '%-58s %s\n' "busy rank-12 window frame, main-thread CPU ms, 1280x720" "$(summary $(run 'BM_WindowMatchFrame' cpu))"
+printf '%-58s %s\n' "loading a rank-12 match scene headless, ms" "$(summary $(run 'BM_MatchSceneLoad' cpu))"
 printf '%-58s %s\n' "headless frame, rank-12 match, µs" "$(summary $(run 'BM_HeadlessFrame' cpu))"
+printf '%-58s %s\n' "rules' digest of a rank-12 match (a trace's frame), µs" "$(summary $(run 'BM_SceneDigest/1' cpu))"
 printf '%-58s %s\n' "peak RSS of a rank-12 match in the window, MB" "$(summary $(run 'BM_WindowMatchPeakRss' peakRSS_MB))"
 printf '%-58s %s\n' "peak RSS of a rank-12 match in welko-sim, MB" "$(summary "${rss[@]}")"
 printf '%-58s %s\n' "start-up to the first drawn menu frame (window), ms" "$(summary $(run 'BM_WindowStartup' real_time))"
+printf '%-58s %s\n' "welko-sim process of a scenario (push_deaths), ms" "$(summary $(proc_ms "$ROOT/tests/scenarios/push_deaths.welko"))"
+printf '%-58s %s\n' "welko-sim process of a bot scenario (content_match), ms" "$(summary $(proc_ms "$ROOT/tests/scenarios/content_match.welko"))"
+printf '%-58s %s\n' "welko-sim --replay --verify of the gold golden, ms" "$(summary $(proc_ms --replay "$ROOT/tests/replays/gold.replay" --verify))"

@@ -14,6 +14,7 @@
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
+#include "foundation/ReducedMotion.h"
 #include "foundation/Temporary.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -178,7 +179,8 @@ void ActorPush::BounceAnim(Actor& a, HexPoint dest, float duration) {
   KillTweens(a);
   Vec3 p0 = a.transform().position();
   Vec3 p2 = WorldOf(dest);
-  Vec3 p1 = (p0 + p2) * 0.5f + Vec3{0, BOUNCE_ARC_HEIGHT, 0};
+  // With reduced motion the flight keeps its time but not its arc.
+  Vec3 p1 = (p0 + p2) * 0.5f + Vec3{0, ReducedMotion::On() ? 0.f : BOUNCE_ARC_HEIGHT, 0};
   Tweens::Path(a.transform(), {p1, p2}, duration)->SetEase(Ease::Linear);
   if (IsHero(a))
     if (Board* board = TheBoard()) board->CenterCameraOnPoint(dest, BOUNCE_CAMERA_TIME);

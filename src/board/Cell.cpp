@@ -278,6 +278,7 @@ void Cell::SetTerrainType(TerrainType type) {
       t->color = TerrainLook::GetTerrainSpriteColor(type);
     }
   UpdateIceVisualEffects();
+  UpdatePickupLook();
 }
 
 void Cell::SetToEdgeCell() {
@@ -413,14 +414,25 @@ void Cell::UpdateIceVisualEffects() {
 
 // ---------------------------------------------------------------- pickups
 
+void Cell::UpdatePickupLook() {
+  SimpleAnimator* anim = cellAnimator.Get();
+  SpriteRenderer* r = anim ? anim->object()->GetComponent<SpriteRenderer>() : nullptr;
+  if (r) r->color.a = terrainType == TerrainType::Water ? PICKUP_IN_WATER_ALPHA : 1.f;
+}
+
 void Cell::AddPowerTile() {
-  if (SimpleAnimator* anim = cellAnimator.Get()) {
+  // A rune lying here keeps the picture (the tile shows once the rune is taken): one animator
+  // shows both, and a rune hidden under a power tile would be lost to the player.
+  if (SimpleAnimator* anim = cellAnimator.Get(); anim && candyType == PowerType::None) {
     anim->SetEnabled(true);
     anim->loop = true;
-    anim->LoadNewAnim(isEdge ? "castle_powertile_edge_active" : "castle_powertile_active", false);
+    anim->LoadNewAnim(PowerTileLook(), false);
   }
   hasPowerTile = true;
+  UpdatePickupLook();
 }
+
+std::string Cell::PowerTileLook() const { return isEdge ? "castle_powertile_edge_active" : "castle_powertile_active"; }
 
 void Cell::AddCandy(PowerType type) {
   if (SimpleAnimator* anim = cellAnimator.Get()) {
@@ -429,6 +441,7 @@ void Cell::AddCandy(PowerType type) {
     anim->LoadNewAnim("candy_" + LowerName(type) + (isEdge ? "_edgetile_active_" : "_active_"), false);
   }
   candyType = type;
+  UpdatePickupLook();
 }
 
 void Cell::PlayPickupFade(const std::string& animName) {
@@ -441,7 +454,11 @@ void Cell::PlayPickupFade(const std::string& animName) {
 void Cell::TryPickupPowerTile() {
   if (HasEffectType(EffectType::Ice) || !hasPowerTile) return;
   hasPowerTile = false;
-  PlayPickupFade(isEdge ? "castle_powertile_edge_fading" : "castle_powertile_fading");
+  // Under a rune the picture is the rune's: it stays, or, just picked up, fades on its own
+  // without the tile's picture after it.
+  SimpleAnimator* anim = cellAnimator.Get();
+  if (anim && !anim->nextSpriteAnim.empty()) anim->SetNextAnim("");
+  else if (candyType == PowerType::None) PlayPickupFade(isEdge ? "castle_powertile_edge_fading" : "castle_powertile_fading");
   Play("OrbCollect");
   Deps().spells.AdvanceCooldowns();
 }
@@ -451,6 +468,8 @@ void Cell::TryPickupCandy() {
   Deps().spells.AddCandy(candyType);
   Play("Pickup");
   PlayPickupFade("candy_" + LowerName(candyType) + (isEdge ? "_edgetile_fading_" : "_fading_"));
+  // A power tile under the rune comes to light once the rune has gone.
+  if (SimpleAnimator* anim = cellAnimator.Get(); anim && hasPowerTile) anim->SetNextAnim(PowerTileLook());
   candyType = PowerType::None;
 }
 

@@ -125,6 +125,13 @@ class Cell : public Component {
   void UpdateIceVisualEffects();
 
   // ---- Pickups ----
+  // A power tile in the water is out of reach until a kill makes the water floor: it is drawn
+  // this faint there, so that the sea is not strewn with them.
+  static constexpr float PICKUP_IN_WATER_ALPHA = 0.2f;
+  // The pickup's picture at full strength on ground, faint in the water.
+  void UpdatePickupLook();
+  // The power tile's animation for this cell (its edge look on a shore cell).
+  std::string PowerTileLook() const;
   void AddPowerTile();
   void AddCandy(PowerType type);
   void TryPickupPowerTile();

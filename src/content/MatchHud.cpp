@@ -428,17 +428,19 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
                 {mode == GameMode::Placement ? "Opens the options (Escape does too): quick play or resign."
                                              : "Opens the options (Escape does too): quick play, restart or resign.",
                  leaving});
-  // The daily island says what it is beside the controls: unranked, with a goal to reach.
+  // The daily island says what it is under the controls: unranked, with a goal to reach. It keeps
+  // to the right edge, clear of the rank panel shown after the match.
   if (mode == GameMode::Daily) {
     Object* tag = Make("DailyTag", root);
-    hud->Anchor(tag, {1, 1}, {-272, -210});
-    AddPanel(tag, {260, 60}, PANEL, HUD_ORDER - 1);
-    TextLabel* name = AddLabel(Make("Name", tag, {0, 13, 0}), "Daily island, unranked", 18, TextAlign::Center,
-                               HUD_ORDER + 1, Color{1.f, 0.86f, 0.3f, 1}, 250);
+    hud->Anchor(tag, {1, 1}, {-125, -300});
+    AddPanel(tag, {210, 78}, PANEL, HUD_ORDER - 1);
+    TextLabel* name = AddLabel(Make("Name", tag, {0, 22, 0}), "Daily island", 19, TextAlign::Center, HUD_ORDER + 1,
+                               Color{1.f, 0.86f, 0.3f, 1}, 200);
     name->bold = true;
-    AddLabel(Make("Goal", tag, {0, -14, 0}), "Reach the goal to win", 18, TextAlign::Center, HUD_ORDER + 1,
-             Color::White(), 250);
-    ExplainPanel(tag, {260, 60}, inputRef, "Daily island",
+    AddLabel(Make("Unranked", tag, {0, 0, 0}), "unranked", 17, TextAlign::Center, HUD_ORDER + 1, Color::White(), 200);
+    AddLabel(Make("Goal", tag, {0, -21, 0}), "reach the goal to win", 17, TextAlign::Center, HUD_ORDER + 1,
+             Color::White(), 200);
+    ExplainPanel(tag, {210, 78}, inputRef, "Daily island",
                  {"Today's island: every player gets the same island, monsters and spells on this date.",
                   "It is unranked: win or lose, your rank stays as it is. Reach the goal after the slash before "
                   "your barrier breaks to win; your best score of the day is kept on the play screen."});
@@ -482,13 +484,15 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   // The five spell buttons along the bottom, each with its key under it.
   SpellButtons::Build(root, *hud, *game);
 
-  // The tip pane, low in the middle above the spells.
+  // The tip pane: placed and sized every frame it shows (PlaceTipPane).
   Object* tip = Make("TipPane", root);
-  hud->Anchor(tip, {0, -1}, {0, 170});
-  AddPanel(tip, {640, 70}, PANEL, HUD_ORDER + 6);
+  SpriteRenderer* tipBack = AddPanel(tip, {TIP_WIDTH, 70}, PANEL, HUD_ORDER + 6);
   Object* tipText = Make("TipText", tip);
-  game->tipText = AddLabel(tipText, "", 24, TextAlign::Center, HUD_ORDER + 7, Color::White(), 600);
+  game->tipText = AddLabel(tipText, "", 24, TextAlign::Center, HUD_ORDER + 7, Color::White(), TIP_WIDTH - 2 * TIP_PADDING_X);
   game->tipPane = tip;
+  hud->tipPane = tip;
+  hud->tipBack = tipBack ? tipBack->object() : nullptr;
+  hud->tipLabel = game->tipText;
 
   // The help dimmer, over the board and under the HUD.
   Object* fade = Make("HelpFade", root);
@@ -537,6 +541,68 @@ void MatchHud::Anchor(Object* o, Vec2 anchor, Vec2 offset) {
   anchors.push_back(HudAnchor{o, anchor, offset});
 }
 
+int MatchHud::EstimateLines(const std::string& text, float fontSize, float wrap) {
+  const float letter = 0.6f * fontSize;
+  int lines = 1;
+  float width = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '\n') {
+      ++lines;
+      width = 0;
+      ++i;
+      continue;
+    }
+    // A word with its leading space, as the label measures them.
+    size_t j = text.find_first_of(" \n", i + 1);
+    if (j == std::string::npos) j = text.size();
+    float w = 0;
+    for (size_t k = i; k < j; ++k)
+      if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) w += letter;
+    if (width > 0 && width + w > wrap) {
+      ++lines;
+      width = w - letter;  // the space that broke the line is dropped
+    } else {
+      width += w;
+    }
+    i = j;
+  }
+  return lines;
+}
+
+float MatchHud::IslandRightEdge(float hw) {
+  Board* board = Board::GetPrivateInstance();
+  if (!board) return hw;
+  const Board::WorldRect island = board->IslandWorldBounds();
+  if (island.empty) return hw;
+  const float aspect = hw / HALF_HEIGHT;
+  float halfHeight = 1;
+  Vec2 centre;
+  board->FramingFor(island, aspect, halfHeight, centre);
+  // Half a cell past the outermost centre: the tiles' own width.
+  const float edge = island.max.x + 0.5f * std::abs(board->GetCellWidth());
+  return (edge - centre.x) / (halfHeight * aspect) * hw;
+}
+
+void MatchHud::PlaceTipPane(float hw) {
+  Object* pane = tipPane.Get();
+  Object* back = tipBack.Get();
+  TextLabel* label = tipLabel.Get();
+  if (!pane || !back || !label || !pane->activeSelf()) return;
+  const float roomRight = hw - FREE_RIGHT;
+  const float islandRight = IslandRightEdge(hw);
+  const float band = roomRight - islandRight;
+  const bool beside = band >= TIP_SIDE_MIN;
+  const float width = beside ? std::min(band - 2 * TIP_MARGIN, TIP_SIDE_MAX) : TIP_WIDTH;
+  const float wrap = width - 2 * TIP_PADDING_X;
+  const float height = float(EstimateLines(label->text, label->fontSize, wrap)) * label->fontSize + 2 * TIP_PADDING_Y;
+  const float x = beside ? islandRight + band / 2 : (FREE_LEFT - FREE_RIGHT) / 2;
+  const float y = beside ? (FREE_BOTTOM - FREE_TOP) / 2 : HALF_HEIGHT - FREE_TOP - TIP_MARGIN - height / 2;
+  pane->transform.localPosition = {x, y, 0};
+  back->transform.localScale = {width / 16.f, height / 16.f, 1};
+  label->wrapWidth = wrap;
+}
+
 int64_t MatchHud::QuietFrames(float, float) const {
   // Re-anchoring touches only the HUD's own pieces' transforms, so it may always run, and running
   // it costs less than finding out whether a tween moves one of them.
@@ -550,6 +616,7 @@ void MatchHud::LateUpdate() {
   for (const HudAnchor& a : anchors)
     if (Object* o = a.object.Get())
       o->transform.localPosition = {a.anchor.x * layoutHw + a.offset.x, a.anchor.y * HALF_HEIGHT + a.offset.y, 0};
+  PlaceTipPane(hw);
   if (hw == lastHalfWidth) return;
   lastHalfWidth = hw;
   // A new window shape: the island is framed again in the room the HUD leaves.

@@ -59,6 +59,22 @@ class MatchHud : public Component {
   static void FreeViewport(float hw, Vec2& min, Vec2& max);
   void Anchor(Object* o, Vec2 anchor, Vec2 offset);
   void LateUpdate() override;
+
+  // The tip pane sits beside the island where the window leaves room for it there (16:9 and
+  // wider), else at the top of the island's room, away from the hero's start near its bottom;
+  // either way sized to its text.
+  Ref<Object> tipPane;
+  Ref<Object> tipBack;
+  Ref<TextLabel> tipLabel;
+  static constexpr float TIP_WIDTH = 640, TIP_SIDE_MIN = 280, TIP_SIDE_MAX = 420, TIP_MARGIN = 12;
+  static constexpr float TIP_PADDING_X = 20, TIP_PADDING_Y = 14;
+  void PlaceTipPane(float hw);
+  // About how many lines a text takes wrapped at `wrap` units in this font size (generous: a
+  // DejaVu letter is taken as 0.6 of the size), breaking only at plain spaces as labels do.
+  static int EstimateLines(const std::string& text, float fontSize, float wrap);
+  // The right edge of the island as framed for a screen of half width hw, in interface units
+  // from the screen's centre; hw when there is no island.
+  static float IslandRightEdge(float hw);
   // Never holds the fast-forward up; it still steps every frame.
   int64_t QuietFrames(float, float) const override;
   void Start() override { LateUpdate(); }

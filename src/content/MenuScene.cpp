@@ -238,10 +238,11 @@ void BuildSettingsScreen(Object* root, MainMenu& menu) {
                                             {120, 48}, Call(settings, &ScreenSettings::HandleMuteMusicButton), order, 22);
   settings->muteMusicLabel = muteLabel(muteMusic);
   settings->quickPlayToggle = MakeToggle("SettingsQuickPlay", s, {left + 18, 12, 0}, "Quick Play", order);
+  settings->reducedMotionToggle = MakeToggle("SettingsReducedMotion", s, {-100, 12, 0}, "Reduced Motion", order);
   // The keys of the match, on the desktop.
   if (!SaveManager::IsMobileBuild()) {
     Ref<MainMenu> menuRef(&menu);
-    MenuScene::MakeButton("SettingsControls", s, {150, 12, 0}, "hud_defaultbutton", "Controls", {240, 56},
+    MenuScene::MakeButton("SettingsControls", s, {270, 12, 0}, "hud_defaultbutton", "Controls", {200, 56},
                           [menuRef] {
                             if (menuRef) menuRef->ShowControlsScreen();
                           },

@@ -19,6 +19,7 @@
 #include "foundation/Cooldown.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
+#include "foundation/ReducedMotion.h"
 #include "interface/DragDisplay.h"
 #include "interface/SoundManager.h"
 #include "interface/ThemeManager.h"
@@ -160,6 +161,7 @@ void Game::NewGame() {
     Power::NextUltimateTypes().clear();
   }
   SoundManager::LoadSoundValues();
+  ReducedMotion::On() = SaveManager::GetBool(ReducedMotion::KEY, false);
   killValues.clear();
   currentScore = 0;
   mGameOver = false;

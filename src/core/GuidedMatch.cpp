@@ -225,8 +225,8 @@ void GuidedMatch::OnHeroTurn() {
       if (!killed_) break;
       Explain("Splash!",
               "The rat moved one tile away from Welko, into the water, and drowned: " + points +
-                  ".\n\nA bumped monster moves one tile (only ice carries it further). Water, a vortex or fire "
-                  "at the end of its move kills it.",
+                  ".\n\nA bumped monster moves one tile (a flying one two, and ice carries it on). Water or fire "
+                  "where it stops kills it; a vortex flings it two tiles further.",
               Lesson::Combo);
       return;
     case Lesson::Combo:

@@ -79,7 +79,9 @@ bool MatchDecided() { return Game::HasPrivateInstance() && Game::Instance().IsGa
 // The info line in help mode: what to do, how to leave, and on the desktop the moving keys.
 constexpr const char* HELP_LINE_DESKTOP =
     "Help mode: click anything to learn about it; ? or Escape to leave. Move with ";
-constexpr const char* HELP_LINE_MOVE_KEYS = "keypad 7 9 4 6 1 3 or U I H K N M";
+// Each key list joined by no-break spaces: a line may end only between them.
+constexpr const char* HELP_LINE_MOVE_KEYS =
+    "keypad\u00A07\u00A09\u00A04\u00A06\u00A01\u00A03 or U\u00A0I\u00A0H\u00A0K\u00A0N\u00A0M";
 constexpr const char* HELP_LINE_TOUCH = "Help mode: tap anything to learn about it; tap ? again to leave.";
 constexpr const char* HELP_LINE_CONTROLLER =
     "Help mode: push the stick towards anything beside Prince Welko and press A to learn about it; Back to leave.";
@@ -274,7 +276,9 @@ void InputManager::GameInput() {
     ShowCellIfAdjacent(cell);
 
   if (in.GetMouseButtonUp(0)) {
-    if (!Deps().popups.BlockGameActions() && !Helpers::HeldUiItem() && !overInterface && cell)
+    // A release that ends a pinch or a drag of the view is no tap.
+    const bool viewGesture = board && board->viewGesture;
+    if (!Deps().popups.BlockGameActions() && !Helpers::HeldUiItem() && !overInterface && cell && !viewGesture)
       HandleCellClicked(cell);
     if (inputState != InputState::UsingPower && board) board->RemoveCellVisuals();
     if (Deps().spells.CurrentPowerType() == PowerType::Floe) Deps().spells.FinishFloePower();

@@ -81,6 +81,14 @@ bool KeyBindings::Bindable(Key key) {
     case Key::F11:
     case Key::LeftAlt:
     case Key::RightAlt:
+    // The camera's: zoom, back to the whole island, and the pan.
+    case Key::Plus:
+    case Key::Minus:
+    case Key::Home:
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
     case Key::Count: return false;
     default: return true;
   }
@@ -160,7 +168,8 @@ std::string KeyBindings::MoveKeysOr(const std::string& defaults) {
     for (BoundAction a : moves) {
       Key k = KeysOf(a)[size_t(place)];
       any = any || k != Key::None;
-      row += " " + (k == Key::None ? std::string("-") : KeyName(k));
+      // No-break spaces within a row: a line may end only between the rows.
+      row += "\u00A0" + (k == Key::None ? std::string("-") : KeyName(k));
     }
     if (any) text += (place == 0 ? "" : ", or") + row;
   }

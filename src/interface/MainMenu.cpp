@@ -1,6 +1,7 @@
 #include "interface/MainMenu.h"
 
 #include "core/Game.h"
+#include "foundation/ReducedMotion.h"
 #include "interface/Button.h"
 #include "interface/MainMenuScreen.h"
 #include "interface/PopupManager.h"
@@ -38,6 +39,7 @@ void MainMenu::Update() {
 void MainMenu::RefreshMainMenu() {
   Game::Mode() = GameMode::Ranked;
   SoundManager::LoadSoundValues();
+  ReducedMotion::On() = SaveManager::GetBool(ReducedMotion::KEY, false);
   if (SpriteRenderer* logo = logoSprite.Get()) logo->color = TRANSPARENT_WHITE;
   for (auto& b : mainButtons)
     if (Button* button = b.Get()) {

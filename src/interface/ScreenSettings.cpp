@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "foundation/MonoExtensions.h"
+#include "foundation/ReducedMotion.h"
 #include "interface/MusicManager.h"
 #include "interface/PopupManager.h"
 #include "interface/ScreenToggle.h"
@@ -25,6 +26,8 @@ void ScreenSettings::Awake() {
   if (VolumeSlider* s = musicSlider.Get()) s->SetValueWithoutNotify(float(SaveManager::GetInt("musicVolume", -1)) / 100.f);
   Game::QuickPlay() = SaveManager::GetBool("quickPlayOn", Game::QuickPlay());
   if (ScreenToggle* t = quickPlayToggle.Get()) t->SetIsOnWithoutNotify(Game::QuickPlay());
+  ReducedMotion::On() = SaveManager::GetBool(ReducedMotion::KEY, false);
+  if (ScreenToggle* t = reducedMotionToggle.Get()) t->SetIsOnWithoutNotify(ReducedMotion::On());
   // A touch device has no resolution to choose.
   if (Object* block = resolutionSettingsContainer.Get()) block->SetActive(!SaveManager::IsMobileBuild());
   if (!SaveManager::IsMobileBuild()) InitializeResolutions();
@@ -53,6 +56,8 @@ void ScreenSettings::Bind() {
     t->AddListener(when([](ScreenSettings& me, ScreenToggle& toggle) { me.OnFullscreenToggled(toggle); }));
   if (ScreenToggle* t = quickPlayToggle.Get())
     t->AddListener(when([](ScreenSettings& me, ScreenToggle& toggle) { me.HandleQuickPlayToggled(toggle.isOn()); }));
+  if (ScreenToggle* t = reducedMotionToggle.Get())
+    t->AddListener(when([](ScreenSettings&, ScreenToggle& toggle) { HandleReducedMotionToggled(toggle.isOn()); }));
 }
 
 void ScreenSettings::OnEnable() {
@@ -139,6 +144,11 @@ void ScreenSettings::ShowVolumes() {
 void ScreenSettings::HandleQuickPlayToggled(bool on) {
   Game::QuickPlay() = on;
   SaveManager::SetBool("quickPlayOn", on);
+}
+
+void ScreenSettings::HandleReducedMotionToggled(bool on) {
+  ReducedMotion::On() = on;
+  SaveManager::SetBool(ReducedMotion::KEY, on);
 }
 
 void ScreenSettings::HandleSetRankButtonClicked() {

@@ -33,6 +33,8 @@ class ScreenSettings : public MainMenuScreen {
   Ref<Object> resolutionSettingsContainer;
   // Quick play shortens the monsters' turn; the same switch as the match's options.
   Ref<ScreenToggle> quickPlayToggle;
+  // Reduced motion cuts the camera's slides, flattens the bounces and drops the confetti.
+  Ref<ScreenToggle> reducedMotionToggle;
   // The mute buttons' words ("Mute", or "Unmute" while that volume is 0) and the sliders' values.
   Ref<TextLabel> muteSoundLabel;
   Ref<TextLabel> muteMusicLabel;
@@ -52,6 +54,7 @@ class ScreenSettings : public MainMenuScreen {
   void HandlePlacementMatchButtonClicked();
   void HandleSetRankButtonClicked();
   void HandleQuickPlayToggled(bool on);
+  static void HandleReducedMotionToggled(bool on);
   void HandleSoundSliderMoved(float position);
   void HandleMusicSliderMoved(float position);
   static void UpdateSoundVolume(float value);

@@ -4,6 +4,7 @@
 #include "foundation/Cooldown.h"
 #include "foundation/Helpers.h"
 #include "foundation/MonoExtensions.h"
+#include "foundation/ReducedMotion.h"
 #include "interface/Button.h"
 #include "interface/EndScreenTweens.h"
 #include "interface/Confetti.h"
@@ -114,6 +115,8 @@ void VictoryScreen::HandleButtonClicked() {
 }
 
 void VictoryScreen::CreateConfettiCallback() {
+  // Reduced motion: no confetti falls.
+  if (ReducedMotion::On()) return;
   Templates::Instantiate(Confetti::TEMPLATE, confettiContainer.Get());
   float gap = Random::Range(CONFETTI_MIN_GAP, CONFETTI_MAX_GAP);
   if (Cooldown* c = createConfetti.Get()) c->Reset(gap);

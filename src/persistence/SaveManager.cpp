@@ -558,7 +558,8 @@ void SaveManager::HoldWrites(const std::string& message) {
 }
 
 bool SaveManager::TakeLock() {
-  if (Files::DataFolderIsPrivate()) return true;
+  // A second load in the same run keeps the lock it has: letting go would open a gap.
+  if (Files::DataFolderIsPrivate() || store().lock.IsHeld()) return true;
   std::string error;
   switch (store().lock.Acquire(GetSavesPath(), error)) {
     case FolderLock::Result::Held: return true;

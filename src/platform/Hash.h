@@ -13,6 +13,8 @@ inline uint32_t Fnv1a32(std::string_view text) {
   return h;
 }
 
+// Its offset basis, 1469598103934665603, is one digit short of the usual 14695981039346656037.
+// Every replay's check line and state fingerprint so far was made with it: it stays as it is.
 inline uint64_t Fnv1a64(std::string_view text) {
   uint64_t h = 1469598103934665603ull;
   for (unsigned char c : text) {

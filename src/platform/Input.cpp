@@ -9,7 +9,7 @@ const char* kKeyNames[] = {
     "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Escape", "Return", "Space",
     "Tab", "Backspace", "Delete", "Left", "Right", "Up", "Down", "LeftShift", "RightShift", "LeftControl",
     "RightControl", "LeftAlt", "RightAlt", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11",
-    "F12", "ScrollLock"};
+    "F12", "ScrollLock", "Plus", "Minus", "Home"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == size_t(Key::Count));
 }  // namespace
 

@@ -19,6 +19,8 @@ enum class Key {
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   ScrollLock,
+  // Added after the rest, so that the numbers replays hold keep their keys.
+  Plus, Minus, Home,
   Count
 };
 

@@ -28,7 +28,9 @@ class RankManager : public Singleton<RankManager> {
       "choose anything on the island or the screen to find out more about it.";
   static constexpr const char* MOVE_TIP = " a tile next to Prince Welko to move there";
   // Said after the move tip on the desktop.
-  static constexpr const char* MOVE_KEYS = "keypad 7 9 4 6 1 3, or U I H K N M";
+  // Each key list is joined by no-break spaces, so a line may end only between the two lists.
+  static constexpr const char* MOVE_KEYS =
+      "keypad\u00A07\u00A09\u00A04\u00A06\u00A01\u00A03, or U\u00A0I\u00A0H\u00A0K\u00A0N\u00A0M";
 
   // A match has started and its result is not yet recorded. Outlives the scene.
   static bool& GameInProgress();

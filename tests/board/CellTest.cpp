@@ -250,8 +250,45 @@ TEST_F(CellTest, PickupsUnderIceWaitForTheMelt) {
   EXPECT_EQ(events, (std::vector<std::string>{"candy Firebomb", "sound Pickup", "sound OrbCollect", "cooldowns"}));
   EXPECT_FALSE(cell->hasPowerTile);
   EXPECT_EQ(cell->candyType, PowerType::None);
-  EXPECT_EQ(AnimName(cell), "castle_powertile_fading");
+  // The rune's picture was on show: it fades, and nothing comes after it.
+  EXPECT_EQ(AnimName(cell), "candy_firebomb_fading_");
+  EXPECT_EQ(cell->cellAnimator->nextSpriteAnim, "");
   EXPECT_FALSE(cell->cellAnimator->loop);
+}
+
+TEST_F(CellTest, ARuneUnderAPowerTileKeepsThePictureUntilItIsTaken) {
+  // Set-up lays the power tiles after the runes, on any cell.
+  cell->AddCandy(PowerType::Jump);
+  cell->AddPowerTile();
+  EXPECT_EQ(AnimName(cell), "candy_jump_active_");
+  // The hero already carries a rune: the tile is collected, the rune stays in sight.
+  carriedCandy = PowerType::Dash;
+  cell->TryPickupCandy();
+  cell->TryPickupPowerTile();
+  EXPECT_FALSE(cell->hasPowerTile);
+  EXPECT_EQ(AnimName(cell), "candy_jump_active_");
+
+  // A rune taken from over a power tile fades, and the tile comes to light after it.
+  Cell* other = At(6, 7);
+  other->AddCandy(PowerType::Floe);
+  other->AddPowerTile();
+  carriedCandy = PowerType::None;
+  other->TryPickupCandy();
+  EXPECT_EQ(AnimName(other), "candy_floe_fading_");
+  EXPECT_EQ(other->cellAnimator->nextSpriteAnim, "castle_powertile_active");
+  EXPECT_TRUE(other->hasPowerTile);
+}
+
+TEST_F(CellTest, APowerTileInTheWaterIsFaintUntilTheWaterIsFloor) {
+  auto alpha = [](const Cell* c) { return c->cellAnimator->object()->GetComponent<SpriteRenderer>()->color.a; };
+  cell->SetTerrainType(TerrainType::Water);
+  cell->AddPowerTile();
+  EXPECT_FLOAT_EQ(alpha(cell), Cell::PICKUP_IN_WATER_ALPHA);
+  cell->AddEffect(EffectType::Ice);
+  EXPECT_FLOAT_EQ(alpha(cell), Cell::PICKUP_IN_WATER_ALPHA);
+  cell->SetTerrainType(TerrainType::Floor);
+  EXPECT_FLOAT_EQ(alpha(cell), 1.f);
+  EXPECT_TRUE(cell->hasPowerTile);
 }
 
 TEST_F(CellTest, ACandyStaysWhileTheHeroCarriesOne) {

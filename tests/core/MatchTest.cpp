@@ -217,7 +217,7 @@ TEST_F(MatchFixture, TheHudSaysEachModesGoal) {
     if (tag) {
       std::string words;
       for (TextLabel* l : tag->GetComponentsInChildren<TextLabel>(false)) words += l->text + "|";
-      EXPECT_EQ(words, "Daily island, unranked|Reach the goal to win|");
+      EXPECT_EQ(words, "Daily island|unranked|reach the goal to win|");
     }
   }
   Game::Mode() = GameMode::Ranked;

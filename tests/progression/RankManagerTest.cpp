@@ -196,8 +196,9 @@ TEST_F(RankManagerTest, RankOneWelcomeIsShownOnceAndLeadsToTheMoveTip) {
   p.callback();
   ASSERT_EQ(tips.size(), 1u);
   EXPECT_EQ(tips[0], SaveManager::IsMobileBuild() ? "Tap a tile next to Prince Welko to move there"
-                                                  : "Click a tile next to Prince Welko to move there (or keypad 7 9 4 6 1 3, "
-                                                    "or U I H K N M)");
+                                                  : "Click a tile next to Prince Welko to move there (or keypad\u00A0"
+                                                    "7\u00A09\u00A04\u00A06\u00A01\u00A03, or "
+                                                    "U\u00A0I\u00A0H\u00A0K\u00A0N\u00A0M)");
 
   // OK pressed after the scene went: nothing to reach, nothing happens.
   std::function<void()> late = p.callback;

@@ -888,12 +888,58 @@ Vec2 PivotOf(const Kind& k) {
   return {float(px / k.w), float((k.h - py) / k.h)};
 }
 
-void PaintBody(Painter& p, const Kind& k, double t) {
+void PaintBodyOnly(Painter& p, const Kind& k, double t) {
   cairo_save(p.Cr());
   cairo_translate(p.Cr(), k.w / 2.0, k.h - GROUND_MARGIN);
   cairo_scale(p.Cr(), k.scale, k.scale);
   k.paint(p, t);
   cairo_restore(p.Cr());
+}
+
+// At 720p an actor is a couple of dozen pixels tall on green grass or blue water: a light rim
+// round its dark outline keeps it apart from both. The hero's rim is gold, with a gold ring at
+// his feet, so that he is found at a glance among the monsters. Pillars are scenery: no rim.
+constexpr double RIM_PIXELS = 6;
+constexpr double RIM_ALPHA = 0.6;
+constexpr double HERO_RIM_ALPHA = 0.9;
+
+void PaintBody(Painter& p, const Kind& k, double t) {
+  if (k.anim == "castle_pillar") {
+    PaintBodyOnly(p, k, t);
+    return;
+  }
+  const bool hero = k.anim == "welko";
+  cairo_t* cr = p.Cr();
+  if (hero) {
+    p.EllipsePath(k.w / 2.0, k.h - GROUND_MARGIN - 2, 38, 12);
+    p.SetColor(ArtHex(0x5A3A00, 0.55f));
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    p.EllipsePath(k.w / 2.0, k.h - GROUND_MARGIN - 2, 38, 12);
+    p.SetColor(ArtHex(0xFFD54A, 0.95f));
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+  }
+  cairo_push_group(cr);
+  PaintBodyOnly(p, k, t);
+  cairo_pattern_t* body = cairo_pop_group(cr);
+  // The rim: the body's silhouette stamped round it, painted under the body.
+  cairo_push_group(cr);
+  p.SetColor(hero ? ArtHex(0xFFE27A, 1) : ArtHex(0xFFFFFF, 1));
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * M_PI / 6;
+    cairo_save(cr);
+    cairo_translate(cr, RIM_PIXELS * std::cos(a), RIM_PIXELS * std::sin(a));
+    cairo_mask(cr, body);
+    cairo_restore(cr);
+  }
+  cairo_pattern_t* rim = cairo_pop_group(cr);
+  cairo_set_source(cr, rim);
+  cairo_paint_with_alpha(cr, hero ? HERO_RIM_ALPHA : RIM_ALPHA);
+  cairo_set_source(cr, body);
+  cairo_paint(cr);
+  cairo_pattern_destroy(rim);
+  cairo_pattern_destroy(body);
 }
 
 // A body caught in a block of ice: tinted cold, wrapped in a faceted translucent crystal.

@@ -57,36 +57,45 @@ void GrassTufts(Painter& p, double cx, double cy, uint32_t seed) {
   }
 }
 
-void PowerOrb(Painter& p, double cx, double topY, int frame, int frames, float strength, bool edge) {
+// A power tile: a small cyan crystal standing in a gold-rimmed hex inlay. No rings and no round
+// glow (those read as ripples on the water round the island), and small, since four floor tiles
+// in ten carry one.
+void PowerCrystal(Painter& p, double cx, double topY, int frame, int frames, float strength, bool edge) {
   const double phase = 2 * M_PI * frame / frames;
-  const double bob = std::sin(phase) * 3;
+  const double bob = std::sin(phase) * 2;
   const Color cyan = P::Hex(0x6FF3FF);
-  // The rune ring inlaid in the tile.
-  p.EllipsePath(cx, topY, 36, 30);
-  p.SetColor(P::Alpha(P::Hex(0x1E7F6A), 0.55f * strength));
-  cairo_set_line_width(p.Cr(), 6);
-  cairo_stroke(p.Cr());
-  p.EllipsePath(cx, topY, 36, 30);
-  p.SetColor(P::Alpha(cyan, (0.55f + 0.35f * float(std::sin(phase))) * strength));
-  cairo_set_line_width(p.Cr(), 3);
-  cairo_stroke(p.Cr());
-  for (int i = 0; i < 6; ++i) {
-    const double a = i * M_PI / 3 + phase / 6;
-    p.EllipsePath(cx + std::cos(a) * 36, topY + std::sin(a) * 30, 3.5, 3.5);
-    p.Fill(P::Alpha(P::Hex(0xE8FFFF), 0.9f * strength));
-  }
+  const Color gold = P::Hex(0xF2C14E);
+  cairo_t* cr = p.Cr();
   if (edge) {
     // The glow spills down the cliff face of an edge tile.
-    p.RoundRectPath(cx - 30, topY + 66, 60, 14, 7);
-    p.Fill(P::Alpha(cyan, 0.3f * strength));
+    p.RoundRectPath(cx - 18, topY + 66, 36, 10, 5);
+    p.Fill(P::Alpha(cyan, 0.22f * strength));
   }
-  p.Glow(cx, topY - 14 + bob, 34, P::Alpha(cyan, 0.55f * strength));
-  p.EllipsePath(cx, topY - 14 + bob, 13, 13);
-  p.FillRadial(cx - 4, topY - 19 + bob, 16, P::Alpha(P::Hex(0xFFFFFF), strength),
-               P::Alpha(P::Hex(0x27C9E0), strength));
-  p.SoftStroke(P::Alpha(P::OUTLINE, 0.8f * strength), 2.2);
-  p.EllipsePath(cx - 4, topY - 19 + bob, 4, 3);
-  p.Fill(P::Alpha(P::Hex(0xFFFFFF), 0.9f * strength));
+  // The inlay, seen at the tile's slant.
+  p.HexPath(cx, topY + 2, 30, 22);
+  p.Fill(P::Alpha(P::Hex(0x14453D), 0.55f * strength));
+  p.HexPath(cx, topY + 2, 30, 22);
+  p.SetColor(P::Alpha(gold, 0.9f * strength));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  // The crystal, a little above it.
+  const double y = topY - 10 + bob;
+  p.Glow(cx, y, 18, P::Alpha(cyan, (0.35f + 0.15f * float(std::sin(phase))) * strength));
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, y - 15);
+  cairo_line_to(cr, cx + 8, y - 3);
+  cairo_line_to(cr, cx, y + 9);
+  cairo_line_to(cr, cx - 8, y - 3);
+  cairo_close_path(cr);
+  p.FillVertical(P::Alpha(P::Hex(0xE8FFFF), strength), P::Alpha(P::Hex(0x1FA8C4), strength), y - 15, y + 9);
+  p.SoftStroke(P::Alpha(P::OUTLINE, 0.85f * strength), 2);
+  // One facet catching the light.
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, y - 13);
+  cairo_line_to(cr, cx - 5, y - 3);
+  cairo_line_to(cr, cx, y - 1);
+  cairo_close_path(cr);
+  p.Fill(P::Alpha(P::Hex(0xFFFFFF), (0.6f + 0.3f * float(std::sin(phase))) * strength));
 }
 
 void RuneStone(Painter& p, const std::string& spell, double cx, double topY, int frame, int frames,
@@ -291,17 +300,17 @@ void TerrainArt::Add(ArtCatalog& c) {
     });
   }
 
-  // Power tiles: a glowing orb over a rune ring. They fade out when collected; the last faded
+  // Power tiles: a crystal in an inlay. They fade out when collected; the last faded
   // frame is empty so the tile looks plain once the strip has run.
   for (int edge = 0; edge < 2; ++edge) {
     const std::string base = edge ? "castle_powertile_edge_" : "castle_powertile_";
     c.AddStrip(base + "active", 8, 8, G::OVERLAY_W, G::OVERLAY_H, overlayPivot, G::PPU,
-               [edge](Painter& p, int f) { PowerOrb(p, W / 2, G::OVERLAY_TOP_Y, f, 8, 1, edge); });
+               [edge](Painter& p, int f) { PowerCrystal(p, W / 2, G::OVERLAY_TOP_Y, f, 8, 1, edge); });
     c.AddStrip(base + "fading", 6, 4, G::OVERLAY_W, G::OVERLAY_H, overlayPivot, G::PPU, [edge](Painter& p, int f) {
       const float s = 1.0f - f / 5.0f;
       if (s <= 0) return;
       p.Glow(W / 2, G::OVERLAY_TOP_Y - 14 - f * 8, 20 + f * 10, P::Alpha(P::Hex(0xBFFFFF), 0.6f * s));
-      PowerOrb(p, W / 2, G::OVERLAY_TOP_Y, 0, 8, s, edge);
+      PowerCrystal(p, W / 2, G::OVERLAY_TOP_Y, 0, 8, s, edge);
     });
   }
 

@@ -64,6 +64,12 @@ Key SdlInput::KeyFromSdl(SDL_Keycode k) {
     case SDLK_LALT: return Key::LeftAlt;
     case SDLK_RALT: return Key::RightAlt;
     case SDLK_SCROLLLOCK: return Key::ScrollLock;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return Key::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return Key::Minus;
+    case SDLK_HOME: return Key::Home;
     default: return Key::None;
   }
 }
