@@ -54,6 +54,7 @@ struct QuietMatch : MatchPopups, MatchSpells, MatchMusic, MatchResources, MatchE
   PowerType CurrentPowerType() const override { return PowerType::None; }
   bool UsePieInput() const override { return true; }
   void TrySpellSlot(int) override {}
+  void TryCancelAimedSpell() override {}
   void ShowPowerTargets(PowerType, Cell*) override {}
   void PowerCellClicked(PowerType, Cell*) override {}
   void PreviewPowerAt(PowerType, Cell*) override {}
