@@ -35,6 +35,7 @@ class SpellButtons {
 class SpellRow : public Component {
  public:
   float lastHalfWidth = -1;
+  float lastHalfHeight = -1;
   void LateUpdate() override;
   void Start() override { LateUpdate(); }
   // It moves only its own row, and only when the screen's width changed.

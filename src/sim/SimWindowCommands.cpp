@@ -19,6 +19,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "foundation/Helpers.h"
+#include "foundation/InterfaceScale.h"
 
 namespace {
 double Round3(float v) { return std::round(double(v) * 1000.0) / 1000.0; }
@@ -113,6 +114,20 @@ void SimWindowCommands::Register() {
       return j;
     }
     return nullptr;
+  });
+  // The interface scale chosen and the one drawn on this screen's shape (percent), and on the
+  // settings screen which choice is marked (null elsewhere).
+  SimDump::RegisterKey("interfaceScale", [](const SimContext& c) {
+    SimJson j = SimJson::Object();
+    j.Set("chosen", InterfaceScale::Percent());
+    j.Set("drawn", int(std::lround(InterfaceScale::Factor() * 100)));
+    SimJson marked;
+    for (ScreenSettings* s : c.engine().FindObjectsOfType<ScreenSettings>())
+      if (s->object()->activeInHierarchy())
+        for (const ScreenSettings::ScaleChoice& choice : s->scaleChoices)
+          if (choice.mark && choice.mark->activeSelf()) marked = choice.percent;
+    j.Set("marked", marked);
+    return j;
   });
   SimDump::RegisterKey("quit", [](const SimContext& c) { return SimJson(c.engine().QuitRequested()); });
   SimDump::RegisterKey("nextWindow", [](const SimContext&) {
