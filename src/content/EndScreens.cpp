@@ -240,6 +240,8 @@ EndSequences& EndScreens::Build(Object* root, Game& game, ReplayShelf& shelf) {
   Object* rankScreen = rank->object();
   VictoryScreen* victory = BuildVictory(holder, rankScreen, shelf);
   DefeatScreen* defeat = BuildDefeat(holder, rankScreen, shelf);
+  // The screens are fitted to the screen; their backdrops still cover all of it.
+  for (ScreenEdgeAnchor* a : holder->GetComponentsInChildren<ScreenEdgeAnchor>(true)) a->unscaled = true;
   holder->SetLayerRecursively(Layers::UI);
   game.victoryScreen = victory->object();
   game.defeatScreen = defeat->object();

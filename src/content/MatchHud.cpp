@@ -616,6 +616,7 @@ void MatchHud::LateUpdate() {
   // A new window shape or interface scale: the island is framed again in the room the HUD leaves.
   if (Board* board = Board::GetPrivateInstance()) {
     FreeViewport(hw, hh, board->freeViewportMin, board->freeViewportMax);
+    board->maxViewHalfHeight = Board::MAX_VIEW_HALF_HEIGHT * InterfaceScale::Factor();
     board->FrameIsland(0);
   }
   for (const auto& r : fullScreen)

@@ -15,8 +15,7 @@ void ScreenEdgeAnchor::LateUpdate() {
   const float hh = InterfaceScale::HalfHeight();
   Transform& t = transform();
   if (stretch) {
-    // Over the whole screen whatever a parent is scaled to.
-    const Vec3 parent = t.parent() ? t.parent()->lossyScale() : Vec3{1, 1, 1};
+    const Vec3 parent = unscaled && t.parent() ? t.parent()->lossyScale() : Vec3{1, 1, 1};
     const float px = parent.x != 0 ? parent.x : 1, py = parent.y != 0 ? parent.y : 1;
     t.localScale = {2 * InterfaceScale::HalfWidth() / stretchUnits / px, 2 * hh / stretchUnits / py, 1};
     return;

@@ -13,6 +13,9 @@ class ScreenEdgeAnchor : public Component {
   bool stretch = false;
   // The size in world units of the stretched picture at scale 1.
   float stretchUnits = 16;
+  // Stretched over the whole screen whatever its parents are scaled to (one in a screen that is
+  // fitted to the screen), rather than growing and shrinking with them (one in a popup).
+  bool unscaled = false;
 
   void Start() override { LateUpdate(); }
   void LateUpdate() override;

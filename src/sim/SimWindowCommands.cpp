@@ -115,20 +115,25 @@ void SimWindowCommands::Register() {
     }
     return nullptr;
   });
-  // The interface scale chosen and the one drawn on this screen's shape (percent), and on the
-  // settings screen which choice is marked (null elsewhere).
-  SimDump::RegisterKey("interfaceScale", [](const SimContext& c) {
+  // The interface scale chosen and the one drawn on this screen's shape (percent), and which
+  // choice the settings screen marks (null elsewhere); left out at the default scale off the
+  // settings screen, so that the dumps of a game at 100 % stay as they were.
+  SimDump::RegisterKey("interfaceScale", [](const SimContext& c) -> SimJson {
+    SimJson marked;
+    bool onSettings = false;
+    for (ScreenSettings* s : c.engine().FindObjectsOfType<ScreenSettings>())
+      if (s->object()->activeInHierarchy()) {
+        onSettings = true;
+        for (const ScreenSettings::ScaleChoice& choice : s->scaleChoices)
+          if (choice.mark && choice.mark->activeSelf()) marked = choice.percent;
+      }
+    if (!onSettings && InterfaceScale::Percent() == InterfaceScale::DEFAULT_PERCENT) return nullptr;
     SimJson j = SimJson::Object();
     j.Set("chosen", InterfaceScale::Percent());
     j.Set("drawn", int(std::lround(InterfaceScale::Factor() * 100)));
-    SimJson marked;
-    for (ScreenSettings* s : c.engine().FindObjectsOfType<ScreenSettings>())
-      if (s->object()->activeInHierarchy())
-        for (const ScreenSettings::ScaleChoice& choice : s->scaleChoices)
-          if (choice.mark && choice.mark->activeSelf()) marked = choice.percent;
     j.Set("marked", marked);
     return j;
-  });
+  }, SimDump::Scope::WhenSet);
   SimDump::RegisterKey("quit", [](const SimContext& c) { return SimJson(c.engine().QuitRequested()); });
   SimDump::RegisterKey("nextWindow", [](const SimContext&) {
     App::WindowPlan plan = App::PlanWindow(std::nullopt);
