@@ -19,11 +19,6 @@ int InterfaceScale::FromStored(int stored) {
   return std::find(CHOICES.begin(), CHOICES.end(), stored) != CHOICES.end() ? stored : DEFAULT_PERCENT;
 }
 
-int InterfaceScale::Next(int percent) {
-  auto it = std::find(CHOICES.begin(), CHOICES.end(), FromStored(percent));
-  return ++it == CHOICES.end() ? CHOICES.front() : *it;
-}
-
 float InterfaceScale::Factor() {
   const float chosen = float(Percent()) / 100.f;
   Engine* e = Engine::Current();

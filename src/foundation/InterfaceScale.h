@@ -19,8 +19,6 @@ class InterfaceScale {
   static void SetPercent(int percent);
   // The stored number as a choice: 100 unless it is one of CHOICES.
   static int FromStored(int stored);
-  // The choice after this one, round to the first.
-  static int Next(int percent);
   // The scale drawn: the choice, but never so large that the screen is narrower than 960 units
   // (a 4:3 screen at 100 %), the width every layout is made to fit; so on a 4:3 screen every
   // choice draws at 100 %, on 16:9 at most at 133 %, and 21:9 or a phone held sideways show 150 %.
