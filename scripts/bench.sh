@@ -63,6 +63,7 @@ printf '%-58s %s\n' "  the same stepping every frame (rank 12)" "$(summary $(run
 printf '%-58s %s\n' "busy rank-12 window frame, main-thread CPU ms, 1280x720" "$(summary $(run 'BM_WindowMatchFrame' cpu))"
 printf '%-58s %s\n' "loading a rank-12 match scene headless, ms" "$(summary $(run 'BM_MatchSceneLoad' cpu))"
 printf '%-58s %s\n' "headless frame, rank-12 match, µs" "$(summary $(run 'BM_HeadlessFrame' cpu))"
+printf '%-58s %s\n' "rules' digest of a rank-12 match (a trace's frame), µs" "$(summary $(run 'BM_SceneDigest/1' cpu))"
 printf '%-58s %s\n' "peak RSS of a rank-12 match in the window, MB" "$(summary $(run 'BM_WindowMatchPeakRss' peakRSS_MB))"
 printf '%-58s %s\n' "peak RSS of a rank-12 match in welko-sim, MB" "$(summary "${rss[@]}")"
 printf '%-58s %s\n' "start-up to the first drawn menu frame (window), ms" "$(summary $(run 'BM_WindowStartup' real_time))"

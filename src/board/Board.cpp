@@ -374,6 +374,7 @@ void Board::FrameIsland(float duration) {
   float halfHeight = cam->orthographicSize;
   Vec2 centre;
   FramingFor(bounds, aspect, halfHeight, centre);
+  ApplyView(bounds, halfHeight, centre);
   Transform& t = cam->transform();
   engine.tweens().KillTarget(&t);
   engine.tweens().KillTarget(cam);
@@ -387,6 +388,52 @@ void Board::FrameIsland(float duration) {
   Tweens::Value(cam->orthographicSize, halfHeight, duration, [camRef](float v) {
     if (Camera* c = camRef.Get()) c->orthographicSize = v;
   })->SetTarget(cam);
+}
+
+void Board::ApplyView(const WorldRect& island, float& halfHeight, Vec2& centre) {
+  viewZoom = std::clamp(viewZoom, 1.f, MAX_VIEW_ZOOM);
+  if (viewZoom == 1.f) viewPan = {0, 0};
+  halfHeight /= viewZoom;
+  // The view's centre stays over the island, and the pan keeps what that allows.
+  const Vec2 framed = centre;
+  centre = {std::clamp(framed.x + viewPan.x, std::min(island.min.x, framed.x), std::max(island.max.x, framed.x)),
+            std::clamp(framed.y + viewPan.y, std::min(island.min.y, framed.y), std::max(island.max.y, framed.y))};
+  viewPan = centre - framed;
+}
+
+void Board::ZoomViewAt(float zoom, Vec2 screen) {
+  Camera* cam = Helpers::mainCamera();
+  Engine& engine = Engine::Get();
+  if (!cam || engine.screenHeight <= 0) return;
+  // From where the view stands now (a slide still under way ends here).
+  FrameIsland(0);
+  const Vec3 under = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+  const Vec3 at = cam->transform().position();
+  const float oldZoom = viewZoom;
+  viewZoom = std::clamp(zoom, 1.f, MAX_VIEW_ZOOM);
+  if (viewZoom == oldZoom) return;
+  // The same world point under the pointer: the centre moves toward it as the view narrows.
+  const float keep = 1.f / viewZoom * oldZoom;
+  const Vec2 newCentre{under.x - (under.x - at.x) * keep, under.y - (under.y - at.y) * keep};
+  viewPan = viewPan + (newCentre - Vec2{at.x, at.y});
+  FrameIsland(0);
+}
+
+void Board::PanViewBy(Vec2 screenDelta) {
+  Camera* cam = Helpers::mainCamera();
+  Engine& engine = Engine::Get();
+  if (!cam || engine.screenHeight <= 0 || viewZoom <= 1.f) return;
+  FrameIsland(0);
+  const float perPixel = 2 * cam->orthographicSize / float(engine.screenHeight);
+  // The screen's y runs down, the world's up.
+  viewPan = viewPan + Vec2{-screenDelta.x * perPixel, screenDelta.y * perPixel};
+  FrameIsland(0);
+}
+
+void Board::ResetView() {
+  viewZoom = 1;
+  viewPan = {0, 0};
+  FrameIsland(0);
 }
 
 CellVisual* Board::CreateCellVisual(Cell* c, Color color, const std::string& visualName, bool addToList,
@@ -441,7 +488,8 @@ void Board::RemoveCellHighlights() {
 
 bool Board::TryRightClick() {
   Cell* c = cell.Get();
-  if (!c || deps_.pointer.GameActionsBlocked() || Engine::Get().ui().HeldItem()) return false;
+  // A right drag moved the view.
+  if (!c || viewGesture || deps_.pointer.GameActionsBlocked() || Engine::Get().ui().HeldItem()) return false;
   deps_.pointer.RightClickCell(c);
   return true;
 }

@@ -142,7 +142,27 @@ class Board : public Singleton<Board> {
   // The camera's half height and position that frame bounds in the free area on a screen of
   // the given aspect (width / height).
   void FramingFor(const WorldRect& bounds, float aspect, float& halfHeight, Vec2& centre) const;
+  // The player's zoom and pan over a framing (halfHeight and centre in, the view out).
+  void ApplyView(const WorldRect& island, float& halfHeight, Vec2& centre);
   void FrameIsland(float duration);
+
+  // ---- The player's view: a zoom and a pan over the whole-island framing ----
+  // The turns' framing keeps them; only the player changes them (BoardCamera reads his input).
+  static constexpr float MAX_VIEW_ZOOM = 2.5f;
+  // 1 frames the whole island; up to MAX_VIEW_ZOOM closer.
+  float viewZoom = 1;
+  // The view's centre, in world units from the framing's own; the view's centre stays over the
+  // island.
+  Vec2 viewPan{0, 0};
+  // While true the pointer is moving the view (a drag or a pinch): its release is no click.
+  bool viewGesture = false;
+  // Zooms to `zoom` (kept within 1 … MAX_VIEW_ZOOM) keeping the world point under the screen
+  // point where it is.
+  void ZoomViewAt(float zoom, Vec2 screen);
+  // Moves the view by a distance on the screen (pixels): the island follows the pointer.
+  void PanViewBy(Vec2 screenDelta);
+  // Back to the whole island.
+  void ResetView();
   CellVisual* CreateCellVisual(Cell* c, Color color, const std::string& visualName, bool addToList,
                                float sizeMultiplier);
   CellVisual* GetCellVisual(const Cell* c) const;

@@ -2,6 +2,7 @@
 
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
+#include "board/BoardCamera.h"
 #include "board/BoardTemplates.h"
 #include "content/MatchWiring.h"
 #include "content/templates/EffectTemplates.h"
@@ -38,6 +39,7 @@ void MatchScene::BuildBoard() {
     Object* o = Object::Create("Board");
     MatchWiring* wiring = o->AddComponent<MatchWiring>();
     o->AddComponent<Board>(wiring->Deps());
+    o->AddComponent<BoardCamera>();
   }
   WorldManager::EnsureExists(nullptr);
 }
@@ -56,7 +58,7 @@ void MatchScene::StartMatchBoard() {
 }
 
 std::optional<int> MatchScene::ScoreGoal() {
-  if (Game* game = Game::GetPrivateInstance()) return game->scoreGoal;
+  if (Game* game = Game::GetPrivateInstance()) return game->Score().goal;
   if (MatchBootstrap* bootstrap = MatchBootstrap::Current()) return bootstrap->scoreGoal;
   return std::nullopt;
 }

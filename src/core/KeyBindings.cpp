@@ -81,6 +81,14 @@ bool KeyBindings::Bindable(Key key) {
     case Key::F11:
     case Key::LeftAlt:
     case Key::RightAlt:
+    // The camera's: zoom, back to the whole island, and the pan.
+    case Key::Plus:
+    case Key::Minus:
+    case Key::Home:
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
     case Key::Count: return false;
     default: return true;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The keys of the match's actions: six directions, five spells, help mode and the options. Each
 // action has up to two keys; the player's own choice is stored, anything else is the default.
-// Escape, Return, F11 and Alt stay the popups', the window's and the options' own and cannot be
-// bound; a key can belong to one action only.
+// Escape, Return, F11 and Alt stay the popups', the window's and the options' own, and + - Home
+// and the arrows the camera's; they cannot be bound. A key can belong to one action only.
 #include <array>
 #include <optional>
 #include <string>

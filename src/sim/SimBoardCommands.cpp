@@ -3,6 +3,7 @@
 // league and score goal the board was generated for).
 #include "sim/SimCommandGroups.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "actors/Actor.h"
 #include "board/Board.h"
+#include "board/BoardCamera.h"
 #include "board/BoardGeneration.h"
 #include "board/Cell.h"
 #include "board/Effect.h"
@@ -17,6 +19,9 @@
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "persistence/WorldManager.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/SpriteRenderer.h"
 #include "progression/RankManager.h"
 #include "progression/RankMath.h"
@@ -146,6 +151,48 @@ void State(SimContext& ctx, const SimArgs& a) {
   actor.SetEnemyState(Parse(ctx, STATES, a.Str(1), "state"));
 }
 
+// The view's commands feed the input a player's hands would: the wheel over a point, and a
+// middle drag. They are input, so a replay holds them as it holds a tap.
+Vec2 ScreenOf(SimContext& ctx, Board& board, HexPoint p) {
+  Camera* cam = Camera::Main();
+  if (!cam) ctx.Fail("no camera shows the board");
+  Vec3 s = cam->WorldToScreenPoint(board.GridToWorld(p));
+  return {s.x, s.y};
+}
+
+void Zoom(SimContext& ctx, const SimArgs& a) {
+  Board& board = NeedBoard(ctx);
+  const double want = a.Num(0);
+  if (!(want >= 1 && want <= Board::MAX_VIEW_ZOOM)) ctx.Fail("the zoom must be 1 … 2.5");
+  Engine& engine = ctx.engine();
+  Vec2 at{float(engine.screenWidth) / 2, float(engine.screenHeight) / 2};
+  if (a.Has(1)) {
+    if (!board.GetCell({int(a.Int(1)), int(a.Int(2))})) ctx.Fail("no cell (" + a.Str(1) + ", " + a.Str(2) + ")");
+    at = ScreenOf(ctx, board, {int(a.Int(1)), int(a.Int(2))});
+  }
+  // The notches of the wheel that bring the view from its zoom to the one asked for.
+  const float notches = float(std::log(want / double(board.viewZoom)) / std::log(double(BoardCamera::WHEEL_STEP)));
+  Input& in = engine.input();
+  in.FeedPointerMove(at);
+  in.FeedWheel({0, notches});
+  ctx.StepFrame();
+}
+
+void Pan(SimContext& ctx, const SimArgs& a) {
+  NeedBoard(ctx);
+  Engine& engine = ctx.engine();
+  const Vec2 from{float(engine.screenWidth) / 2, float(engine.screenHeight) / 2};
+  const Vec2 to = from + Vec2{float(a.Num(0)), float(a.Num(1))};
+  Input& in = engine.input();
+  in.FeedPointerMove(from);
+  in.FeedPointerButton(2, true);
+  ctx.StepFrame();
+  in.FeedPointerMove(to);
+  ctx.StepFrame();
+  in.FeedPointerButton(2, false);
+  ctx.StepFrame();
+}
+
 // ---------------------------------------------------------------- dump keys
 
 SimJson ActorJson(const Actor& a) {
@@ -237,6 +284,10 @@ void LoadWorld(SimContext& ctx, const SimArgs& a) {
 
 void SimBoardCommands::Register() {
   SimCommands::Register("board", {"<text:WORLD>"}, "rebuild the board from a world string; its Welko is the hero", LoadWorld);
+  SimCommands::Register("zoom", {"<num:F> [<int:X> <int:Y>]"},
+                        "zoom the board's view to F (1 … 2.5) with the wheel, over cell (X, Y) or the middle", Zoom);
+  SimCommands::Register("pan", {"<num:DX> <num:DY>"}, "drag the zoomed view by DX, DY pixels with the middle button",
+                        Pan);
   SimCommands::Register("terrain", {"<int:X> <int:Y> <word:TYPE>"}, "set the terrain of cell (X, Y): Floor, Water ...", Terrain);
   SimCommands::Register("effect", {"<int:X> <int:Y> Vortex|Fire|Ice"}, "add a vortex, fire or ice to cell (X, Y)", AddEffect);
   SimCommands::Register("powertile", {"<int:X> <int:Y>"}, "put a power tile on cell (X, Y)", PowerTile);
@@ -251,6 +302,21 @@ void SimBoardCommands::Register() {
   SimCommands::Register("flat", {"<int:ID>"}, "flatten slime ID",
                         [](SimContext& ctx, const SimArgs& a) { NeedActor(ctx, a).SetSlimeFlat(true); });
 
+  // The player's view, there only while it is zoomed.
+  SimDump::RegisterKey(
+      "view",
+      [](const SimContext& ctx) -> SimJson {
+        Board* board = DumpBoard(ctx);
+        if (!board || board->viewZoom == 1.f) return nullptr;
+        SimJson j = SimJson::Object();
+        j.Set("zoom", std::round(double(board->viewZoom) * 1000) / 1000);
+        SimJson pan = SimJson::Array();
+        pan.Push(std::round(double(board->viewPan.x) * 100) / 100);
+        pan.Push(std::round(double(board->viewPan.y) * 100) / 100);
+        j.Set("pan", std::move(pan));
+        return j;
+      },
+      SimDump::Scope::WhenSet);
   SimDump::RegisterKey("hero", [](const SimContext& ctx) -> SimJson {
     if (!DumpBoard(ctx)) return nullptr;
     Actor* welko = Board::Welko();

@@ -12,14 +12,16 @@ set(expected
     "src/rules/ReachesEngine.h: #include \"platform/Engine.h\": the rules reach only"
     "src/rules/ReachesEngine.h: #include \"SDL.h\": SDL belongs to src/platform/sdl"
     "src/interface/Climbs.h: #include \"../board/Board.h\": reaches outside"
-    "src/interface/Climbs.h: #include \"platform/sdl/SdlWindow.h\": the window backend is for")
+    "src/interface/Climbs.h: #include \"platform/sdl/SdlWindow.h\": the window backend is for"
+    "src/effects/DrawsFromTheRules.cpp: #include \"rules/RulesGenerator.h\": only the rules reach the rules' generator"
+    "src/effects/DrawsFromTheRules.cpp: \"int Pick() { return Helpers::RandomIntFromRange(0, 3)\; }\": only the rules draw")
 foreach(line ${expected})
   string(FIND "${out}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the check did not name: ${line}\nit said:\n${out}")
   endif()
 endforeach()
-foreach(allowed "AllowedPeers.h" "HexPoint.h" "<vector>" "\"vector\"")
+foreach(allowed "AllowedPeers.h" "HexPoint.h" "<vector>" "\"vector\"" "Helpers::Lower")
   string(FIND "${out}" "${allowed}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "the check refused an allowed include (${allowed}):\n${out}")
