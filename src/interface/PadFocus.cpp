@@ -58,6 +58,13 @@ std::vector<UiItem*> PadFocus::Candidates(UiItem*& first, Object*& scope) const 
   if (popup) {
     scope = popup->object();
     if (PopupButton* b = popups->ConfirmButton()) first = b->uiItem.Get();
+    // The options' confirmation covers the rest of the popup while it is up.
+    if (auto* options = popup->object()->GetComponent<PopupOptions>(); options && options->IsConfirming())
+      if (Object* dialog = options->confirmDialog.Get()) {
+        scope = dialog;
+        // Leaving costs the match: the focus starts on staying.
+        first = options->backButton.Get();
+      }
   } else if (InputManager::GetPrivateInstance() && !(Game::HasPrivateInstance() && Game::Instance().IsGameOver())) {
     // The match's own turn: the board has the pad.
     return {};
@@ -109,13 +116,15 @@ void PadFocus::ShowMark(bool shown) {
   float halfWidth = 0;
   if (auto* box = item->object()->GetComponent<BoxCollider2D>()) halfWidth = box->size.x / 2;
   if (auto* circle = item->object()->GetComponent<CircleCollider2D>()) halfWidth = circle->radius;
-  o->transform.localPosition = {-halfWidth - MARK_GAP, 0, 0};
+  // On the side towards the middle of the screen, so that a control at an edge keeps it in sight.
+  const bool onRight = Where(item).x < 0;
+  o->transform.localPosition = {onRight ? halfWidth + MARK_GAP : -halfWidth - MARK_GAP, 0, 0};
   int order = 0;
   for (Renderer* r : item->object()->GetComponentsInChildren<Renderer>(false)) order = std::max(order, r->sortingOrder);
   auto* label = o->AddComponent<TextLabel>();
-  label->text = MARK_TEXT;
+  label->text = onRight ? MARK_TEXT_RIGHT : MARK_TEXT;
   label->fontSize = MARK_SIZE;
-  label->alignment = TextAlign::Right;
+  label->alignment = onRight ? TextAlign::Left : TextAlign::Right;
   label->bold = true;
   label->color = MARK_COLOUR;
   label->sortingOrder = order + 1;
