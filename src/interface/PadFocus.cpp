@@ -10,7 +10,9 @@
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"
 #include "interface/PopupOptions.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/UiSystem.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
@@ -77,6 +79,12 @@ std::vector<UiItem*> PadFocus::Candidates(UiItem*& first, Object*& scope) const 
     if (scope && !Within(item->object(), scope)) continue;
     auto* collider = item->object()->GetComponent<Collider2D>();
     if (!collider || !collider->isActiveAndEnabled()) continue;
+    // Only what a click at its middle would reach: a control under a popup's shade or an end
+    // screen is not on offer.
+    Camera* cam = Camera::ForLayer(item->object()->layer);
+    if (!cam) continue;
+    Vec3 screen = cam->WorldToScreenPoint(item->object()->transform.position());
+    if (Engine::Get().ui().ItemAt({screen.x, screen.y}) != item) continue;
     out.push_back(item);
   }
   if (!first && !out.empty()) {
@@ -134,15 +142,24 @@ void PadFocus::ShowMark(bool shown) {
 void PadFocus::Update() {
   Engine& engine = Engine::Get();
   Input& in = engine.input();
-  UiItem* first = nullptr;
-  Object* scope = nullptr;
-  std::vector<UiItem*> items = Candidates(first, scope);
   // A new popup, or none: the focus starts again on what is shown now.
-  if (scope != scope_.Get() || (!scope && scope_)) {
-    scope_ = scope;
+  PopupManager* shownBy = PopupManager::GetPrivateInstance();
+  PopupButtons* shownPopup = shownBy ? shownBy->CurrentPopup() : nullptr;
+  Object* shown = shownPopup ? shownPopup->object() : nullptr;
+  if (shown != scope_.Get() || (!shown && scope_)) {
+    scope_ = shown;
     focused_.Reset();
     scopeFrame_ = engine.frameCount();
   }
+  // Nothing to look for while the controller is not being used.
+  if (!in.controllerInUse()) {
+    ShowMark(false);
+    focused_.Reset();
+    return;
+  }
+  UiItem* first = nullptr;
+  Object* scope = nullptr;
+  std::vector<UiItem*> items = Candidates(first, scope);
   UiItem* focused = focused_.Get();
   if (focused && std::find(items.begin(), items.end(), focused) == items.end()) focused = nullptr;
   if (items.empty()) {
