@@ -23,6 +23,7 @@
 #include "effects/SimpleAnimator.h"
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Helpers.h"
+#include "foundation/LiveMatch.h"
 #include "foundation/Temporary.h"
 #include "interface/ButtonFeedback.h"
 #include "interface/DevicePrompt.h"
@@ -313,6 +314,9 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   auto* hud = root->AddComponent<MatchHud>();
   root->AddComponent<LeaveGuard>();
 
+  // The scene's match starts from a fresh state; the match controller and the turn controller
+  // read and write it from here on.
+  LiveMatch::Begin();
   Object* gameObject = Object::Create("Game");
   Game* game = gameObject->AddComponent<Game>();
   Game::SetInstance(game);
