@@ -33,8 +33,8 @@ class EndScoreLine : public Component {
   void OnEnable() override {
     Game* game = Game::GetPrivateInstance();
     if (!game) return;
-    const std::string rival = LeagueDef::GetLeagueRival(game->currentLeague);
-    const std::string s = std::to_string(game->currentScore), g = std::to_string(game->scoreGoal);
+    const std::string rival = LeagueDef::GetLeagueRival(game->Score().league);
+    const std::string s = std::to_string(game->Score().score), g = std::to_string(game->Score().goal);
     const GameMode mode = Game::Mode();
     if (TextLabel* t = score.Get())
       t->text = mode == GameMode::Placement ? "Final score " + s + "."

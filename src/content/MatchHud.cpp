@@ -23,8 +23,11 @@
 #include "effects/SimpleAnimator.h"
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Helpers.h"
+#include "foundation/LiveMatch.h"
 #include "foundation/Temporary.h"
 #include "interface/ButtonFeedback.h"
+#include "interface/DevicePrompt.h"
+#include "platform/Input.h"
 #include "interface/ExplainObject.h"
 #include "interface/PopupManager.h"
 #include "interface/ResourceManager.h"
@@ -230,10 +233,14 @@ class LeaveGuard : public Component {
   uint64_t askedFrame_ = 0;
 };
 
-void HotkeyHint(Game& game, Object* parent, const std::string& text, Vec3 local) {
+void HotkeyHint(Game& game, Object* parent, const std::string& text, const std::string& padText, Vec3 local) {
   Object* o = Make("Hotkey " + text, parent, local);
   TextLabel* l = AddLabel(o, text, 18, TextAlign::Center, MatchHud::HUD_ORDER + 6, Color{1, 1, 1, 0.85f});
   l->bold = true;
+  auto* prompt = o->AddComponent<DevicePrompt>();
+  prompt->label = l;
+  prompt->keyText = text;
+  prompt->padText = padText;
   game.hotkeys.emplace_back(o);
 }
 
@@ -307,6 +314,9 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   auto* hud = root->AddComponent<MatchHud>();
   root->AddComponent<LeaveGuard>();
 
+  // The scene's match starts from a fresh state; the match controller and the turn controller
+  // read and write it from here on.
+  LiveMatch::Begin();
   Object* gameObject = Object::Create("Game");
   Game* game = gameObject->AddComponent<Game>();
   Game::SetInstance(game);
@@ -473,7 +483,7 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   }
 
   // Keyboard hints (dropped on touch builds by the match controller).
-  HotkeyHint(*game, controls, "Esc", {-66, -40, 0});
+  HotkeyHint(*game, controls, "Esc", ControllerButtonLabel(ControllerButton::Start), {-66, -40, 0});
 
   // The five spell buttons along the bottom, each with its key under it.
   SpellButtons::Build(root, *hud, *game);

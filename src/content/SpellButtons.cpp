@@ -10,6 +10,8 @@
 #include "core/Power.h"
 #include "core/PowerManager.h"
 #include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
@@ -58,7 +60,7 @@ void SpellButtons::Build(Object* root, MatchHud&, Game& game) {
   PowerManager::SetInstance(manager);
 
   Object* row = SceneSetup::UiObject("Spells", root);
-  row->AddComponent<SpellRow>();
+  auto* spellRow = row->AddComponent<SpellRow>();
   // Three basic spells, a gap, the larger ultimate, then the rune.
   const float xs[PowerManager::NUM_SLOTS] = {-2.2f * SLOT_SPACING, -1.2f * SLOT_SPACING, -0.2f * SLOT_SPACING,
                                              0.95f * SLOT_SPACING, 2.1f * SLOT_SPACING};
@@ -76,15 +78,36 @@ void SpellButtons::Build(Object* root, MatchHud&, Game& game) {
     l->sortingOrder = MatchHud::HUD_ORDER + 6;
     l->color = Color{1, 1, 1, 0.85f};
     l->bold = true;
+    spellRow->hints.emplace_back(l);
     game.hotkeys.emplace_back(hint);
   }
 }
 
 int64_t SpellRow::QuietFrames(float, float) const {
-  return MatchHud::HalfWidth() == lastHalfWidth ? QUIET_FOREVER : QUIET_BUT_STEP;
+  const bool sameHints = hintsForController == int(Engine::Get().input().controllerInUse());
+  return MatchHud::HalfWidth() == lastHalfWidth && sameHints ? QUIET_FOREVER : QUIET_BUT_STEP;
+}
+
+void SpellRow::ShowHints(bool controller) {
+  hintsForController = int(controller);
+  for (size_t slot = 0; slot < hints.size(); ++slot) {
+    TextLabel* l = hints[slot].Get();
+    if (!l) continue;
+    const Key key = KeyBindings::KeysOf(BoundAction(int(BoundAction::Spell1) + int(slot)))[0];
+    const ControllerButton pad[PowerManager::NUM_SLOTS] = {ControllerButton::West, ControllerButton::North,
+                                                           ControllerButton::LeftShoulder,
+                                                           ControllerButton::RightShoulder,
+                                                           ControllerButton::RightTrigger};
+    if (controller && slot < size_t(PowerManager::NUM_SLOTS))
+      l->text = ControllerButtonLabel(pad[slot]);
+    else
+      l->text = key == Key::None ? std::string() : KeyBindings::KeyText(key);
+  }
 }
 
 void SpellRow::LateUpdate() {
+  if (bool controller = Engine::Get().input().controllerInUse(); hintsForController != int(controller))
+    ShowHints(controller);
   float hw = MatchHud::HalfWidth();
   if (hw == lastHalfWidth) return;
   lastHalfWidth = hw;

@@ -9,6 +9,7 @@
 
 #include "core/InputState.h"
 #include "core/MatchDeps.h"
+#include "core/PadControl.h"
 #include "interface/BackToPlay.h"
 #include "persistence/HeroKeeper.h"
 #include "foundation/Singleton.h"
@@ -95,6 +96,12 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   // would.
   void TryKeyboardMove();
   static Direction DirectionForKey(Key key);
+  // A neighbour acted on as a press and release on it would: mark it, then act on the mark.
+  void ActOnNeighbour(Cell* target);
+  // Takes down the markers that a held pointer (or a pad's Floe preview) lays.
+  void ClearPressMarks();
+  // The game controller's part in the match.
+  PadControl pad;
   void TryShowHelp(Cell* cell);
   // A rebuilt board's hero becomes the hero.
   void TakeHero(Actor* hero) override;

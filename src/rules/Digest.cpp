@@ -49,6 +49,17 @@ class Writer {
 
 }  // namespace
 
+void Digest::Read(const ScoreState& state) {
+  score = state.score;
+  scoreGoal = state.goal;
+  combo = state.combo;
+  multiplier = state.multiplier;
+  league = int32_t(state.league);
+  decided = state.decided;
+  won = state.won;
+  killValues.assign(state.killValues.begin(), state.killValues.end());
+}
+
 void Digest::Write(std::string& out) const {
   out.clear();
   Writer w(out);

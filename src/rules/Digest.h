@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/hex/HexPoint.h"
+#include "rules/ScoreState.h"
 
 namespace rules {
 
@@ -96,6 +97,9 @@ struct Digest {
   std::vector<int32_t> monsterTripletBag;
   std::vector<int32_t> basicSpellBag;
   std::vector<int32_t> ultimateSpellBag;
+
+  // Takes the score, combo, kills, league and decision from the match's state.
+  void Read(const ScoreState& state);
 
   // Appends the canonical text: fields in a fixed order, numbers in decimal. `out` is cleared.
   void Write(std::string& out) const;

@@ -137,21 +137,21 @@ TEST_F(MatchFixture, FarMonstersInOneFrameStillActOneAfterAnother) {
 TEST_F(MatchFixture, TurnTriggeredWhileHeldStartsAtTheUnpause) {
   InputManager& input = InputManager::Instance();
   OnlyMonsters(ActorType::Rat, {});
-  int combo = Game::Instance().currentCombo;
+  int combo = Game::Instance().Score().combo;
   input.enemyTurn->PauseEnemyTurn();
   // The enemy turn alone: no monster arrives to join the ones placed here.
   input.enemyTurn->TriggerEnemyTurn();
   Frames(3);
   EXPECT_TRUE(input.enemyTurn->enemyTurnTriggered);
   EXPECT_EQ(input.inputState, InputState::Playing);
-  EXPECT_EQ(Game::Instance().currentCombo, combo);
+  EXPECT_EQ(Game::Instance().Score().combo, combo);
   input.enemyTurn->UnpauseEnemyTurn();
   EXPECT_TRUE(Logged("Delay start enemy turn"));
   Frames(2);
   EXPECT_FALSE(input.enemyTurn->enemyTurnTriggered);
   EXPECT_EQ(input.inputState, InputState::Playing);
   // The turn ran through: the drain came once.
-  EXPECT_EQ(Game::Instance().currentCombo, combo - 2);
+  EXPECT_EQ(Game::Instance().Score().combo, combo - 2);
 }
 
 TEST_F(MatchFixture, QuittingAfterTheGoalRecordsTheWinOnce) {
@@ -163,13 +163,32 @@ TEST_F(MatchFixture, QuittingAfterTheGoalRecordsTheWinOnce) {
     engine.LoadSceneNow("match-test");
     Frames(1);
     Game& game = Game::Instance();
-    game.AdjustScore(game.scoreGoal, true);
+    game.AdjustScore(game.Score().goal, true);
     ASSERT_TRUE(game.IsGameOver());
     Frames(framesBeforeQuit);
     engine.Quit();
     EXPECT_EQ(SaveManager::GetInt("numWins", -1), 3);
     EXPECT_EQ(SaveManager::GetInt("numLosses", -1), 0);
   }
+}
+
+// A match decided and won leaves nothing to the next one in the same run: it starts from the
+// goal's own score, an empty kill list and the combo at its start, undecided.
+TEST_F(MatchFixture, TheNextMatchStartsFromAFreshScore) {
+  Game& first = Game::Instance();
+  first.KilledUnit(ActorType::Rat);
+  first.AdjustScore(first.Score().goal, true);
+  ASSERT_TRUE(first.Score().won);
+  ASSERT_FALSE(first.Score().killValues.empty());
+  engine.LoadSceneNow("match-test");
+  Frames(1);
+  const rules::ScoreState& s = Game::Instance().Score();
+  EXPECT_FALSE(s.decided);
+  EXPECT_FALSE(s.won);
+  EXPECT_EQ(s.score, 0);
+  EXPECT_TRUE(s.killValues.empty());
+  EXPECT_EQ(s.combo, 20);
+  EXPECT_EQ(s.multiplier, 4);
 }
 
 // One close of the window may come as several requests in the same frame (a window manager's
@@ -209,7 +228,7 @@ TEST_F(MatchFixture, TheHudSaysEachModesGoal) {
     Game& game = Game::Instance();
     EXPECT_EQ(game.currentScoreText->text, zero + (c.slashed ? slash : ""));
     EXPECT_EQ(game.scoreGoalText->text,
-              c.slashed ? Game::GetStringFromInt(game.scoreGoal) : std::string("score as much as you can"));
+              c.slashed ? Game::GetStringFromInt(game.Score().goal) : std::string("score as much as you can"));
     game.AdjustScore(4, true);
     EXPECT_EQ(game.currentScoreText->text, four + (c.slashed ? slash : ""));
     Object* tag = engine.FindObject("DailyTag");
