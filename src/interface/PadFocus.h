@@ -18,6 +18,7 @@ class UiItem;
 class PadFocus : public Component {
  public:
   static constexpr const char* MARK_TEXT = "A \xE2\x96\xB6";
+  static constexpr const char* MARK_TEXT_RIGHT = "\xE2\x97\x80 A";
   static constexpr float MARK_SIZE = 24;
   static constexpr float MARK_GAP = 10;
 
