@@ -279,7 +279,7 @@ TEST_F(MatchFixture, HudKeepsItsCornersApartFromWideToSquare) {
     float frameRight = frame->transform.localPosition.x + 280;
     float scoreLeft = score->transform.localPosition.x - 170;
     EXPECT_LT(frameRight, scoreLeft) << w << "x" << h;
-    float halfWidth = MatchHud::HALF_HEIGHT * float(w) / float(h);
+    float halfWidth = MatchHud::HalfHeight() * float(w) / float(h);
     if (float(w) / float(h) >= 4.f / 3.f - 1e-3f) {
       EXPECT_GE(frame->transform.localPosition.x - 280, -halfWidth - 1) << w << "x" << h;
       EXPECT_LE(score->transform.localPosition.x + 170, halfWidth + 1) << w << "x" << h;
