@@ -591,7 +591,14 @@ void MatchHud::PlaceTipPane(float hw) {
   Object* pane = tipPane.Get();
   Object* back = tipBack.Get();
   TextLabel* label = tipLabel.Get();
-  if (!pane || !back || !label || !pane->activeSelf()) return;
+  if (!pane || !back || !label) return;
+  if (!pane->activeSelf()) {
+    tipPlacedAt = -1;
+    return;
+  }
+  if (tipPlacedAt == hw && tipPlacedFor == label->text) return;
+  tipPlacedAt = hw;
+  tipPlacedFor = label->text;
   const float roomRight = hw - FREE_RIGHT;
   const float islandRight = IslandRightEdge(hw);
   const float band = roomRight - islandRight;
