@@ -68,8 +68,15 @@ class MatchHud : public Component {
   Ref<Object> tipPane;
   Ref<Object> tipBack;
   Ref<TextLabel> tipLabel;
+  // What the pane was last placed for: it is placed again only when it is shown anew, its text
+  // changes or the window's shape does, not every frame (the island's extent costs a walk of
+  // every cell).
+  std::string tipPlacedFor;
+  float tipPlacedAt = -1;
   static constexpr float TIP_WIDTH = 640, TIP_SIDE_MIN = 280, TIP_SIDE_MAX = 420, TIP_MARGIN = 12;
   static constexpr float TIP_PADDING_X = 20, TIP_PADDING_Y = 14;
+  // The least a pane too tall for the island's room is drawn at.
+  static constexpr float TIP_MIN_FIT = 0.6f;
   void PlaceTipPane(float hw);
   // About how many lines a text takes wrapped at `wrap` units in this font size (generous: a
   // DejaVu letter is taken as 0.6 of the size), breaking only at plain spaces as labels do.
