@@ -6,11 +6,14 @@
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/PadControl.h"
+#include "interface/MainMenu.h"
 #include "interface/PopupButton.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"
 #include "interface/PopupOptions.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/UiSystem.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
@@ -58,6 +61,13 @@ std::vector<UiItem*> PadFocus::Candidates(UiItem*& first, Object*& scope) const 
   if (popup) {
     scope = popup->object();
     if (PopupButton* b = popups->ConfirmButton()) first = b->uiItem.Get();
+    // The options' confirmation covers the rest of the popup while it is up.
+    if (auto* options = popup->object()->GetComponent<PopupOptions>(); options && options->IsConfirming())
+      if (Object* dialog = options->confirmDialog.Get()) {
+        scope = dialog;
+        // Leaving costs the match: the focus starts on staying.
+        first = options->backButton.Get();
+      }
   } else if (InputManager::GetPrivateInstance() && !(Game::HasPrivateInstance() && Game::Instance().IsGameOver())) {
     // The match's own turn: the board has the pad.
     return {};
@@ -70,6 +80,12 @@ std::vector<UiItem*> PadFocus::Candidates(UiItem*& first, Object*& scope) const 
     if (scope && !Within(item->object(), scope)) continue;
     auto* collider = item->object()->GetComponent<Collider2D>();
     if (!collider || !collider->isActiveAndEnabled()) continue;
+    // Only what a click at its middle would reach: a control under a popup's shade or an end
+    // screen is not on offer.
+    Camera* cam = Camera::ForLayer(item->object()->layer);
+    if (!cam) continue;
+    Vec3 screen = cam->WorldToScreenPoint(item->object()->transform.position());
+    if (Engine::Get().ui().ItemAt({screen.x, screen.y}) != item) continue;
     out.push_back(item);
   }
   if (!first && !out.empty()) {
@@ -109,13 +125,15 @@ void PadFocus::ShowMark(bool shown) {
   float halfWidth = 0;
   if (auto* box = item->object()->GetComponent<BoxCollider2D>()) halfWidth = box->size.x / 2;
   if (auto* circle = item->object()->GetComponent<CircleCollider2D>()) halfWidth = circle->radius;
-  o->transform.localPosition = {-halfWidth - MARK_GAP, 0, 0};
+  // On the side towards the middle of the screen, so that a control at an edge keeps it in sight.
+  const bool onRight = Where(item).x < 0;
+  o->transform.localPosition = {onRight ? halfWidth + MARK_GAP : -halfWidth - MARK_GAP, 0, 0};
   int order = 0;
   for (Renderer* r : item->object()->GetComponentsInChildren<Renderer>(false)) order = std::max(order, r->sortingOrder);
   auto* label = o->AddComponent<TextLabel>();
-  label->text = MARK_TEXT;
+  label->text = onRight ? MARK_TEXT_RIGHT : MARK_TEXT;
   label->fontSize = MARK_SIZE;
-  label->alignment = TextAlign::Right;
+  label->alignment = onRight ? TextAlign::Left : TextAlign::Right;
   label->bold = true;
   label->color = MARK_COLOUR;
   label->sortingOrder = order + 1;
@@ -125,15 +143,24 @@ void PadFocus::ShowMark(bool shown) {
 void PadFocus::Update() {
   Engine& engine = Engine::Get();
   Input& in = engine.input();
-  UiItem* first = nullptr;
-  Object* scope = nullptr;
-  std::vector<UiItem*> items = Candidates(first, scope);
   // A new popup, or none: the focus starts again on what is shown now.
-  if (scope != scope_.Get() || (!scope && scope_)) {
-    scope_ = scope;
+  PopupManager* shownBy = PopupManager::GetPrivateInstance();
+  PopupButtons* shownPopup = shownBy ? shownBy->CurrentPopup() : nullptr;
+  Object* shown = shownPopup ? shownPopup->object() : nullptr;
+  if (shown != scope_.Get() || (!shown && scope_)) {
+    scope_ = shown;
     focused_.Reset();
     scopeFrame_ = engine.frameCount();
   }
+  // Nothing to look for while the controller is not being used.
+  if (!in.controllerInUse()) {
+    ShowMark(false);
+    focused_.Reset();
+    return;
+  }
+  UiItem* first = nullptr;
+  Object* scope = nullptr;
+  std::vector<UiItem*> items = Candidates(first, scope);
   UiItem* focused = focused_.Get();
   if (focused && std::find(items.begin(), items.end(), focused) == items.end()) focused = nullptr;
   if (items.empty()) {
@@ -177,6 +204,13 @@ void PadFocus::Update() {
   const bool onOptions = popup && popup->object()->GetComponent<PopupOptions>();
   const bool cancel = in.GetControllerButtonDown(ControllerButton::East) ||
                       (onOptions && in.GetControllerButtonDown(ControllerButton::Start));
+  // In the menu, B with no popup up goes back to the main screen.
+  if (!popup && in.GetControllerButtonDown(ControllerButton::East))
+    if (MainMenu* menu = MainMenu::GetPrivateInstance(); menu && menu->ShownScreen() != ScreenType::Main) {
+      in.UseControllerButtonDown(ControllerButton::East);
+      menu->ShowMainScreen();
+      return;
+    }
   if (cancel && popup) {
     in.UseControllerButtonDown(ControllerButton::East);
     in.UseControllerButtonDown(ControllerButton::Start);
