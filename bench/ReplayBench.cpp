@@ -1,0 +1,56 @@
+// Recording matches: settled bot turns per second with every match recorded as welko-sim
+// records it (the end of each match fingerprinted, no file written), and the cost of that
+// fingerprint alone on a rank-12 match.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "BenchHarness.h"
+#include "sim/ReplayRecorder.h"
+
+namespace {
+std::string RankedStart(int seed) {
+  return "store clear\nstore int currentRank 12\nseed " + std::to_string(seed) + "\nscene game\n";
+}
+
+// A rank-12 match played by the bot while recorded, the recording finished at its end.
+void BM_RecordedBotTurns(benchmark::State& state) {
+  BenchHarness h;
+  ReplayRecorder recorder(h.engine());
+  recorder.writeFiles = false;
+  h.context().recorder = &recorder;
+  int seed = 0;
+  long long turns = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bool started = h.Run(RankedStart(++seed));
+    state.ResumeTiming();
+    if (!started || !recorder.Recording()) {
+      state.SkipWithError("a match did not start recording");
+      break;
+    }
+    if (h.Run("bot 300")) turns += h.Number("turns");
+    recorder.Finish();
+    benchmark::DoNotOptimize(recorder.Last());
+  }
+  h.context().recorder = nullptr;
+  state.counters["turns/s"] = benchmark::Counter(double(turns), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RecordedBotTurns)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// What the end of a recording costs: the state of a rank-12 match after a few turns,
+// fingerprinted as a replay keeps it.
+void BM_ReplayEndState(benchmark::State& state) {
+  BenchHarness h;
+  if (!h.Run(RankedStart(4) + "bot 3\n")) {
+    state.SkipWithError("the match did not start");
+    return;
+  }
+  for (auto _ : state) {
+    std::string summary;
+    benchmark::DoNotOptimize(ReplayRecorder::StateFingerprint(h.engine(), &summary));
+    benchmark::DoNotOptimize(summary);
+  }
+}
+BENCHMARK(BM_ReplayEndState)->Unit(benchmark::kMicrosecond);
+}  // namespace
