@@ -1,11 +1,12 @@
 // Recording matches: settled bot turns per second with every match recorded as welko-sim
-// records it (the end of each match fingerprinted, no file written), and the cost of that
-// fingerprint alone on a rank-12 match.
+// records it (the end of each match digested, no file written), and the cost of that digest
+// alone on a rank-12 match.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "BenchHarness.h"
+#include "sim/ReplayEnding.h"
 #include "sim/ReplayRecorder.h"
 
 namespace {
@@ -38,8 +39,9 @@ void BM_RecordedBotTurns(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordedBotTurns)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// What the end of a recording costs: the state of a rank-12 match after a few turns,
-// fingerprinted as a replay keeps it.
+// What the end of a recording costs: the state of a rank-12 match after a few turns, digested
+// as a replay keeps it (arg 0), or fingerprinted whole as format 1 kept it, which a playback of
+// such a file still does once (arg 1).
 void BM_ReplayEndState(benchmark::State& state) {
   BenchHarness h;
   if (!h.Run(RankedStart(4) + "bot 3\n")) {
@@ -47,10 +49,9 @@ void BM_ReplayEndState(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    std::string summary;
-    benchmark::DoNotOptimize(ReplayRecorder::StateFingerprint(h.engine(), &summary));
-    benchmark::DoNotOptimize(summary);
+    if (state.range(0)) benchmark::DoNotOptimize(ReplayEnding::Format1Fingerprint(h.engine()));
+    else benchmark::DoNotOptimize(ReplayEnding::Of(h.engine()));
   }
 }
-BENCHMARK(BM_ReplayEndState)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayEndState)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace
