@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "platform/Files.h"
-#include "rules/RulesVersion.h"
 #include "platform/Hash.h"
 #include "platform/WallClock.h"
+#include "rules/RulesVersion.h"
 
 namespace {
 // Bytes a word of the file may not hold as they are: spaces, control characters, '%' and

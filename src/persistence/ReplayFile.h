@@ -16,8 +16,8 @@
 
 class ReplayFile {
  public:
-  // The format written; format 1 (one fingerprint of the whole state, refused on another game
-  // version) is still read, and written back as it was.
+  // The format written. Format 1, which named no rules and kept one fingerprint of the whole
+  // state, is still read, and written back as it was.
   static constexpr int FORMAT_VERSION = 2;
   static constexpr const char* MAGIC = "welko-replay";
   static constexpr const char* EXTENSION = ".replay";
