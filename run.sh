@@ -5,6 +5,8 @@
 #                    (normal, sanitizers, headless without SDL, touch, clang++), then fuzz the
 #                    save reader, the world loader and the replay reader and player
 #                    (WELKO_FUZZ_SECONDS each, default 60)
+#   ./run.sh web build   install what the browser build needs, build its libraries once into
+#                        build/web-deps (kept between runs), then the WebAssembly build
 # Run as root or with sudo; the build and the game then run as the invoking user.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -50,6 +52,48 @@ run_tests() {  # run_tests DIR [VAR=value...]
      ctest --output-on-failure -j"$JOBS" --timeout 600)
 }
 
+# The browser build: Debian's emscripten, node to run it, and Debian's source packages of the
+# libraries the art needs (a deb-src entry of our own when the machine has none).
+WEB_PACKAGES=(emscripten autotools-dev patch xz-utils)
+
+install_web_packages() {
+  local SUDO="" missing=()
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  for p in "${WEB_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  # A node from elsewhere (with its own npm) serves as well as Debian's.
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+  local have_src=no
+  if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    have_src=yes
+  fi
+  [ ${#missing[@]} -eq 0 ] && [ $have_src = yes ] && return 0
+  if [ $have_src = no ]; then
+    echo "Adding a deb-src entry (/etc/apt/sources.list.d/welko-deb-src.*) for apt-get source"
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+        $SUDO tee /etc/apt/sources.list.d/welko-deb-src.sources >/dev/null
+    else
+      grep -hE '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+        $SUDO tee /etc/apt/sources.list.d/welko-deb-src.list >/dev/null
+    fi
+  fi
+  [ ${#missing[@]} -gt 0 ] && echo "Installing: ${missing[*]}"
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  if [ ${#missing[@]} -gt 0 ]; then
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}
+
+web_build() {
+  install_web_packages
+  local start=$SECONDS
+  as_user "$ROOT/scripts/web/deps.sh" "$ROOT/build/web-deps"
+  echo "Web libraries ready in $((SECONDS - start)) s"
+}
+
 case "${1:-}" in
   play)
     install_packages
@@ -83,8 +127,14 @@ case "${1:-}" in
     as_user "$ROOT/scripts/fuzz.sh" "${WELKO_FUZZ_SECONDS:-60}" "$ROOT/build/fuzz"
     echo "All tests passed."
     ;;
+  web)
+    case "${2:-}" in
+      build) web_build ;;
+      *) echo "usage: $0 web build" >&2; exit 2 ;;
+    esac
+    ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|web build" >&2
     exit 2
     ;;
 esac

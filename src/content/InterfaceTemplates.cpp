@@ -11,6 +11,7 @@
 #include "foundation/Helpers.h"
 #include "foundation/Temporary.h"
 #include "interface/ButtonFeedback.h"
+#include "interface/PadFocus.h"
 #include "interface/GainedResourceObject.h"
 #include "interface/HelpPages.h"
 #include "interface/MusicManager.h"
@@ -101,6 +102,13 @@ std::vector<HelpPage> MoreHelpPages() {
        "it; a streak moves it faster. Ranks make up four leagues, Bronze, Silver, Gold and Platinum, each with its "
        "own rival. A placement match sets your rank from your score.",
        {"portrait_roderick", "portrait_kaytin", "portrait_argo"}},
+      {"On a Game Controller",
+       "Push the left stick or the D-pad towards a tile next to Prince Welko to light it; A walks there or bumps, "
+       "B lets go. The D-pad's Left and Right go sideways, with Up or Down to that diagonal; Up or Down alone keep "
+       "to the side you last chose. X, Y, LB, RB and a trigger choose spells 1 to 5; the stick then steps between "
+       "the highlighted tiles, A casts and B cancels. Start opens the options, Back turns help mode on and off, and "
+       "in menus the D-pad moves between buttons and A presses.",
+       {"welko", "hud_skillicon_Dash_on", "rat"}},
   };
 }
 
@@ -355,6 +363,7 @@ PopupManager* InterfaceTemplates::BuildPopupManager() {
   Object* o = Make("PopupManager", nullptr);
   o->SetActive(false);
   auto* manager = o->AddComponent<PopupManager>();
+  o->AddComponent<PadFocus>();
   // The blocker dims the screen and takes every click that misses the popup.
   Object* blocker = Make("PopupBlocker", o);
   AddRect(blocker, "Dim", BLOCKER_SIZE, DIM, POPUP_ORDER - 1);

@@ -58,7 +58,7 @@ void MatchScene::StartMatchBoard() {
 }
 
 std::optional<int> MatchScene::ScoreGoal() {
-  if (Game* game = Game::GetPrivateInstance()) return game->scoreGoal;
+  if (Game* game = Game::GetPrivateInstance()) return game->Score().goal;
   if (MatchBootstrap* bootstrap = MatchBootstrap::Current()) return bootstrap->scoreGoal;
   return std::nullopt;
 }

@@ -99,7 +99,7 @@ std::optional<int> MatchWiring::MatchRank() {
 }
 
 std::optional<LeagueType> MatchWiring::MatchLeague() {
-  if (Game* game = MatchController()) return game->currentLeague;
+  if (Game* game = MatchController()) return game->Score().league;
   if (MatchBootstrap* bootstrap = MatchBootstrap::Current()) return bootstrap->currentLeague;
   return std::nullopt;
 }

@@ -10,6 +10,8 @@
 #include "core/Power.h"
 #include "core/PowerManager.h"
 #include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
@@ -58,7 +60,7 @@ void SpellButtons::Build(Object* root, MatchHud&, Game& game) {
   PowerManager::SetInstance(manager);
 
   Object* row = SceneSetup::UiObject("Spells", root);
-  row->AddComponent<SpellRow>();
+  auto* spellRow = row->AddComponent<SpellRow>();
   // Three basic spells, a gap, the larger ultimate, then the rune.
   const float xs[PowerManager::NUM_SLOTS] = {-2.2f * SLOT_SPACING, -1.2f * SLOT_SPACING, -0.2f * SLOT_SPACING,
                                              0.95f * SLOT_SPACING, 2.1f * SLOT_SPACING};
@@ -76,20 +78,44 @@ void SpellButtons::Build(Object* root, MatchHud&, Game& game) {
     l->sortingOrder = MatchHud::HUD_ORDER + 6;
     l->color = Color{1, 1, 1, 0.85f};
     l->bold = true;
+    spellRow->hints.emplace_back(l);
     game.hotkeys.emplace_back(hint);
   }
 }
 
 int64_t SpellRow::QuietFrames(float, float) const {
-  return MatchHud::HalfWidth() == lastHalfWidth ? QUIET_FOREVER : QUIET_BUT_STEP;
+  const bool sameHints = hintsForController == int(Engine::Get().input().controllerInUse());
+  return MatchHud::HalfWidth() == lastHalfWidth && MatchHud::HalfHeight() == lastHalfHeight && sameHints
+             ? QUIET_FOREVER
+             : QUIET_BUT_STEP;
+}
+
+void SpellRow::ShowHints(bool controller) {
+  hintsForController = int(controller);
+  for (size_t slot = 0; slot < hints.size(); ++slot) {
+    TextLabel* l = hints[slot].Get();
+    if (!l) continue;
+    const Key key = KeyBindings::KeysOf(BoundAction(int(BoundAction::Spell1) + int(slot)))[0];
+    const ControllerButton pad[PowerManager::NUM_SLOTS] = {ControllerButton::West, ControllerButton::North,
+                                                           ControllerButton::LeftShoulder,
+                                                           ControllerButton::RightShoulder,
+                                                           ControllerButton::RightTrigger};
+    if (controller && slot < size_t(PowerManager::NUM_SLOTS))
+      l->text = ControllerButtonLabel(pad[slot]);
+    else
+      l->text = key == Key::None ? std::string() : KeyBindings::KeyText(key);
+  }
 }
 
 void SpellRow::LateUpdate() {
-  float hw = MatchHud::HalfWidth();
-  if (hw == lastHalfWidth) return;
+  if (bool controller = Engine::Get().input().controllerInUse(); hintsForController != int(controller))
+    ShowHints(controller);
+  const float hw = MatchHud::HalfWidth(), hh = MatchHud::HalfHeight();
+  if (hw == lastHalfWidth && hh == lastHalfHeight) return;
   lastHalfWidth = hw;
+  lastHalfHeight = hh;
   // The corner pieces are laid out no closer than at 4:3 (MatchHud).
-  float layoutHw = std::max(hw, MatchHud::HALF_HEIGHT * 4.f / 3.f);
+  float layoutHw = std::max(hw, hh * 4.f / 3.f);
   float left = -layoutHw + SpellButtons::BARRIER_RIGHT_FROM_EDGE + SpellButtons::ROW_MARGIN;
   float right = layoutHw - SpellButtons::PAD_LEFT_FROM_EDGE - SpellButtons::ROW_MARGIN;
   float width = SpellButtons::ROW_LEFT + SpellButtons::ROW_RIGHT;
@@ -98,7 +124,7 @@ void SpellRow::LateUpdate() {
   float x = 0;
   if (-SpellButtons::ROW_LEFT * scale < left || SpellButtons::ROW_RIGHT * scale > right)
     x = (left + right) / 2 - (SpellButtons::ROW_RIGHT - SpellButtons::ROW_LEFT) * scale / 2;
-  float y = -MatchHud::HALF_HEIGHT + SpellButtons::ROW_HEIGHT * scale;
+  float y = -hh + SpellButtons::ROW_HEIGHT * scale;
   transform().localPosition = {x, y, 0};
   transform().localScale = {scale, scale, 1};
 }

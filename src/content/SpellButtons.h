@@ -2,11 +2,15 @@
 // The five spell buttons of the match HUD: the "Power" button template (faces, cooldown digits,
 // touch area), the slot anchors along the bottom of the screen with a key hint under each
 // (desktop build only), and the spell manager that fills them.
+#include <vector>
+
 #include "platform/Component.h"
+#include "platform/Handle.h"
 
 class Game;
 class MatchHud;
 class Object;
+class TextLabel;
 
 class SpellButtons {
  public:
@@ -35,6 +39,12 @@ class SpellButtons {
 class SpellRow : public Component {
  public:
   float lastHalfWidth = -1;
+  float lastHalfHeight = -1;
+  // The hints under the buttons, in slot order: the bound keys, or the controller's buttons
+  // while a controller is the last thing used.
+  std::vector<Ref<TextLabel>> hints;
+  int hintsForController = -1;
+  void ShowHints(bool controller);
   void LateUpdate() override;
   void Start() override { LateUpdate(); }
   // It moves only its own row, and only when the screen's width changed.

@@ -162,18 +162,18 @@ void Game::NewGame() {
   }
   SoundManager::LoadSoundValues();
   ReducedMotion::On() = SaveManager::GetBool(ReducedMotion::KEY, false);
-  killValues.clear();
-  currentScore = 0;
-  mGameOver = false;
+  Score().killValues.clear();
+  Score().score = 0;
+  Score().decided = false;
   resultRecorded = false;
   RankManager::Instance().Init();
   // Leaving the daily island or the guided match early costs the ranked record nothing.
   if (Mode() == GameMode::Daily || Mode() == GameMode::Guided) RankManager::GameInProgress() = false;
-  scoreGoal = GenerationValues::ScoreGoal(RankManager::GetRank(Mode()));
+  Score().goal = GenerationValues::ScoreGoal(RankManager::GetRank(Mode()));
   // The league follows the stored ranked rank, in a placement match too.
-  currentLeague = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
-  if (SpriteRenderer* hud = hudSprite.Get()) hud->SetSprite("hudfront_pc_" + Lower(LeagueDef::GetLeagueName(currentLeague)));
-  SetRivalSprite(currentLeague);
+  Score().league = LeagueDef::GetLeagueForRank(RankManager::GetRank(GameMode::Ranked));
+  if (SpriteRenderer* hud = hudSprite.Get()) hud->SetSprite("hudfront_pc_" + Lower(LeagueDef::GetLeagueName(Score().league)));
+  SetRivalSprite(Score().league);
   Deps().resources.Init();
   // Each match numbers its actors from 1, so the same seed and input give the same match
   // however many matches ran before it in this process.
@@ -193,8 +193,8 @@ void Game::NewGame() {
     if (HealthBar* bar = r.Get()) bar->object()->SetActive(false);
   UpdateCombo(START_COMBO);
   visibleBarIndex = 2;
-  if (Helpers::HasIndex(comboBars, comboMultiplier - 2))
-    if (HealthBar* bar = comboBars[size_t(comboMultiplier - 2)].Get()) bar->object()->SetActive(true);
+  if (Helpers::HasIndex(comboBars, Score().multiplier - 2))
+    if (HealthBar* bar = comboBars[size_t(Score().multiplier - 2)].Get()) bar->object()->SetActive(true);
   if (Helpers::HasIndex(comboBars, 3))
     if (HealthBar* bar = comboBars[3].Get()) bar->SetHp(0);
   UpdateComboMultSprite();
@@ -207,7 +207,7 @@ void Game::NewGame() {
   };
   pipUpdater = updater;
 
-  currentScore = 0;
+  Score().score = 0;
   AdjustScore(0, true);
   SetInfoText("", false);
   if (Mode() == GameMode::Placement)
@@ -233,28 +233,28 @@ void Game::NewGame() {
 
 void Game::AdjustScore(int amount, bool instant) {
   if (amount >= 4) Deps().lines.PlayRandomScoreConversation();
-  int old = currentScore;
-  currentScore += amount;
+  int old = Score().score;
+  Score().score += amount;
   Log::Info("Scored " + std::to_string(amount) + ", Old Score: " + std::to_string(old) + ", New Score " +
-            std::to_string(currentScore));
+            std::to_string(Score().score));
   if (scoreTextTween) scoreTextTween->Kill();
   scoreTextTween.reset();
   // A placement match has no goal: its score stands alone, beside words that say so.
   const bool placement = Mode() == GameMode::Placement;
   const std::string slash = placement ? "" : SLASH;
   if (instant) {
-    if (TextLabel* label = currentScoreText.Get()) label->text = GetStringFromInt(currentScore) + slash;
+    if (TextLabel* label = currentScoreText.Get()) label->text = GetStringFromInt(Score().score) + slash;
   } else {
     Ref<TextLabel> label = currentScoreText;
-    scoreTextTween = Tweens::Value(float(old), float(currentScore), SCORE_COUNT_SECONDS, [label, slash](float v) {
+    scoreTextTween = Tweens::Value(float(old), float(Score().score), SCORE_COUNT_SECONDS, [label, slash](float v) {
       if (TextLabel* l = label.Get()) l->text = GetStringFromInt(int(v)) + slash;
     });
     scoreTextTween->SetLink(object());
   }
-  if (TextLabel* goal = scoreGoalText.Get()) goal->text = placement ? NO_GOAL_WORDS : GetStringFromInt(scoreGoal);
+  if (TextLabel* goal = scoreGoalText.Get()) goal->text = placement ? NO_GOAL_WORDS : GetStringFromInt(Score().goal);
   CheckForAlmostWon();
   // Placement and the guided match have no goal to reach.
-  if (Mode() != GameMode::Placement && Mode() != GameMode::Guided && currentScore >= scoreGoal) GameOver(true, 1.f);
+  if (Mode() != GameMode::Placement && Mode() != GameMode::Guided && Score().score >= Score().goal) GameOver(true, 1.f);
 }
 
 std::string Game::GetStringFromInt(int number) {
@@ -273,7 +273,7 @@ std::string Game::GetStringFromInt(int number) {
 }
 
 void Game::CheckForAlmostWon() {
-  int ptsLeft = scoreGoal - currentScore;
+  int ptsLeft = Score().goal - Score().score;
   if (ptsLeft >= 1 && ptsLeft <= 10 && !hasPlayedPointsLeftToGoMessageAlready) {
     hasPlayedPointsLeftToGoMessageAlready = true;
     Deps().lines.PlayPointsLeftToGoDialogue(ptsLeft);
@@ -290,9 +290,9 @@ void Game::CheckForAlmostWon() {
 // ------------------------------------------------------------------ combo
 
 void Game::UpdateCombo(int newComboValue) {
-  currentCombo = std::clamp(newComboValue, MIN_COMBO, MAX_COMBO);
-  comboMultiplier = MultiplierFor(currentCombo);
-  if (comboMultiplier <= 2) Deps().lines.PlayComboDownConversation();
+  Score().combo = std::clamp(newComboValue, MIN_COMBO, MAX_COMBO);
+  Score().multiplier = MultiplierFor(Score().combo);
+  if (Score().multiplier <= 2) Deps().lines.PlayComboDownConversation();
 }
 
 int Game::MultiplierFor(int combo) {
@@ -304,18 +304,18 @@ int Game::MultiplierFor(int combo) {
 
 void Game::DecreaseCombo() {
   // The high levels drain faster, so a 4× combo must be fed to last.
-  UpdateCombo(currentCombo - (comboMultiplier >= 4 ? 2 : 1));
+  UpdateCombo(Score().combo - (Score().multiplier >= 4 ? 2 : 1));
 }
 
 int Game::KilledUnit(ActorType type) {
-  int m = comboMultiplier;
-  if (type != ActorType::Pillar) UpdateCombo(currentCombo + LeagueDef::GetComboPipsPerKill(currentLeague));
+  int m = Score().multiplier;
+  if (type != ActorType::Pillar) UpdateCombo(Score().combo + LeagueDef::GetComboPipsPerKill(Score().league));
   bool worthless = type == ActorType::Squid || type == ActorType::CinderSquid || type == ActorType::WaterSquid ||
                    type == ActorType::Pillar;
   int points = worthless ? 0 : m;
   if (GuidedMatch* g = guide.Get()) g->OnKill(points);
   if (points == 0) return 0;
-  killValues[points] += 1;
+  Score().killValues[points] += 1;
   AdjustScore(points, false);
   for (int i = 0; i < points; ++i)
     MonoExtensions::CallActionDelayed(this, [] { Game::PlayMatchSound("combobeep"); },
@@ -333,16 +333,16 @@ int Game::CurrentPipNum() const {
 void Game::UpdateComboPips() {
   if (comboBars.size() < 4) return;
   auto bar = [this](int i) { return comboBars[size_t(std::clamp(i, 0, 3))].Get(); };
-  if (visibleBarIndex <= 1 && CurrentPipNum() == currentCombo) PauseAnim(bar(visibleBarIndex));
+  if (visibleBarIndex <= 1 && CurrentPipNum() == Score().combo) PauseAnim(bar(visibleBarIndex));
   if (Cooldown* updater = pipUpdater.Get()) updater->Reset();
   int p = CurrentPipNum();
-  if (currentCombo < p) {
+  if (Score().combo < p) {
     if (HealthBar* b = bar(visibleBarIndex)) {
       b->SetHp(b->currentHp - 1);
       if (b->currentHp <= 0 && visibleBarIndex > 0) visibleBarIndex -= 1;
     }
   }
-  if (p < currentCombo) {
+  if (p < Score().combo) {
     HealthBar* b = bar(visibleBarIndex);
     if (b && b->IsMax() && visibleBarIndex <= 2) visibleBarIndex += 1;
     if (HealthBar* shown = bar(visibleBarIndex)) {
@@ -379,9 +379,9 @@ void Game::UnpauseAnim(HealthBar* comboBar) {
 // ------------------------------------------------------------------ end of a match
 
 void Game::GameOver(bool won, float delay) {
-  if (mGameOver) return;
+  if (Score().decided) return;
   EndFlash();
-  mGameOver = true;
+  Score().decided = true;
   if (RankManager* ranks = RankManager::GetPrivateInstance()) ranks->MarkMatchDecided();
   // Straight to the terminal state: none of the state change's own steps apply any more.
   if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
@@ -389,7 +389,7 @@ void Game::GameOver(bool won, float delay) {
   Deps().popups.ClearQueue();
   Deps().popups.DismissPopup();
   if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
-  playerWon = won;
+  Score().won = won;
   MonoExtensions::CallActionDelayed(this, [this] { ShowGameOver(); }, delay);
 }
 
@@ -408,12 +408,12 @@ void Game::ShowGameOver() {
     ShowPlacementResult();
     return;
   }
-  if (playerWon) Deps().lines.PlayRandomWinConversation();
+  if (Score().won) Deps().lines.PlayRandomWinConversation();
   else Deps().lines.PlayRandomLossConversation();
-  Object* screen = (playerWon ? victoryScreen : defeatScreen).Get();
+  Object* screen = (Score().won ? victoryScreen : defeatScreen).Get();
   if (screen) screen->SetActive(true);
   if (SpriteRenderer* hud = hudSprite.Get()) hud->color = Color{0.5f, 0.5f, 0.5f, 1};
-  bool won = playerWon;
+  bool won = Score().won;
   MonoExtensions::CallActionDelayed(
       this,
       [this, won] {
@@ -425,18 +425,18 @@ void Game::ShowGameOver() {
 }
 
 void Game::RecordResult() {
-  if (!mGameOver || resultRecorded) return;
+  if (!Score().decided || resultRecorded) return;
   resultRecorded = true;
   if (Mode() == GameMode::Guided) return;
   if (Mode() == GameMode::Placement && resigned)
     // Left early: nobody is placed, and no later quit counts it as a ranked loss.
     RankManager::GameInProgress() = false;
   else if (Mode() == GameMode::Placement)
-    RankManager::Instance().SetRank(PlacementRankForScore(currentScore));
+    RankManager::Instance().SetRank(PlacementRankForScore(Score().score));
   else if (Mode() == GameMode::Daily)
     RecordDailyResult();
   else
-    RankManager::Instance().ProcessResult(playerWon);
+    RankManager::Instance().ProcessResult(Score().won);
 }
 
 void Game::OnApplicationQuit() {
@@ -446,8 +446,8 @@ void Game::OnApplicationQuit() {
 
 void Game::RecordDailyResult() {
   int before = DailyIsland::BestScore(DailyIsland::Date());
-  bool best = DailyIsland::RecordResult(DailyIsland::Date(), currentScore);
-  std::string text = "Daily island " + DailyIsland::Date() + ": " + std::to_string(currentScore) + " points";
+  bool best = DailyIsland::RecordResult(DailyIsland::Date(), Score().score);
+  std::string text = "Daily island " + DailyIsland::Date() + ": " + std::to_string(Score().score) + " points";
   if (best && before >= 0) text += " - a new best of the day!";
   else if (!best) text += " (best today: " + std::to_string(DailyIsland::BestScore(DailyIsland::Date())) + ")";
   Deps().endings.ShowMatchNote(text);
@@ -463,7 +463,7 @@ int Game::PlacementRankForScore(int score) {
 }
 
 void Game::ShowPlacementResult() {
-  int newRank = PlacementRankForScore(currentScore);
+  int newRank = PlacementRankForScore(Score().score);
   RecordResult();
   Ref<Game> self(this);
   Deps().popups.ShowPopupOneButton("Placement Complete!", "Advancing you to rank " + std::to_string(newRank), "OK",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/MatchDeps.h"
+#include "foundation/LiveMatch.h"
 #include "foundation/Singleton.h"
 #include "persistence/SavedMatch.h"
 #include "platform/Tween.h"
@@ -38,18 +39,12 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   Ref<Camera> uiCamera;
   Ref<TextLabel> currentScoreText;
   Ref<TextLabel> scoreGoalText;
-  int currentScore = 0;
-  int scoreGoal = 35;
   std::vector<Ref<HealthBar>> comboBars;
-  int currentCombo = 20;
-  int comboMultiplier = -1;
   int visibleBarIndex = 0;
   Ref<SpriteRenderer> comboMultSprite;
   Ref<Cooldown> pipUpdater;
-  LeagueType currentLeague = LeagueType::None;
   Ref<SpriteRenderer> hudSprite;
   Ref<SpriteRenderer> rivalSprite;
-  std::map<int, int> killValues;
   Ref<Object> victoryScreen;
   Ref<Object> defeatScreen;
   Ref<TextLabel> infoText;
@@ -60,8 +55,6 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   std::string tap = "Tap";
   std::string click = "Click";
   std::string tapOrClick;
-  bool mGameOver = false;
-  bool playerWon = false;
   // The decided result reached the rank record (it may only once).
   bool resultRecorded = false;
   // The player ended the match through the options' Resign.
@@ -71,6 +64,11 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   TweenPtr hideTipText;
   // The lessons of a guided match; none in any other mode.
   Ref<GuidedMatch> guide;
+
+  // The match's score, goal, combo, kills, league and decision: the live match's, which these
+  // methods read and write.
+  rules::ScoreState& Score() { return LiveMatch::State().score; }
+  const rules::ScoreState& Score() const { return LiveMatch::State().score; }
 
   // What the match calls outside its rules; the scene hands it over once it has built them all.
   void Connect(const MatchDeps& deps);
@@ -88,7 +86,7 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   void UpdateComboPips();
   int CurrentPipNum() const;
   void GameOver(bool won, float delay);
-  bool IsGameOver() const override { return mGameOver; }
+  bool IsGameOver() const override { return Score().decided; }
   // The mode of the coming or running match, as the quick-save keeps it.
   GameMode MatchMode() const override { return Mode(); }
   void SetMatchMode(GameMode mode) override { Mode() = mode; }
@@ -106,7 +104,7 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   void SetDialogue(const Dialogue& d);
   void SetRivalSprite(LeagueType league);
   // What the rank manager's welcome and tip show in this match.
-  int ScoreGoal() const override { return scoreGoal; }
+  int ScoreGoal() const override { return Score().goal; }
   void ShowTipText(const std::string& text) override;
   std::string TapOrClick() const override { return tapOrClick; }
   void ShowPopupOneButton(const std::string& title, const std::string& text, const std::string& buttonText,

@@ -232,7 +232,7 @@ void GuidedMatch::OnHeroTurn() {
     case Lesson::Combo:
       if (!killed_) break;
       Explain("Combo!",
-              "Another kill while the combo was up: " + points + ", at " + std::to_string(game->comboMultiplier) +
+              "Another kill while the combo was up: " + points + ", at " + std::to_string(game->Score().multiplier) +
                   "x.\n\nEvery kill fills the combo meter; every turn drains it. The fuller it is, the more a "
                   "kill is worth, so keep the kills coming.",
               Lesson::Spell);

@@ -83,6 +83,8 @@ constexpr const char* HELP_LINE_DESKTOP =
 constexpr const char* HELP_LINE_MOVE_KEYS =
     "keypad\u00A07\u00A09\u00A04\u00A06\u00A01\u00A03 or U\u00A0I\u00A0H\u00A0K\u00A0N\u00A0M";
 constexpr const char* HELP_LINE_TOUCH = "Help mode: tap anything to learn about it; tap ? again to leave.";
+constexpr const char* HELP_LINE_CONTROLLER =
+    "Help mode: push the stick towards anything beside Prince Welko and press A to learn about it; Back to leave.";
 
 // What help mode says of the tiles that kill.
 constexpr const char* VORTEX_HELP = "A monster that ends up in a vortex is gone, and the kill scores.";
@@ -177,6 +179,8 @@ void InputManager::GoToState(InputState newState) {
   if (inputState == InputState::GameOver) return;
   if (newState == InputState::UsingPower) {
     currentPowerStep = 1;
+    // A neighbour the pad had chosen is not one of the spell's targets.
+    pad.DropMarks();
     Deps().spells.ShowPowerTargets(Deps().spells.CurrentPowerType(), HeroCell(welkoRef));
   }
   inputState = newState;
@@ -246,6 +250,7 @@ void InputManager::GameInput() {
     if (action == BoundAction::Help && !Deps().popups.IsShowingPopup()) HandleHelpClicked();
     else if (action == BoundAction::Options) HandleOptionsClicked();
   }
+  pad.Update(*this, Deps());
   if (inputState == InputState::GameOver) return;
   TryKeyboardHotkey();
   TryKeyboardMove();
@@ -262,8 +267,10 @@ void InputManager::GameInput() {
   }
   // A press or release on an interface control belongs to that control, not to the tile under it.
   bool overInterface = engine.ui().PointerOverInterface();
+  // While the pad is in use its chosen target is what the spell previews, not the resting pointer.
   if (inputState == InputState::UsingPower)
-    Deps().spells.PreviewPowerAt(Deps().spells.CurrentPowerType(), overInterface ? nullptr : cell);
+    Deps().spells.PreviewPowerAt(Deps().spells.CurrentPowerType(),
+                                 in.controllerInUse() ? pad.Target() : overInterface ? nullptr : cell);
 
   if (in.GetMouseButtonDown(0) && inputState != InputState::UsingPower && cell && !overInterface)
     ShowCellIfAdjacent(cell);
@@ -334,12 +341,23 @@ void InputManager::TryKeyboardMove() {
   Cell* heroCell = HeroCell(welkoRef);
   Board* board = Board::GetPrivateInstance();
   if (dir == Direction::None || !heroCell || !board) return;
-  Cell* target = board->GetCell(heroCell->point + HexPoint::Step(dir));
+  ActOnNeighbour(board->GetCell(heroCell->point + HexPoint::Step(dir)));
+}
+
+void InputManager::ActOnNeighbour(Cell* target) {
+  Board* board = Board::GetPrivateInstance();
+  if (!board || !target) return;
   // The same road as a press and release on that tile: mark it, then act on the mark.
   ShowCellIfAdjacent(target);
   if (board->cellVisuals.empty()) return;
   HandleCellClicked(target);
   board->RemoveCellVisuals();
+}
+
+void InputManager::ClearPressMarks() {
+  for (auto& [c, visual] : mouseButtonDownVisuals)
+    if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
+  mouseButtonDownVisuals.clear();
 }
 
 void InputManager::ShowCellIfAdjacent(Cell* cell) {
@@ -592,7 +610,8 @@ void InputManager::HandleHelpClicked() {
   } else if (inputState == InputState::Playing) {
     GoToState(InputState::Help);
     if (game)
-      game->SetInfoText(SaveManager::IsMobileBuild()
+      game->SetInfoText(Engine::Get().input().controllerInUse() ? std::string(HELP_LINE_CONTROLLER)
+                        : SaveManager::IsMobileBuild()
                             ? std::string(HELP_LINE_TOUCH)
                             : HELP_LINE_DESKTOP + KeyBindings::MoveKeysOr(HELP_LINE_MOVE_KEYS) + ".",
                         false);

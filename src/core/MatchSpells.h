@@ -18,6 +18,9 @@ class MatchSpells {
   virtual bool UsePieInput() const = 0;
   // The key of a spell button (slot 0-4) was pressed: a press of that button.
   virtual void TrySpellSlot(int slot) = 0;
+  // Puts the spell being aimed down, as a second press of its button does (not once it can no
+  // longer be put down).
+  virtual void TryCancelAimedSpell() = 0;
   // Shows the targets of the spell being aimed, from the hero's cell.
   virtual void ShowPowerTargets(PowerType type, Cell* heroCell) = 0;
   // A click on a cell while a spell is aimed.

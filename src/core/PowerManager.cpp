@@ -182,3 +182,8 @@ void PowerManager::TrySpellSlot(int slot) {
   // aimed, or this one can no longer be cancelled) ignores its key too.
   if (p && p->CanBePressed()) p->HandleClicked();
 }
+
+void PowerManager::TryCancelAimedSpell() {
+  Power* p = currentPower.Get();
+  if (p && p->CanBePressed()) p->HandleClicked();
+}

@@ -36,6 +36,7 @@ class PowerManager : public Singleton<PowerManager>, public MatchSpells {
   bool HasCandy() const;
   void AddCandy(PowerType type);
   void TrySpellSlot(int slot) override;
+  void TryCancelAimedSpell() override;
   // Aiming and resolving, by the spells' targeting rules.
   void ShowPowerTargets(PowerType type, Cell* heroCell) override;
   void PowerCellClicked(PowerType type, Cell* cell) override;

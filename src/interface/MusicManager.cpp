@@ -60,7 +60,7 @@ void MusicManager::Update() {
     if (InputManager* input = InputManager::GetPrivateInstance(); input && input->inputState == InputState::GameOver) {
       // The end screen's music renders while the match's end plays out.
       if (Game* game = Game::GetPrivateInstance(); game && game->IsGameOver())
-        AudioClips::Prefetch(game->playerWon ? "victory" : "lose");
+        AudioClips::Prefetch(game->Score().won ? "victory" : "lose");
       return;
     }
   PlayClipForMatch(-1);

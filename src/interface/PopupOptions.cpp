@@ -117,7 +117,7 @@ void PopupOptions::HandleOKButtonClicked() {
   // restarted counts as played with its score. Neither touches the ranked record otherwise, and
   // the match is over: a later quit must not count it as a ranked loss.
   if (Game::Mode() == GameMode::Daily && game && !game->IsGameOver())
-    DailyIsland::RecordResult(DailyIsland::Date(), game->currentScore);
+    DailyIsland::RecordResult(DailyIsland::Date(), game->Score().score);
   if (Game::Mode() == GameMode::Placement || Game::Mode() == GameMode::Daily)
     RankManager::GameInProgress() = false;
   else

@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "foundation/MonoExtensions.h"
+#include "foundation/InterfaceScale.h"
 #include "foundation/ReducedMotion.h"
 #include "interface/MusicManager.h"
 #include "interface/PopupManager.h"
@@ -16,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
 #include "platform/StoredSettings.h"
 #include "platform/TextLabel.h"
 #include "platform/UiItem.h"
@@ -28,6 +30,8 @@ void ScreenSettings::Awake() {
   if (ScreenToggle* t = quickPlayToggle.Get()) t->SetIsOnWithoutNotify(Game::QuickPlay());
   ReducedMotion::On() = SaveManager::GetBool(ReducedMotion::KEY, false);
   if (ScreenToggle* t = reducedMotionToggle.Get()) t->SetIsOnWithoutNotify(ReducedMotion::On());
+  InterfaceScale::SetPercent(SaveManager::GetInt(InterfaceScale::KEY, InterfaceScale::DEFAULT_PERCENT));
+  ShowInterfaceScale();
   // A touch device has no resolution to choose.
   if (Object* block = resolutionSettingsContainer.Get()) block->SetActive(!SaveManager::IsMobileBuild());
   if (!SaveManager::IsMobileBuild()) InitializeResolutions();
@@ -149,6 +153,17 @@ void ScreenSettings::HandleQuickPlayToggled(bool on) {
 void ScreenSettings::HandleReducedMotionToggled(bool on) {
   ReducedMotion::On() = on;
   SaveManager::SetBool(ReducedMotion::KEY, on);
+}
+
+void ScreenSettings::HandleInterfaceScaleChosen(int percent) {
+  InterfaceScale::SetPercent(percent);
+  SaveManager::SetInt(InterfaceScale::KEY, InterfaceScale::Percent());
+  ShowInterfaceScale();
+}
+
+void ScreenSettings::ShowInterfaceScale() {
+  for (const ScaleChoice& c : scaleChoices)
+    if (Object* mark = c.mark.Get()) mark->SetActive(c.percent == InterfaceScale::Percent());
 }
 
 void ScreenSettings::HandleSetRankButtonClicked() {

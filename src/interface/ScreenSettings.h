@@ -35,6 +35,13 @@ class ScreenSettings : public MainMenuScreen {
   Ref<ScreenToggle> quickPlayToggle;
   // Reduced motion cuts the camera's slides, flattens the bounces and drops the confetti.
   Ref<ScreenToggle> reducedMotionToggle;
+  // The interface scale's choices (100, 125, 150 %), each a button with a mark that shows while
+  // it is the one chosen.
+  struct ScaleChoice {
+    int percent = 100;
+    Ref<Object> mark;
+  };
+  std::vector<ScaleChoice> scaleChoices;
   // The mute buttons' words ("Mute", or "Unmute" while that volume is 0) and the sliders' values.
   Ref<TextLabel> muteSoundLabel;
   Ref<TextLabel> muteMusicLabel;
@@ -55,6 +62,8 @@ class ScreenSettings : public MainMenuScreen {
   void HandleSetRankButtonClicked();
   void HandleQuickPlayToggled(bool on);
   static void HandleReducedMotionToggled(bool on);
+  void HandleInterfaceScaleChosen(int percent);
+  void ShowInterfaceScale();
   void HandleSoundSliderMoved(float position);
   void HandleMusicSliderMoved(float position);
   static void UpdateSoundVolume(float value);

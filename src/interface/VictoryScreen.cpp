@@ -105,7 +105,7 @@ void VictoryScreen::UpdatePointText() {
   Game* game = Game::GetPrivateInstance();
   if (!t || !game) return;
   // A copy: the zero lines are for the breakdown, not for the match's own record.
-  std::map<int, int> kills = game->killValues;
+  std::map<int, int> kills = game->Score().killValues;
   t->text = PointLines(kills);
 }
 

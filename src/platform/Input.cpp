@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 const char* kKeyNames[] = {
@@ -31,11 +32,50 @@ struct FeedScope {
 };
 }  // namespace
 
+namespace {
+struct PadName {
+  ControllerButton button;
+  const char* label;
+  const char* position;
+};
+constexpr PadName kPadNames[] = {
+    {ControllerButton::South, "A", "South"},          {ControllerButton::East, "B", "East"},
+    {ControllerButton::West, "X", "West"},            {ControllerButton::North, "Y", "North"},
+    {ControllerButton::Start, "Start", "Start"},      {ControllerButton::Back, "Back", "Select"},
+    {ControllerButton::DpadUp, "Up", "DpadUp"},       {ControllerButton::DpadDown, "Down", "DpadDown"},
+    {ControllerButton::DpadLeft, "Left", "DpadLeft"}, {ControllerButton::DpadRight, "Right", "DpadRight"},
+    {ControllerButton::LeftShoulder, "LB", "LeftShoulder"},
+    {ControllerButton::RightShoulder, "RB", "RightShoulder"},
+    {ControllerButton::LeftTrigger, "LT", "LeftTrigger"},
+    {ControllerButton::RightTrigger, "RT", "RightTrigger"}};
+static_assert(sizeof(kPadNames) / sizeof(kPadNames[0]) == size_t(ControllerButton::Count));
+
+bool SameWord(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i]; ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return i == a.size() && !b[i];
+}
+}  // namespace
+
+std::string ControllerButtonLabel(ControllerButton button) {
+  for (const PadName& n : kPadNames)
+    if (n.button == button) return n.label;
+  return "?";
+}
+
+ControllerButton ControllerButtonFromName(const std::string& name) {
+  for (const PadName& n : kPadNames)
+    if (SameWord(name, n.label) || SameWord(name, n.position)) return n.button;
+  return ControllerButton::Count;
+}
+
 std::string KeyName(Key key) { return int(key) >= 0 && key < Key::Count ? kKeyNames[int(key)] : "None"; }
 
 void Input::FeedPointerMove(Vec2 screen) {
   Notify(InputEvent{InputEvent::Kind::PointerMove, 0, 0, screen, 0});
   FeedScope scope(feedDepth_);
+  if (screen.x != livePointer_.x || screen.y != livePointer_.y) liveControllerInUse_ = false;
   livePointer_ = screen;
   livePointerIsTouch_ = false;
 }
@@ -44,6 +84,7 @@ void Input::FeedPointerButton(int button, bool down) {
   Notify(InputEvent{InputEvent::Kind::PointerButton, button, down, {}, 0});
   FeedScope scope(feedDepth_);
   if (button < 0 || button >= kButtons) return;
+  if (down) liveControllerInUse_ = false;
   if (down && !liveButtons_[button]) pressesSinceFrame_[button]++;
   if (!down && liveButtons_[button]) releasesSinceFrame_[button]++;
   liveButtons_[button] = down;
@@ -54,6 +95,7 @@ void Input::FeedKey(Key key, bool down) {
   FeedScope scope(feedDepth_);
   int k = int(key);
   if (k <= 0 || k >= kKeys) return;
+  if (down) liveControllerInUse_ = false;
   if (down && !liveKeys_[k]) keyPressesSinceFrame_[k]++;
   if (!down && liveKeys_[k]) keyReleasesSinceFrame_[k]++;
   liveKeys_[k] = down;
@@ -62,11 +104,13 @@ void Input::FeedKey(Key key, bool down) {
 void Input::FeedWheel(Vec2 delta) {
   Notify(InputEvent{InputEvent::Kind::Wheel, 0, 0, delta, 0});
   liveWheel_ = liveWheel_ + delta;
+  liveControllerInUse_ = false;
 }
 
 void Input::FeedTouch(int fingerId, Vec2 screen, TouchPhase phase) {
   Notify(InputEvent{InputEvent::Kind::Touch, fingerId, int(phase), screen, 0});
   FeedScope scope(feedDepth_);
+  liveControllerInUse_ = false;
   auto it = std::find_if(liveTouches_.begin(), liveTouches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
   if (it == liveTouches_.end()) {
     liveTouches_.push_back(Touch{fingerId, screen, phase});
@@ -90,6 +134,7 @@ void Input::FeedControllerButton(ControllerButton button, bool down) {
   int b = int(button);
   if (b < 0 || b >= kPads) return;
   if (down && !livePads_[b]) padPressesSinceFrame_[b]++;
+  if (down) liveControllerInUse_ = true;
   livePads_[b] = down;
 }
 
@@ -97,6 +142,8 @@ void Input::FeedControllerAxis(int axis, float value) {
   Notify(InputEvent{InputEvent::Kind::ControllerAxis, axis, 0, {}, value});
   FeedScope scope(feedDepth_);
   if (axis >= 0 && axis < int(axes_.size())) axes_[axis] = value;
+  // A stick resting off centre by a little does not take the prompts from the keys.
+  if (value > 0.5f || value < -0.5f) liveControllerInUse_ = true;
 }
 
 void Input::ReleaseAll() {
@@ -143,6 +190,7 @@ Input::Held Input::CaptureHeld() const {
     if (livePads_[b]) h.controllerButtons.push_back(b);
   h.axes = axes_;
   h.touches = liveTouches_;
+  h.controllerInUse = liveControllerInUse_;
   return h;
 }
 
@@ -161,6 +209,7 @@ void Input::RestoreHeld(const Held& h) {
     if (b >= 0 && b < kPads) livePads_[b] = true;
   axes_ = h.axes;
   liveTouches_ = h.touches;
+  liveControllerInUse_ = h.controllerInUse;
   liveWheel_ = {};
   pressesSinceFrame_.fill(0);
   releasesSinceFrame_.fill(0);
@@ -174,6 +223,7 @@ void Input::BeginFrame() {
   const bool staysQuiet = quietKnown_ && quiet_;
   pointer_ = livePointer_;
   pointerIsTouch_ = livePointerIsTouch_;
+  controllerInUse_ = liveControllerInUse_;
   for (int b = 0; b < kButtons; ++b) {
     // A press and release between two frames counts as both in this frame.
     down_[b] = pressesSinceFrame_[b] > 0;
@@ -218,7 +268,8 @@ bool Input::Quiet() const {
          none(keys_) && none(keysDown_) && none(keysUp_) && none(livePads_) && none(padPressesSinceFrame_) &&
          none(pads_) && none(padsDown_) && liveWheel_.x == 0 && liveWheel_.y == 0 && wheel_.x == 0 &&
          wheel_.y == 0 && liveTouches_.empty() && touches_.empty() && none(axes_) && pointer_.x == livePointer_.x &&
-         pointer_.y == livePointer_.y && pointerIsTouch_ == livePointerIsTouch_;
+         pointer_.y == livePointer_.y && pointerIsTouch_ == livePointerIsTouch_ &&
+         controllerInUse_ == liveControllerInUse_;
   return quiet_;
 }
 
@@ -236,6 +287,10 @@ bool Input::anyKeyDown() const {
   return std::any_of(keysDown_.begin(), keysDown_.end(), [](bool b) { return b; }) ||
          std::any_of(down_.begin(), down_.end(), [](bool b) { return b; });
 }
-bool Input::GetControllerButtonDown(ControllerButton b) const { return padsDown_[int(b)]; }
-bool Input::GetControllerButton(ControllerButton b) const { return pads_[int(b)]; }
+bool Input::GetControllerButtonDown(ControllerButton b) const { return int(b) >= 0 && int(b) < kPads && padsDown_[int(b)]; }
+bool Input::GetControllerButton(ControllerButton b) const { return int(b) >= 0 && int(b) < kPads && pads_[int(b)]; }
+void Input::UseControllerButtonDown(ControllerButton b) {
+  quietKnown_ = false;
+  if (int(b) >= 0 && int(b) < kPads) padsDown_[int(b)] = false;
+}
 float Input::GetControllerAxis(int axis) const { return axis >= 0 && axis < int(axes_.size()) ? axes_[axis] : 0.f; }

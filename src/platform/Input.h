@@ -35,7 +35,20 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class ControllerButton { South, East, West, North, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+// Positions on the pad, named after where they sit (South is A on the common layout). New ones
+// go at the end: replays store the numbers. The triggers count as buttons once pulled past half.
+enum class ControllerButton {
+  South, East, West, North, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight,
+  LeftShoulder, RightShoulder, LeftTrigger, RightTrigger,
+  Count
+};
+
+// The label a prompt shows for a button ("A", "B", "X", "Y", "LB", "RB", "LT", "RT", "Start",
+// "Back", "Up", "Down", "Left", "Right").
+std::string ControllerButtonLabel(ControllerButton button);
+// A button from its label or its position name ("A" or "South", "LB" or "LeftShoulder",
+// "Up" or "DpadUp"), case-insensitive; Count when none.
+ControllerButton ControllerButtonFromName(const std::string& name);
 
 // One thing fed to the input between two frames, as a replay writes it down. `code` is the
 // button, key, finger, controller button or axis; `down` the press, or the touch phase as an
@@ -77,6 +90,7 @@ class Input {
     std::vector<int> controllerButtons;
     std::array<float, 4> axes{};
     std::vector<Touch> touches;
+    bool controllerInUse = false;
   };
   Held CaptureHeld() const;
   // Replaces the live state with `held`, with nothing pressed or released since the last frame.
@@ -106,6 +120,13 @@ class Input {
   bool GetControllerButtonDown(ControllerButton b) const;
   bool GetControllerButton(ControllerButton b) const;
   float GetControllerAxis(int axis) const;
+  // A press answered by one part of the game is not seen by the parts that read it later in the
+  // same frame (A that pressed a popup's button does not also move the hero).
+  void UseControllerButtonDown(ControllerButton b);
+  // True when the last thing the player did was on a game controller (a button, or a stick pushed
+  // past half way), false after a key, a pointer press or move, the wheel or a touch: prompts
+  // then name the pad's buttons instead of the keys.
+  bool controllerInUse() const { return controllerInUse_; }
   // True when the pointer was last driven by a touch.
   bool pointerIsTouch() const { return pointerIsTouch_; }
 
@@ -131,6 +152,7 @@ class Input {
   void Notify(const InputEvent& event);
   std::vector<Touch> liveTouches_;
   bool livePointerIsTouch_ = false;
+  bool liveControllerInUse_ = false;
 
   // Snapshot of the current frame.
   Vec2 pointer_;
@@ -145,6 +167,7 @@ class Input {
   Vec2 wheel_;
   std::vector<Touch> touches_;
   bool pointerIsTouch_ = false;
+  bool controllerInUse_ = false;
   // Quiet()'s answer while nothing has changed since it was worked out.
   mutable bool quietKnown_ = false;
   mutable bool quiet_ = false;

@@ -6,7 +6,7 @@
 #include "foundation/Helpers.h"
 #include "rules/TextConversations.h"
 
-LeagueType DialogueManager::CurrentLeague() const { return Game::Instance().currentLeague; }
+LeagueType DialogueManager::CurrentLeague() const { return Game::Instance().Score().league; }
 
 void DialogueManager::PlayRandomIntroDialogue() {
   options = TextConversations::MatchStartLines(CurrentLeague());

@@ -49,6 +49,25 @@ class Writer {
 
 }  // namespace
 
+void Digest::Read(const ScoreState& state) {
+  score = state.score;
+  scoreGoal = state.goal;
+  combo = state.combo;
+  multiplier = state.multiplier;
+  league = int32_t(state.league);
+  decided = state.decided;
+  won = state.won;
+  killValues.assign(state.killValues.begin(), state.killValues.end());
+}
+
+void Digest::Read(const TurnState& state) {
+  phase = int32_t(state.phase);
+  barrier = state.barrier.Pips();
+  heroLastStep = state.heroLastStep;
+  enemyTurnTriggered = state.enemy.triggered;
+  enemyTurnPaused = state.enemy.paused;
+}
+
 void Digest::Write(std::string& out) const {
   out.clear();
   Writer w(out);

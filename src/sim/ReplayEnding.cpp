@@ -21,12 +21,14 @@ constexpr const char* RULES_KEYS[] = {"mode",     "inputState", "score",   "scor
                                       "barrier",  "gameOver",   "playerWon", "league",  "killValues", "hero",
                                       "actors",   "powers",     "targets", "enemyTurn"};
 
-// The harness dump less what the backends played, logged or missed, and the window.
+// The harness dump less what the backends played, logged or missed, the window, what the
+// controller has chosen but not acted on, and the interface's scale.
 SimJson Dump(Engine& engine, bool withCells) {
   std::ostream none(nullptr);
   SimContext context(engine, nullptr, none, none);
   SimJson dump = SimDump::Build(context, withCells);
-  for (const char* key : {"sounds", "log", "missingContent", "quit", "fullscreen", "nextWindow", "volumes"})
+  for (const char* key : {"sounds", "log", "missingContent", "quit", "fullscreen", "nextWindow", "volumes", "pad",
+                          "interfaceScale"})
     if (dump.Find(key)) dump.Set(key, SimJson());
   return dump;
 }

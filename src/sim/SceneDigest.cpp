@@ -13,6 +13,7 @@
 #include "core/Power.h"
 #include "core/PowerManager.h"
 #include "foundation/Helpers.h"
+#include "foundation/LiveMatch.h"
 #include "platform/Engine.h"
 #include "platform/Hash.h"
 #include "progression/LeagueBags.h"
@@ -77,17 +78,6 @@ void BoardDigest(const Board& board, rules::Digest& d) {
     if (const Actor* a = r.Get()) d.actors.push_back(ActorDigest(*a));
 }
 
-void ScoreDigest(const Game& game, rules::Digest& d) {
-  d.score = game.currentScore;
-  d.scoreGoal = game.scoreGoal;
-  d.combo = game.currentCombo;
-  d.multiplier = game.comboMultiplier;
-  d.league = int32_t(game.currentLeague);
-  d.decided = game.IsGameOver();
-  d.won = game.playerWon;
-  for (auto [points, count] : game.killValues) d.killValues.push_back({points, count});
-}
-
 void SpellDigest(const PowerManager& powers, rules::Digest& d) {
   for (size_t i = 0; i < powers.powers.size(); ++i) {
     const Power* p = powers.powers[i].Get();
@@ -99,20 +89,13 @@ void SpellDigest(const PowerManager& powers, rules::Digest& d) {
 }
 
 void TurnDigest(const InputManager& input, Board* board, rules::Digest& d) {
-  d.phase = int32_t(input.inputState);
-  d.barrier = input.Barrier();
   d.barrierCheckPending = input.GameOverCheckPending();
-  d.heroLastStep = input.welkoLastMoveDirection;
   d.aimStep = input.currentPowerStep;
   if (const Cell* jump = input.jumpCell.Get()) {
     d.hasJumpCell = true;
     d.jumpCell = jump->point;
   }
-  if (const EnemyTurnModule* turn = input.enemyTurn.get()) {
-    d.enemyTurnTriggered = turn->enemyTurnTriggered;
-    d.enemyTurnRunning = turn->IsRunning();
-    d.enemyTurnPaused = turn->paused;
-  }
+  if (const EnemyTurnModule* turn = input.enemyTurn.get()) d.enemyTurnRunning = turn->IsRunning();
   // A spell's targets are the tiles highlighted while it is aimed.
   if (board && input.inputState == InputState::UsingPower) {
     for (const auto& [c, v] : board->cellVisuals)
@@ -132,9 +115,13 @@ rules::Digest SceneDigest::Extract(const Engine& engine) {
   if (!board) return d;
   d.inMatch = true;
   BoardDigest(*board, d);
-  if (const Game* game = Game::GetPrivateInstance()) ScoreDigest(*game, d);
+  // The score has moved into the match's state; the match controller keeps it while it is there.
+  if (Game::HasPrivateInstance()) d.Read(LiveMatch::State().score);
   if (const PowerManager* powers = PowerManager::GetPrivateInstance()) SpellDigest(*powers, d);
-  if (const InputManager* input = InputManager::GetPrivateInstance()) TurnDigest(*input, board, d);
+  if (const InputManager* input = InputManager::GetPrivateInstance()) {
+    d.Read(LiveMatch::State().turn);
+    TurnDigest(*input, board, d);
+  }
   const MonsterBags& bags = LeagueBags::Live();
   d.monsterSetupBag = Numbers(bags.setupActorsToSpawn);
   d.monsterTripletBag = Numbers(bags.nextTripletActors);

@@ -193,8 +193,8 @@ std::string BrokenInvariant(Board& board) {
   }
 
   if (Game* game = Game::GetPrivateInstance())
-    if (game->currentCombo < MIN_COMBO || game->currentCombo > MAX_COMBO)
-      return "the combo is " + std::to_string(game->currentCombo);
+    if (game->Score().combo < MIN_COMBO || game->Score().combo > MAX_COMBO)
+      return "the combo is " + std::to_string(game->Score().combo);
   if (input->Barrier() < 0 || input->Barrier() > Constants::WELKO_HEALTH)
     return "the barrier is " + std::to_string(input->Barrier());
   if (!MatchDecided() && input->inputState != InputState::Playing)

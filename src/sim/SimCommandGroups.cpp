@@ -13,6 +13,7 @@ void SimCommandGroups::RegisterAll() {
   SimMatchCommands::Register();
   SimMenuCommands::Register();
   SimMonkeyCommand::Register();
+  SimPadCommands::Register();
   SimSpellCommands::Register();
   SimWindowCommands::Register();
 }

@@ -28,6 +28,9 @@ void Register();
 namespace SimMonkeyCommand {
 void Register();
 }
+namespace SimPadCommands {
+void Register();
+}
 namespace SimSpellCommands {
 void Register();
 }

@@ -109,7 +109,7 @@ void SimMatchCommands::Register() {
     Game& g = NeedGame(ctx);
     if (a.Int(0) < 0 || a.Int(0) > 1000000) ctx.Fail("the score must be 0 … 1000000");
     // Through the score's own path, so that the display follows and the goal is checked.
-    g.currentScore = int(a.Int(0));
+    g.Score().score = int(a.Int(0));
     g.AdjustScore(0, true);
   });
   SimCommands::Register("barrier", {"<int:N>"}, "set the pips of the hero's barrier", [](SimContext& ctx, const SimArgs& a) {
@@ -137,17 +137,17 @@ void SimMatchCommands::Register() {
   SimDump::RegisterKey("score", [](const SimContext& ctx) -> SimJson {
     Game* g = MatchGame(ctx);
     if (!g) return nullptr;
-    return g->currentScore;
+    return g->Score().score;
   });
   SimDump::RegisterKey("combo", [](const SimContext& ctx) -> SimJson {
     Game* g = MatchGame(ctx);
     if (!g) return nullptr;
-    return g->currentCombo;
+    return g->Score().combo;
   });
   SimDump::RegisterKey("multiplier", [](const SimContext& ctx) -> SimJson {
     Game* g = MatchGame(ctx);
     if (!g) return nullptr;
-    return g->comboMultiplier;
+    return g->Score().multiplier;
   });
   SimDump::RegisterKey("displayedPips", [](const SimContext& ctx) -> SimJson {
     Game* g = MatchGame(ctx);
@@ -172,13 +172,13 @@ void SimMatchCommands::Register() {
   SimDump::RegisterKey("playerWon", [](const SimContext& ctx) -> SimJson {
     Game* g = MatchGame(ctx);
     if (!g) return nullptr;
-    return g->playerWon;
+    return g->Score().won;
   });
   SimDump::RegisterKey("killValues", [](const SimContext& ctx) -> SimJson {
     Game* g = MatchGame(ctx);
     if (!g) return nullptr;
     SimJson j = SimJson::Object();
-    for (auto& [points, count] : g->killValues) j.Set(std::to_string(points), count);
+    for (auto& [points, count] : g->Score().killValues) j.Set(std::to_string(points), count);
     return j;
   });
   SimDump::RegisterKey("info", [](const SimContext& ctx) -> SimJson {

@@ -76,7 +76,11 @@ const char* NOTES =
     "the board reads as null (expect /actor/7 null). VALUE is JSON: strings in double quotes.\n"
     "The dump's \"powers\" lists the spell buttons in slot order; \"targets\" the clickable tiles of\n"
     "the spell being aimed, [[x,y], ...] sorted by y then x. Every match of a run is recorded;\n"
-    "set-up commands run during a match are kept in its replay and run again when it plays.\n";
+    "set-up commands run during a match are kept in its replay and run again when it plays.\n"
+    "The dump's \"pad\", there once a game controller has been used, is {\"inUse\": whether it was\n"
+    "the last thing used, \"chosen\": the hero's neighbour it chose [x,y], \"target\": the aimed\n"
+    "spell's target it chose [x,y], \"focus\": the focused control, a popup button by its label or\n"
+    "another by its object's name}; `pad` takes a button's label (A, LB, Up) or its place (South).\n";
 
 std::string Help() {
   const std::string bounds = "A dump's \"sounds\" and \"log\" are those since the previous printed dump: the latest " +

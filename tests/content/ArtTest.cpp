@@ -115,17 +115,44 @@ TEST_F(ArtTest, ColoursComeOutStraightNotPremultiplied) {
   EXPECT_TRUE(sawPartial);
 }
 
-TEST_F(ArtTest, LazyRegistrationPaintsOnFirstRequest) {
+TEST_F(ArtTest, LazyRegistrationRegistersOnFirstRequest) {
   ArtLibrary::InstallLazy();
   EXPECT_TRUE(Sprites::SpriteNames().empty());
   ASSERT_TRUE(Sprites::HasStrip("rat"));
   EXPECT_EQ(int(Sprites::GetStrip("rat").size()), ArtLibrary::StripFrameCount("rat"));
-  // Asking for one frame paints the strip it belongs to.
+  // Asking for one frame registers the strip it belongs to.
   EXPECT_NE(Sprites::Find("brute_1"), nullptr);
   EXPECT_TRUE(Sprites::HasStrip("brute"));
   // Inline digits are found under the rich text's naming.
   EXPECT_NE(Sprites::Find("scorenumbers_slash"), nullptr);
   EXPECT_EQ(Sprites::Find("no_such_art"), nullptr);
+}
+
+// A run that never draws paints nothing: a picture has its catalogue size at once and its pixels
+// when they are first read, one strip frame at a time, the same pixels as painting it directly.
+TEST_F(ArtTest, APictureIsPaintedWhenItsPixelsAreFirstRead) {
+  ArtLibrary::InstallLazy();
+  const Sprite* walking = Sprites::Find("brute_1");
+  const Sprite* standing = Sprites::Find("brute_0");
+  ASSERT_TRUE(walking && standing);
+  const ArtEntry* entry = ArtLibrary::Entry("brute");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(walking->source.w, float(entry->width));
+  EXPECT_EQ(walking->source.h, float(entry->height));
+  EXPECT_EQ(walking->pivot, entry->pivot);
+  EXPECT_EQ(Textures::Width(walking->texture), entry->width);
+  EXPECT_FALSE(Textures::Painted(walking->texture));
+  EXPECT_FALSE(Textures::Painted(standing->texture));
+
+  const Image* pixels = Textures::Get(walking->texture);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_TRUE(Textures::Painted(walking->texture));
+  EXPECT_FALSE(Textures::Painted(standing->texture));
+  EXPECT_EQ(pixels->width, entry->width);
+  EXPECT_EQ(pixels->rgba, ArtLibrary::Paint("brute_1").rgba);
+  EXPECT_NE(pixels->rgba, ArtLibrary::Paint("brute_0").rgba);
+  // Read again, the same pixels: painted once.
+  EXPECT_EQ(Textures::Get(walking->texture), pixels);
 }
 
 TEST_F(ArtTest, ActorBodiesAndTheirFrozenSpritesShareCanvasAndPivot) {

@@ -25,6 +25,7 @@
 #include "platform/Log.h"
 #include "platform/Session.h"
 #include "platform/TextLabel.h"
+#include "platform/hex/Direction.h"
 #include "rules/ActorType.h"
 #include "sim/AppCommon.h"
 
@@ -137,21 +138,21 @@ TEST_F(MatchFixture, FarMonstersInOneFrameStillActOneAfterAnother) {
 TEST_F(MatchFixture, TurnTriggeredWhileHeldStartsAtTheUnpause) {
   InputManager& input = InputManager::Instance();
   OnlyMonsters(ActorType::Rat, {});
-  int combo = Game::Instance().currentCombo;
+  int combo = Game::Instance().Score().combo;
   input.enemyTurn->PauseEnemyTurn();
   // The enemy turn alone: no monster arrives to join the ones placed here.
   input.enemyTurn->TriggerEnemyTurn();
   Frames(3);
   EXPECT_TRUE(input.enemyTurn->enemyTurnTriggered);
   EXPECT_EQ(input.inputState, InputState::Playing);
-  EXPECT_EQ(Game::Instance().currentCombo, combo);
+  EXPECT_EQ(Game::Instance().Score().combo, combo);
   input.enemyTurn->UnpauseEnemyTurn();
   EXPECT_TRUE(Logged("Delay start enemy turn"));
   Frames(2);
   EXPECT_FALSE(input.enemyTurn->enemyTurnTriggered);
   EXPECT_EQ(input.inputState, InputState::Playing);
   // The turn ran through: the drain came once.
-  EXPECT_EQ(Game::Instance().currentCombo, combo - 2);
+  EXPECT_EQ(Game::Instance().Score().combo, combo - 2);
 }
 
 TEST_F(MatchFixture, QuittingAfterTheGoalRecordsTheWinOnce) {
@@ -163,13 +164,50 @@ TEST_F(MatchFixture, QuittingAfterTheGoalRecordsTheWinOnce) {
     engine.LoadSceneNow("match-test");
     Frames(1);
     Game& game = Game::Instance();
-    game.AdjustScore(game.scoreGoal, true);
+    game.AdjustScore(game.Score().goal, true);
     ASSERT_TRUE(game.IsGameOver());
     Frames(framesBeforeQuit);
     engine.Quit();
     EXPECT_EQ(SaveManager::GetInt("numWins", -1), 3);
     EXPECT_EQ(SaveManager::GetInt("numLosses", -1), 0);
   }
+}
+
+// A match leaves nothing to the next one in the same run. The first is won with a kill scored,
+// while the hero is hurt, has stepped and the monsters' turn is held and asked for; the next
+// starts from its own goal's zero score, an empty kill list, the combo at its start and
+// undecided, and at the hero's turn with a full barrier, the first step's way and the monsters'
+// turn neither held nor asked for.
+TEST_F(MatchFixture, TheNextMatchStartsFresh) {
+  Game& first = Game::Instance();
+  InputManager& input = InputManager::Instance();
+  input.DamageWelko(2);
+  input.welkoLastMoveDirection = HexPoint::Step(Direction::Left);
+  input.enemyTurn->PauseEnemyTurn();
+  input.enemyTurn->TriggerEnemyTurn();
+  first.KilledUnit(ActorType::Rat);
+  first.AdjustScore(first.Score().goal, true);
+  ASSERT_TRUE(first.Score().won);
+  ASSERT_FALSE(first.Score().killValues.empty());
+  ASSERT_EQ(input.Barrier(), Constants::WELKO_HEALTH - 2);
+  ASSERT_EQ(input.enemyTurn->paused, 1);
+  ASSERT_TRUE(input.enemyTurn->enemyTurnTriggered);
+
+  engine.LoadSceneNow("match-test");
+  Frames(1);
+  const rules::ScoreState& s = Game::Instance().Score();
+  EXPECT_FALSE(s.decided);
+  EXPECT_FALSE(s.won);
+  EXPECT_EQ(s.score, 0);
+  EXPECT_TRUE(s.killValues.empty());
+  EXPECT_EQ(s.combo, 20);
+  EXPECT_EQ(s.multiplier, 4);
+  InputManager& next = InputManager::Instance();
+  EXPECT_EQ(next.inputState, InputState::Playing);
+  EXPECT_EQ(next.Barrier(), Constants::WELKO_HEALTH);
+  EXPECT_EQ(next.welkoLastMoveDirection, HexPoint::Step(Direction::UpRight));
+  EXPECT_EQ(next.enemyTurn->paused, 0);
+  EXPECT_FALSE(next.enemyTurn->enemyTurnTriggered);
 }
 
 // One close of the window may come as several requests in the same frame (a window manager's
@@ -209,7 +247,7 @@ TEST_F(MatchFixture, TheHudSaysEachModesGoal) {
     Game& game = Game::Instance();
     EXPECT_EQ(game.currentScoreText->text, zero + (c.slashed ? slash : ""));
     EXPECT_EQ(game.scoreGoalText->text,
-              c.slashed ? Game::GetStringFromInt(game.scoreGoal) : std::string("score as much as you can"));
+              c.slashed ? Game::GetStringFromInt(game.Score().goal) : std::string("score as much as you can"));
     game.AdjustScore(4, true);
     EXPECT_EQ(game.currentScoreText->text, four + (c.slashed ? slash : ""));
     Object* tag = engine.FindObject("DailyTag");
@@ -260,7 +298,7 @@ TEST_F(MatchFixture, HudKeepsItsCornersApartFromWideToSquare) {
     float frameRight = frame->transform.localPosition.x + 280;
     float scoreLeft = score->transform.localPosition.x - 170;
     EXPECT_LT(frameRight, scoreLeft) << w << "x" << h;
-    float halfWidth = MatchHud::HALF_HEIGHT * float(w) / float(h);
+    float halfWidth = MatchHud::HalfHeight() * float(w) / float(h);
     if (float(w) / float(h) >= 4.f / 3.f - 1e-3f) {
       EXPECT_GE(frame->transform.localPosition.x - 280, -halfWidth - 1) << w << "x" << h;
       EXPECT_LE(score->transform.localPosition.x + 170, halfWidth + 1) << w << "x" << h;

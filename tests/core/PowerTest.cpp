@@ -2,6 +2,8 @@
 // to match so that successive matches cycle through every spell.
 #include <gtest/gtest.h>
 
+#include "platform/TextLabel.h"
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -121,6 +123,28 @@ TEST_F(PowerDealFixture, ButtonsCarryTheirKeysOnDesktopAndTheUltimateIsEasierToH
   };
   EXPECT_EQ(itemBeside(p[3]), p[3]->uiItem.Get());
   EXPECT_NE(itemBeside(p[0]), p[0]->uiItem.Get());
+}
+
+// The hints under the buttons name the controller's buttons while it is the last thing used,
+// and the keys again once a key is pressed.
+TEST_F(PowerDealFixture, ButtonHintsFollowTheLastDeviceUsed) {
+  NewMatch();
+  auto hints = [&] {
+    std::string out;
+    for (const char* key : {"Q", "W", "E", "R", "T", "Esc"})
+      if (Object* hint = engine.FindObject(std::string("Hotkey ") + key))
+        if (auto* l = hint->GetComponent<TextLabel>()) out += l->text + " ";
+    return out;
+  };
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(hints(), "Q W E R T Esc ");
+  engine.input().FeedControllerButton(ControllerButton::DpadUp, true);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(hints(), "X Y LB RB RT Start ");
+  engine.input().FeedControllerButton(ControllerButton::DpadUp, false);
+  engine.input().FeedKey(Key::LeftShift, true);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(hints(), "Q W E R T Esc ");
 }
 
 TEST_F(PowerDealFixture, SpellRowKeepsClearOfTheBarrierAndThePadOnEveryScreenShape) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
@@ -138,4 +140,52 @@ TEST_F(InputTest, InterfaceItemsHoverHoldAndClickOnRelease) {
   Step();
   EXPECT_EQ(frontClicks, 1);
   EXPECT_EQ(backClicks, 1);
+}
+
+// Prompts follow the last device used: a pad button or a stick pushed past half takes them, a key,
+// a pointer press or move, the wheel or a touch gives them back; a stick resting near centre and a
+// pointer event at the same spot do not.
+TEST_F(InputTest, TheControllerIsInUseUntilAnotherDeviceIsUsed) {
+  struct Case {
+    const char* what;
+    std::function<void(Input&)> feed;
+    bool inUse;
+  };
+  const Case cases[] = {
+      {"a pad button", [](Input& i) { i.FeedControllerButton(ControllerButton::South, true); }, true},
+      {"its release", [](Input& i) { i.FeedControllerButton(ControllerButton::South, false); }, true},
+      {"a key", [](Input& i) { i.FeedKey(Key::Q, true); }, false},
+      {"a stick near centre", [](Input& i) { i.FeedControllerAxis(0, 0.2f); }, false},
+      {"a stick pushed", [](Input& i) { i.FeedControllerAxis(1, -0.8f); }, true},
+      {"the pointer resting", [](Input& i) { i.FeedPointerMove(i.mousePosition()); }, true},
+      {"the pointer moved", [](Input& i) { i.FeedPointerMove({5, 6}); }, false},
+      {"a trigger", [](Input& i) { i.FeedControllerButton(ControllerButton::LeftTrigger, true); }, true},
+      {"the wheel", [](Input& i) { i.FeedWheel({0, 1}); }, false},
+      {"a shoulder", [](Input& i) { i.FeedControllerButton(ControllerButton::RightShoulder, true); }, true},
+      {"a touch", [](Input& i) { i.FeedTouch(0, {5, 6}, TouchPhase::Began); }, false},
+  };
+  for (const Case& c : cases) {
+    c.feed(in);
+    Step();
+    EXPECT_EQ(in.controllerInUse(), c.inUse) << c.what;
+  }
+}
+
+TEST_F(InputTest, ControllerButtonsByLabelOrPositionAndAUsedPressIsGone) {
+  for (int b = 0; b < int(ControllerButton::Count); ++b)
+    EXPECT_EQ(ControllerButtonFromName(ControllerButtonLabel(ControllerButton(b))), ControllerButton(b));
+  EXPECT_EQ(ControllerButtonFromName("south"), ControllerButton::South);
+  EXPECT_EQ(ControllerButtonFromName("lb"), ControllerButton::LeftShoulder);
+  EXPECT_EQ(ControllerButtonFromName("DpadUp"), ControllerButton::DpadUp);
+  EXPECT_EQ(ControllerButtonFromName("Select"), ControllerButton::Back);
+  EXPECT_EQ(ControllerButtonFromName("Z"), ControllerButton::Count);
+  EXPECT_EQ(ControllerButtonFromName(""), ControllerButton::Count);
+
+  in.FeedControllerButton(ControllerButton::South, true);
+  engine.input().BeginFrame();
+  EXPECT_TRUE(in.GetControllerButtonDown(ControllerButton::South));
+  in.UseControllerButtonDown(ControllerButton::South);
+  EXPECT_FALSE(in.GetControllerButtonDown(ControllerButton::South));
+  EXPECT_TRUE(in.GetControllerButton(ControllerButton::South));
+  EXPECT_FALSE(in.GetControllerButtonDown(ControllerButton::Count));
 }

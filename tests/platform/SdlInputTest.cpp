@@ -122,3 +122,51 @@ TEST(SdlInputTest, ControllerButtonsAndSticksWithUpPositive) {
   EXPECT_TRUE(in.GetControllerButtonDown(ControllerButton::South));
   EXPECT_FLOAT_EQ(in.GetControllerAxis(1), 1.f);
 }
+
+namespace {
+SDL_Event PadButtonEvent(Uint32 type, Uint8 button) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.button = button;
+  return e;
+}
+SDL_Event PadAxisEvent(Uint8 axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.axis = axis;
+  e.caxis.value = value;
+  return e;
+}
+}  // namespace
+
+TEST(SdlInputTest, ShouldersAreButtonsAndTriggersPressPastHalfWay) {
+  Input in;
+  SdlInput sdl;
+  sdl.Handle(PadButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), in);
+  sdl.Handle(PadButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), in);
+  in.BeginFrame();
+  EXPECT_TRUE(in.GetControllerButtonDown(ControllerButton::LeftShoulder));
+  EXPECT_TRUE(in.GetControllerButtonDown(ControllerButton::RightShoulder));
+  sdl.Handle(PadButtonEvent(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), in);
+  in.BeginFrame();
+  EXPECT_FALSE(in.GetControllerButton(ControllerButton::LeftShoulder));
+  EXPECT_TRUE(in.GetControllerButton(ControllerButton::RightShoulder));
+
+  // A trigger: a third of the way does nothing, past half presses, and it stays pressed until
+  // it is let back below a third (no chatter round the middle).
+  struct Step {
+    Sint16 value;
+    bool held, pressed;
+  };
+  const Step steps[] = {{10000, false, false}, {17000, true, true},  {13000, true, false},
+                        {17000, true, false},  {9000, false, false}, {32767, true, true}};
+  for (const Step& s : steps) {
+    sdl.Handle(PadAxisEvent(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, s.value), in);
+    in.BeginFrame();
+    EXPECT_EQ(in.GetControllerButton(ControllerButton::RightTrigger), s.held) << s.value;
+    EXPECT_EQ(in.GetControllerButtonDown(ControllerButton::RightTrigger), s.pressed) << s.value;
+    EXPECT_FALSE(in.GetControllerButton(ControllerButton::LeftTrigger));
+  }
+  // The triggers are not sticks.
+  for (int a = 0; a < 4; ++a) EXPECT_EQ(in.GetControllerAxis(a), 0.f);
+}

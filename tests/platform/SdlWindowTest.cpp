@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <csignal>
+
 #include <string>
 
 #include "platform/Camera.h"
@@ -122,6 +124,37 @@ TEST(SdlWindowTest, OneCloseClickAsksOnce) {
   click();
   EXPECT_FALSE(window.StepFrame(1 / 60.0));
   EXPECT_EQ(asked, 2);
+  window.Close();
+}
+// A terminate signal (a logout, a shutdown) closes at once, as an answered close: nobody is there
+// to answer a question, and the sender kills what stays.
+TEST(SdlWindowTest, ATerminateSignalClosesWithoutAsking) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  Session session;
+  Engine engine;
+  SdlWindow window;
+  SdlWindowOptions options;
+  options.width = 640;
+  options.height = 360;
+  options.vsync = false;
+  options.maxFps = 0;
+  options.sound = false;
+  std::string error;
+  ASSERT_TRUE(window.Open(engine, options, error)) << error;
+  int asked = 0;
+  engine.closeRequest = [&asked] {
+    ++asked;
+    return false;
+  };
+  ASSERT_TRUE(window.StepFrame(1 / 60.0));
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  EXPECT_FALSE(window.StepFrame(1 / 60.0));
+  EXPECT_EQ(asked, 0);
+  window.Close();
+  // A window opened again starts with no signal pending.
+  ASSERT_TRUE(window.Open(engine, options, error)) << error;
+  EXPECT_TRUE(window.StepFrame(1 / 60.0));
   window.Close();
 }
 }  // namespace

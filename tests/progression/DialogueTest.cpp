@@ -54,6 +54,7 @@ struct QuietMatch : MatchPopups, MatchSpells, MatchMusic, MatchResources, MatchE
   PowerType CurrentPowerType() const override { return PowerType::None; }
   bool UsePieInput() const override { return true; }
   void TrySpellSlot(int) override {}
+  void TryCancelAimedSpell() override {}
   void ShowPowerTargets(PowerType, Cell*) override {}
   void PowerCellClicked(PowerType, Cell*) override {}
   void PreviewPowerAt(PowerType, Cell*) override {}
@@ -91,7 +92,7 @@ class DialogueTest : public ::testing::Test {
     engine.reset();
   }
 
-  void InLeague(LeagueType league) { game->currentLeague = league; }
+  void InLeague(LeagueType league) { game->Score().league = league; }
   // Forgets the last line, so that the next call shows whether anything was said.
   void Hush() {
     game->infoText.Get()->text.clear();
@@ -391,8 +392,8 @@ TEST_F(DialogueTest, TheMatchReachesTheManagerThroughItsLinks) {
 
 TEST_F(DialogueTest, CloseToTheGoalTheTeacherCountsThePointsLeft) {
   InLeague(LeagueType::Platinum);
-  game->scoreGoal = 35;
-  game->currentScore = 0;
+  game->Score().goal = 35;
+  game->Score().score = 0;
   game->hasPlayedPointsLeftToGoMessageAlready = false;
   Helpers::rng.seed(9);
   // The rival's point line comes first and the count replaces it.

@@ -229,8 +229,8 @@ TEST_F(SceneDigestTest, FollowsTheRulesAndNotWhatIsShown) {
     if (c->terrainType == TerrainType::Floor && !c->isOccupied() && !c->hasPowerTile && c->effects.empty()) far = c;
   ASSERT_TRUE(far);
   const Change changes[] = {
-      {"the score", [&] { game.currentScore += 1; }},
-      {"the combo", [&] { game.currentCombo -= 1; }},
+      {"the score", [&] { game.Score().score += 1; }},
+      {"the combo", [&] { game.Score().combo -= 1; }},
       {"the barrier", [&] { input.SetBarrier(input.Barrier() - 1); }},
       {"a status", [&] { hero->AddStatus(StatusType::Frozen, 2); }},
       {"an effect", [&] { far->AddEffect(EffectType::Fire); }},

@@ -184,6 +184,32 @@ TEST(ReplayTest, AMatchDecidedByASetUpCommandReplaysToItsEnd) {
   EXPECT_NE(play.out.find("\"playerWon\":true"), std::string::npos) << play.out.substr(0, 300);
 }
 
+// A match played on the controller (stick, D-pad, A, a spell aimed with X and cast with A, B)
+// records the pad's buttons and axes and plays back to the same end.
+TEST(ReplayTest, AMatchPlayedOnTheControllerReplaysExactly) {
+  TempDir dir;
+  std::string replay = dir / "pad.replay";
+  std::string script = WriteScript(dir, "pad.welko",
+                                   "store int currentRank 3\nstore int rankMessagePlayedAlready_3 1\nseed 1\n"
+                                   "scene game\nsettle\nstick 1 0\nstick 0 0\npad A\nsettle\npad Up\npad B\n"
+                                   "pad Left\npad A\nsettle\nstick -0.5 -0.87\nstick 0 0\npad A\nsettle\n"
+                                   "pad X\npad Right\npad A\nsettle\npad Y\npad B\nbot 4\ndump\nrecord " +
+                                       replay + "\n");
+  SimRun rec = Sim({script});
+  ASSERT_EQ(rec.status, 0) << rec.err;
+  const std::string text = ReadText(replay);
+  EXPECT_NE(text.find("e pad 0 1"), std::string::npos);
+  EXPECT_NE(text.find("e axis 0 1"), std::string::npos);
+  SimRun play = Sim({"--replay", replay, "--verify"});
+  ASSERT_EQ(play.status, 0) << play.err;
+  SimJson recorded = RulesPart(LastLine(rec.out));
+  SimJson played = RulesPart(LastLine(play.out));
+  EXPECT_TRUE(recorded == played) << "recorded " << recorded.Write().substr(0, 400) << "\nplayed   "
+                                  << played.Write().substr(0, 400);
+  // The hero moved off his start.
+  EXPECT_NE(played.At("/hero")->Write(), "{\"id\":1,\"x\":9,\"y\":8}");
+}
+
 // Every command of the harness is of one kind or the other: a new one must say whether a replay
 // keeps it as a line to run again or as the input and frames it made.
 TEST(ReplayTest, EveryCommandIsEitherSetUpOrInput) {

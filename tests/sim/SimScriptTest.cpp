@@ -19,6 +19,8 @@
 #include "platform/AudioClip.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/Session.h"
+#include "platform/Sprites.h"
+#include "platform/Textures.h"
 
 namespace fs = std::filesystem;
 
@@ -366,6 +368,28 @@ TEST_F(SimScriptTest, AnExpectAsksOnlyTheKeyItLooksAtAndSeesItAsTheDumpDoes) {
     }
   }
   EXPECT_TRUE(Contains(r.err, "expect /screen: expected null, got nothing (no such path)")) << r.err;
+}
+
+// A harness run reads no pixels, so it paints no art (a screenshot paints what it shows).
+TEST_F(SimScriptTest, AMatchPlayedHeadlessPaintsNoArt) {
+  Sprites::Clear();
+  Textures::Clear();
+  const std::string shot = (dir_ / "match.png").string();
+  RunResult r = RunStdin("scene game\nsettle\ntap 10 8\nsettle\nbot 5\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  auto painted = [] {
+    int n = 0;
+    for (int id = 0; id < Textures::Count(); ++id) n += Textures::Painted(id);
+    return n;
+  };
+  EXPECT_GT(Textures::Count(), 50);
+  EXPECT_EQ(painted(), 0);
+#ifdef WELKO_HAVE_SDL
+  r = RunStdin("scene game\nshot " + shot + "\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_GT(painted(), 20);
+  EXPECT_LT(painted(), Textures::Count());
+#endif
 }
 
 TEST_F(SimScriptTest, TheSameScriptPrintsTheSameOutput) {

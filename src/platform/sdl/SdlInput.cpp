@@ -26,6 +26,8 @@ bool PadButton(Uint8 b, ControllerButton& out) {
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = ControllerButton::DpadDown; return true;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = ControllerButton::DpadLeft; return true;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = ControllerButton::DpadRight; return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = ControllerButton::LeftShoulder; return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = ControllerButton::RightShoulder; return true;
     default: return false;
   }
 }
@@ -142,6 +144,16 @@ void SdlInput::CloseController(SDL_JoystickID id, Input& input) {
   // A pad pulled out with a button held must not leave it held.
   for (int b = 0; b < int(ControllerButton::Count); ++b) input.FeedControllerButton(ControllerButton(b), false);
   for (int a = 0; a < 4; ++a) input.FeedControllerAxis(a, 0);
+  triggers_ = {};
+}
+
+void SdlInput::Trigger(int which, float value, Input& input) {
+  // Pressed past half way, let go below a third: a trigger resting near half does not chatter.
+  bool& pulled = triggers_[size_t(which)];
+  bool now = pulled ? value > TRIGGER_RELEASE : value > TRIGGER_PRESS;
+  if (now == pulled) return;
+  pulled = now;
+  input.FeedControllerButton(which == 0 ? ControllerButton::LeftTrigger : ControllerButton::RightTrigger, now);
 }
 
 bool SdlInput::Handle(const SDL_Event& e, Input& input) {
@@ -206,6 +218,8 @@ bool SdlInput::Handle(const SDL_Event& e, Input& input) {
         case SDL_CONTROLLER_AXIS_LEFTY: input.FeedControllerAxis(1, -v); break;
         case SDL_CONTROLLER_AXIS_RIGHTX: input.FeedControllerAxis(2, v); break;
         case SDL_CONTROLLER_AXIS_RIGHTY: input.FeedControllerAxis(3, -v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: Trigger(0, v, input); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: Trigger(1, v, input); break;
         default: break;
       }
       return true;

@@ -3,9 +3,11 @@
 // origin at the bottom left. Touches keep small finger ids (0, 1, … in the order fingers went
 // down, reused once lifted); SDL's own mouse events made from touches are ignored so that a tap
 // counts once. Game controllers are opened when plugged in and closed when pulled out; stick
-// axes are -1..1 with up and right positive (axes 0, 1 the left stick, 2, 3 the right).
+// axes are -1..1 with up and right positive (axes 0, 1 the left stick, 2, 3 the right); the
+// triggers become the buttons LeftTrigger and RightTrigger.
 #include <SDL.h>
 
+#include <array>
 #include <map>
 #include <utility>
 
@@ -42,6 +44,10 @@ class SdlInput {
   int FingerSlot(SDL_TouchID touch, SDL_FingerID finger, bool create);
   void OpenController(int deviceIndex);
   void CloseController(SDL_JoystickID id, Input& input);
+  void Trigger(int which, float value, Input& input);
+
+  static constexpr float TRIGGER_PRESS = 0.5f;
+  static constexpr float TRIGGER_RELEASE = 0.33f;
 
   SDL_Window* window_ = nullptr;
   int drawW_ = 1280;
@@ -49,4 +55,5 @@ class SdlInput {
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
   std::map<int, Vec2> fingerPositions_;
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+  std::array<bool, 2> triggers_{};
 };

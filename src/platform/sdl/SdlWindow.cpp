@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "platform/AudioBackend.h"
 #include "platform/Engine.h"
@@ -14,6 +15,25 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SoftwareRasteriser.h"
+
+namespace {
+// A terminate or interrupt signal (the session logging out, a shutdown, Ctrl+C in a terminal)
+// ends the game at once, as a close the player has already answered: nobody is there to answer
+// a question, and whoever sent it kills what does not go. SDL's own handlers would turn it into a
+// quit that asks first.
+volatile std::sig_atomic_t gTerminated = 0;
+extern "C" void OnTerminateSignal(int) { gTerminated = 1; }
+
+void TakeTerminateSignals() {
+  gTerminated = 0;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  struct sigaction action {};
+  action.sa_handler = OnTerminateSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+}  // namespace
 
 namespace {
 constexpr double kMaxFrame = 1.0 / 15.0;
@@ -178,6 +198,7 @@ bool SdlWindow::Open(Engine& engine, const SdlWindowOptions& options, std::strin
   SdlInput::SetHints();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+  TakeTerminateSignals();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     SDL_Quit();
@@ -285,7 +306,7 @@ bool SdlWindow::PollEvents() {
   m.closeAsked = false;
   while (SDL_PollEvent(&e))
     if (!m.HandleEvent(e)) running = false;
-  if (!running) return false;
+  if (!running || gTerminated) return false;
   // The game may ask the player first (leaving a ranked match counts as a loss): the window
   // stays open only while it asks (AskToClose is true when it may close now). However many close
   // events one gesture made, it is asked once.
