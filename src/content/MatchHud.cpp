@@ -603,12 +603,21 @@ void MatchHud::PlaceTipPane(float hw) {
   const float islandRight = IslandRightEdge(hw);
   const float band = roomRight - islandRight;
   const bool beside = band >= TIP_SIDE_MIN;
-  const float width = beside ? std::min(band - 2 * TIP_MARGIN, TIP_SIDE_MAX) : TIP_WIDTH;
-  const float wrap = width - 2 * TIP_PADDING_X;
-  const float height = float(EstimateLines(label->text, label->fontSize, wrap)) * label->fontSize + 2 * TIP_PADDING_Y;
+  const float widest = beside ? std::min(band - 2 * TIP_MARGIN, TIP_SIDE_MAX) : TIP_WIDTH;
+  // A pane taller than the room between the HUD's panels (a large interface scale on a low
+  // screen) is drawn smaller, and so wider in its own units, until it fits that room.
+  const float room = 2 * HalfHeight() - FREE_TOP - FREE_BOTTOM - 2 * TIP_MARGIN;
+  float fit = 1, width = widest, wrap = 0, height = 0;
+  for (;; fit -= 0.05f) {
+    width = fit < 1 ? widest / fit : widest;
+    wrap = width - 2 * TIP_PADDING_X;
+    height = float(EstimateLines(label->text, label->fontSize, wrap)) * label->fontSize + 2 * TIP_PADDING_Y;
+    if (height * fit <= room || fit - 0.05f < TIP_MIN_FIT) break;
+  }
   const float x = beside ? islandRight + band / 2 : (FREE_LEFT - FREE_RIGHT) / 2;
-  const float y = beside ? (FREE_BOTTOM - FREE_TOP) / 2 : HalfHeight() - FREE_TOP - TIP_MARGIN - height / 2;
+  const float y = beside ? (FREE_BOTTOM - FREE_TOP) / 2 : HalfHeight() - FREE_TOP - TIP_MARGIN - height * fit / 2;
   pane->transform.localPosition = {x, y, 0};
+  pane->transform.localScale = {fit, fit, 1};
   back->transform.localScale = {width / 16.f, height / 16.f, 1};
   label->wrapWidth = wrap;
 }

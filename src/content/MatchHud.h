@@ -75,6 +75,8 @@ class MatchHud : public Component {
   float tipPlacedAt = -1;
   static constexpr float TIP_WIDTH = 640, TIP_SIDE_MIN = 280, TIP_SIDE_MAX = 420, TIP_MARGIN = 12;
   static constexpr float TIP_PADDING_X = 20, TIP_PADDING_Y = 14;
+  // The least a pane too tall for the island's room is drawn at.
+  static constexpr float TIP_MIN_FIT = 0.6f;
   void PlaceTipPane(float hw);
   // About how many lines a text takes wrapped at `wrap` units in this font size (generous: a
   // DejaVu letter is taken as 0.6 of the size), breaking only at plain spaces as labels do.
