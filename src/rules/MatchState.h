@@ -1,8 +1,12 @@
 #pragma once
 // A match as plain data: what its rules hold, with no reference to the scene that shows it, so
-// that a copy is a second match that goes on on its own. The scene's classes still run the rules
-// and read and write this as they go; the rest of what they hold moves in piece by piece.
+// that a copy is a second match that goes on on its own, with its own draws. The scene's classes
+// still run the rules and read and write this as they go; the rest of what they hold moves in
+// piece by piece.
+#include "rules/MonsterBags.h"
+#include "rules/RulesGenerator.h"
 #include "rules/ScoreState.h"
+#include "rules/SpellBags.h"
 #include "rules/TurnState.h"
 
 namespace rules {
@@ -10,6 +14,14 @@ namespace rules {
 struct MatchState {
   ScoreState score;
   TurnState turn;
+  // The rules' generator and the bags go on from one match to the next in a run: a bag left half
+  // drawn at the end of a match is drawn on in the next.
+  RulesGenerator rng{12345u};
+  MonsterBags monsterBags;
+  SpellBags spellBags;
+  // The id the next actor gets. A match numbers its actors from 1 once its set-up begins; until
+  // then (and on a board set up without a match) the ids run on from the last match.
+  int nextActorId = 1;
 };
 
 }  // namespace rules
