@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/GameContent.h"
 #include "content/InterfaceTemplates.h"
 #include "core/Game.h"
 #include "core/KeyBindings.h"
@@ -239,6 +240,9 @@ void BuildSettingsScreen(Object* root, MainMenu& menu) {
   settings->muteMusicLabel = muteLabel(muteMusic);
   settings->quickPlayToggle = MakeToggle("SettingsQuickPlay", s, {left + 18, 12, 0}, "Quick Play", order);
   settings->reducedMotionToggle = MakeToggle("SettingsReducedMotion", s, {-100, 12, 0}, "Reduced Motion", order);
+  settings->colorBlindSafeToggle =
+      MakeToggle("SettingsColorBlindSafe", s, {left + 18, -40, 0}, "Colour-blind safe", order);
+  settings->onMarksChanged = [] { GameContent::RepaintMarks(); };
   // The keys of the match, on the desktop.
   if (!SaveManager::IsMobileBuild()) {
     Ref<MainMenu> menuRef(&menu);
