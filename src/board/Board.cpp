@@ -341,7 +341,7 @@ void Board::FramingFor(const WorldRect& bounds, float aspect, float& halfHeight,
   const Vec2 size = bounds.max - bounds.min;
   // Small enough to hold the island in the free area both ways.
   halfHeight = std::max(size.y / (2 * fh), size.x / (2 * fw * aspect));
-  halfHeight = std::clamp(halfHeight, MIN_VIEW_HALF_HEIGHT, MAX_VIEW_HALF_HEIGHT);
+  halfHeight = std::clamp(halfHeight, MIN_VIEW_HALF_HEIGHT, std::max(maxViewHalfHeight, MIN_VIEW_HALF_HEIGHT));
   // The grid's sea, a cell in from its outermost centres (its rows are ragged).
   const float cell = std::abs(GetCellWidth());
   Vec2 seaMin{1e9f, 1e9f}, seaMax{-1e9f, -1e9f};

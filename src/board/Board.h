@@ -129,6 +129,9 @@ class Board : public Singleton<Board> {
   // The closest and the farthest the camera frames the island (half view heights, world units).
   static constexpr float MIN_VIEW_HALF_HEIGHT = 12.f;
   static constexpr float MAX_VIEW_HALF_HEIGHT = 64.f;
+  // The farthest for the HUD of now: a larger interface scale leaves less room for the island,
+  // so the HUD lets the camera go that much farther out.
+  float maxViewHalfHeight = MAX_VIEW_HALF_HEIGHT;
   struct WorldRect {
     Vec2 min, max;
     bool empty = true;

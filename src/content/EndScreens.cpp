@@ -10,7 +10,9 @@
 #include "interface/Confetti.h"
 #include "interface/DefeatScreen.h"
 #include "interface/ReplayShelf.h"
+#include "foundation/InterfaceScale.h"
 #include "interface/ScreenEdgeAnchor.h"
+#include "interface/ScreenFit.h"
 #include "interface/ScreenPlay.h"
 #include "interface/VictoryScreen.h"
 #include "platform/Object.h"
@@ -115,8 +117,8 @@ VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen, Replay
   auto* v = s->AddComponent<VictoryScreen>();
   v->fadeSprite = Backdrop(s)->GetComponent<SpriteRenderer>();
   // The confetti container spans the top edge; its units are scaled to the screen's width.
-  Object* confetti = MenuScene::Make("Confetti", s, {0, ScreenEdgeAnchor::HALF_HEIGHT + 20, 0});
-  float scale = 2 * ScreenEdgeAnchor::HalfWidth() / CONFETTI_SPAN;
+  Object* confetti = MenuScene::Make("Confetti", s, {0, InterfaceScale::HalfHeight() + 20, 0});
+  float scale = 2 * InterfaceScale::HalfWidth() / CONFETTI_SPAN;
   confetti->transform.localScale = {scale, scale, 1};
   v->confettiContainer = confetti;
   // Over the white backdrop: a warm sky and a glow behind the title, coming in with it.
@@ -233,10 +235,13 @@ void EndSequences::ShowMatchNote(const std::string& text) {
 EndSequences& EndScreens::Build(Object* root, Game& game, ReplayShelf& shelf) {
   RegisterTemplates();
   Object* holder = MenuScene::Make("EndScreens", root);
+  holder->AddComponent<ScreenFit>();
   ScreenPlay* rank = MenuScene::BuildPlayScreen(holder, true, END_ORDER);
   Object* rankScreen = rank->object();
   VictoryScreen* victory = BuildVictory(holder, rankScreen, shelf);
   DefeatScreen* defeat = BuildDefeat(holder, rankScreen, shelf);
+  // The screens are fitted to the screen; their backdrops still cover all of it.
+  for (ScreenEdgeAnchor* a : holder->GetComponentsInChildren<ScreenEdgeAnchor>(true)) a->unscaled = true;
   holder->SetLayerRecursively(Layers::UI);
   game.victoryScreen = victory->object();
   game.defeatScreen = defeat->object();

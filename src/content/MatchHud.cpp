@@ -23,6 +23,7 @@
 #include "effects/SimpleAnimator.h"
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Helpers.h"
+#include "foundation/InterfaceScale.h"
 #include "foundation/LiveMatch.h"
 #include "foundation/Temporary.h"
 #include "interface/ButtonFeedback.h"
@@ -265,7 +266,7 @@ void MatchHud::RegisterTemplates() {
     Templates::Register("EndFlash", [](Object* parent) {
       Object* o = Make("EndFlash", parent);
       float hw = HalfWidth();
-      o->transform.localScale = {2 * hw / 256.f * 1.4f, 2 * HALF_HEIGHT / 256.f * 1.4f, 1};
+      o->transform.localScale = {2 * hw / 256.f * 1.4f, 2 * HalfHeight() / 256.f * 1.4f, 1};
       SpriteRenderer* r = AddSprite(o, "effect_endflash", 900, Color{1, 1, 1, 0.9f});
       Ref<SpriteRenderer> ref(r);
       Tweens::Value(0.9f, 0, 0.8f, [ref](float a) {
@@ -529,14 +530,12 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
 }
 
 
-float MatchHud::HalfWidth() {
-  Engine* e = Engine::Current();
-  if (!e || e->screenHeight <= 0) return HALF_HEIGHT * 16.f / 9.f;
-  return HALF_HEIGHT * float(e->screenWidth) / float(e->screenHeight);
-}
+float MatchHud::HalfWidth() { return InterfaceScale::HalfWidth(); }
 
-void MatchHud::FreeViewport(float hw, Vec2& min, Vec2& max) {
-  const float width = 2 * hw, height = 2 * HALF_HEIGHT;
+float MatchHud::HalfHeight() { return InterfaceScale::HalfHeight(); }
+
+void MatchHud::FreeViewport(float hw, float hh, Vec2& min, Vec2& max) {
+  const float width = 2 * hw, height = 2 * hh;
   min = {FREE_LEFT / width, FREE_BOTTOM / height};
   max = {1 - FREE_RIGHT / width, 1 - FREE_TOP / height};
 }
@@ -579,7 +578,7 @@ float MatchHud::IslandRightEdge(float hw) {
   if (!board) return hw;
   const Board::WorldRect island = board->IslandWorldBounds();
   if (island.empty) return hw;
-  const float aspect = hw / HALF_HEIGHT;
+  const float aspect = hw / HalfHeight();
   float halfHeight = 1;
   Vec2 centre;
   board->FramingFor(island, aspect, halfHeight, centre);
@@ -592,17 +591,33 @@ void MatchHud::PlaceTipPane(float hw) {
   Object* pane = tipPane.Get();
   Object* back = tipBack.Get();
   TextLabel* label = tipLabel.Get();
-  if (!pane || !back || !label || !pane->activeSelf()) return;
+  if (!pane || !back || !label) return;
+  if (!pane->activeSelf()) {
+    tipPlacedAt = -1;
+    return;
+  }
+  if (tipPlacedAt == hw && tipPlacedFor == label->text) return;
+  tipPlacedAt = hw;
+  tipPlacedFor = label->text;
   const float roomRight = hw - FREE_RIGHT;
   const float islandRight = IslandRightEdge(hw);
   const float band = roomRight - islandRight;
   const bool beside = band >= TIP_SIDE_MIN;
-  const float width = beside ? std::min(band - 2 * TIP_MARGIN, TIP_SIDE_MAX) : TIP_WIDTH;
-  const float wrap = width - 2 * TIP_PADDING_X;
-  const float height = float(EstimateLines(label->text, label->fontSize, wrap)) * label->fontSize + 2 * TIP_PADDING_Y;
+  const float widest = beside ? std::min(band - 2 * TIP_MARGIN, TIP_SIDE_MAX) : TIP_WIDTH;
+  // A pane taller than the room between the HUD's panels (a large interface scale on a low
+  // screen) is drawn smaller, and so wider in its own units, until it fits that room.
+  const float room = 2 * HalfHeight() - FREE_TOP - FREE_BOTTOM - 2 * TIP_MARGIN;
+  float fit = 1, width = widest, wrap = 0, height = 0;
+  for (;; fit -= 0.05f) {
+    width = fit < 1 ? widest / fit : widest;
+    wrap = width - 2 * TIP_PADDING_X;
+    height = float(EstimateLines(label->text, label->fontSize, wrap)) * label->fontSize + 2 * TIP_PADDING_Y;
+    if (height * fit <= room || fit - 0.05f < TIP_MIN_FIT) break;
+  }
   const float x = beside ? islandRight + band / 2 : (FREE_LEFT - FREE_RIGHT) / 2;
-  const float y = beside ? (FREE_BOTTOM - FREE_TOP) / 2 : HALF_HEIGHT - FREE_TOP - TIP_MARGIN - height / 2;
+  const float y = beside ? (FREE_BOTTOM - FREE_TOP) / 2 : HalfHeight() - FREE_TOP - TIP_MARGIN - height * fit / 2;
   pane->transform.localPosition = {x, y, 0};
+  pane->transform.localScale = {fit, fit, 1};
   back->transform.localScale = {width / 16.f, height / 16.f, 1};
   label->wrapWidth = wrap;
 }
@@ -614,20 +629,22 @@ int64_t MatchHud::QuietFrames(float, float) const {
 }
 
 void MatchHud::LateUpdate() {
-  float hw = HalfWidth();
+  const float hw = HalfWidth(), hh = HalfHeight();
   // Narrower than 4:3 the corner pieces would meet; keep them apart by the 4:3 width.
-  float layoutHw = std::max(hw, HALF_HEIGHT * 4.f / 3.f);
+  const float layoutHw = InterfaceScale::LayoutHalfWidth();
   for (const HudAnchor& a : anchors)
     if (Object* o = a.object.Get())
-      o->transform.localPosition = {a.anchor.x * layoutHw + a.offset.x, a.anchor.y * HALF_HEIGHT + a.offset.y, 0};
+      o->transform.localPosition = {a.anchor.x * layoutHw + a.offset.x, a.anchor.y * hh + a.offset.y, 0};
   PlaceTipPane(hw);
-  if (hw == lastHalfWidth) return;
+  if (hw == lastHalfWidth && hh == lastHalfHeight) return;
   lastHalfWidth = hw;
-  // A new window shape: the island is framed again in the room the HUD leaves.
+  lastHalfHeight = hh;
+  // A new window shape or interface scale: the island is framed again in the room the HUD leaves.
   if (Board* board = Board::GetPrivateInstance()) {
-    FreeViewport(hw, board->freeViewportMin, board->freeViewportMax);
+    FreeViewport(hw, hh, board->freeViewportMin, board->freeViewportMax);
+    board->maxViewHalfHeight = Board::MAX_VIEW_HALF_HEIGHT * InterfaceScale::Factor();
     board->FrameIsland(0);
   }
   for (const auto& r : fullScreen)
-    if (SpriteRenderer* s = r.Get()) s->transform().localScale = {2 * hw / 16.f, 2 * HALF_HEIGHT / 16.f, 1};
+    if (SpriteRenderer* s = r.Get()) s->transform().localScale = {2 * hw / 16.f, 2 * hh / 16.f, 1};
 }

@@ -4,8 +4,9 @@
 // pane, the help, options and panic controls, keyboard hints, the help dimmer, plain victory and
 // defeat screens and a plain popup that stands in until the scene has a popup manager.
 //
-// Interface units are pixels of a 720-pixel-high screen centred on the interface camera; every
-// frame the HUD re-anchors its pieces to the screen's edges so it fits 16:9, 4:3 and any window.
+// Interface units are pixels of a 720-pixel-high screen centred on the interface camera at 100 %
+// (fewer units span the screen at a larger interface scale); every frame the HUD re-anchors its
+// pieces to the screen's edges so it fits 16:9, 4:3 and any window at any scale.
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,13 +31,13 @@ struct HudAnchor {
 
 class MatchHud : public Component {
  public:
-  static constexpr float HALF_HEIGHT = 360.f;
   static constexpr int HUD_ORDER = 10;
 
   std::vector<HudAnchor> anchors;
   // Stretched over the whole screen every frame.
   std::vector<Ref<SpriteRenderer>> fullScreen;
   float lastHalfWidth = 0;
+  float lastHalfHeight = 0;
 
   // The match scene: cameras, board, match controller, turn controller and this HUD; its end
   // screens keep the match's replay on shelf, which must outlive the scene.
@@ -50,13 +51,14 @@ class MatchHud : public Component {
   // pieces; registers only what is missing.
   static void RegisterTemplates();
 
-  // Half the screen's width in interface units.
+  // Half the screen's width and height in interface units.
   static float HalfWidth();
+  static float HalfHeight();
   // The room the HUD leaves for the island, in interface units: below the rival panel and the
   // score, above the spell buttons and the barrier, clear of the controls on the right.
   static constexpr float FREE_TOP = 162, FREE_BOTTOM = 132, FREE_LEFT = 16, FREE_RIGHT = 140;
-  // That room as viewport fractions (0..1, y up) for a screen of half width hw.
-  static void FreeViewport(float hw, Vec2& min, Vec2& max);
+  // That room as viewport fractions (0..1, y up) for a screen of half width hw and half height hh.
+  static void FreeViewport(float hw, float hh, Vec2& min, Vec2& max);
   void Anchor(Object* o, Vec2 anchor, Vec2 offset);
   void LateUpdate() override;
 
@@ -66,8 +68,15 @@ class MatchHud : public Component {
   Ref<Object> tipPane;
   Ref<Object> tipBack;
   Ref<TextLabel> tipLabel;
+  // What the pane was last placed for: it is placed again only when it is shown anew, its text
+  // changes or the window's shape does, not every frame (the island's extent costs a walk of
+  // every cell).
+  std::string tipPlacedFor;
+  float tipPlacedAt = -1;
   static constexpr float TIP_WIDTH = 640, TIP_SIDE_MIN = 280, TIP_SIDE_MAX = 420, TIP_MARGIN = 12;
   static constexpr float TIP_PADDING_X = 20, TIP_PADDING_Y = 14;
+  // The least a pane too tall for the island's room is drawn at.
+  static constexpr float TIP_MIN_FIT = 0.6f;
   void PlaceTipPane(float hw);
   // About how many lines a text takes wrapped at `wrap` units in this font size (generous: a
   // DejaVu letter is taken as 0.6 of the size), breaking only at plain spaces as labels do.

@@ -8,6 +8,7 @@
 #include "content/InterfaceTemplates.h"
 #include "core/Game.h"
 #include "core/KeyBindings.h"
+#include "foundation/InterfaceScale.h"
 #include "interface/Button.h"
 #include "interface/ButtonFeedback.h"
 #include "interface/LinkButton.h"
@@ -55,31 +56,49 @@ class LabelFollowsPicture : public Component {
 };
 
 // The screens and the logo share the room right of the button column, whatever the window's
-// shape: centred in it, and made smaller when it is narrower than a screen.
+// shape and the interface scale: centred in it, and made smaller when it is narrower or lower than
+// a screen. The logo sits over the screen in the room left there, smaller where that room is
+// small, and stays away where there is hardly any.
 class ScreensArea : public Component {
  public:
   static constexpr float COLUMN_RIGHT = 290;
   static constexpr float RIGHT_MARGIN = 16;
+  static constexpr float BOTTOM_MARGIN = 30;
+  static constexpr float EDGE_MARGIN = 12;
+  static constexpr float LOGO_MARGIN = 8;
+  // The logo's centre at most this far below the top edge.
+  static constexpr float LOGO_FROM_TOP = 100;
   Ref<Object> screens;
   Ref<Object> logo;
-  float screensY = -95;
-  float logoY = 260;
   float logoScale = 0.72f;
 
   void Start() override { LateUpdate(); }
   void LateUpdate() override {
-    float hw = ScreenEdgeAnchor::HalfWidth();
-    float left = -hw + COLUMN_RIGHT, right = hw - RIGHT_MARGIN;
-    float scale = std::clamp((right - left) / SCREEN_SIZE.x, 0.4f, 1.f);
-    float x = (left + right) / 2;
+    const float hw = InterfaceScale::HalfWidth(), hh = InterfaceScale::HalfHeight();
+    const float left = -hw + COLUMN_RIGHT, right = hw - RIGHT_MARGIN;
+    const float fit = std::min((right - left) / SCREEN_SIZE.x, (2 * hh - 2 * EDGE_MARGIN) / SCREEN_SIZE.y);
+    const float scale = std::clamp(fit, 0.4f, 1.f);
+    const float x = (left + right) / 2;
+    const float half = SCREEN_SIZE.y * scale / 2;
+    const float bottom = -hh + std::clamp(hh - half, 0.f, BOTTOM_MARGIN);
+    const float y = bottom + half;
     if (Object* s = screens.Get()) {
-      s->transform.localPosition = {x, screensY, 0};
+      s->transform.localPosition = {x, y, 0};
       s->transform.localScale = {scale, scale, 1};
     }
-    if (Object* l = logo.Get()) {
-      l->transform.localPosition = {x, logoY, 0};
-      l->transform.localScale = {logoScale * scale, logoScale * scale, 1};
-    }
+    Object* l = logo.Get();
+    if (!l) return;
+    const SpriteRenderer* picture = l->GetComponent<SpriteRenderer>();
+    const float artHeight = picture && picture->sprite ? picture->sprite->HeightUnits() : 0;
+    const float top = y + half, room = hh - top - 2 * LOGO_MARGIN;
+    const float wanted = logoScale * scale;
+    const float fits = artHeight > 0 ? std::min(wanted, room / artHeight) : wanted;
+    l->SetActive(fits >= wanted / 2);
+    if (fits < wanted / 2) return;
+    const float centre = std::max(top + LOGO_MARGIN + room / 2, hh - LOGO_FROM_TOP);
+    const float logoY = std::min(centre, hh - LOGO_MARGIN - fits * artHeight / 2);
+    l->transform.localPosition = {x, logoY, 0};
+    l->transform.localScale = {fits, fits, 1};
   }
 };
 
@@ -202,6 +221,10 @@ void BuildStatsScreen(Object* root, MainMenu& menu) {
 }
 
 void BuildSettingsScreen(Object* root, MainMenu& menu) {
+  // The rows from the top: the two volumes, two rows of switches with the controls button beside
+  // them, the interface scale, the rank and the desktop's resolution.
+  constexpr float SOUND_Y = 148, MUSIC_Y = 92, TOGGLES_Y = 40, MARKS_Y = -4, SCALE_Y = -56, RANK_Y = -116,
+                  RESOLUTION_Y = -184;
   Object* s = MenuScene::Make("SettingsScreen", root);
   MenuScene::AddPanel(s, SCREEN_SIZE, PANEL, MenuScene::MENU_ORDER);
   Title(s, "Settings");
@@ -226,39 +249,55 @@ void BuildSettingsScreen(Object* root, MainMenu& menu) {
     if (Object* label = button->FindChild("Label")) l = label->GetComponent<TextLabel>();
     return l;
   };
-  rowLabel("Sound", 140);
-  settings->soundSlider = MakeSlider("SettingsSoundSlider", s, {0, 140, 0}, 300, order);
-  settings->soundValueLabel = valueLabel("SettingsSoundValue", 140);
-  Object* muteSound = MenuScene::MakeButton("SettingsMuteSound", s, {300, 140, 0}, "hud_defaultbutton", "Mute",
+  rowLabel("Sound", SOUND_Y);
+  settings->soundSlider = MakeSlider("SettingsSoundSlider", s, {0, SOUND_Y, 0}, 300, order);
+  settings->soundValueLabel = valueLabel("SettingsSoundValue", SOUND_Y);
+  Object* muteSound = MenuScene::MakeButton("SettingsMuteSound", s, {300, SOUND_Y, 0}, "hud_defaultbutton", "Mute",
                                             {120, 48}, Call(settings, &ScreenSettings::HandleMuteSoundButton), order, 22);
   settings->muteSoundLabel = muteLabel(muteSound);
-  rowLabel("Music", 76);
-  settings->musicSlider = MakeSlider("SettingsMusicSlider", s, {0, 76, 0}, 300, order);
-  settings->musicValueLabel = valueLabel("SettingsMusicValue", 76);
-  Object* muteMusic = MenuScene::MakeButton("SettingsMuteMusic", s, {300, 76, 0}, "hud_defaultbutton", "Mute",
+  rowLabel("Music", MUSIC_Y);
+  settings->musicSlider = MakeSlider("SettingsMusicSlider", s, {0, MUSIC_Y, 0}, 300, order);
+  settings->musicValueLabel = valueLabel("SettingsMusicValue", MUSIC_Y);
+  Object* muteMusic = MenuScene::MakeButton("SettingsMuteMusic", s, {300, MUSIC_Y, 0}, "hud_defaultbutton", "Mute",
                                             {120, 48}, Call(settings, &ScreenSettings::HandleMuteMusicButton), order, 22);
   settings->muteMusicLabel = muteLabel(muteMusic);
-  settings->quickPlayToggle = MakeToggle("SettingsQuickPlay", s, {left + 18, 12, 0}, "Quick Play", order);
-  settings->reducedMotionToggle = MakeToggle("SettingsReducedMotion", s, {-100, 12, 0}, "Reduced Motion", order);
+  settings->quickPlayToggle = MakeToggle("SettingsQuickPlay", s, {left + 18, TOGGLES_Y, 0}, "Quick Play", order);
+  settings->reducedMotionToggle = MakeToggle("SettingsReducedMotion", s, {-100, TOGGLES_Y, 0}, "Reduced Motion", order);
   settings->colorBlindSafeToggle =
-      MakeToggle("SettingsColorBlindSafe", s, {left + 18, -40, 0}, "Colour-blind safe", order);
+      MakeToggle("SettingsColorBlindSafe", s, {left + 18, MARKS_Y, 0}, "Colour-blind safe", order);
   settings->onMarksChanged = [] { GameContent::RepaintMarks(); };
   // The keys of the match, on the desktop.
   if (!SaveManager::IsMobileBuild()) {
     Ref<MainMenu> menuRef(&menu);
-    MenuScene::MakeButton("SettingsControls", s, {270, 12, 0}, "hud_defaultbutton", "Controls", {200, 56},
+    MenuScene::MakeButton("SettingsControls", s, {270, (TOGGLES_Y + MARKS_Y) / 2, 0}, "hud_defaultbutton", "Controls", {200, 56},
                           [menuRef] {
                             if (menuRef) menuRef->ShowControlsScreen();
                           },
                           order, 24);
   }
-  MenuScene::MakeButton("SettingsSetRank", s, {-150, -60, 0}, "hud_defaultbutton", "Set Rank", {240, 56},
+  // The interface scale: three buttons, the chosen one ringed.
+  rowLabel("Text Size", SCALE_Y);
+  for (size_t i = 0; i < InterfaceScale::CHOICES.size(); ++i) {
+    const int percent = InterfaceScale::CHOICES[i];
+    const std::string name = "SettingsScale" + std::to_string(percent);
+    Ref<ScreenSettings> ref(settings);
+    Object* b = MenuScene::MakeButton(name, s, {-60 + 150 * float(i), SCALE_Y, 0}, "hud_defaultbutton",
+                                      std::to_string(percent) + "%", {120, 48}, [ref, percent] {
+                                        if (ScreenSettings* me = ref.Get()) me->HandleInterfaceScaleChosen(percent);
+                                      },
+                                      order, 22);
+    Object* mark = MenuScene::Make("Chosen", b);
+    MenuScene::AddPanel(mark, {128, 56}, Color{1.f, 0.86f, 0.3f, 1}, order - 1);
+    mark->SetActive(false);
+    settings->scaleChoices.push_back({percent, mark});
+  }
+  MenuScene::MakeButton("SettingsSetRank", s, {-150, RANK_Y, 0}, "hud_defaultbutton", "Set Rank", {240, 56},
                         Call(settings, &ScreenSettings::HandleSetRankButtonClicked), order, 24);
-  MenuScene::MakeButton("SettingsPlacement", s, {150, -60, 0}, "hud_defaultbutton", "Placement Match", {240, 56},
+  MenuScene::MakeButton("SettingsPlacement", s, {150, RANK_Y, 0}, "hud_defaultbutton", "Placement Match", {240, 56},
                         Call(settings, &ScreenSettings::HandlePlacementMatchButtonClicked), order, 22);
 
   // The resolution block of the desktop.
-  Object* block = MenuScene::Make("ResolutionSettings", s, {0, -150, 0});
+  Object* block = MenuScene::Make("ResolutionSettings", s, {0, RESOLUTION_Y, 0});
   settings->resolutionSettingsContainer = block;
   Object* prev = MenuScene::MakeButton("SettingsPrevResolution", block, {-250, 0, 0}, "hud_defaultbutton", "<", {56, 48},
                                        nullptr, order, 26);

@@ -1,5 +1,8 @@
 #include "content/SceneSetup.h"
 
+#include "foundation/InterfaceScale.h"
+#include "interface/InterfaceCameraScale.h"
+#include "persistence/SaveManager.h"
 #include "platform/Camera.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
@@ -26,7 +29,9 @@ Camera* SceneSetup::MakeInterfaceCamera() {
   o->layer = Layers::UI;
   o->transform.localPosition = {0, 0, -10};
   Camera* c = o->AddComponent<Camera>();
-  c->orthographicSize = UI_HALF_HEIGHT;
+  InterfaceScale::SetPercent(SaveManager::GetInt(InterfaceScale::KEY, InterfaceScale::DEFAULT_PERCENT));
+  c->orthographicSize = InterfaceScale::HalfHeight();
+  o->AddComponent<InterfaceCameraScale>();
   c->clearsColor = false;
   c->depth = 1;
   c->cullingMask = Camera::LayerBit(Layers::UI);

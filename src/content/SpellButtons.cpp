@@ -85,7 +85,9 @@ void SpellButtons::Build(Object* root, MatchHud&, Game& game) {
 
 int64_t SpellRow::QuietFrames(float, float) const {
   const bool sameHints = hintsForController == int(Engine::Get().input().controllerInUse());
-  return MatchHud::HalfWidth() == lastHalfWidth && sameHints ? QUIET_FOREVER : QUIET_BUT_STEP;
+  return MatchHud::HalfWidth() == lastHalfWidth && MatchHud::HalfHeight() == lastHalfHeight && sameHints
+             ? QUIET_FOREVER
+             : QUIET_BUT_STEP;
 }
 
 void SpellRow::ShowHints(bool controller) {
@@ -108,11 +110,12 @@ void SpellRow::ShowHints(bool controller) {
 void SpellRow::LateUpdate() {
   if (bool controller = Engine::Get().input().controllerInUse(); hintsForController != int(controller))
     ShowHints(controller);
-  float hw = MatchHud::HalfWidth();
-  if (hw == lastHalfWidth) return;
+  const float hw = MatchHud::HalfWidth(), hh = MatchHud::HalfHeight();
+  if (hw == lastHalfWidth && hh == lastHalfHeight) return;
   lastHalfWidth = hw;
+  lastHalfHeight = hh;
   // The corner pieces are laid out no closer than at 4:3 (MatchHud).
-  float layoutHw = std::max(hw, MatchHud::HALF_HEIGHT * 4.f / 3.f);
+  float layoutHw = std::max(hw, hh * 4.f / 3.f);
   float left = -layoutHw + SpellButtons::BARRIER_RIGHT_FROM_EDGE + SpellButtons::ROW_MARGIN;
   float right = layoutHw - SpellButtons::PAD_LEFT_FROM_EDGE - SpellButtons::ROW_MARGIN;
   float width = SpellButtons::ROW_LEFT + SpellButtons::ROW_RIGHT;
@@ -121,7 +124,7 @@ void SpellRow::LateUpdate() {
   float x = 0;
   if (-SpellButtons::ROW_LEFT * scale < left || SpellButtons::ROW_RIGHT * scale > right)
     x = (left + right) / 2 - (SpellButtons::ROW_RIGHT - SpellButtons::ROW_LEFT) * scale / 2;
-  float y = -MatchHud::HALF_HEIGHT + SpellButtons::ROW_HEIGHT * scale;
+  float y = -hh + SpellButtons::ROW_HEIGHT * scale;
   transform().localPosition = {x, y, 0};
   transform().localScale = {scale, scale, 1};
 }

@@ -39,6 +39,7 @@ class SpellButtons {
 class SpellRow : public Component {
  public:
   float lastHalfWidth = -1;
+  float lastHalfHeight = -1;
   // The hints under the buttons, in slot order: the bound keys, or the controller's buttons
   // while a controller is the last thing used.
   std::vector<Ref<TextLabel>> hints;

@@ -24,7 +24,11 @@ bool MatchIsOver() { return Game::HasPrivateInstance() && Game::Instance().IsGam
 }  // namespace
 
 EnemyTurnModule::EnemyTurnModule(EnemyMover& monsters, std::function<void()> callback)
-    : enemyTurnOverCallback(std::move(callback)), monsters(monsters) {}
+    : enemyTurnOverCallback(std::move(callback)), monsters(monsters) {
+  // A new sequencer starts with no turn asked for and nothing holding one.
+  enemyTurnTriggered = false;
+  paused = 0;
+}
 
 EnemyTurnModule::~EnemyTurnModule() { Stop(); }
 

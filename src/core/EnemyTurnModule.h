@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/LiveMatch.h"
 #include "platform/Handle.h"
 #include "platform/Tween.h"
 
@@ -19,8 +20,9 @@ class EnemyTurnModule {
   SequencePtr enemyTurn;
   std::vector<Ref<Actor>> enemiesToMove;
   std::function<void()> enemyTurnOverCallback;
-  bool enemyTurnTriggered = false;
-  int paused = 0;
+  // Asked for while held, and the count of holds: the live match's, which these name.
+  bool& enemyTurnTriggered = LiveMatch::State().turn.enemy.triggered;
+  int& paused = LiveMatch::State().turn.enemy.paused;
   std::vector<std::string> movedEnemies;
 
   void TriggerEnemyTurn();

@@ -12,6 +12,7 @@
 #include "core/PadControl.h"
 #include "interface/BackToPlay.h"
 #include "persistence/HeroKeeper.h"
+#include "foundation/LiveMatch.h"
 #include "foundation/Singleton.h"
 #include "platform/Input.h"
 #include "platform/Tween.h"
@@ -33,11 +34,12 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   InputManager();
   ~InputManager() override;
 
-  InputState inputState = InputState::None;
+  // The turn's phase, the barrier and the hero's last step are the live match's: these name them.
+  InputState& inputState = LiveMatch::State().turn.phase;
   Ref<ScrollwheelHandler> scrollwheelHandler;
   std::unique_ptr<EnemyTurnModule> enemyTurn;
   // The hero's barrier; welkoHealthBar shows its pips.
-  HeroBarrier welkoBarrier;
+  HeroBarrier& welkoBarrier = LiveMatch::State().turn.barrier;
   Ref<HealthBar> welkoHealthBar;
   std::vector<std::string> hudHpSprites;
   Ref<SpriteRenderer> hudHpNumSpriteRenderer;
@@ -46,7 +48,7 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   // Shown on the help button while help mode is on.
   Ref<Object> helpModeMarker;
   Ref<Object> panicButton;
-  HexPoint welkoLastMoveDirection{0, 1};
+  HexPoint& welkoLastMoveDirection = LiveMatch::State().turn.heroLastStep;
   Ref<Cell> lastSelectedCell;
   std::vector<Ref<Component>> abilityTempVisuals;
   // Rotisserie's turn as a click on the tile under the pointer would give it, drawn on the

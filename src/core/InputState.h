@@ -1,6 +1,6 @@
 #pragma once
-#include <cstdint>
+#include "rules/TurnPhase.h"
 
-// The turn controller's state.
-enum class InputState : int32_t { None = 0, Playing = 1, EnemyTurn = 2, UsingPower = 3, GameOver = 4, Help = 5 };
+// The turn controller's state: the turn's phase, which the match's state holds.
+using InputState = TurnPhase;
 const char* InputStateName(InputState s);

@@ -1,16 +1,9 @@
 #include "interface/ScreenEdgeAnchor.h"
 
-#include <algorithm>
-
+#include "foundation/InterfaceScale.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Tween.h"
-
-float ScreenEdgeAnchor::HalfWidth() {
-  Engine* e = Engine::Current();
-  if (!e || e->screenHeight <= 0) return HALF_HEIGHT * 16.f / 9.f;
-  return HALF_HEIGHT * float(e->screenWidth) / float(e->screenHeight);
-}
 
 int64_t ScreenEdgeAnchor::QuietFrames(float, float) const {
   // Re-anchoring touches nothing but this object's own transform, so it may always run, and
@@ -19,13 +12,15 @@ int64_t ScreenEdgeAnchor::QuietFrames(float, float) const {
 }
 
 void ScreenEdgeAnchor::LateUpdate() {
-  float hw = HalfWidth();
+  const float hh = InterfaceScale::HalfHeight();
   Transform& t = transform();
   if (stretch) {
-    t.localScale = {2 * hw / stretchUnits, 2 * HALF_HEIGHT / stretchUnits, 1};
+    const Vec3 parent = unscaled && t.parent() ? t.parent()->lossyScale() : Vec3{1, 1, 1};
+    const float px = parent.x != 0 ? parent.x : 1, py = parent.y != 0 ? parent.y : 1;
+    t.localScale = {2 * InterfaceScale::HalfWidth() / stretchUnits / px, 2 * hh / stretchUnits / py, 1};
     return;
   }
   // Narrower than 4:3 the edge pieces would run into the middle; keep the 4:3 width.
-  float layoutHw = std::max(hw, HALF_HEIGHT * 4.f / 3.f);
-  t.localPosition = {anchor.x * layoutHw + offset.x, anchor.y * HALF_HEIGHT + offset.y, t.localPosition.z};
+  const float layoutHw = InterfaceScale::LayoutHalfWidth();
+  t.localPosition = {anchor.x * layoutHw + offset.x, anchor.y * hh + offset.y, t.localPosition.z};
 }

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "foundation/ColorBlindSafe.h"
 #include "foundation/MonoExtensions.h"
+#include "foundation/InterfaceScale.h"
 #include "foundation/ReducedMotion.h"
 #include "interface/MusicManager.h"
 #include "interface/PopupManager.h"
@@ -17,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
 #include "platform/StoredSettings.h"
 #include "platform/TextLabel.h"
 #include "platform/UiItem.h"
@@ -31,6 +33,8 @@ void ScreenSettings::Awake() {
   if (ScreenToggle* t = reducedMotionToggle.Get()) t->SetIsOnWithoutNotify(ReducedMotion::On());
   ColorBlindSafe::On() = SaveManager::GetBool(ColorBlindSafe::KEY, false);
   if (ScreenToggle* t = colorBlindSafeToggle.Get()) t->SetIsOnWithoutNotify(ColorBlindSafe::On());
+  InterfaceScale::SetPercent(SaveManager::GetInt(InterfaceScale::KEY, InterfaceScale::DEFAULT_PERCENT));
+  ShowInterfaceScale();
   // A touch device has no resolution to choose.
   if (Object* block = resolutionSettingsContainer.Get()) block->SetActive(!SaveManager::IsMobileBuild());
   if (!SaveManager::IsMobileBuild()) InitializeResolutions();
@@ -160,6 +164,17 @@ void ScreenSettings::HandleColorBlindSafeToggled(bool on) {
   ColorBlindSafe::On() = on;
   SaveManager::SetBool(ColorBlindSafe::KEY, on);
   if (onMarksChanged) onMarksChanged();
+}
+
+void ScreenSettings::HandleInterfaceScaleChosen(int percent) {
+  InterfaceScale::SetPercent(percent);
+  SaveManager::SetInt(InterfaceScale::KEY, InterfaceScale::Percent());
+  ShowInterfaceScale();
+}
+
+void ScreenSettings::ShowInterfaceScale() {
+  for (const ScaleChoice& c : scaleChoices)
+    if (Object* mark = c.mark.Get()) mark->SetActive(c.percent == InterfaceScale::Percent());
 }
 
 void ScreenSettings::HandleSetRankButtonClicked() {

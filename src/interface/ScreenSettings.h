@@ -42,6 +42,13 @@ class ScreenSettings : public MainMenuScreen {
   Ref<ScreenToggle> colorBlindSafeToggle;
   // Called after the colour-blind choice changes, so the marks already painted take it.
   std::function<void()> onMarksChanged;
+  // The interface scale's choices (100, 125, 150 %), each a button with a mark that shows while
+  // it is the one chosen.
+  struct ScaleChoice {
+    int percent = 100;
+    Ref<Object> mark;
+  };
+  std::vector<ScaleChoice> scaleChoices;
   // The mute buttons' words ("Mute", or "Unmute" while that volume is 0) and the sliders' values.
   Ref<TextLabel> muteSoundLabel;
   Ref<TextLabel> muteMusicLabel;
@@ -63,6 +70,8 @@ class ScreenSettings : public MainMenuScreen {
   void HandleQuickPlayToggled(bool on);
   static void HandleReducedMotionToggled(bool on);
   void HandleColorBlindSafeToggled(bool on);
+  void HandleInterfaceScaleChosen(int percent);
+  void ShowInterfaceScale();
   void HandleSoundSliderMoved(float position);
   void HandleMusicSliderMoved(float position);
   static void UpdateSoundVolume(float value);

@@ -60,6 +60,14 @@ void Digest::Read(const ScoreState& state) {
   killValues.assign(state.killValues.begin(), state.killValues.end());
 }
 
+void Digest::Read(const TurnState& state) {
+  phase = int32_t(state.phase);
+  barrier = state.barrier.Pips();
+  heroLastStep = state.heroLastStep;
+  enemyTurnTriggered = state.enemy.triggered;
+  enemyTurnPaused = state.enemy.paused;
+}
+
 void Digest::Write(std::string& out) const {
   out.clear();
   Writer w(out);

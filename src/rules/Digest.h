@@ -11,6 +11,7 @@
 
 #include "platform/hex/HexPoint.h"
 #include "rules/ScoreState.h"
+#include "rules/TurnState.h"
 
 namespace rules {
 
@@ -100,6 +101,8 @@ struct Digest {
 
   // Takes the score, combo, kills, league and decision from the match's state.
   void Read(const ScoreState& state);
+  // Takes the phase, the barrier, the hero's last step and the monsters' turn's ask and holds.
+  void Read(const TurnState& state);
 
   // Appends the canonical text: fields in a fixed order, numbers in decimal. `out` is cleared.
   void Write(std::string& out) const;

@@ -3,11 +3,13 @@
 // that a copy is a second match that goes on on its own. The scene's classes still run the rules
 // and read and write this as they go; the rest of what they hold moves in piece by piece.
 #include "rules/ScoreState.h"
+#include "rules/TurnState.h"
 
 namespace rules {
 
 struct MatchState {
   ScoreState score;
+  TurnState turn;
 };
 
 }  // namespace rules

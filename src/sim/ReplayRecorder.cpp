@@ -30,8 +30,9 @@ SimJson RulesDump(Engine& engine, bool withCells) {
   SimContext context(engine, nullptr, none, none);
   SimJson dump = SimDump::Build(context, withCells);
   // What the backends played, logged or missed is not the rules' state, nor is the window, nor
-  // what the controller has chosen but not acted on.
-  for (const char* key : {"sounds", "log", "missingContent", "quit", "fullscreen", "nextWindow", "volumes", "pad"})
+  // what the controller has chosen but not acted on, nor the interface's scale.
+  for (const char* key : {"sounds", "log", "missingContent", "quit", "fullscreen", "nextWindow", "volumes", "pad",
+                          "interfaceScale"})
     if (dump.Find(key)) dump.Set(key, SimJson());
   return dump;
 }

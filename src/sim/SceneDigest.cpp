@@ -89,20 +89,13 @@ void SpellDigest(const PowerManager& powers, rules::Digest& d) {
 }
 
 void TurnDigest(const InputManager& input, Board* board, rules::Digest& d) {
-  d.phase = int32_t(input.inputState);
-  d.barrier = input.Barrier();
   d.barrierCheckPending = input.GameOverCheckPending();
-  d.heroLastStep = input.welkoLastMoveDirection;
   d.aimStep = input.currentPowerStep;
   if (const Cell* jump = input.jumpCell.Get()) {
     d.hasJumpCell = true;
     d.jumpCell = jump->point;
   }
-  if (const EnemyTurnModule* turn = input.enemyTurn.get()) {
-    d.enemyTurnTriggered = turn->enemyTurnTriggered;
-    d.enemyTurnRunning = turn->IsRunning();
-    d.enemyTurnPaused = turn->paused;
-  }
+  if (const EnemyTurnModule* turn = input.enemyTurn.get()) d.enemyTurnRunning = turn->IsRunning();
   // A spell's targets are the tiles highlighted while it is aimed.
   if (board && input.inputState == InputState::UsingPower) {
     for (const auto& [c, v] : board->cellVisuals)
@@ -125,7 +118,10 @@ rules::Digest SceneDigest::Extract(const Engine& engine) {
   // The score has moved into the match's state; the match controller keeps it while it is there.
   if (Game::HasPrivateInstance()) d.Read(LiveMatch::State().score);
   if (const PowerManager* powers = PowerManager::GetPrivateInstance()) SpellDigest(*powers, d);
-  if (const InputManager* input = InputManager::GetPrivateInstance()) TurnDigest(*input, board, d);
+  if (const InputManager* input = InputManager::GetPrivateInstance()) {
+    d.Read(LiveMatch::State().turn);
+    TurnDigest(*input, board, d);
+  }
   const MonsterBags& bags = LeagueBags::Live();
   d.monsterSetupBag = Numbers(bags.setupActorsToSpawn);
   d.monsterTripletBag = Numbers(bags.nextTripletActors);

@@ -192,6 +192,10 @@ void ClickCommand(SimContext& ctx, const SimArgs& a) {
   if (collider) offset = collider->offset;
   Vec3 world = target->transform.TransformPoint({offset.x, offset.y, 0});
   Vec2 at = ScreenOfWorld(world, target->layer);
+  // A player can only click what is on the screen.
+  const Engine& e = ctx.engine();
+  if (at.x < 0 || at.y < 0 || at.x >= float(e.screenWidth) || at.y >= float(e.screenHeight))
+    ctx.Fail("'" + name + "' is off the screen");
   // The click goes through the pointer, so something drawn over the button takes it instead.
   UiItem* top = ctx.engine().ui().ItemAt(at);
   if (top != item)

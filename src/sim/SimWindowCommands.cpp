@@ -19,6 +19,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "foundation/Helpers.h"
+#include "foundation/InterfaceScale.h"
 
 namespace {
 double Round3(float v) { return std::round(double(v) * 1000.0) / 1000.0; }
@@ -114,6 +115,25 @@ void SimWindowCommands::Register() {
     }
     return nullptr;
   });
+  // The interface scale chosen and the one drawn on this screen's shape (percent), and which
+  // choice the settings screen marks (null elsewhere); left out at the default scale off the
+  // settings screen, so that the dumps of a game at 100 % stay as they were.
+  SimDump::RegisterKey("interfaceScale", [](const SimContext& c) -> SimJson {
+    SimJson marked;
+    bool onSettings = false;
+    for (ScreenSettings* s : c.engine().FindObjectsOfType<ScreenSettings>())
+      if (s->object()->activeInHierarchy()) {
+        onSettings = true;
+        for (const ScreenSettings::ScaleChoice& choice : s->scaleChoices)
+          if (choice.mark && choice.mark->activeSelf()) marked = choice.percent;
+      }
+    if (!onSettings && InterfaceScale::Percent() == InterfaceScale::DEFAULT_PERCENT) return nullptr;
+    SimJson j = SimJson::Object();
+    j.Set("chosen", InterfaceScale::Percent());
+    j.Set("drawn", int(std::lround(InterfaceScale::Factor() * 100)));
+    j.Set("marked", marked);
+    return j;
+  }, SimDump::Scope::WhenSet);
   SimDump::RegisterKey("quit", [](const SimContext& c) { return SimJson(c.engine().QuitRequested()); });
   SimDump::RegisterKey("nextWindow", [](const SimContext&) {
     App::WindowPlan plan = App::PlanWindow(std::nullopt);

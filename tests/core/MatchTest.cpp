@@ -25,6 +25,7 @@
 #include "platform/Log.h"
 #include "platform/Session.h"
 #include "platform/TextLabel.h"
+#include "platform/hex/Direction.h"
 #include "rules/ActorType.h"
 #include "sim/AppCommon.h"
 
@@ -172,14 +173,26 @@ TEST_F(MatchFixture, QuittingAfterTheGoalRecordsTheWinOnce) {
   }
 }
 
-// A match decided and won leaves nothing to the next one in the same run: it starts from the
-// goal's own score, an empty kill list and the combo at its start, undecided.
-TEST_F(MatchFixture, TheNextMatchStartsFromAFreshScore) {
+// A match leaves nothing to the next one in the same run. The first is won with a kill scored,
+// while the hero is hurt, has stepped and the monsters' turn is held and asked for; the next
+// starts from its own goal's zero score, an empty kill list, the combo at its start and
+// undecided, and at the hero's turn with a full barrier, the first step's way and the monsters'
+// turn neither held nor asked for.
+TEST_F(MatchFixture, TheNextMatchStartsFresh) {
   Game& first = Game::Instance();
+  InputManager& input = InputManager::Instance();
+  input.DamageWelko(2);
+  input.welkoLastMoveDirection = HexPoint::Step(Direction::Left);
+  input.enemyTurn->PauseEnemyTurn();
+  input.enemyTurn->TriggerEnemyTurn();
   first.KilledUnit(ActorType::Rat);
   first.AdjustScore(first.Score().goal, true);
   ASSERT_TRUE(first.Score().won);
   ASSERT_FALSE(first.Score().killValues.empty());
+  ASSERT_EQ(input.Barrier(), Constants::WELKO_HEALTH - 2);
+  ASSERT_EQ(input.enemyTurn->paused, 1);
+  ASSERT_TRUE(input.enemyTurn->enemyTurnTriggered);
+
   engine.LoadSceneNow("match-test");
   Frames(1);
   const rules::ScoreState& s = Game::Instance().Score();
@@ -189,6 +202,12 @@ TEST_F(MatchFixture, TheNextMatchStartsFromAFreshScore) {
   EXPECT_TRUE(s.killValues.empty());
   EXPECT_EQ(s.combo, 20);
   EXPECT_EQ(s.multiplier, 4);
+  InputManager& next = InputManager::Instance();
+  EXPECT_EQ(next.inputState, InputState::Playing);
+  EXPECT_EQ(next.Barrier(), Constants::WELKO_HEALTH);
+  EXPECT_EQ(next.welkoLastMoveDirection, HexPoint::Step(Direction::UpRight));
+  EXPECT_EQ(next.enemyTurn->paused, 0);
+  EXPECT_FALSE(next.enemyTurn->enemyTurnTriggered);
 }
 
 // One close of the window may come as several requests in the same frame (a window manager's
@@ -279,7 +298,7 @@ TEST_F(MatchFixture, HudKeepsItsCornersApartFromWideToSquare) {
     float frameRight = frame->transform.localPosition.x + 280;
     float scoreLeft = score->transform.localPosition.x - 170;
     EXPECT_LT(frameRight, scoreLeft) << w << "x" << h;
-    float halfWidth = MatchHud::HALF_HEIGHT * float(w) / float(h);
+    float halfWidth = MatchHud::HalfHeight() * float(w) / float(h);
     if (float(w) / float(h) >= 4.f / 3.f - 1e-3f) {
       EXPECT_GE(frame->transform.localPosition.x - 280, -halfWidth - 1) << w << "x" << h;
       EXPECT_LE(score->transform.localPosition.x + 170, halfWidth + 1) << w << "x" << h;

@@ -13,6 +13,7 @@ std::string DigestText(const rules::MatchState& m) {
   rules::Digest d;
   d.inMatch = true;
   d.Read(m.score);
+  d.Read(m.turn);
   std::string text;
   d.Write(text);
   return text;
@@ -26,6 +27,9 @@ TEST(MatchStateTest, ACopyGoesOnOnItsOwn) {
   match.score.multiplier = 4;
   match.score.killValues[4] = 3;
   match.score.league = LeagueType::Silver;
+  match.turn.phase = TurnPhase::Playing;
+  match.turn.barrier.Reset(7);
+  match.turn.barrier.Damage(2);
   const std::string before = DigestText(match);
 
   rules::MatchState copy = match;
@@ -37,38 +41,57 @@ TEST(MatchStateTest, ACopyGoesOnOnItsOwn) {
   copy.score.killValues[5] += 1;
   copy.score.killValues[4] += 1;
   copy.score.decided = copy.score.won = true;
+  // The monsters' turn there holds for a bounce and hurts the hero twice more.
+  copy.turn.phase = TurnPhase::EnemyTurn;
+  copy.turn.enemy.triggered = true;
+  copy.turn.enemy.paused = 1;
+  copy.turn.barrier.Damage(2);
+  copy.turn.heroLastStep = HexPoint::Step(Direction::Left);
   EXPECT_EQ(DigestText(match), before);
   EXPECT_EQ(match.score.killValues, (std::map<int, int>{{4, 3}}));
+  EXPECT_EQ(match.turn.barrier.Pips(), 5);
+  EXPECT_EQ(copy.turn.barrier.Pips(), 3);
+  EXPECT_EQ(match.turn.enemy.paused, 0);
   EXPECT_NE(DigestText(copy), before);
 
   // And the first goes on without touching the copy.
   const std::string copied = DigestText(copy);
   match.score.killValues.clear();
   match.score.score = 0;
+  match.turn.barrier.Damage(5);
+  match.turn.phase = TurnPhase::GameOver;
   EXPECT_EQ(DigestText(copy), copied);
+  EXPECT_EQ(copy.turn.barrier.Pips(), 3);
 }
 
-// Each part of the score is in the digest: two states that differ in any one differ there.
-TEST(MatchStateTest, TheDigestTellsEveryPartOfTheScore) {
-  const rules::MatchState start;
+// Each part of the state that has moved is in the digest: two states that differ in any one
+// differ there.
+TEST(MatchStateTest, TheDigestTellsEveryPartOfTheState) {
+  rules::MatchState start;
+  start.turn.barrier.Reset(7);
   const std::string base = DigestText(start);
   struct Change {
     const char* name;
-    void (*make)(rules::ScoreState&);
+    void (*make)(rules::MatchState&);
   };
   const Change changes[] = {
-      {"score", [](rules::ScoreState& s) { s.score += 1; }},
-      {"goal", [](rules::ScoreState& s) { s.goal += 1; }},
-      {"combo", [](rules::ScoreState& s) { s.combo -= 1; }},
-      {"multiplier", [](rules::ScoreState& s) { s.multiplier = 3; }},
-      {"a kill's points", [](rules::ScoreState& s) { s.killValues[3] = 1; }},
-      {"league", [](rules::ScoreState& s) { s.league = LeagueType::Gold; }},
-      {"decided", [](rules::ScoreState& s) { s.decided = true; }},
-      {"won", [](rules::ScoreState& s) { s.won = true; }},
+      {"score", [](rules::MatchState& m) { m.score.score += 1; }},
+      {"goal", [](rules::MatchState& m) { m.score.goal += 1; }},
+      {"combo", [](rules::MatchState& m) { m.score.combo -= 1; }},
+      {"multiplier", [](rules::MatchState& m) { m.score.multiplier = 3; }},
+      {"a kill's points", [](rules::MatchState& m) { m.score.killValues[3] = 1; }},
+      {"league", [](rules::MatchState& m) { m.score.league = LeagueType::Gold; }},
+      {"decided", [](rules::MatchState& m) { m.score.decided = true; }},
+      {"won", [](rules::MatchState& m) { m.score.won = true; }},
+      {"phase", [](rules::MatchState& m) { m.turn.phase = TurnPhase::Help; }},
+      {"barrier", [](rules::MatchState& m) { m.turn.barrier.Damage(1); }},
+      {"hero's last step", [](rules::MatchState& m) { m.turn.heroLastStep = HexPoint::Step(Direction::Down); }},
+      {"monsters' turn asked for", [](rules::MatchState& m) { m.turn.enemy.triggered = true; }},
+      {"monsters' turn held", [](rules::MatchState& m) { m.turn.enemy.paused = 2; }},
   };
   for (const Change& c : changes) {
     rules::MatchState m = start;
-    c.make(m.score);
+    c.make(m);
     EXPECT_NE(DigestText(m), base) << c.name;
   }
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The player's interface scale for this run, a record of the Session: 100, 125 or 150 % for all
+// text and controls. The interface camera shows a screen's height as 720 units at 100 %, and as
+// fewer (so everything is drawn larger) at the larger choices; every layout that reads the
+// screen's edges reads them here.
+#include <array>
+
+class InterfaceScale {
+ public:
+  // The store key of the choice, in percent.
+  static constexpr const char* KEY = "interfaceScale";
+  static constexpr std::array<int, 3> CHOICES{100, 125, 150};
+  static constexpr int DEFAULT_PERCENT = 100;
+  // Half the screen's height in interface units at 100 %.
+  static constexpr float BASE_HALF_HEIGHT = 360.f;
+
+  static int Percent();
+  // Sets the choice; anything but one of CHOICES is taken as 100 %.
+  static void SetPercent(int percent);
+  // The stored number as a choice: 100 unless it is one of CHOICES.
+  static int FromStored(int stored);
+  // The scale drawn: the choice, but never so large that the screen is narrower than 960 units
+  // (a 4:3 screen at 100 %), the width every layout is made to fit; so on a 4:3 screen every
+  // choice draws at 100 %, on 16:9 at most at 133 %, and 21:9 or a phone held sideways show 150 %.
+  static float Factor();
+  static constexpr float MIN_LAYOUT_WIDTH = 960.f;
+
+  // Half the screen's height and width in interface units at the scale drawn.
+  static float HalfHeight() { return BASE_HALF_HEIGHT / Factor(); }
+  static float HalfWidth();
+  // The half width the edge pieces are laid out on: never narrower than 4:3, so that narrower
+  // windows do not push them into the middle.
+  static float LayoutHalfWidth();
+};
