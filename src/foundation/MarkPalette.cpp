@@ -25,20 +25,22 @@ constexpr MarkPalette STANDARD{
     .scoreTopLight = Rgb(0xFFE870),
 };
 
-// From the widely used colour-blind-safe set of eight (vermillion, blue, orange, yellow, grey):
-// dark vermillion, mid blue, light grey and pale yellow differ in lightness as much as in hue.
+// Chosen so that under protanopia, deuteranopia and tritanopia (as simulated by the usual
+// matrices) every two score tiles, and each of them and the grey stone of a worthless kill, stay
+// far apart: dark red, dark blue, pale silver and amber gold differ in lightness as much as in
+// hue, so they still read as red, blue, silver and gold.
 constexpr MarkPalette COLOR_BLIND_SAFE{
     .target = Rgb(0xFFFFFF, 0.9f),
     .strongTarget = Rgb(0xFFFFFF, 1),
     .chosenTarget = Rgb(0xE69F00, 1),
-    .scoreLow = Rgb(0xC04E00),
-    .scoreLowLight = Rgb(0xE07A30),
-    .scoreMid = Rgb(0x0072B2),
-    .scoreMidLight = Rgb(0x3A9AD6),
-    .scoreHigh = Rgb(0xB8B8B8),
-    .scoreHighLight = Rgb(0xE6E6E6),
-    .scoreTop = Rgb(0xF0E442),
-    .scoreTopLight = Rgb(0xFFF7A8),
+    .scoreLow = Rgb(0x992602),
+    .scoreLowLight = Rgb(0xBD725B),
+    .scoreMid = Rgb(0x21348F),
+    .scoreMidLight = Rgb(0x6F7BB6),
+    .scoreHigh = Rgb(0xE0E0E5),
+    .scoreHighLight = Rgb(0xF2F2F5),
+    .scoreTop = Rgb(0xF5BE01),
+    .scoreTopLight = Rgb(0xFFE066),
 };
 }  // namespace
 

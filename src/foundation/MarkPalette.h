@@ -1,8 +1,8 @@
 #pragma once
 // The colours of the board's marks: the spell targets and the score tiles. Each mark also has a
 // shape of its own, so colour is never the only thing that tells two of them apart; the
-// colour-blind-safe set keeps the colours apart in lightness and along the blue-yellow axis, which
-// protanopia, deuteranopia and tritanopia all leave readable.
+// colour-blind-safe set keeps the colours apart in lightness as well as in hue, so they stay
+// apart under protanopia, deuteranopia and tritanopia too.
 #include "platform/Math.h"
 
 struct MarkPalette {

@@ -34,7 +34,13 @@ SimJson RulesDump(Engine& engine, bool withCells) {
   for (const char* key : {"sounds", "log", "missingContent", "quit", "fullscreen", "nextWindow", "volumes", "pad",
                           "interfaceScale"})
     if (dump.Find(key)) dump.Set(key, SimJson());
-  return dump;
+  // The marks' colours are left out altogether: the key is there only with the colour-blind
+  // choice on, and the fingerprint must not tell the two choices apart.
+  if (!dump.Find("marks")) return dump;
+  SimJson rules = SimJson::Object();
+  for (const auto& [key, value] : dump.Members())
+    if (key != "marks") rules.Set(key, value);
+  return rules;
 }
 }  // namespace
 
