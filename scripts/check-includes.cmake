@@ -6,9 +6,10 @@
 #   - a header of the window backend (platform/sdl/) outside it, the harness and the programs;
 #   - in the rules (src/rules/), anything but the rules themselves, the hex grid, the shared
 #     timing arithmetic and the standard library: the rules run with no engine at all;
-#   - the rules' generator (rules/RulesGenerator.h, and its draws through Helpers) outside the
-#     folders that still hold rules: music, sound, art and layouts have generators of their own,
-#     so that nothing but a rule moves the numbers a replay depends on;
+#   - the rules' generator (rules/RulesGenerator.h, its draws through Helpers, and the `.rng` of
+#     the live match's state) outside the folders that still hold rules: music, sound, art and
+#     layouts have generators of their own, so that nothing but a rule moves the numbers a replay
+#     depends on;
 #   - between the subsystems (one library, so their include trees can't tell them apart), a
 #     folder that includes a peer not on its list below.
 cmake_policy(SET CMP0057 NEW)
@@ -27,11 +28,11 @@ set(peers_interface "core;persistence;progression")
 
 file(GLOB_RECURSE files "${WELKO_SOURCE}/*.h" "${WELKO_SOURCE}/*.cpp")
 set(faults "")
-# Where the rules' generator may be reached: the rules, the Session's reference to it and the
-# helpers' draws over it, the subsystems whose classes still run rules, and the harness, which
-# seeds it and writes its state into replays. Shrink this as the rules move into src/rules/.
-set(rules_generator_users "^(rules/|foundation/RulesGeneratorRef\\.h$|foundation/RulesRandom\\.|board/|actors/|core/|progression/|sim/)")
-set(rules_generator_uses "Helpers::(rng|RandomIntFromRange|RandomIntFromRangeInclusive|RandomFloatFromRangeInclusive|RandomElement|PopRandom|Shuffle|next)[^A-Za-z_]|RulesRandom::|RulesGeneratorRef")
+# Where the rules' generator may be reached: the rules, the live match that holds it, the
+# reference to it and the helpers' draws over it, the subsystems whose classes still run rules,
+# and the harness, which seeds it and writes its state into replays. Shrink this as the rules move into src/rules/.
+set(rules_generator_users "^(rules/|foundation/(RulesGeneratorRef|LiveMatch)\\.h$|foundation/RulesRandom\\.|board/|actors/|core/|progression/|sim/)")
+set(rules_generator_uses "Helpers::(rng|RandomIntFromRange|RandomIntFromRangeInclusive|RandomFloatFromRangeInclusive|RandomElement|PopRandom|Shuffle|next)[^A-Za-z_]|RulesRandom::|RulesGeneratorRef|[.]rng[^A-Za-z_]")
 foreach(file ${files})
   file(RELATIVE_PATH rel "${WELKO_SOURCE}" "${file}")
   if(NOT rel MATCHES "${rules_generator_users}")

@@ -10,6 +10,7 @@
 #include "foundation/MonoExtensions.h"
 #include "persistence/SaveManager.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "progression/RankManager.h"
@@ -151,7 +152,11 @@ void GuidedMatch::StartLesson(Lesson lesson) {
   pointsThisLesson_ = 0;
   Game* game = game_.Get();
   if (!game) return;
-  const std::string keys = game->tapOrClick == game->tap ? std::string() : std::string(" (or press its direction's key)");
+  // On a controller the lessons name its stick and buttons.
+  const bool pad = Engine::Get().input().controllerInUse();
+  const std::string keys = pad ? std::string(" (on the controller: push the stick towards it and press A)")
+                           : game->tapOrClick == game->tap ? std::string()
+                                                           : std::string(" (or press its direction's key)");
   switch (lesson) {
     case Lesson::Bump:
       target_ = SpawnLessonRat(false);
@@ -172,8 +177,12 @@ void GuidedMatch::StartLesson(Lesson lesson) {
       game->SetInfoText(SPELL_LINE, true);
       const std::string aim = game->tapOrClick == game->tap ? std::string("Tap the Firebomb button")
                                                             : std::string("Press Q (or click the Firebomb button)");
-      game->ShowLessonText(aim + ", then " + (game->tapOrClick == game->tap ? "tap" : "click") +
-                        " the lit tile between Welko and the rat.");
+      if (pad)
+        game->ShowLessonText("Press X for the Firebomb, push the stick towards the lit tile between Welko and the "
+                             "rat, then press A.");
+      else
+        game->ShowLessonText(aim + ", then " + (game->tapOrClick == game->tap ? "tap" : "click") +
+                             " the lit tile between Welko and the rat.");
       break;
     }
     case Lesson::Done: {

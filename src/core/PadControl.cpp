@@ -167,7 +167,10 @@ void PadControl::StepTarget(InputManager& turns, MatchDeps& deps, Direction dir)
   target_ = lit[size_t(i)];
   MarkTarget(turns, lit[size_t(i)]);
   // Floe shows the ice it would lay, as a drag from the hero onto that tile does.
-  if (deps.spells.CurrentPowerType() == PowerType::Floe) deps.spells.ShowFloePattern(lit[size_t(i)]);
+  if (deps.spells.CurrentPowerType() == PowerType::Floe) {
+    deps.spells.ShowFloePattern(lit[size_t(i)]);
+    floePreview_ = true;
+  }
 }
 
 void PadControl::Update(InputManager& turns, MatchDeps& deps) {
@@ -191,8 +194,10 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
 
   const InputState state = turns.inputState;
   if (state != lastState_) {
-    // A choice belongs to the state it was made in.
+    // A choice belongs to the state it was made in, and so does the ice it showed.
     DropMarks();
+    if (floePreview_) turns.ClearPressMarks();
+    floePreview_ = false;
     lastState_ = state;
   }
   if (state == InputState::GameOver || MatchDecided()) return;

@@ -58,4 +58,6 @@ class PadControl {
   // The stick's direction as of the last frame: a step is taken when it changes.
   Direction stick_ = Direction::None;
   InputState lastState_ = InputState::None;
+  // Floe's ice shown for the chosen target, to be taken down when the spell ends however it ends.
+  bool floePreview_ = false;
 };

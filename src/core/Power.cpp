@@ -6,22 +6,15 @@
 #include "core/InputManager.h"
 #include "core/PowerManager.h"
 #include "foundation/Helpers.h"
+#include "foundation/LiveMatch.h"
 #include "platform/Collider2D.h"
 #include "platform/Log.h"
-#include "platform/Session.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
 #include "platform/UiItem.h"
 
-namespace {
-struct SpellBags {
-  std::vector<PowerType> basic;
-  std::vector<PowerType> ultimate;
-};
-}  // namespace
-
-std::vector<PowerType>& Power::NextPowerTypes() { return Session::Get().State<SpellBags>().basic; }
-std::vector<PowerType>& Power::NextUltimateTypes() { return Session::Get().State<SpellBags>().ultimate; }
+std::vector<PowerType>& Power::NextPowerTypes() { return LiveMatch::State().spellBags.basic; }
+std::vector<PowerType>& Power::NextUltimateTypes() { return LiveMatch::State().spellBags.ultimate; }
 
 namespace {
 void RemoveHeldTypes(std::vector<PowerType>& bag) {

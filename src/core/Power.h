@@ -35,7 +35,7 @@ class Power : public Component {
   PowerMode mode = PowerMode::None;
   int currentCooldown = 0;
 
-  // Basic and ultimate spells still to be dealt; the bags outlive the scenes.
+  // Basic and ultimate spells still to be dealt: the live match's bags, which outlive the scenes.
   static std::vector<PowerType>& NextPowerTypes();
   static std::vector<PowerType>& NextUltimateTypes();
 

@@ -1,12 +1,12 @@
 #pragma once
-// While the rules still live in the scene's classes they draw through this reference; the state
-// of a match will hold the generator itself.
+// While the rules still live in the scene's classes they draw through this reference to the
+// generator that the live match's state holds.
 #include <cstdint>
 
-#include "platform/Session.h"
+#include "foundation/LiveMatch.h"
 #include "rules/RulesGenerator.h"
 
-// The live Session's rules generator, reached by name: every draw of the rules goes through one
+// The live match's rules generator, reached by name: every draw of the rules goes through one
 // of these, which keeps no state of its own.
 class RulesGeneratorRef {
  public:
@@ -14,7 +14,7 @@ class RulesGeneratorRef {
   static constexpr result_type min() { return RulesGenerator::min(); }
   static constexpr result_type max() { return RulesGenerator::max(); }
 
-  RulesGenerator& Get() const { return Session::Get().State<Record>().generator; }
+  RulesGenerator& Get() const { return LiveMatch::State().rng; }
   operator RulesGenerator&() const { return Get(); }
   result_type operator()() const { return Get()(); }
   void seed(uint32_t s) const { Get().seed(s); }
@@ -22,10 +22,4 @@ class RulesGeneratorRef {
   void Restore(uint32_t s, uint64_t draws) const { Get().Restore(s, draws); }
   uint32_t Seed() const { return Get().Seed(); }
   uint64_t Draws() const { return Get().Draws(); }
-
- private:
-  // A session's generator starts from the same seed in every session.
-  struct Record {
-    RulesGenerator generator{12345u};
-  };
 };

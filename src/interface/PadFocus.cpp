@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/PadControl.h"
+#include "interface/MainMenu.h"
 #include "interface/PopupButton.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"
@@ -203,6 +204,13 @@ void PadFocus::Update() {
   const bool onOptions = popup && popup->object()->GetComponent<PopupOptions>();
   const bool cancel = in.GetControllerButtonDown(ControllerButton::East) ||
                       (onOptions && in.GetControllerButtonDown(ControllerButton::Start));
+  // In the menu, B with no popup up goes back to the main screen.
+  if (!popup && in.GetControllerButtonDown(ControllerButton::East))
+    if (MainMenu* menu = MainMenu::GetPrivateInstance(); menu && menu->ShownScreen() != ScreenType::Main) {
+      in.UseControllerButtonDown(ControllerButton::East);
+      menu->ShowMainScreen();
+      return;
+    }
   if (cancel && popup) {
     in.UseControllerButtonDown(ControllerButton::East);
     in.UseControllerButtonDown(ControllerButton::Start);

@@ -1,7 +1,7 @@
 #pragma once
 // Menus and popups on a game controller: the D-pad or the left stick moves a focus between the
 // buttons on show, A presses the focused one, and B presses a popup's cancelling button (Start
-// too, on the options). The focus is shown, with the "A" that presses it, while the controller
+// too, on the options) or, in the menu, goes back to the main screen. The focus is shown, with the "A" that presses it, while the controller
 // is the last thing used. Inside a match the board has the pad to itself until a popup comes up
 // or the match is decided.
 #include <string>

@@ -1,5 +1,5 @@
 #include "progression/LeagueBags.h"
 
-#include "platform/Session.h"
+#include "foundation/LiveMatch.h"
 
-MonsterBags& LeagueBags::Live() { return Session::Get().State<MonsterBags>(); }
+MonsterBags& LeagueBags::Live() { return LiveMatch::State().monsterBags; }

@@ -1,8 +1,12 @@
 #pragma once
 // A match as plain data: what its rules hold, with no reference to the scene that shows it, so
-// that a copy is a second match that goes on on its own. The scene's classes still run the rules
-// and read and write this as they go; the rest of what they hold moves in piece by piece.
+// that a copy is a second match that goes on on its own, with its own draws. The scene's classes
+// still run the rules and read and write this as they go; the rest of what they hold moves in
+// piece by piece.
+#include "rules/MonsterBags.h"
+#include "rules/RulesGenerator.h"
 #include "rules/ScoreState.h"
+#include "rules/SpellBags.h"
 #include "rules/TurnState.h"
 
 namespace rules {
@@ -10,6 +14,11 @@ namespace rules {
 struct MatchState {
   ScoreState score;
   TurnState turn;
+  // The rules' generator and the bags go on from one match to the next in a run: a bag left half
+  // drawn at the end of a match is drawn on in the next.
+  RulesGenerator rng{12345u};
+  MonsterBags monsterBags;
+  SpellBags spellBags;
 };
 
 }  // namespace rules

@@ -16,7 +16,6 @@
 #include "foundation/LiveMatch.h"
 #include "platform/Engine.h"
 #include "platform/Hash.h"
-#include "progression/LeagueBags.h"
 
 namespace {
 
@@ -109,24 +108,24 @@ void TurnDigest(const InputManager& input, Board* board, rules::Digest& d) {
 
 rules::Digest SceneDigest::Extract(const Engine& engine) {
   rules::Digest d;
-  d.seed = Helpers::rng.Seed();
-  d.draws = Helpers::rng.Draws();
+  const rules::MatchState& match = LiveMatch::State();
+  d.seed = match.rng.Seed();
+  d.draws = match.rng.Draws();
   Board* board = engine.ActiveSceneName() == "game" ? Board::GetPrivateInstance() : nullptr;
   if (!board) return d;
   d.inMatch = true;
   BoardDigest(*board, d);
   // The score has moved into the match's state; the match controller keeps it while it is there.
-  if (Game::HasPrivateInstance()) d.Read(LiveMatch::State().score);
+  if (Game::HasPrivateInstance()) d.Read(match.score);
   if (const PowerManager* powers = PowerManager::GetPrivateInstance()) SpellDigest(*powers, d);
   if (const InputManager* input = InputManager::GetPrivateInstance()) {
-    d.Read(LiveMatch::State().turn);
+    d.Read(match.turn);
     TurnDigest(*input, board, d);
   }
-  const MonsterBags& bags = LeagueBags::Live();
-  d.monsterSetupBag = Numbers(bags.setupActorsToSpawn);
-  d.monsterTripletBag = Numbers(bags.nextTripletActors);
-  d.basicSpellBag = Numbers(Power::NextPowerTypes());
-  d.ultimateSpellBag = Numbers(Power::NextUltimateTypes());
+  d.monsterSetupBag = Numbers(match.monsterBags.setupActorsToSpawn);
+  d.monsterTripletBag = Numbers(match.monsterBags.nextTripletActors);
+  d.basicSpellBag = Numbers(match.spellBags.basic);
+  d.ultimateSpellBag = Numbers(match.spellBags.ultimate);
   return d;
 }
 

@@ -128,6 +128,8 @@ TEST_F(PowerDealFixture, ButtonsCarryTheirKeysOnDesktopAndTheUltimateIsEasierToH
 // The hints under the buttons name the controller's buttons while it is the last thing used,
 // and the keys again once a key is pressed.
 TEST_F(PowerDealFixture, ButtonHintsFollowTheLastDeviceUsed) {
+  // A touch build shows no hints under its buttons.
+  if (SaveManager::IsMobileBuild()) GTEST_SKIP();
   NewMatch();
   auto hints = [&] {
     std::string out;

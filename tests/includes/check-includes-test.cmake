@@ -14,7 +14,8 @@ set(expected
     "src/interface/Climbs.h: #include \"../board/Board.h\": reaches outside"
     "src/interface/Climbs.h: #include \"platform/sdl/SdlWindow.h\": the window backend is for"
     "src/effects/DrawsFromTheRules.cpp: #include \"rules/RulesGenerator.h\": only the rules reach the rules' generator"
-    "src/effects/DrawsFromTheRules.cpp: \"int Pick() { return Helpers::RandomIntFromRange(0, 3)\; }\": only the rules draw")
+    "src/effects/DrawsFromTheRules.cpp: \"int Pick() { return Helpers::RandomIntFromRange(0, 3)\; }\": only the rules draw"
+    "src/effects/DrawsFromTheRules.cpp: \"int Roll() { return int(LiveMatch::State().rng() % 6)\; }\": only the rules draw")
 foreach(line ${expected})
   string(FIND "${out}" "${line}" at)
   if(at EQUAL -1)

@@ -12,6 +12,8 @@ namespace {
 std::string DigestText(const rules::MatchState& m) {
   rules::Digest d;
   d.inMatch = true;
+  d.seed = m.rng.Seed();
+  d.draws = m.rng.Draws();
   d.Read(m.score);
   d.Read(m.turn);
   std::string text;
@@ -56,12 +58,34 @@ TEST(MatchStateTest, ACopyGoesOnOnItsOwn) {
 
   // And the first goes on without touching the copy.
   const std::string copied = DigestText(copy);
+  match.rng();
   match.score.killValues.clear();
   match.score.score = 0;
   match.turn.barrier.Damage(5);
   match.turn.phase = TurnPhase::GameOver;
   EXPECT_EQ(DigestText(copy), copied);
   EXPECT_EQ(copy.turn.barrier.Pips(), 3);
+}
+
+// The generator and the bags are the match's too: what one copy draws, the other draws again.
+TEST(MatchStateTest, ACopyDrawsOnItsOwn) {
+  rules::MatchState match;
+  match.rng.seed(77);
+  match.rng.discard(5);
+  match.spellBags.ultimate = {PowerType::Jump, PowerType::Snowball};
+  match.monsterBags.nextTripletActors = {ActorType::Rat, ActorType::Squid};
+
+  rules::MatchState copy = match;
+  const uint32_t first = copy.rng();
+  copy.rng();
+  copy.spellBags.ultimate.pop_back();
+  copy.monsterBags.nextTripletActors.clear();
+  EXPECT_EQ(copy.rng.Draws(), 7u);
+  EXPECT_EQ(match.rng.Draws(), 5u);
+  EXPECT_EQ(match.rng(), first);
+  EXPECT_EQ(match.rng.Seed(), 77u);
+  EXPECT_EQ(match.spellBags.ultimate.size(), 2u);
+  EXPECT_EQ(match.monsterBags.nextTripletActors.size(), 2u);
 }
 
 // Each part of the state that has moved is in the digest: two states that differ in any one
