@@ -99,7 +99,11 @@ int PadControl::StepIndex(HexPoint from, const std::vector<HexPoint>& candidates
   return best;
 }
 
-Cell* PadControl::Target() const { return target_.Get(); }
+Cell* PadControl::Target() const { return lastState_ == InputState::UsingPower ? target_.Get() : nullptr; }
+
+Cell* PadControl::ChosenCell() const {
+  return lastState_ == InputState::Help ? target_.Get() : chosen_ != Direction::None ? chosenCell_.Get() : nullptr;
+}
 
 void PadControl::DropMarks() {
   if (Board* board = Board::GetPrivateInstance()) {
@@ -226,7 +230,28 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
     return;
   }
 
-  if (state == InputState::Playing || state == InputState::Help) {
+  if (state == InputState::Help) {
+    // Help mode's cursor walks the whole island, a tile a push, starting beside the hero; A
+    // explains what is under it and it stays for the next look.
+    if (step != Direction::None) {
+      Board* board = Board::GetPrivateInstance();
+      Cell* from = target_.Get() ? target_.Get() : HeroCell(turns);
+      Cell* next = board && from ? board->GetCell(from->point + HexPoint::Step(step)) : nullptr;
+      if (next) {
+        chosen_ = step;
+        target_ = next;
+        MarkTarget(turns, next);
+      }
+    }
+    Cell* cursor = target_.Get();
+    if (down(ControllerButton::South) && cursor) {
+      in.UseControllerButtonDown(ControllerButton::South);
+      turns.HandleCellClicked(cursor);
+    } else if (down(ControllerButton::East) && cursor) {
+      in.UseControllerButtonDown(ControllerButton::East);
+      DropMarks();
+    }
+  } else if (state == InputState::Playing) {
     if (step != Direction::None) Choose(turns, step);
     Board* board = Board::GetPrivateInstance();
     Cell* chosen = chosenCell_.Get();
