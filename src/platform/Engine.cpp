@@ -528,6 +528,11 @@ void Engine::EndOfFrame() {
     std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
   }
   tweens_->Compact();
+  // What went another way since it was queued for destruction (with its scene, say, when a
+  // scene's object was asked for while the scene went) is freed here: the queues must not reach
+  // it in the next frame.
+  std::erase_if(destroyQueue_, [](Object* x) { return x->destroyed_; });
+  std::erase_if(componentDestroyQueue_, [](Component* c) { return c->destroyed_; });
   componentGraveyard_.clear();
   graveyard_.clear();
 }
