@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/MatchDeps.h"
+#include "foundation/MarkPalette.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
 
@@ -26,8 +27,9 @@ bool LeansLeft(Direction d) {
   return d == Direction::Left || d == Direction::UpLeft || d == Direction::DownLeft;
 }
 
-// The chosen target's mark: warmer and brighter than the spell's own highlight, under what stands there.
-constexpr Color TARGET_SHEEN{1, 0.92f, 0.45f, 0.7f};
+// The chosen target's mark, over the spell's own and under what stands there: bold corners in a
+// warm colour of the player's set of marks.
+constexpr const char* CHOSEN_TARGET_SPRITE = "hex_target_chosen";
 constexpr int TARGET_MARK_ABOVE_TERRAIN = 2;
 
 Cell* HeroCell(const InputManager& turns) {
@@ -145,7 +147,8 @@ void PadControl::MarkTarget(InputManager& turns, Cell* cell) {
   CellVisual* mark = board->CreateCellVisual(cell, Color{0, 0, 0, 0}, "", false, 1);
   if (!mark) return;
   if (SpriteRenderer* s = mark->sprite.Get()) {
-    s->color = TARGET_SHEEN;
+    s->SetSprite(CHOSEN_TARGET_SPRITE);
+    s->color = MarkPalette::Current().chosenTarget;
     s->sortingOrder = cell->TerrainSortingOrder() + TARGET_MARK_ABOVE_TERRAIN;
   }
   targetMark_ = mark;

@@ -3,7 +3,9 @@
 // actors and their states and statuses, score and combo, the spells, the barrier, the turn's
 // phase and the rules' generator. Nothing of the presentation goes in (frames, clocks, shown
 // pips, texts, sprite names), so two runs that agree on the rules have equal digests whatever
-// they drew. Write gives one canonical text of it, the same for equal digests.
+// they drew. Write gives one canonical text of it, the same for equal digests. Replays keep the
+// hash of that text as their ending, so the text is part of the replay format: what it holds and
+// how it is written change only with a new format.
 #include <cstdint>
 #include <string>
 #include <utility>
