@@ -7,6 +7,7 @@
 #include "rules/RulesGenerator.h"
 #include "rules/ScoreState.h"
 #include "rules/SpellBags.h"
+#include "rules/SpellState.h"
 #include "rules/TurnState.h"
 
 namespace rules {
@@ -14,11 +15,15 @@ namespace rules {
 struct MatchState {
   ScoreState score;
   TurnState turn;
+  SpellState spells;
   // The rules' generator and the bags go on from one match to the next in a run: a bag left half
   // drawn at the end of a match is drawn on in the next.
   RulesGenerator rng{12345u};
   MonsterBags monsterBags;
   SpellBags spellBags;
+  // The id the next actor gets. A match numbers its actors from 1 once its set-up begins; until
+  // then (and on a board set up without a match) the ids run on from the last match.
+  int nextActorId = 1;
 };
 
 }  // namespace rules
