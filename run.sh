@@ -6,7 +6,10 @@
 #                    save reader, the world loader and the replay reader and player
 #                    (WELKO_FUZZ_SECONDS each, default 60)
 #   ./run.sh web build   install what the browser build needs, build its libraries once into
-#                        build/web-deps (kept between runs), then the WebAssembly build
+#                        build/web-deps (kept between runs), then the WebAssembly build in
+#                        build/web (welko-sim.js and .wasm, run by node)
+#   ./run.sh web test    build, then run the harness scenarios and the golden replays under node
+#                        (CTest), and compare each with the native welko-sim when one is built
 # Run as root or with sudo; the build and the game then run as the invoking user.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -87,11 +90,34 @@ install_web_packages() {
   fi
 }
 
+# A node that is not Debian's finds the modules emscripten needs (acorn) among Debian's.
+export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+
 web_build() {
   install_web_packages
   local start=$SECONDS
   as_user "$ROOT/scripts/web/deps.sh" "$ROOT/build/web-deps"
   echo "Web libraries ready in $((SECONDS - start)) s"
+  start=$SECONDS
+  as_user cmake -S "$ROOT" -B "$ROOT/build/web" -DCMAKE_TOOLCHAIN_FILE="$ROOT/scripts/web/toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DWELKO_WERROR=ON >/dev/null
+  as_user cmake --build "$ROOT/build/web" -j"$JOBS"
+  echo "WebAssembly build ready in $((SECONDS - start)) s"
+}
+
+web_test() {
+  web_build
+  (cd "$ROOT/build/web" && as_user ctest --output-on-failure -j"$JOBS" --timeout 600)
+  # Byte for byte what the native harness prints, when there is one to compare with.
+  local native=""
+  for d in normal headless; do
+    [ -x "$ROOT/build/$d/welko-sim" ] && native="$ROOT/build/$d/welko-sim" && break
+  done
+  if [ -n "$native" ]; then
+    as_user "$ROOT/scripts/web/compare-native.sh" "$native" "$ROOT/build/web/welko-sim.js"
+  else
+    echo "No native welko-sim built (./run.sh test builds one): not compared"
+  fi
 }
 
 case "${1:-}" in
@@ -130,11 +156,12 @@ case "${1:-}" in
   web)
     case "${2:-}" in
       build) web_build ;;
-      *) echo "usage: $0 web build" >&2; exit 2 ;;
+      test) web_test ;;
+      *) echo "usage: $0 web build|test" >&2; exit 2 ;;
     esac
     ;;
   *)
-    echo "usage: $0 play|test|web build" >&2
+    echo "usage: $0 play|test|web build|web test" >&2
     exit 2
     ;;
 esac

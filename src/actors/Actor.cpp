@@ -14,25 +14,19 @@
 #include "effects/SpriteEffect.h"
 #include "foundation/Cooldown.h"
 #include "foundation/Helpers.h"
+#include "foundation/LiveMatch.h"
 #include "foundation/MonoExtensions.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
-#include "platform/Session.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
 #include "platform/Tween.h"
 #include "rules/ActorDef.h"
 
-namespace {
-struct ActorIds {
-  int next = 1;
-};
-}  // namespace
-
-int& Actor::NextActorId() { return Session::Get().State<ActorIds>().next; }
+int& Actor::NextActorId() { return LiveMatch::State().nextActorId; }
 
 namespace {
 

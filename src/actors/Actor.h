@@ -45,7 +45,7 @@ class Actor : public Component, public SortingOrderObject {
   static constexpr int SIGN_ORDER = 200;
   static constexpr int SNOWBALL_ORDER = 120;
 
-  // The id the next actor gets; ids run on across the scenes of a session.
+  // The id the next actor gets (the live match's); ids run on across the scenes of a session.
   static int& NextActorId();
 
   int actorId = 0;

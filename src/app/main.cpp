@@ -11,6 +11,7 @@
 
 #include "sim/AppCommon.h"
 #include "content/art/ArtLibrary.h"
+#include "sim/ReplayEnding.h"
 #include "sim/ReplayPlayer.h"
 #include "sim/ReplayRecorder.h"
 #include "sim/SimCommandGroups.h"
@@ -109,19 +110,22 @@ int WatchReplay(const std::string& path, bool sound) {
       std::string verdict;
       auto finish = [&] {
         if (!verdict.empty()) return;
-        std::string summary;
-        const std::string hash = ReplayRecorder::StateFingerprint(engine, &summary);
-        if (hash == player.File().finalHash) {
+        const ReplayEnding::Verdict v = ReplayEnding::Check(player.File(), engine);
+        // Named as welko-sim --verify names it, the first difference in the title too.
+        auto first = [&] { return v.differences.front().substr(0, v.differences.front().find(':')); };
+        if (!v.rulesAgree) {
+          verdict = "ended differently: " + first();
+          std::printf("welko: the replay ended differently from the recording (fingerprint %s, recorded %s)\n",
+                      v.played.c_str(), v.recorded.c_str());
+        } else if (!v.shownAgrees) {
+          verdict = "ended as recorded, shown differently: " + first();
+          std::printf("welko: the replay ended as recorded, but what it shows differs (shown digest %s, recorded %s)\n",
+                      v.played.c_str(), v.recorded.c_str());
+        } else {
           verdict = "ended as recorded";
           std::printf("welko: the replay ended as recorded\n");
-        } else {
-          // Named as welko-sim --verify names it, the first difference in the title too.
-          std::vector<std::string> differences = ReplayPlayer::Differences(player.File().finalSummary, summary);
-          verdict = "ended differently: " + differences.front().substr(0, differences.front().find(':'));
-          std::printf("welko: the replay ended differently from the recording (fingerprint %s, recorded %s)\n",
-                      hash.c_str(), player.File().finalHash.c_str());
-          for (const std::string& line : differences) std::printf("  %s\n", line.c_str());
         }
+        for (const std::string& line : v.differences) std::printf("  %s\n", line.c_str());
         std::fflush(stdout);
       };
       SdlWindow::Playback playback;

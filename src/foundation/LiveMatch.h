@@ -2,8 +2,9 @@
 // The match the scene plays, kept by the live Session: the match scene begins a new one when it
 // is built, and the scene's classes read and write it while the match runs. There is one at a
 // time; after the scene has gone it keeps the last match's state until the next one begins. The
-// rules' generator and the bags in it are the run's: they go on from match to match, and draws
-// between matches (a daily island's reseed, a replay's restored header) land in them too.
+// rules' generator, the bags and the actors' numbering in it are the run's: they go on from
+// match to match, and draws between matches (a daily island's reseed, a replay's restored
+// header) land in them too.
 #include <utility>
 
 #include "platform/Session.h"
@@ -13,13 +14,14 @@ class LiveMatch {
  public:
   static rules::MatchState& State() { return Session::Get().State<Record>().state; }
   // A new match: everything back to where a match starts before its set-up runs, but for the
-  // generator and the bags, which go on.
+  // generator, the bags and the next actor id, which go on.
   static void Begin() {
     rules::MatchState& live = State();
     rules::MatchState next;
     next.rng = live.rng;
     next.monsterBags = std::move(live.monsterBags);
     next.spellBags = std::move(live.spellBags);
+    next.nextActorId = live.nextActorId;
     live = std::move(next);
   }
 

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Session.h"
+#include "rules/UniformInt.h"
 
 namespace {
 struct MusicVolume {
@@ -90,7 +91,7 @@ void MusicManager::PlayClipForMatch(int clip) {
   if (theClips.empty()) return;
   // When a track is ready depends on the render thread: the draw is the music's own.
   if (pendingSong < 0 || pendingSong >= int(theClips.size()))
-    pendingSong = std::uniform_int_distribution<int>(0, int(theClips.size()) - 1)(Random::Music());
+    pendingSong = UniformInt(Random::Music(), 0, int(theClips.size()) - 1);
   const std::string name = theClips[size_t(pendingSong)];
   // A name without a clip would be retried every frame: say so once and drop it.
   if (!AudioClips::Has(name)) {
@@ -134,7 +135,7 @@ std::string MusicManager::GetNextClip() {
     upNextClips = theClips;
     // A track ends when the audio device has played it out, so the shuffle must not draw from
     // the rules' generator: the music's own one keeps a match a function of its seed and input.
-    std::shuffle(upNextClips.begin(), upNextClips.end(), Random::Music());
+    Shuffle(upNextClips, Random::Music());
   }
   if (upNextClips.empty()) return {};
   return Helpers::PopFirst(upNextClips);

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Hash.h"
 #include "platform/WallClock.h"
+#include "rules/RulesVersion.h"
 
 namespace {
 // Bytes a word of the file may not hold as they are: spaces, control characters, '%' and
@@ -201,11 +202,17 @@ ReplayFile::Event ParseEvent(const std::vector<std::string>& w) {
 }
 }  // namespace
 
-std::string ReplayFile::Fingerprint(const std::string& text) {
-  const uint64_t h = Fnv1a64(text);
+std::string ReplayFile::Hex(uint64_t hash) {
   char buf[20];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(hash));
   return buf;
+}
+
+std::string ReplayFile::Fingerprint(const std::string& text) { return Hex(Fnv1a64(text)); }
+
+int ReplayFile::RulesOfFormat1(const std::string& gameVersion) {
+  // Every replay of format 1 was written by 0.1.0, under the first rules.
+  return gameVersion == "0.1.0" ? 1 : 0;
 }
 
 bool ReplayFile::HasCommands() const {
@@ -217,8 +224,9 @@ bool ReplayFile::HasCommands() const {
 
 std::string ReplayFile::Write() const {
   std::ostringstream o;
-  o << MAGIC << ' ' << FORMAT_VERSION << '\n';
+  o << MAGIC << ' ' << format << '\n';
   o << "game " << Encode(gameVersion) << '\n';
+  if (format >= 2) o << "rules " << rules << '\n';
   o << "recorded " << Encode(recordedAt) << '\n';
   o << "mode " << mode << ' ' << (dailyDate.empty() ? "-" : dailyDate) << '\n';
   o << "rank " << rank << '\n';
@@ -267,7 +275,8 @@ std::string ReplayFile::Write() const {
     i += run;
   }
   o << "end\n";
-  o << "final " << finalHash << '\n';
+  if (format >= 2) o << "final " << finalRules << ' ' << finalShown << '\n';
+  else o << "final " << finalHash << '\n';
   o << "summary " << Encode(finalSummary) << '\n';
   std::string body = o.str();
   return body + "check " + Fingerprint(body) + "\n";
@@ -299,11 +308,7 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& raw, std::string&
   }
   if (version > FORMAT_VERSION) {
     error = "this replay was made by a newer version of the game (replay format " + std::to_string(version) +
-            "; this version plays format " + std::to_string(FORMAT_VERSION) + ")";
-    return std::nullopt;
-  }
-  if (version < FORMAT_VERSION) {
-    error = "this replay uses an older format (" + std::to_string(version) + ") that this version cannot play";
+            "; this version reads formats 1 to " + std::to_string(FORMAT_VERSION) + ")";
     return std::nullopt;
   }
 
@@ -321,6 +326,7 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& raw, std::string&
   }
 
   ReplayFile r;
+  r.format = int(version);
   std::istringstream in(body);
   std::string line;
   int number = 0;
@@ -337,9 +343,23 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& raw, std::string&
     Need(w, 2, "game version");
     if (w[0] != "game") throw Bad("no game version");
     r.gameVersion = Decode(w[1]);
-    if (r.gameVersion != WELKO_VERSION)
-      throw Bad("it was recorded with Welko " + r.gameVersion + " and this is Welko " + WELKO_VERSION +
-                ", whose rules may differ");
+    // Any game plays a replay of its own rules, whichever version recorded it.
+    if (r.format >= 2) {
+      next(w);
+      Need(w, 2, "rules");
+      if (w[0] != "rules") throw Bad("no rules version");
+      r.rules = int(Int(w[1], 1, 1'000'000, "rules version"));
+    } else {
+      r.rules = RulesOfFormat1(r.gameVersion);
+      if (r.rules == 0)
+        throw Bad("it was recorded with Welko " + r.gameVersion + ", whose rules this version does not know");
+    }
+    if (r.rules > rules::VERSION)
+      throw Bad("it was played by newer rules (rules " + std::to_string(r.rules) + ", recorded with Welko " +
+                r.gameVersion + ") than this version's (rules " + std::to_string(rules::VERSION) + ")");
+    if (r.rules < rules::VERSION)
+      throw Bad("it was played by older rules (rules " + std::to_string(r.rules) + ", recorded with Welko " +
+                r.gameVersion + ") than this version's (rules " + std::to_string(rules::VERSION) + ")");
     next(w);
     Need(w, 2, "recorded");
     if (w[0] != "recorded") throw Bad("no recording time");
@@ -483,10 +503,19 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& raw, std::string&
     if (!pending.before.empty()) throw Bad("events after the last frame");
     if (r.frames.size() != count) throw Bad("fewer frames than it says it has");
     next(w);
-    Need(w, 2, "final");
-    if (w[0] != "final" || w[1].size() != 16 || w[1].find_first_not_of("0123456789abcdef") != std::string::npos)
-      throw Bad("no final state");
-    r.finalHash = w[1];
+    auto hash = [](const std::string& t) {
+      return t.size() == 16 && t.find_first_not_of("0123456789abcdef") == std::string::npos;
+    };
+    if (r.format >= 2) {
+      Need(w, 3, "final");
+      if (w[0] != "final" || !hash(w[1]) || !hash(w[2])) throw Bad("no final state");
+      r.finalRules = w[1];
+      r.finalShown = w[2];
+    } else {
+      Need(w, 2, "final");
+      if (w[0] != "final" || !hash(w[1])) throw Bad("no final state");
+      r.finalHash = w[1];
+    }
     next(w);
     Need(w, 2, "summary");
     if (w[0] != "summary") throw Bad("no summary");

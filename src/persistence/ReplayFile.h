@@ -1,10 +1,11 @@
 #pragma once
-// A replay: everything that decides a match (the game version, the mode, the rules' generator,
+// A replay: everything that decides a match (the rules' version, the mode, the rules' generator,
 // the clocks, the store values the match read, what was held at its start) and then, frame by
 // frame, what was fed to the input and the frame's time step, closed by the state the match
 // ended in. A small line-based text format, described in docs/replay-format.md; reading checks
 // every value for meaning and refuses a damaged, cut-short, foreign or incompatible file with a
-// message a player can read.
+// message a player can read. A replay plays on any version of the game whose rules are the ones
+// it was played by.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,7 +16,9 @@
 
 class ReplayFile {
  public:
-  static constexpr int FORMAT_VERSION = 1;
+  // The format written. Format 1, which named no rules and kept one fingerprint of the whole
+  // state, is still read, and written back as it was.
+  static constexpr int FORMAT_VERSION = 2;
   static constexpr const char* MAGIC = "welko-replay";
   static constexpr const char* EXTENSION = ".replay";
   // Bounds of a sound file, which also bound what reading one may cost: matches longer than
@@ -47,7 +50,12 @@ class ReplayFile {
   };
 
   // ---- Header ----
+  int format = FORMAT_VERSION;
+  // The version of the game that recorded it, for people.
   std::string gameVersion;
+  // The rules it was played by (rules::VERSION then); a file of format 1 has the number of the
+  // rules of the game version that wrote it.
+  int rules = 0;
   // "Ranked", "Placement" or "Daily"; the daily island's UTC date (YYYY-MM-DD) for "Daily".
   std::string mode;
   std::string dailyDate;
@@ -73,8 +81,14 @@ class ReplayFile {
   std::vector<Frame> frames;
 
   // ---- Ending ----
-  // The fingerprint of the state after the last frame, and that state in short (one JSON line).
+  // The state after the last frame. Format 2: the hash of the rules' digest of it, which a
+  // playback must reach, and the hash of what is only shown (frame, clocks, shown pips, texts,
+  // sprite names), which it reports when it differs. Format 1: one fingerprint of all of it.
+  // Each 16 hexadecimal digits.
+  std::string finalRules;
+  std::string finalShown;
   std::string finalHash;
+  // That state in short (one JSON line), to name what differs.
   std::string finalSummary;
 
   bool HasCommands() const;
@@ -88,4 +102,8 @@ class ReplayFile {
 
   // A 64-bit FNV-1a fingerprint in 16 hexadecimal digits.
   static std::string Fingerprint(const std::string& text);
+  static std::string Hex(uint64_t hash);
+  // The rules of the game versions that wrote format 1, which did not name them; 0 for a version
+  // that never wrote it.
+  static int RulesOfFormat1(const std::string& gameVersion);
 };

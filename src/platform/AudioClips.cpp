@@ -77,14 +77,24 @@ std::vector<std::string> AudioClips::Names() {
   return out;
 }
 
-void AudioClips::SetBackgroundRendering(bool on) { gBackground = on; }
+void AudioClips::SetBackgroundRendering(bool on) {
+#if WELKO_NO_THREADS
+  // No worker to render on: every clip is made when first found.
+  (void)on;
+  gBackground = false;
+#else
+  gBackground = on;
+#endif
+}
 
 void AudioClips::Prefetch(const std::string& name) {
   if (!gBackground || gDescribeOnly) return;
   auto it = All().find(name);
   if (it == All().end() || it->second.clip || it->second.pending.valid() || !it->second.make) return;
   // The recipe is a pure function of the name; the worker touches nothing else.
+#if !WELKO_NO_THREADS
   it->second.pending = std::async(std::launch::async, it->second.make).share();
+#endif
 }
 
 bool AudioClips::IsReady(const std::string& name) {

@@ -19,7 +19,7 @@ class AudioClips {
   // With background rendering on (the windowed game), Prefetch renders a recipe on a worker
   // thread and IsReady tells whether Find would return without waiting. Off (the default, and in
   // the harness), every clip counts as ready and is rendered when first found, so runs stay
-  // deterministic.
+  // deterministic. A build without threads (WELKO_NO_THREADS) keeps it off whatever is asked.
   static void SetBackgroundRendering(bool on);
   static void Prefetch(const std::string& name);
   static bool IsReady(const std::string& name);

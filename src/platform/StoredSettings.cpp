@@ -7,9 +7,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
+#include <type_traits>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/RealText.h"
 #include "platform/Session.h"
 
 namespace {
@@ -42,15 +44,13 @@ std::string Unescape(const std::string& s) {
 template <class T>
 bool ReadWhole(const std::string& text, T& value) {
   const char* end = text.data() + text.size();
-  auto [at, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc{} && at == end;
-}
-
-// The shortest text that reads back as exactly the same float.
-std::string ShortestText(float f) {
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, f);
-  return ec == std::errc{} ? std::string(text, end) : "0";
+  std::from_chars_result read;
+  if constexpr (std::is_floating_point_v<T>) {
+    read = RealText::Parse(text.data(), end, value);
+  } else {
+    read = std::from_chars(text.data(), end, value);
+  }
+  return read.ec == std::errc{} && read.ptr == end;
 }
 
 // What interrupted writes of the settings file left behind.
@@ -218,7 +218,7 @@ void StoredSettings::Save() {
   for (auto& [key, v] : Values()) {
     switch (v.kind) {
       case Kind::Int: out << "i\t" << Escape(key) << '\t' << v.i << '\n'; break;
-      case Kind::Float: out << "f\t" << Escape(key) << '\t' << ShortestText(v.f) << '\n'; break;
+      case Kind::Float: out << "f\t" << Escape(key) << '\t' << RealText::Shortest(v.f) << '\n'; break;
       case Kind::String: out << "s\t" << Escape(key) << '\t' << Escape(v.s) << '\n'; break;
     }
   }

@@ -19,6 +19,9 @@ struct MatchState {
   RulesGenerator rng{12345u};
   MonsterBags monsterBags;
   SpellBags spellBags;
+  // The id the next actor gets. A match numbers its actors from 1 once its set-up begins; until
+  // then (and on a board set up without a match) the ids run on from the last match.
+  int nextActorId = 1;
 };
 
 }  // namespace rules

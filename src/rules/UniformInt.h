@@ -5,7 +5,10 @@
 // differently under another standard library. This is libstdc++'s method for a 32-bit generator
 // (Lemire's nearly divisionless rejection), written out, so every build draws what the replays
 // recorded: the same values and the same number of draws.
+#include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // Uniform in [lo, hi], both included; lo must not exceed hi. G gives 32 random bits a draw.
 template <class G>
@@ -26,4 +29,32 @@ int UniformInt(G& generator, int lo, int hi) {
     }
   }
   return int(uint32_t(product >> 32) + uint32_t(lo));
+}
+
+// Shuffles items in place, drawing the same on every standard library (std::shuffle's method is
+// each library's own): libstdc++'s, written out. It draws two swap positions at a time while
+// (n + 1) * n fits in an int, so up to 46340 items; longer lists, which libstdc++ would still
+// pair up to 65535, are shuffled one position at a time.
+template <class T, class G>
+void Shuffle(std::vector<T>& items, G& generator) {
+  const size_t n = items.size();
+  if (n < 2) return;
+  size_t i = 1;
+  if (n <= 46340) {
+    // An even count leaves an odd number of positions to fill: the first goes alone.
+    if (n % 2 == 0) {
+      std::swap(items[i], items[size_t(UniformInt(generator, 0, 1))]);
+      ++i;
+    }
+    while (i != n) {
+      const int range = int(i) + 1;
+      const int both = UniformInt(generator, 0, range * (range + 1) - 1);
+      std::swap(items[i], items[size_t(both / (range + 1))]);
+      ++i;
+      std::swap(items[i], items[size_t(both % (range + 1))]);
+      ++i;
+    }
+    return;
+  }
+  for (; i != n; ++i) std::swap(items[i], items[size_t(UniformInt(generator, 0, int(i)))]);
 }

@@ -109,6 +109,16 @@ void ReplayPlayer::StepFrame(Engine& engine) {
 
 std::vector<std::string> ReplayPlayer::Differences(const std::string& recordedSummary, const std::string& playedSummary,
                                                    size_t most) {
+  std::vector<std::string> lines = DifferencesIn(recordedSummary, playedSummary, nullptr, most);
+  // The cells only count in the fingerprint.
+  if (lines.empty()) lines.push_back("(the difference is in the cells)");
+  return lines;
+}
+
+std::vector<std::string> ReplayPlayer::DifferencesIn(const std::string& recordedSummary,
+                                                     const std::string& playedSummary,
+                                                     const std::function<bool(const std::string& key)>& keep,
+                                                     size_t most) {
   std::vector<std::string> lines;
   auto recorded = SimJson::Parse(recordedSummary);
   auto played = SimJson::Parse(playedSummary);
@@ -118,6 +128,7 @@ std::vector<std::string> ReplayPlayer::Differences(const std::string& recordedSu
   }
   auto cut = [](std::string t) { return t.size() > 160 ? t.substr(0, 157) + "..." : t; };
   for (const auto& [key, value] : recorded->Members()) {
+    if (keep && !keep(key)) continue;
     const SimJson* now = played->Find(key);
     if (now && *now == value) continue;
     if (lines.size() == most) {
@@ -126,7 +137,5 @@ std::vector<std::string> ReplayPlayer::Differences(const std::string& recordedSu
     }
     lines.push_back(key + ": recorded " + cut(value.Write()) + ", played " + cut(now ? now->Write() : "nothing"));
   }
-  // The cells only count in the fingerprint.
-  if (lines.empty()) lines.push_back("(the difference is in the cells)");
   return lines;
 }

@@ -29,6 +29,10 @@ class ReplayPlayer {
   // recorded 12, played 9". Both the window and the harness say it when a replay ends differently.
   static std::vector<std::string> Differences(const std::string& recordedSummary, const std::string& playedSummary,
                                               size_t most = 8);
+  // The same for the keys `keep` takes only, and no line when none of them differs.
+  static std::vector<std::string> DifferencesIn(const std::string& recordedSummary, const std::string& playedSummary,
+                                                const std::function<bool(const std::string& key)>& keep,
+                                                size_t most = 8);
 
   // Starts the recorded match on an engine of a fresh Session.
   void Begin(Engine& engine);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <ostream>
 
-#include "sim/SimApi.h"
+#include "sim/ReplayEnding.h"
 #include "core/Game.h"
 #include "core/Power.h"
 #include "foundation/Helpers.h"
@@ -15,6 +14,7 @@
 #include "platform/WallClock.h"
 #include "progression/DailyIsland.h"
 #include "progression/RankManager.h"
+#include "rules/RulesVersion.h"
 
 namespace {
 const char* ModeText(GameMode mode) {
@@ -23,18 +23,6 @@ const char* ModeText(GameMode mode) {
     case GameMode::Daily: return "Daily";
     default: return "Ranked";
   }
-}
-
-SimJson RulesDump(Engine& engine, bool withCells) {
-  std::ostream none(nullptr);
-  SimContext context(engine, nullptr, none, none);
-  SimJson dump = SimDump::Build(context, withCells);
-  // What the backends played, logged or missed is not the rules' state, nor is the window, nor
-  // what the controller has chosen but not acted on, nor the interface's scale.
-  for (const char* key : {"sounds", "log", "missingContent", "quit", "fullscreen", "nextWindow", "volumes", "pad",
-                          "interfaceScale"})
-    if (dump.Find(key)) dump.Set(key, SimJson());
-  return dump;
 }
 }  // namespace
 
@@ -77,17 +65,13 @@ ReplayRecorder::~ReplayRecorder() {
 
 std::string ReplayRecorder::Folder() { return Files::Join(Files::DataFolder(), "replays"); }
 
-std::string ReplayRecorder::StateFingerprint(Engine& engine, std::string* summary) {
-  if (summary) *summary = RulesDump(engine, false).Write();
-  return ReplayFile::Fingerprint(RulesDump(engine, true).Write());
-}
-
 void ReplayRecorder::Start(const std::string& scene) {
   if (Recording()) Finish();
   // The guided match is a lesson, not a match worth watching again.
   if (scene != "game" || Game::Mode() == GameMode::Guided) return;
   ReplayFile r;
   r.gameVersion = WELKO_VERSION;
+  r.rules = rules::VERSION;
   r.recordedAt = WallClock::UtcIso();
   r.mode = ModeText(Game::Mode());
   if (Game::Mode() == GameMode::Daily) r.dailyDate = DailyIsland::Date();
@@ -174,7 +158,10 @@ void ReplayRecorder::Finish() {
   r.store = SaveManager::EndJournal();
   // Events after the last frame changed nothing the rules saw.
   pending_.clear();
-  r.finalHash = StateFingerprint(engine_, &r.finalSummary);
+  ReplayEnding ending = ReplayEnding::Of(engine_);
+  r.finalRules = std::move(ending.rules);
+  r.finalShown = std::move(ending.shown);
+  r.finalSummary = std::move(ending.summary);
   last_ = std::move(r);
   lastPath_.clear();
   if (!writeFiles || last_->frames.empty()) return;

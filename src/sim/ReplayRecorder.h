@@ -3,8 +3,9 @@
 // match (the generator's seed and draws, the clocks, the mode, what is held), then every input
 // event with the frame it arrived before and every frame's time step, and the store values the
 // match reads before writing them. The recording ends when the match is decided, when the scene
-// goes or when the program ends; it is then fingerprinted and written to replays/ in the data
-// folder, where the newest KEEP_RECENT are kept (and any kept for good under replays/kept/).
+// goes or when the program ends; its ending is digested (ReplayEnding) and it is written to
+// replays/ in the data folder, where the newest KEEP_RECENT are kept (and any kept for good under
+// replays/kept/).
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,10 +44,6 @@ class ReplayRecorder : public ReplayShelf {
 
   // replays/ in the data folder.
   static std::string Folder();
-  // The fingerprint of the state of the match as the harness dumps it (sounds, log lines and
-  // missed content names left out: they depend on the backends, not on the rules); `summary`
-  // gets that dump without the cells.
-  static std::string StateFingerprint(Engine& engine, std::string* summary = nullptr);
 
  private:
   void Start(const std::string& scene);

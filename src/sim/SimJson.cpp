@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/RealText.h"
+
 SimJson SimJson::Seconds(double seconds) { return SimJson(std::round(seconds * 1000.0) / 1000.0); }
 
 SimJson& SimJson::Push(SimJson value) {
@@ -105,9 +107,7 @@ void SimJson::WriteTo(std::string& out) const {
         break;
       }
       // The shortest text that reads back as the same number: 0.517, not 0.51700000000000002.
-      char buf[64];
-      auto [p, ec] = std::to_chars(buf, buf + sizeof buf, real_);
-      out.append(buf, ec == std::errc() ? p : buf);
+      out += RealText::Shortest(real_);
       break;
     }
     case Type::String: WriteString(out, string_); break;
@@ -388,7 +388,7 @@ class JsonParser {
       // Too big for an integer: keep it as a real.
     }
     double d = 0;
-    auto [p, ec] = std::from_chars(b, e, d);
+    auto [p, ec] = RealText::Parse(b, e, d);
     if (ec != std::errc() || p != e) return Error("bad number");
     return SimJson(d);
   }

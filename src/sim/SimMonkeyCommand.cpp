@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/UiSystem.h"
+#include "rules/UniformInt.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ void Monkey(SimContext& ctx, const SimArgs& a) {
   std::mt19937 rng(a.Has(1) ? uint32_t(a.Int(1)) : 1u);
   Engine& engine = ctx.engine();
   Input& in = engine.input();
-  auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  // UniformInt: the same input on every standard library.
+  auto pick = [&rng](int n) { return UniformInt(rng, 0, n - 1); };
   int64_t frames = 0, presses = 0, keys = 0, scenes = 0;
   bool pointerDown = false;
   Key keyDown = Key::None;

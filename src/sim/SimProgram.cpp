@@ -20,6 +20,7 @@
 #include "sim/AppCommon.h"
 #include "sim/DigestTrace.h"
 #include "sim/ReplayPlayer.h"
+#include "sim/ReplayEnding.h"
 #include "sim/ReplayRecorder.h"
 #include "sim/SceneDigest.h"
 #include "sim/SimApi.h"
@@ -53,16 +54,18 @@ const char* OPTIONS =
     "  --step-every-frame  settle and bot step every frame instead of running quiet frames in bulk\n"
     "                  (the same results, slower; for checking the fast-forward)\n"
     "  --replay FILE   play a recorded match headless and print its final dump\n"
-    "  --verify        with --replay: exit 1 when the final state differs from the recording\n"
+    "  --verify        with --replay: exit 1 when the rules' final state differs from the\n"
+    "                  recording; a difference only in what is shown is told, and passes\n"
     "  --write-trace TRACE  with --replay: write the rules' digest after every frame where it\n"
     "                  changed (\"frame hash\" lines), as the golden replays keep beside them\n"
     "  --check-trace TRACE  with --replay: exit 1 at the first frame whose rules' digest differs\n"
     "                  from the trace\n"
     "Exit status: 0 when the script ran and every expect held, 1 when an expect failed or a\n"
     "command could not be carried out, 2 for a usage error or an unreadable script.\n"
-    "With --replay: 0 when it played (and, with --verify, ended as recorded), 1 when it ended\n"
-    "differently, 2 when the file is not a replay this version can play (a replay runs only the\n"
-    "set-up commands seed, store, board ... clear, never one that writes a file or steps frames).\n";
+    "With --replay: 0 when it played (and, with --verify, its rules ended as recorded), 1 when\n"
+    "they ended differently, 2 when the file is not a replay this version can play (one played by\n"
+    "other rules, whatever game version recorded it; a replay runs only the set-up commands seed,\n"
+    "store, board ... clear, never one that writes a file or steps frames).\n";
 
 const char* NOTES =
     "\n"
@@ -243,8 +246,8 @@ int SimProgram::PlayReplay(ReplayFile replay, bool verify, std::ostream& out, st
       if (tracing) follower.Frame(engine, player.FrameIndex());
     }
     if (tracing) follower.Finish(player.FrameIndex());
-    std::string summary;
-    std::string hash = ReplayRecorder::StateFingerprint(engine, &summary);
+    std::optional<ReplayEnding::Verdict> verdict;
+    if (verify && !commandFailed) verdict = ReplayEnding::Check(player.File(), engine);
     out << SimDump::Build(context, false).Write() << "\n" << std::flush;
     if (!trace.writeTrace.empty() && !Files::WriteAtomic(trace.writeTrace, follower.Played().Write())) {
       err << "welko-sim: cannot write the trace '" << trace.writeTrace << "'\n";
@@ -253,12 +256,16 @@ int SimProgram::PlayReplay(ReplayFile replay, bool verify, std::ostream& out, st
     if (follower.Failed()) status = SimScript::EXIT_FAILED;
     if (commandFailed) {
       status = SimScript::EXIT_FAILED;
-    } else if (verify && hash != player.File().finalHash) {
-      err << "welko-sim: the replay ended differently from the recording (fingerprint " << hash << ", recorded "
-          << player.File().finalHash << ")\n";
-      for (const std::string& line : ReplayPlayer::Differences(player.File().finalSummary, summary))
-        err << "  " << line << "\n";
+    } else if (verdict && !verdict->rulesAgree) {
+      err << "welko-sim: the replay ended differently from the recording (fingerprint " << verdict->played
+          << ", recorded " << verdict->recorded << ")\n";
+      for (const std::string& line : verdict->differences) err << "  " << line << "\n";
       status = SimScript::EXIT_FAILED;
+    } else if (verdict && !verdict->shownAgrees) {
+      // The rules ended as recorded; what differs is only shown, and fails nothing.
+      err << "welko-sim: the replay ended as recorded, but what it shows differs (shown digest " << verdict->played
+          << ", recorded " << verdict->recorded << ")\n";
+      for (const std::string& line : verdict->differences) err << "  " << line << "\n";
     }
     QuitHarnessEngine(engine);
   }

@@ -1,5 +1,6 @@
-// The live match: a new one starts its score and turn afresh, while the rules' generator and the
-// bags go on from the last, as they do from one match of a run to the next.
+// The live match: a new one starts its score and turn afresh, while the rules' generator, the
+// bags and the actors' numbering go on from the last, as they do from one match of a run to the
+// next.
 #include "foundation/LiveMatch.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ TEST(LiveMatchTest, ANewMatchKeepsTheRunsDrawsAndBags) {
   live.score.won = true;
   live.turn.phase = TurnPhase::EnemyTurn;
   live.turn.enemy.paused = 2;
+  live.nextActorId = 40;
   RulesGenerator expected = live.rng;
 
   LiveMatch::Begin();
@@ -27,6 +29,7 @@ TEST(LiveMatchTest, ANewMatchKeepsTheRunsDrawsAndBags) {
   EXPECT_EQ(Helpers::rng(), expected());
   EXPECT_EQ(next.spellBags.basic, std::vector<PowerType>{PowerType::Jump});
   EXPECT_EQ(next.monsterBags.setupActorsToSpawn.size(), 2u);
+  EXPECT_EQ(next.nextActorId, 40);
   EXPECT_EQ(next.score.score, 0);
   EXPECT_FALSE(next.score.won);
   EXPECT_EQ(next.turn.phase, TurnPhase::None);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "persistence/ReplayFile.h"
+#include "rules/RulesVersion.h"
 
 namespace {
 ReplayFile::Event In(InputEvent e) {
@@ -24,6 +25,7 @@ ReplayFile Sample() {
   using K = InputEvent::Kind;
   ReplayFile r;
   r.gameVersion = WELKO_VERSION;
+  r.rules = rules::VERSION;
   r.recordedAt = "2026-12-25T00:00:00Z";
   r.mode = "Daily";
   r.dailyDate = "2026-12-25";
@@ -61,7 +63,8 @@ ReplayFile Sample() {
   r.frames.push_back(f1);
   for (int i = 0; i < 5; ++i) r.frames.push_back({{}, 1.0 / 60});
   r.frames.push_back({{}, 0.25});
-  r.finalHash = "0123456789abcdef";
+  r.finalRules = "0123456789abcdef";
+  r.finalShown = "fedcba9876543210";
   r.finalSummary = "{\"score\":3, \"info\":\"a b\"}";
   return r;
 }
@@ -119,6 +122,72 @@ TEST(ReplayFileTest, ValuesOutOfRangeAreRefused) {
     EXPECT_FALSE(ReplayFile::Parse(bad, why)) << c.to;
     EXPECT_NE(why.find(c.message), std::string::npos) << c.to << ": " << why;
   }
+}
+
+std::string Signed(std::string body) {
+  body = body.substr(0, body.rfind("check "));
+  return body + "check " + ReplayFile::Fingerprint(body) + "\n";
+}
+std::string Replaced(std::string s, const std::string& from, const std::string& to) {
+  size_t at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return Signed(s);
+}
+
+// A replay plays on any game of the rules it names, whatever version recorded it. Format 1 named
+// no rules: its game version tells them, and it is written back as it was.
+TEST(ReplayFileTest, TheRulesVersionDecidesWhatPlays) {
+  const std::string v2 = Sample().Write();
+  const std::string rulesLine = "\nrules " + std::to_string(rules::VERSION) + "\n";
+  const std::string finalLine = "\nfinal 0123456789abcdef fedcba9876543210\n";
+  ReplayFile old = Sample();
+  old.format = 1;
+  old.gameVersion = "0.1.0";
+  old.finalHash = "00112233aabbccdd";
+  const std::string v1 = old.Write();
+  ASSERT_EQ(v1.find("\nrules "), std::string::npos);
+  ASSERT_NE(v1.find("\nfinal 00112233aabbccdd\n"), std::string::npos);
+  const std::string newer = "\nrules " + std::to_string(rules::VERSION + 1) + "\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    // Refused with this, or read ("").
+    const char* message;
+  } cases[] = {
+      {"this game", v2, ""},
+      {"another game version", Replaced(v2, "game " WELKO_VERSION "\n", "game 7.3.0\n"), ""},
+      {"newer rules", Replaced(v2, rulesLine, newer), "played by newer rules"},
+      {"no rules line", Replaced(v2, rulesLine, "\n"), "no rules version"},
+      {"a bad rules number", Replaced(v2, rulesLine, "\nrules 1x\n"), "bad rules version"},
+      {"one fingerprint in format 2", Replaced(v2, finalLine, "\nfinal 0123456789abcdef\n"), "malformed final"},
+      {"format 1 of 0.1.0", v1, ""},
+      {"format 1 of an unknown version", Replaced(v1, "game 0.1.0\n", "game 0.0.9\n"),
+       "recorded with Welko 0.0.9, whose rules this version does not know"},
+      {"format 1 naming its rules", Replaced(v1, "game 0.1.0\n", "game 0.1.0\nrules 1\n"), "no recording time"},
+      {"two fingerprints in format 1", Replaced(v1, "\nfinal 00112233aabbccdd\n", finalLine), "malformed final"},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    auto r = ReplayFile::Parse(c.text, why);
+    if (*c.message) {
+      EXPECT_FALSE(r) << c.name;
+      EXPECT_NE(why.find(c.message), std::string::npos) << c.name << ": " << why;
+      continue;
+    }
+    ASSERT_TRUE(r) << c.name << ": " << why;
+    EXPECT_EQ(r->rules, rules::VERSION) << c.name;
+    EXPECT_EQ(r->Write(), c.text) << c.name;
+  }
+  std::string why;
+  auto read = ReplayFile::Parse(v1, why);
+  ASSERT_TRUE(read) << why;
+  EXPECT_EQ(read->format, 1);
+  EXPECT_EQ(read->finalHash, "00112233aabbccdd");
+  read = ReplayFile::Parse(v2, why);
+  ASSERT_TRUE(read) << why;
+  EXPECT_EQ(read->finalRules, "0123456789abcdef");
+  EXPECT_EQ(read->finalShown, "fedcba9876543210");
 }
 
 // CR LF line ends read as the LF they were written as, the check line included; a CR anywhere

@@ -229,6 +229,36 @@ TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
   EXPECT_GT(board->GetCell({0, 0})->SpawnActor(ActorType::Rat, false, -1)->actorId, highest);
 }
 
+TEST_F(WorldManagerTest, WaterAndAnActorOnTheLastGridPointRoundTrip) {
+  // The last piece of the string is the one with no "," after it.
+  world->BuildNewWorld();
+  const size_t last = board->GetGridPoints().size() - 1;
+  ASSERT_EQ(board->GetGridPoints()[last], (HexPoint{13, 25}));
+  board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
+  CellAt(last)->SetTerrainType(TerrainType::Water);
+  Actor* squid = CellAt(last)->SpawnActor(ActorType::WaterSquid, false, -1);
+  squid->isReady = true;
+  const int squidId = squid->actorId;
+  std::vector<CellRow> before = Snapshot();
+  world->SaveCellsToWorldCells();
+  const std::string saved = world->Serialize();
+  EXPECT_EQ(saved.substr(saved.rfind(',')), "," + std::to_string(squidId) + ":20:1_2_");
+
+  // A board of floor only in between, so that nothing of the last cell is left over.
+  world->BuildNewWorld();
+  ASSERT_TRUE(world->Deserialize(saved));
+  world->LoadWorldCellsToCells(nobody);
+  Frames(1);
+  EXPECT_EQ(CellAt(last)->terrainType, TerrainType::Water);
+  ASSERT_EQ(CellAt(last)->GetActors().size(), 1u);
+  EXPECT_EQ(CellAt(last)->GetFirstActor()->type, ActorType::WaterSquid);
+  EXPECT_EQ(CellAt(last)->GetFirstActor()->actorId, squidId);
+  EXPECT_EQ(Snapshot(), before);
+  world->SaveCellsToWorldCells();
+  EXPECT_EQ(world->Serialize(), saved);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(WorldManagerTest, LoadHandsTheNewHeroToWhoeverHoldsTheHero) {
   Ref<Actor> oldHero = FillBoard();
   const int heroId = oldHero->actorId;

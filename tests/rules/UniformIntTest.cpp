@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <utility>
@@ -38,6 +39,22 @@ TEST(UniformInt, DrawsWhatLibstdcxxDraws) {
     std::mt19937 a(seed), b(seed);
     for (int n = 1; n <= 40; ++n) ASSERT_EQ(UniformInt(a, 0, n - 1), std::uniform_int_distribution<int>(0, n - 1)(b));
     ASSERT_EQ(a, b);
+  }
+}
+
+// The shuffle against std::shuffle: every order and every draw the same, for lists of every
+// small length (odd and even) from many seeds.
+TEST(UniformInt, ShuffleShufflesAsLibstdcxxDoes) {
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    std::mt19937 ours(seed), theirs(seed);
+    for (int n = 0; n <= 41; ++n) {
+      std::vector<int> a(static_cast<size_t>(n)), b(static_cast<size_t>(n));
+      for (int k = 0; k < n; ++k) a[size_t(k)] = b[size_t(k)] = k;
+      Shuffle(a, ours);
+      std::shuffle(b.begin(), b.end(), theirs);
+      ASSERT_EQ(a, b) << "seed " << seed << ", " << n << " items";
+      ASSERT_EQ(ours, theirs);
+    }
   }
 }
 #endif

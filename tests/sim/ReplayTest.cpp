@@ -27,6 +27,8 @@
 #include "core/Game.h"
 #include "actors/Actor.h"
 #include "persistence/ReplayFile.h"
+#include "rules/RulesVersion.h"
+#include "sim/DigestTrace.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Session.h"
@@ -126,6 +128,8 @@ TEST_P(BotReplayTest, ReplayEndsInTheRecordedState) {
   ASSERT_EQ(rec.status, 0) << rec.err;
   SimRun play = Sim({"--replay", replay, "--verify"});
   ASSERT_EQ(play.status, 0) << play.err;
+  // What is shown came back too.
+  EXPECT_EQ(play.err, "");
   // The replay prints the dump without cells: compare it with the recording's, cells dropped.
   SimJson recorded = RulesPart(LastLine(rec.out));
   SimJson played = RulesPart(LastLine(play.out));
@@ -322,13 +326,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"truncated_to_the_check", [](const std::string& g) { return g.substr(0, g.rfind("check ") + 8); },
                 "cut short"},
         BadFile{"corrupted", [](const std::string& g) { return Replace(g, "rank ", "rank 1"); }, "damaged"},
-        BadFile{"future_format", [](const std::string& g) { return Replace(g, "welko-replay 1", "welko-replay 2"); },
+        BadFile{"future_format", [](const std::string& g) { return Replace(g, "welko-replay 2", "welko-replay 3"); },
                 "newer version"},
-        BadFile{"older_format", [](const std::string& g) { return Replace(g, "welko-replay 1", "welko-replay 0"); },
+        BadFile{"older_format", [](const std::string& g) { return Replace(g, "welko-replay 2", "welko-replay 0"); },
                 "not a replay file"},
-        BadFile{"other_game_version",
-                [](const std::string& g) { return ReSign(Replace(g, "game " WELKO_VERSION, "game 0.0.9")); },
-                "recorded with Welko 0.0.9"},
+        // Rules this version does not know, whatever the game version.
+        BadFile{"newer_rules",
+                [](const std::string& g) {
+                  return ReSign(Replace(g, "\nrules " + std::to_string(rules::VERSION) + "\n",
+                                        "\nrules " + std::to_string(rules::VERSION + 1) + "\n"));
+                },
+                "it was played by newer rules"},
         BadFile{"negative_step", [](const std::string& g) { return ReSign(Replace(g, "\nf 0.0", "\nf -0.0")); },
                 "bad time step"},
         BadFile{"unknown_key", [](const std::string& g) { return ReSign(Replace(g, "\nf ", "\ne key Banana 1\nf ")); },
@@ -362,6 +370,111 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"over_ten_hours_of_short_frames", [](const std::string& g) { return WithFrames(g, 1800001, "0.02"); },
                 "more than 10 hours of game time"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A kept replay outlives a release: one recorded by another version of the game under the same
+// rules plays and verifies, and the rules' digest it ends on is the one its trace ends on.
+TEST(ReplayTest, AnotherGameVersionOfTheSameRulesVerifies) {
+  TempDir dir;
+  std::string replay = dir / "m.replay";
+  ASSERT_EQ(Sim({"--seed", "5", WriteScript(dir, "m.welko", "store int currentRank 8\nscene game\nbot 12\nrecord " + replay + "\n")})
+                .status,
+            0);
+  const std::string other = dir / "other.replay";
+  std::ofstream(other, std::ios::binary) << ReSign(Replace(ReadText(replay), "\ngame " WELKO_VERSION "\n", "\ngame 9.4.2\n"));
+  SimRun play = Sim({"--replay", other, "--verify", "--write-trace", dir / "m.trace"});
+  EXPECT_EQ(play.status, 0) << play.err;
+  EXPECT_EQ(play.err, "");
+  std::string why;
+  auto file = ReplayFile::Read(other, why);
+  ASSERT_TRUE(file) << why;
+  EXPECT_EQ(file->gameVersion, "9.4.2");
+  auto trace = DigestTrace::Parse(ReadText(dir / "m.trace"), why);
+  ASSERT_TRUE(trace && !trace->Lines().empty()) << why;
+  EXPECT_EQ(ReplayFile::Hex(trace->Lines().back().hash), file->finalRules);
+}
+
+// A difference in what is only shown (an info line a later version words otherwise) is told and
+// fails nothing; a difference in what the rules decide (the score) fails --verify.
+TEST(ReplayTest, OnlyARulesDifferenceFailsVerify) {
+  TempDir dir;
+  std::string replay = dir / "m.replay";
+  ASSERT_EQ(Sim({"--seed", "2", WriteScript(dir, "m.welko", "store int currentRank 4\nscene game\nbot 6\nrecord " + replay + "\n")})
+                .status,
+            0);
+  std::string why;
+  const auto recorded = ReplayFile::Read(replay, why);
+  ASSERT_TRUE(recorded) << why;
+  auto summary = SimJson::Parse(recorded->finalSummary);
+  ASSERT_TRUE(summary && summary->Find("info") && summary->Find("info")->IsString()) << recorded->finalSummary;
+  const std::string score = summary->Find("score")->Write();
+  // Another digest in 16 hex digits.
+  auto other = [](std::string h) {
+    h[0] = h[0] == '0' ? '1' : '0';
+    return h;
+  };
+  struct Case {
+    const char* name;
+    bool info, points;
+    int status;
+    std::vector<std::string> says;
+  } cases[] = {
+      {"shown", true, false, 0, {"ended as recorded, but what it shows differs", "\n  info: recorded \"Older words\", played \""}},
+      {"rules", false, true, 1, {"ended differently", "\n  score: recorded 999, played " + score + "\n"}},
+      {"both", true, true, 1, {"ended differently", "\n  score: recorded 999, played " + score + "\n"}},
+  };
+  for (const Case& c : cases) {
+    ReplayFile f = *recorded;
+    SimJson s = *summary;
+    if (c.info) {
+      s.Set("info", "Older words");
+      f.finalShown = other(f.finalShown);
+    }
+    if (c.points) {
+      s.Set("score", 999);
+      f.finalRules = other(f.finalRules);
+    }
+    f.finalSummary = s.Write();
+    const std::string path = dir / (std::string(c.name) + ".replay");
+    ASSERT_TRUE(f.WriteTo(path));
+    SimRun play = Sim({"--replay", path, "--verify"});
+    EXPECT_EQ(play.status, c.status) << c.name << ": " << play.err;
+    for (const std::string& line : c.says) EXPECT_NE(play.err.find(line), std::string::npos) << c.name << ": " << play.err;
+    // The rules are told first, and alone.
+    if (c.points) {
+      EXPECT_EQ(play.err.find("info:"), std::string::npos) << play.err;
+    }
+    // Without --verify nothing is compared.
+    EXPECT_EQ(Sim({"--replay", path}).err, "") << c.name;
+  }
+}
+
+// The golden replays are of format 1, which kept one fingerprint of the whole state: their game
+// version still tells their rules, and that fingerprint still holds them to every detail.
+TEST(ReplayTest, Format1ReplaysAreHeldToTheirOneFingerprint) {
+  const std::string golden = ReadText(std::string(WELKO_GOLDEN_REPLAYS) + "/bronze.replay");
+  ASSERT_EQ(golden.rfind("welko-replay 1\ngame 0.1.0\n", 0), 0u);
+  const size_t at = golden.find("\nfinal ") + 7;
+  std::string changed = golden;
+  changed[at] = changed[at] == '0' ? '1' : '0';
+  struct Case {
+    const char* name;
+    std::string text;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"unknown_version", ReSign(Replace(golden, "\ngame 0.1.0\n", "\ngame 0.0.9\n")), SimScript::EXIT_USAGE,
+       "recorded with Welko 0.0.9, whose rules this version does not know"},
+      {"other_ending", ReSign(changed), SimScript::EXIT_FAILED, "ended differently"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    const std::string path = dir / (std::string(c.name) + ".replay");
+    std::ofstream(path, std::ios::binary) << c.text;
+    SimRun play = Sim({"--replay", path, "--verify"});
+    EXPECT_EQ(play.status, c.status) << c.name << ": " << play.err;
+    EXPECT_NE(play.err.find(c.says), std::string::npos) << c.name << ": " << play.err;
+  }
+}
 
 // What is not a regular file is refused at once, as a replay and as a script: a pipe would block
 // the read forever, a device fill the memory; a file over the limit is refused unread.
@@ -609,6 +722,7 @@ TEST(ReplayWindowTest, WindowMatchVerifiesHeadless) {
   session.reset();
   SimRun play = Sim({"--replay", replay, "--verify"});
   EXPECT_EQ(play.status, 0) << play.err;
+  EXPECT_EQ(play.err, "");
 }
 #endif
 }  // namespace

@@ -72,8 +72,14 @@ void Painter::DrawImage(const Image& image, double x, double y, double scale) {
 }
 
 bool Painter::WritePng(const std::string& path) const {
+#if CAIRO_HAS_PNG_FUNCTIONS
   cairo_surface_flush(mSurface);
   return cairo_surface_write_to_png(mSurface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+#else
+  // A cairo built without PNG (the WebAssembly build) writes no pictures.
+  (void)path;
+  return false;
+#endif
 }
 
 void Painter::HexPath(double cx, double cy, double w, double h) {
