@@ -60,7 +60,7 @@ std::vector<std::string> ContentManifest::Sprites() {
       "ui_white", "hud_defaultbutton", "hud_defaultbutton_depressed", "hud_okbutton", "hud_okbutton_depressed",
       "hud_backbutton", "hud_backbutton_depressed", "hud_playbutton", "hud_playbutton_depressed", "question", "effect_endflash", "title_victory", "title_defeat", "pip_barrier",
       "pip_barrier_empty", "hud_cancel", "hud_cancel_small", "hud_overlay_gale", "hud_overlay_rotisserie_l",
-      "hud_overlay_rotisserie_r",
+      "hud_overlay_rotisserie_r", "hex_target", "hex_target_strong", "hex_target_chosen",
       // The menu.
       "logo"};
   for (int points = 0; points <= 6; ++points) s.push_back(TerrainDef::GetScoreTile(points));

@@ -70,6 +70,22 @@ class FollowAlpha : public Component {
 // The confetti falls in units of its container: 35 across, gone 40 below the top.
 constexpr float CONFETTI_SPAN = 2 * Confetti::HALF_SPREAD;
 
+// The confetti container spans the screen's top edge, whatever the screen it is on is fitted to.
+class ConfettiSpan : public Component {
+ public:
+  void Start() override { LateUpdate(); }
+  // Touches only its own transform; never holds the fast-forward up.
+  int64_t QuietFrames(float, float) const override { return QUIET_BUT_STEP; }
+  void LateUpdate() override {
+    Transform& t = transform();
+    const Vec3 parent = t.parent() ? t.parent()->lossyScale() : Vec3{1, 1, 1};
+    const float px = parent.x != 0 ? parent.x : 1, py = parent.y != 0 ? parent.y : 1;
+    const float scale = 2 * InterfaceScale::HalfWidth() / CONFETTI_SPAN / px;
+    t.localPosition = {0, (InterfaceScale::HalfHeight() + 20) / py, 0};
+    t.localScale = {scale, scale * px / py, 1};
+  }
+};
+
 // The backdrop also keeps the HUD's buttons out of reach while the screen shows.
 Object* Backdrop(Object* screen) {
   return MenuScene::MakeBlocker("Fade", screen, Color{1, 1, 1, 0}, EndScreens::END_ORDER);
@@ -117,9 +133,8 @@ VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen, Replay
   auto* v = s->AddComponent<VictoryScreen>();
   v->fadeSprite = Backdrop(s)->GetComponent<SpriteRenderer>();
   // The confetti container spans the top edge; its units are scaled to the screen's width.
-  Object* confetti = MenuScene::Make("Confetti", s, {0, InterfaceScale::HalfHeight() + 20, 0});
-  float scale = 2 * InterfaceScale::HalfWidth() / CONFETTI_SPAN;
-  confetti->transform.localScale = {scale, scale, 1};
+  Object* confetti = MenuScene::Make("Confetti", s);
+  confetti->AddComponent<ConfettiSpan>()->LateUpdate();
   v->confettiContainer = confetti;
   // Over the white backdrop: a warm sky and a glow behind the title, coming in with it.
   Object* sky = MenuScene::MakeBlocker("Sky", s, Color{1.f, 0.9f, 0.62f, 0}, EndScreens::END_ORDER + 1);

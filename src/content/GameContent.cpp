@@ -6,7 +6,9 @@
 #include "content/MenuScene.h"
 #include "content/SceneSetup.h"
 #include "content/templates/EffectTemplates.h"
+#include "foundation/ColorBlindSafe.h"
 #include "persistence/ErrorHandler.h"
+#include "persistence/SaveManager.h"
 #include "platform/Engine.h"
 
 #if __has_include("content/art/ArtLibrary.h")
@@ -46,8 +48,23 @@ void GameContent::RegisterScenes(ReplayShelf& shelf) {
     SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
     SceneSetup::MakeInterfaceCamera();
     ErrorHandler::CreateInScene();
+    LoadMarkColors();
     MenuScene::Build();
   });
   // Cameras, error label, board, the match controller and its managers, and the HUD.
-  Engine::RegisterScene("game", [&shelf] { MatchHud::BuildScene(shelf); });
+  Engine::RegisterScene("game", [&shelf] {
+    LoadMarkColors();
+    MatchHud::BuildScene(shelf);
+  });
+}
+
+void GameContent::LoadMarkColors() {
+  ColorBlindSafe::On() = SaveManager::GetBool(ColorBlindSafe::KEY, false);
+  RepaintMarks();
+}
+
+void GameContent::RepaintMarks() {
+#ifdef WELKO_HAVE_ART
+  ArtLibrary::RepaintMarks();
+#endif
 }

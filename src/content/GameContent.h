@@ -10,4 +10,8 @@ class GameContent {
   static void RegisterAll(ReplayShelf& shelf);
   static void RegisterScenes(ReplayShelf& shelf);
   static void RegisterTemplates();
+  // Reads the stored colour-blind choice and repaints the marks already painted in its colours.
+  // Every scene starts with it; the settings call it again when the choice changes.
+  static void LoadMarkColors();
+  static void RepaintMarks();
 };

@@ -106,7 +106,8 @@ std::vector<HelpPage> MoreHelpPages() {
        "Push the left stick or the D-pad towards a tile next to Prince Welko to light it; A walks there or bumps, "
        "B lets go. The D-pad's Left and Right go sideways, with Up or Down to that diagonal; Up or Down alone keep "
        "to the side you last chose. X, Y, LB, RB and a trigger choose spells 1 to 5; the stick then steps between "
-       "the highlighted tiles, A casts and B cancels. Start opens the options, Back turns help mode on and off, and "
+       "the highlighted tiles, A casts and B cancels. Start opens the options, Back turns help mode on and off (the "
+       "stick then walks a cursor, and A explains what is under it), and "
        "in menus the D-pad moves between buttons and A presses.",
        {"welko", "hud_skillicon_Dash_on", "rat"}},
   };

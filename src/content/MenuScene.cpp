@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/GameContent.h"
 #include "content/InterfaceTemplates.h"
 #include "core/Game.h"
 #include "core/KeyBindings.h"
@@ -220,9 +221,10 @@ void BuildStatsScreen(Object* root, MainMenu& menu) {
 }
 
 void BuildSettingsScreen(Object* root, MainMenu& menu) {
-  // The rows from the top: the two volumes, the switches, the interface scale, the rank and the
-  // desktop's resolution.
-  constexpr float SOUND_Y = 148, MUSIC_Y = 92, TOGGLES_Y = 36, SCALE_Y = -22, RANK_Y = -88, RESOLUTION_Y = -168;
+  // The rows from the top: the two volumes, two rows of switches with the controls button beside
+  // them, the interface scale, the rank and the desktop's resolution.
+  constexpr float SOUND_Y = 148, MUSIC_Y = 92, TOGGLES_Y = 40, MARKS_Y = -4, SCALE_Y = -56, RANK_Y = -116,
+                  RESOLUTION_Y = -184;
   Object* s = MenuScene::Make("SettingsScreen", root);
   MenuScene::AddPanel(s, SCREEN_SIZE, PANEL, MenuScene::MENU_ORDER);
   Title(s, "Settings");
@@ -261,10 +263,13 @@ void BuildSettingsScreen(Object* root, MainMenu& menu) {
   settings->muteMusicLabel = muteLabel(muteMusic);
   settings->quickPlayToggle = MakeToggle("SettingsQuickPlay", s, {left + 18, TOGGLES_Y, 0}, "Quick Play", order);
   settings->reducedMotionToggle = MakeToggle("SettingsReducedMotion", s, {-100, TOGGLES_Y, 0}, "Reduced Motion", order);
+  settings->colorBlindSafeToggle =
+      MakeToggle("SettingsColorBlindSafe", s, {left + 18, MARKS_Y, 0}, "Colour-blind safe", order);
+  settings->onMarksChanged = [] { GameContent::RepaintMarks(); };
   // The keys of the match, on the desktop.
   if (!SaveManager::IsMobileBuild()) {
     Ref<MainMenu> menuRef(&menu);
-    MenuScene::MakeButton("SettingsControls", s, {270, TOGGLES_Y, 0}, "hud_defaultbutton", "Controls", {200, 56},
+    MenuScene::MakeButton("SettingsControls", s, {270, (TOGGLES_Y + MARKS_Y) / 2, 0}, "hud_defaultbutton", "Controls", {200, 56},
                           [menuRef] {
                             if (menuRef) menuRef->ShowControlsScreen();
                           },

@@ -84,7 +84,7 @@ constexpr const char* HELP_LINE_MOVE_KEYS =
     "keypad\u00A07\u00A09\u00A04\u00A06\u00A01\u00A03 or U\u00A0I\u00A0H\u00A0K\u00A0N\u00A0M";
 constexpr const char* HELP_LINE_TOUCH = "Help mode: tap anything to learn about it; tap ? again to leave.";
 constexpr const char* HELP_LINE_CONTROLLER =
-    "Help mode: push the stick towards anything beside Prince Welko and press A to learn about it; Back to leave.";
+    "Help mode: move to anything with the stick or D-pad and press A to learn about it; Back to leave.";
 
 // What help mode says of the tiles that kill.
 constexpr const char* VORTEX_HELP = "A monster that ends up in a vortex is gone, and the kill scores.";

@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/MatchDeps.h"
+#include "foundation/MarkPalette.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
 
@@ -26,8 +27,9 @@ bool LeansLeft(Direction d) {
   return d == Direction::Left || d == Direction::UpLeft || d == Direction::DownLeft;
 }
 
-// The chosen target's mark: warmer and brighter than the spell's own highlight, under what stands there.
-constexpr Color TARGET_SHEEN{1, 0.92f, 0.45f, 0.7f};
+// The chosen target's mark, over the spell's own and under what stands there: bold corners in a
+// warm colour of the player's set of marks.
+constexpr const char* CHOSEN_TARGET_SPRITE = "hex_target_chosen";
 constexpr int TARGET_MARK_ABOVE_TERRAIN = 2;
 
 Cell* HeroCell(const InputManager& turns) {
@@ -99,7 +101,11 @@ int PadControl::StepIndex(HexPoint from, const std::vector<HexPoint>& candidates
   return best;
 }
 
-Cell* PadControl::Target() const { return target_.Get(); }
+Cell* PadControl::Target() const { return lastState_ == InputState::UsingPower ? target_.Get() : nullptr; }
+
+Cell* PadControl::ChosenCell() const {
+  return lastState_ == InputState::Help ? target_.Get() : chosen_ != Direction::None ? chosenCell_.Get() : nullptr;
+}
 
 void PadControl::DropMarks() {
   if (Board* board = Board::GetPrivateInstance()) {
@@ -141,7 +147,8 @@ void PadControl::MarkTarget(InputManager& turns, Cell* cell) {
   CellVisual* mark = board->CreateCellVisual(cell, Color{0, 0, 0, 0}, "", false, 1);
   if (!mark) return;
   if (SpriteRenderer* s = mark->sprite.Get()) {
-    s->color = TARGET_SHEEN;
+    s->SetSprite(CHOSEN_TARGET_SPRITE);
+    s->color = MarkPalette::Current().chosenTarget;
     s->sortingOrder = cell->TerrainSortingOrder() + TARGET_MARK_ABOVE_TERRAIN;
   }
   targetMark_ = mark;
@@ -226,7 +233,28 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
     return;
   }
 
-  if (state == InputState::Playing || state == InputState::Help) {
+  if (state == InputState::Help) {
+    // Help mode's cursor walks the whole island, a tile a push, starting beside the hero; A
+    // explains what is under it and it stays for the next look.
+    if (step != Direction::None) {
+      Board* board = Board::GetPrivateInstance();
+      Cell* from = target_.Get() ? target_.Get() : HeroCell(turns);
+      Cell* next = board && from ? board->GetCell(from->point + HexPoint::Step(step)) : nullptr;
+      if (next) {
+        chosen_ = step;
+        target_ = next;
+        MarkTarget(turns, next);
+      }
+    }
+    Cell* cursor = target_.Get();
+    if (down(ControllerButton::South) && cursor) {
+      in.UseControllerButtonDown(ControllerButton::South);
+      turns.HandleCellClicked(cursor);
+    } else if (down(ControllerButton::East) && cursor) {
+      in.UseControllerButtonDown(ControllerButton::East);
+      DropMarks();
+    }
+  } else if (state == InputState::Playing) {
     if (step != Direction::None) Choose(turns, step);
     Board* board = Board::GetPrivateInstance();
     Cell* chosen = chosenCell_.Get();

@@ -3,7 +3,8 @@
 // neighbours, lit as a pointer press lights it, and A acts on it as a click there would; B lets
 // the choice go, or puts an aimed spell down. X, Y, LB and RB aim the spells of the first four
 // slots and either trigger the rune's; while a spell is aimed the stick or D-pad steps between
-// its lit targets and A casts on the chosen one. Start opens the options, Back toggles help mode.
+// its lit targets and A casts on the chosen one. Start opens the options, Back toggles help mode,
+// where the stick walks a cursor over the island and A explains what is under it.
 // Everything it does goes through the turn controller's own paths, so a replay of the pad's
 // presses plays back as the keys' do.
 #include <vector>
@@ -41,8 +42,8 @@ class PadControl {
   void Update(InputManager& turns, MatchDeps& deps);
   // The tile chosen while a spell is aimed (none otherwise).
   Cell* Target() const;
-  // The neighbour chosen in the hero's turn (None when none).
-  Direction Chosen() const { return chosen_; }
+  // The neighbour chosen in the hero's turn, or help mode's cursor (none when none).
+  Cell* ChosenCell() const;
   // Takes down the pad's own marks (a spell about to show its targets must not find them).
   void DropMarks();
 

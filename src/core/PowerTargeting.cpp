@@ -15,15 +15,16 @@
 #include "core/PowerManager.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
+#include "foundation/MarkPalette.h"
 #include "foundation/MonoExtensions.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 
 namespace {
-// Target tiles are drawn as a light sheen over the terrain, under whatever stands there.
-constexpr Color TARGET_SHEEN{1, 1, 1, 0.35f};
-constexpr Color STRONG_SHEEN{1, 1, 1, 0.55f};
+// Target tiles are marked over the terrain, under whatever stands there: a hatched hex, or for
+// a final landing a hex with a second ring, in the player's set of mark colours.
+enum class Mark { Target, Strong };
 constexpr float FLOE_PREVIEW_ALPHA = 0.6f;
 constexpr Color ABOMINATION_TINT{0.35f, 0.55f, 1, 0.6f};
 constexpr Vec3 ROTISSERIE_LEFT_OFFSET{1.5f, 1, 0};
@@ -58,19 +59,22 @@ bool IsTarget(const Cell* c) {
 HexPoint NextDir(HexPoint d) { return Helpers::GetNextElement(HexPoint::MainSteps(), d); }
 HexPoint PrevDir(HexPoint d) { return Helpers::GetPrevElement(HexPoint::MainSteps(), d); }
 
-void Sheen(CellVisual* v, Cell* c, Color color) {
+void Sheen(CellVisual* v, Cell* c, Mark mark, float alpha = 1) {
   if (SpriteRenderer* s = v ? v->sprite.Get() : nullptr) {
-    s->color = color;
+    const MarkPalette& marks = MarkPalette::Current();
+    const Color color = mark == Mark::Strong ? marks.strongTarget : marks.target;
+    s->SetSprite(mark == Mark::Strong ? PowerTargeting::STRONG_TARGET_SPRITE : PowerTargeting::TARGET_SPRITE);
+    s->color = color.WithAlpha(color.a * alpha);
     s->sortingOrder = c->TerrainSortingOrder() + 1;
   }
 }
 
 // A clickable target without a picture of its own.
-CellVisual* Highlight(Cell* c, Color color = TARGET_SHEEN) {
+CellVisual* Highlight(Cell* c, Mark mark = Mark::Target) {
   Board* b = TheBoard();
   if (!b || !c || b->GetCellVisual(c)) return nullptr;
   CellVisual* v = b->CreateCellVisual(c, Color::White(), "", true, 1);
-  Sheen(v, c, color);
+  Sheen(v, c, mark);
   return v;
 }
 
@@ -336,11 +340,11 @@ void PowerTargeting::ShowDashDirections(Cell* start) {
       // Drawn only: the arrow's tile is the target already.
       Board* board = TheBoard();
       if (CellVisual* v = board ? board->CreateCellVisual(a, Color::White(), "", false, 1) : nullptr) {
-        Sheen(v, a, STRONG_SHEEN);
+        Sheen(v, a, Mark::Strong);
         if (arrow) v->object()->transform.SetParent(&arrow->object()->transform, true);
       }
     } else {
-      Highlight(target, STRONG_SHEEN);
+      Highlight(target, Mark::Strong);
     }
   }
 }
@@ -542,7 +546,7 @@ void PowerTargeting::ShowFloePattern(Cell* target) {
     if (!c || in->mouseButtonDownVisuals.count(c)) continue;
     CellVisual* v = board->CreateCellVisual(c, Color::White(), "", false, 1);
     if (!v) continue;
-    Sheen(v, c, c == target ? STRONG_SHEEN : STRONG_SHEEN.WithAlpha(STRONG_SHEEN.a * FLOE_PREVIEW_ALPHA));
+    Sheen(v, c, Mark::Strong, c == target ? 1 : FLOE_PREVIEW_ALPHA);
     in->mouseButtonDownVisuals[c] = v;
   }
 }

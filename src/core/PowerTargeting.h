@@ -17,6 +17,9 @@ class PowerTargeting {
   // Frozen and smokey-flavour statuses that spells give last one turn.
   static constexpr int SPELL_STATUS_TURNS = 1;
   static constexpr int MARKER_ORDER = 400;
+  // The marks of a target tile and of a final landing.
+  static constexpr const char* TARGET_SPRITE = "hex_target";
+  static constexpr const char* STRONG_TARGET_SPRITE = "hex_target_strong";
   static constexpr int ABOMINATION_TICKS = 6;
   static constexpr float ABOMINATION_SCALE = 8;
 

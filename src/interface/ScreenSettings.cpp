@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Game.h"
+#include "foundation/ColorBlindSafe.h"
 #include "foundation/MonoExtensions.h"
 #include "foundation/InterfaceScale.h"
 #include "foundation/ReducedMotion.h"
@@ -30,6 +31,8 @@ void ScreenSettings::Awake() {
   if (ScreenToggle* t = quickPlayToggle.Get()) t->SetIsOnWithoutNotify(Game::QuickPlay());
   ReducedMotion::On() = SaveManager::GetBool(ReducedMotion::KEY, false);
   if (ScreenToggle* t = reducedMotionToggle.Get()) t->SetIsOnWithoutNotify(ReducedMotion::On());
+  ColorBlindSafe::On() = SaveManager::GetBool(ColorBlindSafe::KEY, false);
+  if (ScreenToggle* t = colorBlindSafeToggle.Get()) t->SetIsOnWithoutNotify(ColorBlindSafe::On());
   InterfaceScale::SetPercent(SaveManager::GetInt(InterfaceScale::KEY, InterfaceScale::DEFAULT_PERCENT));
   ShowInterfaceScale();
   // A touch device has no resolution to choose.
@@ -62,6 +65,8 @@ void ScreenSettings::Bind() {
     t->AddListener(when([](ScreenSettings& me, ScreenToggle& toggle) { me.HandleQuickPlayToggled(toggle.isOn()); }));
   if (ScreenToggle* t = reducedMotionToggle.Get())
     t->AddListener(when([](ScreenSettings&, ScreenToggle& toggle) { HandleReducedMotionToggled(toggle.isOn()); }));
+  if (ScreenToggle* t = colorBlindSafeToggle.Get())
+    t->AddListener(when([](ScreenSettings& me, ScreenToggle& toggle) { me.HandleColorBlindSafeToggled(toggle.isOn()); }));
 }
 
 void ScreenSettings::OnEnable() {
@@ -153,6 +158,12 @@ void ScreenSettings::HandleQuickPlayToggled(bool on) {
 void ScreenSettings::HandleReducedMotionToggled(bool on) {
   ReducedMotion::On() = on;
   SaveManager::SetBool(ReducedMotion::KEY, on);
+}
+
+void ScreenSettings::HandleColorBlindSafeToggled(bool on) {
+  ColorBlindSafe::On() = on;
+  SaveManager::SetBool(ColorBlindSafe::KEY, on);
+  if (onMarksChanged) onMarksChanged();
 }
 
 void ScreenSettings::HandleInterfaceScaleChosen(int percent) {

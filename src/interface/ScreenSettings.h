@@ -1,6 +1,8 @@
 #pragma once
 // The settings screen: the effect and music volumes, mute buttons, quick play, setting the rank
-// by hand, and on the desktop the choice of screen resolution and full screen.
+// by hand, reduced motion, colour-blind safe marks, and on the desktop the choice of screen
+// resolution and full screen.
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,11 @@ class ScreenSettings : public MainMenuScreen {
   Ref<ScreenToggle> quickPlayToggle;
   // Reduced motion cuts the camera's slides, flattens the bounces and drops the confetti.
   Ref<ScreenToggle> reducedMotionToggle;
+  // Colour-blind safe marks: spell targets and score tiles in colours that stay apart under the
+  // common forms of colour blindness.
+  Ref<ScreenToggle> colorBlindSafeToggle;
+  // Called after the colour-blind choice changes, so the marks already painted take it.
+  std::function<void()> onMarksChanged;
   // The interface scale's choices (100, 125, 150 %), each a button with a mark that shows while
   // it is the one chosen.
   struct ScaleChoice {
@@ -62,6 +69,7 @@ class ScreenSettings : public MainMenuScreen {
   void HandleSetRankButtonClicked();
   void HandleQuickPlayToggled(bool on);
   static void HandleReducedMotionToggled(bool on);
+  void HandleColorBlindSafeToggled(bool on);
   void HandleInterfaceScaleChosen(int percent);
   void ShowInterfaceScale();
   void HandleSoundSliderMoved(float position);

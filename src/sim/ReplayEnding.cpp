@@ -22,7 +22,7 @@ constexpr const char* RULES_KEYS[] = {"mode",     "inputState", "score",   "scor
                                       "actors",   "powers",     "targets", "enemyTurn"};
 
 // The harness dump less what the backends played, logged or missed, the window, what the
-// controller has chosen but not acted on, and the interface's scale.
+// controller has chosen but not acted on, the interface's scale and the marks' colours.
 SimJson Dump(Engine& engine, bool withCells) {
   std::ostream none(nullptr);
   SimContext context(engine, nullptr, none, none);
@@ -30,7 +30,13 @@ SimJson Dump(Engine& engine, bool withCells) {
   for (const char* key : {"sounds", "log", "missingContent", "quit", "fullscreen", "nextWindow", "volumes", "pad",
                           "interfaceScale"})
     if (dump.Find(key)) dump.Set(key, SimJson());
-  return dump;
+  // The marks' key is there only with the colour-blind choice on: it is left out altogether, so
+  // that an ending reads the same under either choice.
+  if (!dump.Find("marks")) return dump;
+  SimJson kept = SimJson::Object();
+  for (const auto& [key, value] : dump.Members())
+    if (key != "marks") kept.Set(key, value);
+  return kept;
 }
 
 // The sprite a cell's terrain shows, as the dump's cells name it: the floe over ice, otherwise

@@ -47,12 +47,7 @@ SimJson PadJson(const SimContext& ctx) {
   SimJson j = SimJson::Object();
   j.Set("inUse", ctx.engine().input().controllerInUse());
   InputManager* turns = ctx.SceneName() == "game" ? InputManager::GetPrivateInstance() : nullptr;
-  Cell* chosen = nullptr;
-  if (turns && turns->pad.Chosen() != Direction::None)
-    if (Actor* hero = turns->welkoRef.Get())
-      if (Cell* heroCell = hero->cell.Get())
-        for (Cell* c : heroCell->GetAdjacent())
-          if (c->point == heroCell->point + HexPoint::Step(turns->pad.Chosen())) chosen = c;
+  Cell* chosen = turns ? turns->pad.ChosenCell() : nullptr;
   j.Set("chosen", PointJson(chosen));
   j.Set("target", PointJson(turns ? turns->pad.Target() : nullptr));
   // The focused control: a popup button by its label, anything else by its object's name.

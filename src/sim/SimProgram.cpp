@@ -80,7 +80,11 @@ const char* NOTES =
     "The dump's \"pad\", there once a game controller has been used, is {\"inUse\": whether it was\n"
     "the last thing used, \"chosen\": the hero's neighbour it chose [x,y], \"target\": the aimed\n"
     "spell's target it chose [x,y], \"focus\": the focused control, a popup button by its label or\n"
-    "another by its object's name}; `pad` takes a button's label (A, LB, Up) or its place (South).\n";
+    "another by its object's name}; `pad` takes a button's label (A, LB, Up) or its place (South).\n"
+    "The dump's \"marks\", there with the colour-blind-safe choice on or on the settings screen, is\n"
+    "{\"colorBlindSafe\": the choice, \"checkbox\": the settings' box (null off that screen),\n"
+    "\"scoreTiles\": the score tiles' colours from the lowest worth up, \"targets\": each distinct\n"
+    "look of the marks on the board now, \"SPRITE #RRGGBBAA\"}.\n";
 
 std::string Help() {
   const std::string bounds = "A dump's \"sounds\" and \"log\" are those since the previous printed dump: the latest " +

@@ -3,23 +3,29 @@
 // lies inside the free area and fills it one way or the other. `window W H` gives the engine a new screen size, as a resized window
 // would; `close` presses the window's close button (the game may ask first), and "quit" says
 // whether the program was told to end; "nextWindow" is the window the next start opens with.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "sim/AppCommon.h"
 #include "sim/SimApi.h"
 #include "sim/SimCommandGroups.h"
 #include "board/Board.h"
+#include "board/CellVisual.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/Painter.h"
 #include "interface/ScreenSettings.h"
 #include "interface/ScreenToggle.h"
 #include "persistence/SaveManager.h"
 #include "platform/Display.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "foundation/Helpers.h"
+#include "foundation/ColorBlindSafe.h"
 #include "foundation/InterfaceScale.h"
+#include "foundation/MarkPalette.h"
 
 namespace {
 double Round3(float v) { return std::round(double(v) * 1000.0) / 1000.0; }
@@ -132,6 +138,46 @@ void SimWindowCommands::Register() {
     j.Set("chosen", InterfaceScale::Percent());
     j.Set("drawn", int(std::lround(InterfaceScale::Factor() * 100)));
     j.Set("marked", marked);
+    return j;
+  }, SimDump::Scope::WhenSet);
+  // The colours of the board's marks: whether the colour-blind-safe set is chosen, the settings'
+  // checkbox while that screen shows, the score tiles' top colours (worthless stone left out)
+  // from one to five points' worth, and each distinct look of the spell targets shown now. Left
+  // out while the standard set is chosen off the settings screen, so other dumps stay as they were.
+  SimDump::RegisterKey("marks", [](const SimContext& c) -> SimJson {
+    SimJson checkbox;
+    for (ScreenSettings* s : c.engine().FindObjectsOfType<ScreenSettings>())
+      if (s->object()->activeInHierarchy())
+        if (ScreenToggle* t = s->colorBlindSafeToggle.Get()) checkbox = t->isOn();
+    if (checkbox.IsNull() && !ColorBlindSafe::On()) return nullptr;
+    auto hex = [](Color col, bool alpha) {
+      auto byte = [](float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+      char text[16];
+      if (alpha)
+        std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", byte(col.r), byte(col.g), byte(col.b), byte(col.a));
+      else
+        std::snprintf(text, sizeof text, "#%02X%02X%02X", byte(col.r), byte(col.g), byte(col.b));
+      return std::string(text);
+    };
+    const MarkPalette& p = MarkPalette::Current();
+    SimJson j = SimJson::Object();
+    j.Set("colorBlindSafe", ColorBlindSafe::On());
+    j.Set("checkbox", checkbox);
+    SimJson tiles = SimJson::Array();
+    for (Color col : {p.scoreLow, p.scoreMid, p.scoreHigh, p.scoreTop}) tiles.Push(hex(col, false));
+    j.Set("scoreTiles", tiles);
+    SimJson targets = SimJson::Array();
+    std::vector<std::string> seen;
+    if (Board* board = Board::GetPrivateInstance())
+      for (const auto& [cell, visual] : board->cellVisuals)
+        if (CellVisual* v = visual.Get())
+          if (SpriteRenderer* sprite = v->sprite.Get()) {
+            const std::string look = sprite->SpriteName() + " " + hex(sprite->color, true);
+            if (std::find(seen.begin(), seen.end(), look) != seen.end()) continue;
+            seen.push_back(look);
+            targets.Push(look);
+          }
+    j.Set("targets", targets);
     return j;
   }, SimDump::Scope::WhenSet);
   SimDump::RegisterKey("quit", [](const SimContext& c) { return SimJson(c.engine().QuitRequested()); });

@@ -191,6 +191,35 @@ TEST_F(EngineTest, SceneLoadAtEndOfFrameKeepsSurvivors) {
   EXPECT_EQ(engine.ActiveSceneName(), "test-scene");
 }
 
+namespace {
+// On leaving, asks for another object to go: one that may be in the same scene and go with it.
+class TakesAlongOnLeaving : public Component {
+ public:
+  Ref<Object> other;
+  void OnDestroy() override { Object::Destroy(other.Get()); }
+};
+}  // namespace
+
+// A scene that goes at the end of a frame may ask, while it goes, for one of its own objects to
+// be destroyed; that object goes with the scene, and nothing of it is touched afterwards. (An
+// address-checked build shows a read of it after it was freed.)
+TEST_F(EngineTest, ADestroyAskedForWhileASceneGoesDiesWithTheScene) {
+  Engine::RegisterScene("taking-scene", [] {
+    Object* first = Object::Create("first");
+    auto* taker = first->AddComponent<TakesAlongOnLeaving>();
+    Object* second = Object::Create("second");
+    taker->other = Object::Create("second-child", second);
+  });
+  engine.LoadSceneNow("taking-scene");
+  Step();
+  Object* keeper = Object::Create("keeper");
+  keeper->AddComponent<Survivor>();
+  engine.Delay(keeper->GetComponent<Survivor>(), 0, [&] { engine.LoadScene("taking-scene"); });
+  Step(3);
+  EXPECT_NE(engine.FindObject("second-child"), nullptr);
+  EXPECT_EQ(engine.ActiveSceneName(), "taking-scene");
+}
+
 TEST_F(EngineTest, QuitCallsEveryComponentOnce) {
   Object::Create("a")->AddComponent<Recorder>();
   engine.Quit();

@@ -5,6 +5,8 @@
 #include "content/art/InterfaceArt.h"
 #include "content/art/TerrainArt.h"
 #include "platform/Sprites.h"
+#include "platform/Textures.h"
+#include "rules/TerrainDef.h"
 
 namespace {
 ArtCatalog BuildCatalog() {
@@ -110,4 +112,15 @@ Image ArtLibrary::Paint(const std::string& name) {
       if (frames[i] == name) frame = i;
   }
   return PaintFrame(*e, frame);
+}
+
+void ArtLibrary::RepaintMarks() {
+  std::string previous;
+  for (int points = 0; points <= 5; ++points) {
+    const std::string name = TerrainDef::GetScoreTile(points);
+    if (name == previous) continue;
+    previous = name;
+    const Sprite* sprite = Sprites::Find(name);
+    if (sprite && Textures::Painted(sprite->texture)) Textures::Replace(sprite->texture, Paint(name));
+  }
 }

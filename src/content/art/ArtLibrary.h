@@ -39,6 +39,9 @@ class ArtLibrary {
   // Paints one frame without registering it (frame 0 for stills); empty image for unknown names.
   static Image Paint(const std::string& name);
   static const ArtEntry* Entry(const std::string& name);
+  // Paints again, in the player's set of mark colours, the marks whose pixels exist already (the
+  // ones not painted yet take the set when they first are). Call it when the set changes.
+  static void RepaintMarks();
 
   static const ArtCatalog& Catalog();
 };

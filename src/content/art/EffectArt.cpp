@@ -15,6 +15,61 @@ const Color WHITE = ArtHex(0xFFFFFF);
 
 double Ease(double t) { return 1 - (1 - t) * (1 - t); }
 
+enum class TargetKind { Plain, Strong, Chosen };
+
+// One target mark on the hex canvas, centred where the floor's top is.
+void TargetMark(Painter& p, TargetKind kind) {
+  cairo_t* cr = p.Cr();
+  constexpr double CX = 64, CY = 73;
+  const Color dark = P::Alpha(P::OUTLINE, 0.8f);
+  // A light wash with a hatch across it, clipped to the hex.
+  cairo_save(cr);
+  p.HexPath(CX, CY, 110, 126);
+  cairo_clip(cr);
+  p.HexPath(CX, CY, 110, 126);
+  p.Fill(P::Alpha(WHITE, kind == TargetKind::Plain ? 0.22f : 0.32f));
+  if (kind != TargetKind::Chosen) {
+    for (double x = -140; x < 140; x += 18) {
+      cairo_move_to(cr, CX + x, CY + 80);
+      cairo_line_to(cr, CX + x + 92, CY - 80);
+    }
+    p.Stroke(P::Alpha(WHITE, 0.5f), 4);
+  }
+  cairo_restore(cr);
+  // The band: dark outside, bright inside.
+  p.HexPath(CX, CY, 118, 135);
+  p.Stroke(dark, 7);
+  p.HexPath(CX, CY, 108, 124);
+  p.Stroke(WHITE, 6);
+  if (kind == TargetKind::Strong) {
+    p.HexPath(CX, CY, 70, 80);
+    p.Stroke(dark, 9);
+    p.HexPath(CX, CY, 70, 80);
+    p.Stroke(WHITE, 5);
+  }
+  if (kind == TargetKind::Chosen) {
+    // Bold brackets over the six corners.
+    const double w = 104, h = 118;
+    const double vx[] = {CX, CX + w / 2, CX + w / 2, CX, CX - w / 2, CX - w / 2};
+    const double vy[] = {CY - h / 2, CY - h / 4, CY + h / 4, CY + h / 2, CY + h / 4, CY - h / 4};
+    auto brackets = [&] {
+      for (int i = 0; i < 6; ++i) {
+        const int a = (i + 5) % 6, b = (i + 1) % 6;
+        constexpr double REACH = 0.3;
+        cairo_move_to(cr, vx[i] + (vx[a] - vx[i]) * REACH, vy[i] + (vy[a] - vy[i]) * REACH);
+        cairo_line_to(cr, vx[i], vy[i]);
+        cairo_line_to(cr, vx[i] + (vx[b] - vx[i]) * REACH, vy[i] + (vy[b] - vy[i]) * REACH);
+      }
+    };
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    brackets();
+    p.Stroke(dark, 15);
+    brackets();
+    p.Stroke(WHITE, 8);
+  }
+}
+
 // A whirlpool seen from above, squashed into the tile's plane. `grow` scales it, `turn` spins it.
 void Vortex(Painter& p, double cx, double cy, double grow, double turn, float alpha) {
   if (grow <= 0.01 || alpha <= 0) return;
@@ -505,6 +560,16 @@ void EffectArt::Add(ArtCatalog& c) {
     CurvedArrow(p, 48, 48, 28, -M_PI * 0.75, M_PI * 0.75, P::Hex(0xFFD36A));
     Flame(p, 48, 62, 24, 2.0, 1);
   });
+  // The spell target marks, white and tinted by the caller. A dark band inside the hex's edge
+  // and a bright one within it read on light grass, on dark grass and on water alike, and a
+  // pattern inside says which kind of mark it is without its colour: a plain target is hatched,
+  // the strong mark of a final landing has a second ring, and the controller's chosen tile wears
+  // bold corners.
+  c.AddSprite("hex_target", G::HEX_W, G::HEX_H, mid, G::PPU, [](Painter& p) { TargetMark(p, TargetKind::Plain); });
+  c.AddSprite("hex_target_strong", G::HEX_W, G::HEX_H, mid, G::PPU,
+              [](Painter& p) { TargetMark(p, TargetKind::Strong); });
+  c.AddSprite("hex_target_chosen", G::HEX_W, G::HEX_H, mid, G::PPU,
+              [](Painter& p) { TargetMark(p, TargetKind::Chosen); });
   // Our cell highlight: a pulsing white rim, tinted by the caller.
   c.AddStrip("hex_highlight", 4, 8, G::HEX_W, G::HEX_H, mid, G::PPU, [](Painter& p, int f) {
     const float a = 0.55f + 0.35f * float(std::sin(f * TAU / 4));

@@ -7,6 +7,7 @@
 #include "content/art/ArtGeometry.h"
 #include "content/art/ArtPalette.h"
 #include "content/art/SpellGlyphs.h"
+#include "foundation/MarkPalette.h"
 
 using P = ArtPalette;
 using G = ArtGeometry;
@@ -233,35 +234,54 @@ void TerrainArt::Add(ArtCatalog& c) {
     }
   });
 
-  // Score tiles: where a monster died the water turns into a slab coloured by the kill's points.
+  // Score tiles: where a monster died the water turns into a slab coloured by the kill's points,
+  // and marked with one star more for each step up in points, so the colour is never all that
+  // tells them apart. The colours are the player's set of marks, read when the slab is painted.
   struct ScoreTile {
     const char* name;
-    Color top;
-    Color light;
+    int stars;  // 0: the cross of a kill worth nothing
+    Color MarkPalette::*top;
+    Color MarkPalette::*light;
   };
-  const ScoreTile tiles[] = {{"monstertile_x", P::STONE_DARK, P::STONE},
-                             {"monstertile_red", P::SCORE_RED, P::Lighter(P::SCORE_RED, 0.35f)},
-                             {"monstertile_blue", P::SCORE_BLUE, P::Lighter(P::SCORE_BLUE, 0.35f)},
-                             {"monstertile_silver", P::Hex(0xA9B5B4), P::Lighter(P::SILVER, 0.4f)},
-                             {"monstertile_gold", P::Hex(0xE0B41C), P::Hex(0xFFE870)}};
+  static const ScoreTile tiles[] = {{"monstertile_x", 0, nullptr, nullptr},
+                                    {"monstertile_red", 1, &MarkPalette::scoreLow, &MarkPalette::scoreLowLight},
+                                    {"monstertile_blue", 2, &MarkPalette::scoreMid, &MarkPalette::scoreMidLight},
+                                    {"monstertile_silver", 3, &MarkPalette::scoreHigh, &MarkPalette::scoreHighLight},
+                                    {"monstertile_gold", 4, &MarkPalette::scoreTop, &MarkPalette::scoreTopLight}};
   for (const ScoreTile& t : tiles) {
-    const std::string name = t.name;
-    c.AddSprite(name, G::HEX_W, G::EDGE_H, centre, G::PPU, [t, name](Painter& p) {
-      PaintSlab(p, W / 2, H / 2, t.top, t.light, P::STONE, P::STONE_DARK);
+    c.AddSprite(t.name, G::HEX_W, G::EDGE_H, centre, G::PPU, [&t](Painter& p) {
+      const MarkPalette& marks = MarkPalette::Current();
+      const Color top = t.top ? marks.*t.top : P::STONE_DARK;
+      const Color light = t.light ? marks.*t.light : P::STONE;
+      PaintSlab(p, W / 2, H / 2, top, light, P::STONE, P::STONE_DARK);
       cairo_t* cr = p.Cr();
       p.HexPath(W / 2, H / 2, W - 34, H - 38);
       p.SetColor(P::Alpha(P::Hex(0xFFFFFF), 0.3f));
       cairo_set_line_width(cr, 3);
       cairo_stroke(cr);
-      if (name == "monstertile_x") {
+      if (t.stars == 0) {
         cairo_move_to(cr, W / 2 - 18, H / 2 - 18);
         cairo_line_to(cr, W / 2 + 18, H / 2 + 18);
         cairo_move_to(cr, W / 2 + 18, H / 2 - 18);
         cairo_line_to(cr, W / 2 - 18, H / 2 + 18);
         p.SoftStroke(P::Alpha(P::OUTLINE, 0.6f), 7);
-      } else {
-        p.StarPath(W / 2, H / 2 + 2, 24, 10, 5);
-        p.FillOutlined(P::Lighter(t.light, 0.45f), 2.5, P::Alpha(P::OUTLINE, 0.6f));
+        return;
+      }
+      // One star in the middle, then two side by side, a triangle of three, a diamond of four.
+      struct Spot {
+        double x, y;
+      };
+      static const Spot one[] = {{0, 0}};
+      static const Spot two[] = {{-17, 0}, {17, 0}};
+      static const Spot three[] = {{0, -15}, {-17, 13}, {17, 13}};
+      static const Spot four[] = {{0, -20}, {-20, 0}, {20, 0}, {0, 20}};
+      const Spot* spots[] = {one, two, three, four};
+      const double radius[] = {24, 17, 15, 13};
+      for (int i = 0; i < t.stars; ++i) {
+        const Spot s = spots[t.stars - 1][i];
+        const double r = radius[t.stars - 1];
+        p.StarPath(W / 2 + s.x, H / 2 + 2 + s.y, r, r * 0.42, 5);
+        p.FillOutlined(P::Lighter(light, 0.45f), 2.5, P::Alpha(P::OUTLINE, 0.75f));
       }
     });
   }
