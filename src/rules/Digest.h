@@ -13,6 +13,7 @@
 
 #include "platform/hex/HexPoint.h"
 #include "rules/ScoreState.h"
+#include "rules/SpellState.h"
 #include "rules/TurnState.h"
 
 namespace rules {
@@ -105,6 +106,8 @@ struct Digest {
   void Read(const ScoreState& state);
   // Takes the phase, the barrier, the hero's last step and the monsters' turn's ask and holds.
   void Read(const TurnState& state);
+  // Takes the aimed spell's step.
+  void Read(const SpellState& state);
 
   // Appends the canonical text: fields in a fixed order, numbers in decimal. `out` is cleared.
   void Write(std::string& out) const;
