@@ -5,9 +5,10 @@
 #                    (normal, sanitizers, headless without SDL, touch, clang++), then fuzz the
 #                    save reader, the world loader and the replay reader and player
 #                    (WELKO_FUZZ_SECONDS each, default 60)
+#   ./run.sh web         build as below, then serve the game's page on http://127.0.0.1:8080/
 #   ./run.sh web build   install what the browser build needs, build its libraries once into
 #                        build/web-deps (kept between runs), then the WebAssembly build in
-#                        build/web (welko-sim.js and .wasm, run by node)
+#                        build/web (the page in build/web/site; welko-sim.js, run by node)
 #   ./run.sh web test    build, then run the harness scenarios and the golden replays under node
 #                        (CTest), and compare each with the native welko-sim when one is built
 # Run as root or with sudo; the build and the game then run as the invoking user.
@@ -57,7 +58,7 @@ run_tests() {  # run_tests DIR [VAR=value...]
 
 # The browser build: Debian's emscripten, node to run it, and Debian's source packages of the
 # libraries the art needs (a deb-src entry of our own when the machine has none).
-WEB_PACKAGES=(emscripten autotools-dev patch xz-utils)
+WEB_PACKAGES=(emscripten autotools-dev patch xz-utils python3)
 
 install_web_packages() {
   local SUDO="" missing=()
@@ -157,11 +158,16 @@ case "${1:-}" in
     case "${2:-}" in
       build) web_build ;;
       test) web_test ;;
-      *) echo "usage: $0 web build|test" >&2; exit 2 ;;
+      "")
+        web_build
+        echo "Serving build/web/site at http://127.0.0.1:8080/ (Ctrl+C stops)"
+        as_user python3 -m http.server 8080 --bind 127.0.0.1 --directory "$ROOT/build/web/site"
+        ;;
+      *) echo "usage: $0 web [build|test]" >&2; exit 2 ;;
     esac
     ;;
   *)
-    echo "usage: $0 play|test|web build|web test" >&2
+    echo "usage: $0 play|test|web [build|test]" >&2
     exit 2
     ;;
 esac

@@ -45,17 +45,21 @@ fresh_config_sub() {
   for f in $(find . -name config.sub); do cp /usr/share/misc/config.sub "$f"; done
 }
 
+# What a library's build depends on here: this script and the patch. A library built by another
+# version of either is built again.
+RECIPE=$(cat "$0" "$HERE/cairo-function-types.patch" | sha256sum | cut -c1-16)
+
 # step NAME: build NAME with build_NAME unless it is built already; its output goes to DIR/NAME.log.
 step() {
   local name=$1 start=$SECONDS
-  [ -f "$DIR/$name.done" ] && return 0
+  [ "$(cat "$DIR/$name.done" 2>/dev/null)" = "$RECIPE" ] && return 0
   echo "deps.sh: building $name"
   if ! ( "build_$name" ) > "$DIR/$name.log" 2>&1; then
     tail -30 "$DIR/$name.log" >&2
     echo "deps.sh: $name failed; the whole log is $DIR/$name.log" >&2
     exit 1
   fi
-  touch "$DIR/$name.done"
+  echo "$RECIPE" > "$DIR/$name.done"
   echo "deps.sh: $name built in $((SECONDS - start)) s"
 }
 
@@ -92,7 +96,7 @@ build_freetype() {
 build_cairo() {
   fetch cairo 'cairo_*.orig.tar.*'
   (cd "$DIR/src/cairo" && fresh_config_sub &&
-   patch -p1 -s < "$HERE/cairo-spline-callbacks.patch" &&
+   patch -p1 -s < "$HERE/cairo-function-types.patch" &&
    CPPFLAGS="$CPPFLAGS -DCAIRO_NO_MUTEX=1" ax_cv_c_float_words_bigendian=no \
    emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$PREFIX" --disable-shared \
      --enable-static --disable-xlib --disable-xcb --disable-xlib-xrender --disable-fc \

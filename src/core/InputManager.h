@@ -43,7 +43,8 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   Ref<HealthBar> welkoHealthBar;
   std::vector<std::string> hudHpSprites;
   Ref<SpriteRenderer> hudHpNumSpriteRenderer;
-  int currentPowerStep = 0;
+  // The aimed spell's step, the live match's.
+  int& currentPowerStep = LiveMatch::State().spells.aimStep;
   Ref<SpriteRenderer> helpFade;
   // Shown on the help button while help mode is on.
   Ref<Object> helpModeMarker;

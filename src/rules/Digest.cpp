@@ -68,6 +68,8 @@ void Digest::Read(const TurnState& state) {
   enemyTurnPaused = state.enemy.paused;
 }
 
+void Digest::Read(const SpellState& state) { aimStep = state.aimStep; }
+
 void Digest::Write(std::string& out) const {
   out.clear();
   Writer w(out);

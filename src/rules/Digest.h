@@ -3,7 +3,9 @@
 // actors and their states and statuses, score and combo, the spells, the barrier, the turn's
 // phase and the rules' generator. Nothing of the presentation goes in (frames, clocks, shown
 // pips, texts, sprite names), so two runs that agree on the rules have equal digests whatever
-// they drew. Write gives one canonical text of it, the same for equal digests.
+// they drew. Write gives one canonical text of it, the same for equal digests. Replays keep the
+// hash of that text as their ending, so the text is part of the replay format: what it holds and
+// how it is written change only with a new format.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -11,6 +13,7 @@
 
 #include "platform/hex/HexPoint.h"
 #include "rules/ScoreState.h"
+#include "rules/SpellState.h"
 #include "rules/TurnState.h"
 
 namespace rules {
@@ -103,6 +106,8 @@ struct Digest {
   void Read(const ScoreState& state);
   // Takes the phase, the barrier, the hero's last step and the monsters' turn's ask and holds.
   void Read(const TurnState& state);
+  // Takes the aimed spell's step.
+  void Read(const SpellState& state);
 
   // Appends the canonical text: fields in a fixed order, numbers in decimal. `out` is cleared.
   void Write(std::string& out) const;

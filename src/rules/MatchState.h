@@ -7,6 +7,7 @@
 #include "rules/RulesGenerator.h"
 #include "rules/ScoreState.h"
 #include "rules/SpellBags.h"
+#include "rules/SpellState.h"
 #include "rules/TurnState.h"
 
 namespace rules {
@@ -14,6 +15,7 @@ namespace rules {
 struct MatchState {
   ScoreState score;
   TurnState turn;
+  SpellState spells;
   // The rules' generator and the bags go on from one match to the next in a run: a bag left half
   // drawn at the end of a match is drawn on in the next.
   RulesGenerator rng{12345u};

@@ -89,7 +89,6 @@ void SpellDigest(const PowerManager& powers, rules::Digest& d) {
 
 void TurnDigest(const InputManager& input, Board* board, rules::Digest& d) {
   d.barrierCheckPending = input.GameOverCheckPending();
-  d.aimStep = input.currentPowerStep;
   if (const Cell* jump = input.jumpCell.Get()) {
     d.hasJumpCell = true;
     d.jumpCell = jump->point;
@@ -120,6 +119,7 @@ rules::Digest SceneDigest::Extract(const Engine& engine) {
   if (const PowerManager* powers = PowerManager::GetPrivateInstance()) SpellDigest(*powers, d);
   if (const InputManager* input = InputManager::GetPrivateInstance()) {
     d.Read(match.turn);
+    d.Read(match.spells);
     TurnDigest(*input, board, d);
   }
   d.monsterSetupBag = Numbers(match.monsterBags.setupActorsToSpawn);

@@ -20,6 +20,7 @@ TEST(LiveMatchTest, ANewMatchKeepsTheRunsDrawsAndBags) {
   live.turn.phase = TurnPhase::EnemyTurn;
   live.turn.enemy.paused = 2;
   live.nextActorId = 40;
+  live.spells.aimStep = 2;
   RulesGenerator expected = live.rng;
 
   LiveMatch::Begin();
@@ -34,6 +35,7 @@ TEST(LiveMatchTest, ANewMatchKeepsTheRunsDrawsAndBags) {
   EXPECT_FALSE(next.score.won);
   EXPECT_EQ(next.turn.phase, TurnPhase::None);
   EXPECT_EQ(next.turn.enemy.paused, 0);
+  EXPECT_EQ(next.spells.aimStep, 0);
 }
 
 // A fresh Session is a full reset: the generator starts from the same seed in every one.

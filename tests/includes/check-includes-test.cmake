@@ -13,6 +13,8 @@ set(expected
     "src/rules/ReachesEngine.h: #include \"SDL.h\": SDL belongs to src/platform/sdl"
     "src/interface/Climbs.h: #include \"../board/Board.h\": reaches outside"
     "src/interface/Climbs.h: #include \"platform/sdl/SdlWindow.h\": the window backend is for"
+    "src/interface/Climbs.h: #include \"emscripten/html5.h\": emscripten belongs to src/platform/web"
+    "src/interface/Climbs.h: #include \"emscripten.h\": emscripten belongs to src/platform/web"
     "src/effects/DrawsFromTheRules.cpp: #include \"rules/RulesGenerator.h\": only the rules reach the rules' generator"
     "src/effects/DrawsFromTheRules.cpp: \"int Pick() { return Helpers::RandomIntFromRange(0, 3)\; }\": only the rules draw"
     "src/effects/DrawsFromTheRules.cpp: \"int Roll() { return int(LiveMatch::State().rng() % 6)\; }\": only the rules draw")
@@ -22,7 +24,7 @@ foreach(line ${expected})
     message(FATAL_ERROR "the check did not name: ${line}\nit said:\n${out}")
   endif()
 endforeach()
-foreach(allowed "AllowedPeers.h" "HexPoint.h" "<vector>" "\"vector\"" "Helpers::Lower")
+foreach(allowed "AllowedPeers.h" "WebLoop.cpp" "HexPoint.h" "<vector>" "\"vector\"" "Helpers::Lower")
   string(FIND "${out}" "${allowed}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "the check refused an allowed include (${allowed}):\n${out}")

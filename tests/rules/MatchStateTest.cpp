@@ -16,6 +16,7 @@ std::string DigestText(const rules::MatchState& m) {
   d.draws = m.rng.Draws();
   d.Read(m.score);
   d.Read(m.turn);
+  d.Read(m.spells);
   std::string text;
   d.Write(text);
   return text;
@@ -49,11 +50,13 @@ TEST(MatchStateTest, ACopyGoesOnOnItsOwn) {
   copy.turn.enemy.paused = 1;
   copy.turn.barrier.Damage(2);
   copy.turn.heroLastStep = HexPoint::Step(Direction::Left);
+  copy.spells.aimStep = 2;
   EXPECT_EQ(DigestText(match), before);
   EXPECT_EQ(match.score.killValues, (std::map<int, int>{{4, 3}}));
   EXPECT_EQ(match.turn.barrier.Pips(), 5);
   EXPECT_EQ(copy.turn.barrier.Pips(), 3);
   EXPECT_EQ(match.turn.enemy.paused, 0);
+  EXPECT_EQ(match.spells.aimStep, 0);
   EXPECT_NE(DigestText(copy), before);
 
   // And the first goes on without touching the copy.
@@ -112,6 +115,7 @@ TEST(MatchStateTest, TheDigestTellsEveryPartOfTheState) {
       {"hero's last step", [](rules::MatchState& m) { m.turn.heroLastStep = HexPoint::Step(Direction::Down); }},
       {"monsters' turn asked for", [](rules::MatchState& m) { m.turn.enemy.triggered = true; }},
       {"monsters' turn held", [](rules::MatchState& m) { m.turn.enemy.paused = 2; }},
+      {"aimed spell's step", [](rules::MatchState& m) { m.spells.aimStep = 2; }},
   };
   for (const Change& c : changes) {
     rules::MatchState m = start;
