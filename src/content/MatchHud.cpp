@@ -351,15 +351,20 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   Object* score = Make("Score", root);
   hud->Anchor(score, {1, 1}, {-190, -52});
   AddPanel(score, {340, 76}, PANEL, HUD_ORDER - 1);
-  if (mode == GameMode::Placement) {
+  if (mode == GameMode::Placement || mode == GameMode::Guided) {
     Object* current = Make("CurrentScore", score, {-50, 0, 0});
     game->currentScoreText = AddLabel(current, "", 46, TextAlign::Right, HUD_ORDER + 1);
     Object* goal = Make("ScoreGoal", score, {-30, 0, 0});
     game->scoreGoalText = AddLabel(goal, "", 22, TextAlign::Left, HUD_ORDER + 1, Color::White(), 150);
-    ExplainPanel(score, {340, 76}, inputRef, "Score",
-                 {"Your score. A placement match has no goal to reach: score as much as you can before your "
-                  "barrier breaks.",
-                  "The final score sets your rank."});
+    if (mode == GameMode::Guided)
+      ExplainPanel(score, {340, 76}, inputRef, "Score",
+                   {"Your score in this lesson. The guided match has no goal to reach and records nothing.",
+                    "In a ranked match you beat your rival's score to win."});
+    else
+      ExplainPanel(score, {340, 76}, inputRef, "Score",
+                   {"Your score. A placement match has no goal to reach: score as much as you can before your "
+                    "barrier breaks.",
+                    "The final score sets your rank."});
   } else {
     Object* current = Make("CurrentScore", score, {18, 0, 0});
     game->currentScoreText = AddLabel(current, "", 46, TextAlign::Right, HUD_ORDER + 1);

@@ -239,9 +239,10 @@ void Game::AdjustScore(int amount, bool instant) {
             std::to_string(Score().score));
   if (scoreTextTween) scoreTextTween->Kill();
   scoreTextTween.reset();
-  // A placement match has no goal: its score stands alone, beside words that say so.
-  const bool placement = Mode() == GameMode::Placement;
-  const std::string slash = placement ? "" : SLASH;
+  // A placement match and the guided one have no goal: the score stands alone, beside words that
+  // say so.
+  const bool noGoal = Mode() == GameMode::Placement || Mode() == GameMode::Guided;
+  const std::string slash = noGoal ? "" : SLASH;
   if (instant) {
     if (TextLabel* label = currentScoreText.Get()) label->text = GetStringFromInt(Score().score) + slash;
   } else {
@@ -251,7 +252,8 @@ void Game::AdjustScore(int amount, bool instant) {
     });
     scoreTextTween->SetLink(object());
   }
-  if (TextLabel* goal = scoreGoalText.Get()) goal->text = placement ? NO_GOAL_WORDS : GetStringFromInt(Score().goal);
+  if (TextLabel* goal = scoreGoalText.Get())
+    goal->text = !noGoal ? GetStringFromInt(Score().goal) : Mode() == GameMode::Guided ? LESSON_WORDS : NO_GOAL_WORDS;
   CheckForAlmostWon();
   // Placement and the guided match have no goal to reach.
   if (Mode() != GameMode::Placement && Mode() != GameMode::Guided && Score().score >= Score().goal) GameOver(true, 1.f);

@@ -33,6 +33,7 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   static bool& QuickPlay();
   // Shown where the goal would be in a placement match, which has none.
   static constexpr const char* NO_GOAL_WORDS = "score as much as you can";
+  static constexpr const char* LESSON_WORDS = "a lesson: no goal to reach";
   static inline const std::vector<int> placementGoalsArray{10, 17, 25, 35, 40, 47, 54, 60, 75, 90, 100, 110, 130};
 
   Ref<Camera> mainCamera;

@@ -236,10 +236,11 @@ TEST_F(MatchFixture, TheHudSaysEachModesGoal) {
     GameMode mode;
     bool slashed;
     bool tagged;
+    const char* noGoalWords;
   };
   DailyIsland::Date() = "2026-12-25";
-  for (Case c : {Case{GameMode::Ranked, true, false}, Case{GameMode::Placement, false, false},
-                 Case{GameMode::Daily, true, true}}) {
+  for (Case c : {Case{GameMode::Ranked, true, false, ""}, Case{GameMode::Placement, false, false, "score as much as you can"},
+                 Case{GameMode::Daily, true, true, ""}, Case{GameMode::Guided, false, false, "a lesson: no goal to reach"}}) {
     SCOPED_TRACE(int(c.mode));
     Game::Mode() = c.mode;
     engine.LoadSceneNow("match-test");
@@ -247,7 +248,7 @@ TEST_F(MatchFixture, TheHudSaysEachModesGoal) {
     Game& game = Game::Instance();
     EXPECT_EQ(game.currentScoreText->text, zero + (c.slashed ? slash : ""));
     EXPECT_EQ(game.scoreGoalText->text,
-              c.slashed ? Game::GetStringFromInt(game.Score().goal) : std::string("score as much as you can"));
+              c.slashed ? Game::GetStringFromInt(game.Score().goal) : std::string(c.noGoalWords));
     game.AdjustScore(4, true);
     EXPECT_EQ(game.currentScoreText->text, four + (c.slashed ? slash : ""));
     Object* tag = engine.FindObject("DailyTag");
