@@ -1,6 +1,7 @@
 // The game in its window (SDL's dummy video driver unless SDL_VIDEODRIVER says otherwise, so the
 // software renderer), 1280x720, through the window's own frame: events, step, draw, present.
 //   BM_WindowMatchFrame     one frame of a rank-12 match after a few turns, main-thread CPU
+//   BM_WindowZoomedFrame    the same with the board's view zoomed to its closest (2.5x)
 //   BM_WindowMatchPeakRss   a whole rank-12 match, every turn followed by half a second of drawn
 //                           frames, with the music as the game renders it; peak RSS of the process
 //   BM_WindowStartup        start-up to the first drawn menu frame (run it in a fresh process:
@@ -79,9 +80,9 @@ class WindowGame {
 
 const char* kRank12 = "store int currentRank 12\nseed 4\nscene game\n";
 
-void BM_WindowMatchFrame(benchmark::State& state) {
+void MatchFrames(benchmark::State& state, const std::string& after) {
   WindowGame game;
-  if (!game.ok() || !game.Run(std::string(kRank12) + "bot 3\n")) {
+  if (!game.ok() || !game.Run(std::string(kRank12) + "bot 3\n" + after)) {
     state.SkipWithError("no window or no match");
     return;
   }
@@ -92,7 +93,12 @@ void BM_WindowMatchFrame(benchmark::State& state) {
   for (auto _ : state) game.Frames(1);
   state.counters["peakRSS_MB"] = PeakRssMb();
 }
+
+void BM_WindowMatchFrame(benchmark::State& state) { MatchFrames(state, ""); }
 BENCHMARK(BM_WindowMatchFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_WindowZoomedFrame(benchmark::State& state) { MatchFrames(state, "zoom 2.5\n"); }
+BENCHMARK(BM_WindowZoomedFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_WindowMatchPeakRss(benchmark::State& state) {
   for (auto _ : state) {

@@ -64,6 +64,7 @@ printf '%-58s %s\n' "  the same (rank 12) with every match recorded" "$(summary 
 printf '%-58s %s\n' "a replay's ending, rank-12 match (digests + summary), µs" "$(summary $(run 'BM_ReplayEndState/0' cpu))"
 printf '%-58s %s\n' "  a format-1 replay's one fingerprint of it, µs" "$(summary $(run 'BM_ReplayEndState/1' cpu))"
 printf '%-58s %s\n' "busy rank-12 window frame, main-thread CPU ms, 1280x720" "$(summary $(run 'BM_WindowMatchFrame' cpu))"
+printf '%-58s %s\n' "the same frame with the board zoomed to 2.5x, CPU ms" "$(summary $(run 'BM_WindowZoomedFrame' cpu))"
 printf '%-58s %s\n' "loading a rank-12 match scene headless, ms" "$(summary $(run 'BM_MatchSceneLoad' cpu))"
 printf '%-58s %s\n' "headless frame, rank-12 match, µs" "$(summary $(run 'BM_HeadlessFrame' cpu))"
 printf '%-58s %s\n' "rules' digest of a rank-12 match (a trace's frame), µs" "$(summary $(run 'BM_SceneDigest/1' cpu))"
