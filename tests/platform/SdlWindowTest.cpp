@@ -19,18 +19,24 @@
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
-TEST(SdlWindowTest, AFrameLandsInTheWindow) {
+// A small window on SDL's dummy drivers, with nothing pacing or sounding.
+SdlWindowOptions SmallWindow() {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  Session session;
-  Engine engine;
-  SdlWindow window;
   SdlWindowOptions options;
   options.width = 640;
   options.height = 360;
   options.vsync = false;
   options.maxFps = 0;
   options.sound = false;
+  return options;
+}
+
+TEST(SdlWindowTest, AFrameLandsInTheWindow) {
+  Session session;
+  Engine engine;
+  SdlWindow window;
+  const SdlWindowOptions options = SmallWindow();
   std::string error;
   ASSERT_TRUE(window.Open(engine, options, error)) << error;
   ASSERT_NE(engine.renderer, nullptr);
@@ -85,17 +91,10 @@ TEST(SdlWindowTest, AFrameLandsInTheWindow) {
 // A window manager's close button sends a window close and then a quit for one click: the game is
 // asked once, and the window stays open while it asks. A later click is a new request.
 TEST(SdlWindowTest, OneCloseClickAsksOnce) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   Session session;
   Engine engine;
   SdlWindow window;
-  SdlWindowOptions options;
-  options.width = 640;
-  options.height = 360;
-  options.vsync = false;
-  options.maxFps = 0;
-  options.sound = false;
+  const SdlWindowOptions options = SmallWindow();
   std::string error;
   ASSERT_TRUE(window.Open(engine, options, error)) << error;
   SDL_Window* sdlWindow = nullptr;
@@ -129,17 +128,10 @@ TEST(SdlWindowTest, OneCloseClickAsksOnce) {
 // A terminate signal (a logout, a shutdown) closes at once, as an answered close: nobody is there
 // to answer a question, and the sender kills what stays.
 TEST(SdlWindowTest, ATerminateSignalClosesWithoutAsking) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   Session session;
   Engine engine;
   SdlWindow window;
-  SdlWindowOptions options;
-  options.width = 640;
-  options.height = 360;
-  options.vsync = false;
-  options.maxFps = 0;
-  options.sound = false;
+  const SdlWindowOptions options = SmallWindow();
   std::string error;
   ASSERT_TRUE(window.Open(engine, options, error)) << error;
   int asked = 0;
