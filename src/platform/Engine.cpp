@@ -510,10 +510,6 @@ void Engine::EndOfFrame() {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     DoSceneLoad(name);
-    // An OnDestroy during the load may have asked for an object the load then took anyway: that
-    // one is freed below with the rest, so it must not wait in the queue for the next frame.
-    std::erase_if(destroyQueue_, [](Object* o) { return o->destroyed_; });
-    std::erase_if(componentDestroyQueue_, [](Component* c) { return c->destroyed_; });
   }
   // The lists are swept only once a good many entries went: every walk skips nulls anyway.
   if (listsHaveGaps_ && gaps_ >= kGapsBeforeSweep) {
@@ -528,9 +524,9 @@ void Engine::EndOfFrame() {
     std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
   }
   tweens_->Compact();
-  // What went another way since it was queued for destruction (with its scene, say, when a
-  // scene's object was asked for while the scene went) is freed here: the queues must not reach
-  // it in the next frame.
+  // What went another way since it was queued for destruction is freed here: an OnDestroy during
+  // a scene load may have asked for an object the load then took anyway. The queues must not
+  // reach it in the next frame.
   std::erase_if(destroyQueue_, [](Object* x) { return x->destroyed_; });
   std::erase_if(componentDestroyQueue_, [](Component* c) { return c->destroyed_; });
   componentGraveyard_.clear();
