@@ -26,6 +26,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/StoredSettings.h"
 #include "platform/TextLabel.h"
+#include "TempDir.h"
 #include "sim/AppCommon.h"
 #include "sim/DigestTrace.h"
 #include "sim/SceneDigest.h"
@@ -70,24 +71,6 @@ TEST(DigestTrace, RefusesWhatIsNotATrace) {
     EXPECT_NE(why.find("line"), std::string::npos) << text;
   }
 }
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "welko-trace-test-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    path_ = ::mkdtemp(buf.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string operator/(const std::string& name) const { return (fs::path(path_) / name).string(); }
-
- private:
-  std::string path_;
-};
 
 struct SimRun {
   int status = -1;

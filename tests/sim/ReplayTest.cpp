@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "TempDir.h"
 #include "sim/AppCommon.h"
 #include "sim/ReplayPlayer.h"
 #include "sim/ReplayRecorder.h"
@@ -59,25 +60,6 @@ SimRun Sim(const std::vector<std::string>& args, const std::string& script = "")
   r.err = err.str();
   return r;
 }
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "welko-replay-test-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    path_ = ::mkdtemp(buf.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string operator/(const std::string& name) const { return (fs::path(path_) / name).string(); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 std::string WriteScript(const TempDir& dir, const std::string& name, const std::string& text) {
   std::string path = dir / name;
