@@ -364,7 +364,7 @@ void Cell::RemoveEffect(EffectType type) {
     int ticks = 7;
     Vec3 at{0, type == EffectType::Fire ? FIRE_LIFT : VORTEX_LIFT, 0};
     if (effect) {
-      if (SimpleAnimator* anim = effect->simpleAnimator.Get()) ticks = anim->ticksPerFrame;
+      if (SimpleAnimator* anim = effect->simpleAnimator.Get()) ticks = anim->TicksPerFrame();
       at = effect->transform().localPosition;
     }
     Helpers::MakeAnimSpriteEffect(type == EffectType::Fire ? "Fireexit" : "CurrentExit", object(), ticks,
@@ -425,7 +425,7 @@ void Cell::AddPowerTile() {
   // shows both, and a rune hidden under a power tile would be lost to the player.
   if (SimpleAnimator* anim = cellAnimator.Get(); anim && candyType == PowerType::None) {
     anim->SetEnabled(true);
-    anim->loop = true;
+    anim->SetLoop(true);
     anim->LoadNewAnim(PowerTileLook(), false);
   }
   hasPowerTile = true;
@@ -437,7 +437,7 @@ std::string Cell::PowerTileLook() const { return isEdge ? "castle_powertile_edge
 void Cell::AddCandy(PowerType type) {
   if (SimpleAnimator* anim = cellAnimator.Get()) {
     anim->SetEnabled(true);
-    anim->loop = true;
+    anim->SetLoop(true);
     anim->LoadNewAnim("candy_" + LowerName(type) + (isEdge ? "_edgetile_active_" : "_active_"), false);
   }
   candyType = type;
@@ -446,7 +446,7 @@ void Cell::AddCandy(PowerType type) {
 
 void Cell::PlayPickupFade(const std::string& animName) {
   if (SimpleAnimator* anim = cellAnimator.Get()) {
-    anim->loop = false;
+    anim->SetLoop(false);
     anim->LoadNewAnim(animName, false);
   }
 }
@@ -457,7 +457,7 @@ void Cell::TryPickupPowerTile() {
   // Under a rune the picture is the rune's: it stays, or, just picked up, fades on its own
   // without the tile's picture after it.
   SimpleAnimator* anim = cellAnimator.Get();
-  if (anim && !anim->nextSpriteAnim.empty()) anim->SetNextAnim("");
+  if (anim && !anim->NextAnim().empty()) anim->SetNextAnim("");
   else if (candyType == PowerType::None) PlayPickupFade(isEdge ? "castle_powertile_edge_fading" : "castle_powertile_fading");
   Play("OrbCollect");
   Deps().spells.AdvanceCooldowns();

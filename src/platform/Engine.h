@@ -138,6 +138,21 @@ class Engine {
   void CancelDelay(uint64_t id);
   int PendingDelayCount(const Component* host = nullptr) const;
 
+  // Components that catch up when read (ComponentKind::CatchesUpWhenRead) are not stepped by the
+  // frame loop: the engine counts the frames they would have run in, and this brings one to
+  // where those frames would have left it at this point of the frame (a component later in the
+  // frame's order than the one running now has yet to run in this frame). Called before
+  // anything reads or changes what it holds, and before it goes live or stops being live.
+  void CatchUp(Component* c) {
+    const uint64_t now = readFrames_ - (c->serial_ > runningSerial_ ? 1 : 0);
+    if (c->caughtUpTo_ >= now) return;
+    const int64_t frames = int64_t(now - c->caughtUpTo_);
+    c->caughtUpTo_ = now;
+    if (c->started_ && c->isActiveAndEnabled()) c->CatchUp(frames, readDt_, readUnscaledDt_);
+  }
+  // All of them (before the frame time changes, and for tools that read them all).
+  void CatchUpAllWhenRead();
+
   TweenEngine& tweens() { return *tweens_; }
   Input& input() { return *input_; }
   UiSystem& ui() { return *ui_; }
@@ -211,6 +226,12 @@ class Engine {
   bool quitDone_ = false;
   bool inFrame_ = false;
   int64_t quietBehind_ = 0;  // frames the quiet components have yet to catch up on
+  uint64_t nextSerial_ = 0;
+  // Frames counted for the components that catch up when read, all of readDt_ / readUnscaledDt_
+  // seconds; the serial of the component whose step runs now (none: all of this frame's ran).
+  uint64_t readFrames_ = 0;
+  float readDt_ = 0, readUnscaledDt_ = 0;
+  uint64_t runningSerial_ = UINT64_MAX;
   mutable std::vector<Component*> quietStepped_, quietLateStepped_;  // QUIET_BUT_STEP in the last plan
   float quietDt_ = 0, quietUnscaledDt_ = 0;
 

@@ -17,9 +17,9 @@ class Animator : public EffectsFixture {
     Object* o = Object::Create("anim");
     renderer = o->AddComponent<SpriteRenderer>();
     SimpleAnimator* a = o->AddComponent<SimpleAnimator>();
-    a->animName = anim;
-    a->ticksPerFrame = ticks;
-    a->loop = loop;
+    a->SetAnimName(anim);
+    a->SetTicksPerFrame(ticks);
+    a->SetLoop(loop);
     return a;
   }
   // The sprite shown after each of n frames, as the strip's frame numbers ("0012...").
@@ -54,7 +54,7 @@ TEST_F(Animator, AdvancesOneFrameEveryTicksPerFrameTicks) {
 TEST_F(Animator, SingleSpriteNeverAdvances) {
   SimpleAnimator* a = Make("fx1", 1);
   EXPECT_EQ(Run(10), "0000000000");
-  EXPECT_EQ(a->frame, 0);
+  EXPECT_EQ(a->Frame(), 0);
 }
 
 TEST_F(Animator, QueuedNextAnimationStartsWhenTheCurrentRunsOut) {
@@ -64,11 +64,11 @@ TEST_F(Animator, QueuedNextAnimationStartsWhenTheCurrentRunsOut) {
   std::string shown;
   for (int i = 0; i < 8; ++i) {
     Frames(1);
-    shown += a->animName + ":" + renderer->SpriteName().back() + " ";
+    shown += a->AnimName() + ":" + renderer->SpriteName().back() + " ";
   }
   EXPECT_EQ(shown, "fx3:1 fx3:2 fx4:0 fx4:0 fx4:1 fx4:1 fx4:2 fx4:2 ");
-  EXPECT_EQ(a->ticksPerFrame, 2);
-  EXPECT_TRUE(a->nextSpriteAnim.empty());
+  EXPECT_EQ(a->TicksPerFrame(), 2);
+  EXPECT_TRUE(a->NextAnim().empty());
 }
 
 TEST_F(Animator, DuplicatedFrameIsHeldLonger) {
@@ -87,8 +87,8 @@ TEST_F(Animator, PauseHoldsAndRandomFrameNeverPicksTheLast) {
   EXPECT_EQ(Run(1), "2");  // the frame counter was at 1
   for (int i = 0; i < 200; ++i) {
     a->LoadNewAnim("fx4", true);
-    ASSERT_GE(a->frame, 0);
-    ASSERT_LE(a->frame, 2);
+    ASSERT_GE(a->Frame(), 0);
+    ASSERT_LE(a->Frame(), 2);
   }
 }
 
