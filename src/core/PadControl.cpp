@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/MatchDeps.h"
+#include "core/TargetMarks.h"
 #include "foundation/MarkPalette.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
@@ -108,17 +109,8 @@ Cell* PadControl::ChosenCell() const {
 }
 
 void PadControl::DropMarks() {
-  if (Board* board = Board::GetPrivateInstance()) {
-    if (Cell* c = chosenCell_.Get()) {
-      auto& list = board->cellVisuals;
-      for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->first.Get() != c) continue;
-        if (CellVisual* v = it->second.Get()) Object::Destroy(v->object());
-        list.erase(it);
-        break;
-      }
-    }
-  }
+  if (Board::GetPrivateInstance())
+    if (Cell* c = chosenCell_.Get()) TargetMarks::Remove(c);
   if (CellVisual* v = targetMark_.Get()) Object::Destroy(v->object());
   targetMark_.Reset();
   target_.Reset();
@@ -134,7 +126,7 @@ void PadControl::Choose(InputManager& turns, Direction dir) {
   if (!cell) return;
   // The mark a pointer press on that tile makes.
   turns.ShowCellIfAdjacent(cell);
-  if (board->GetCellVisual(cell) == nullptr) return;
+  if (!TargetMarks::ClickableAt(cell)) return;
   chosen_ = dir;
   chosenCell_ = cell;
 }
@@ -162,11 +154,10 @@ void PadControl::StepTarget(InputManager& turns, MatchDeps& deps, Direction dir)
   if (!board || !heroCell) return;
   std::vector<Cell*> lit;
   std::vector<HexPoint> points;
-  for (const auto& [c, v] : board->cellVisuals)
-    if (Cell* cell = c.Get(); cell && v) {
-      lit.push_back(cell);
-      points.push_back(cell->point);
-    }
+  for (Cell* cell : TargetMarks::ClickableCells()) {
+    lit.push_back(cell);
+    points.push_back(cell->point);
+  }
   Cell* from = target_.Get();
   if (!from || std::find(lit.begin(), lit.end(), from) == lit.end()) from = heroCell;
   int i = StepIndex(from->point, points, dir);
@@ -259,7 +250,7 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
     Board* board = Board::GetPrivateInstance();
     Cell* chosen = chosenCell_.Get();
     // A choice whose mark went (a click elsewhere took it) is no choice.
-    if (chosen_ != Direction::None && (!chosen || !board || !board->GetCellVisual(chosen))) {
+    if (chosen_ != Direction::None && (!chosen || !board || !TargetMarks::ClickableAt(chosen))) {
       chosen_ = Direction::None;
       chosenCell_.Reset();
       chosen = nullptr;
@@ -278,7 +269,7 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
     if (down(ControllerButton::South)) {
       Cell* target = target_.Get();
       Board* board = Board::GetPrivateInstance();
-      if (!target || !board || !board->GetCellVisual(target)) return;
+      if (!target || !board || !TargetMarks::ClickableAt(target)) return;
       in.UseControllerButtonDown(ControllerButton::South);
       if (CellVisual* v = targetMark_.Get()) Object::Destroy(v->object());
       targetMark_.Reset();
