@@ -23,7 +23,7 @@
 #include "effects/ScrollwheelHandler.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
-#include "foundation/MonoExtensions.h"
+#include "foundation/MatchDriver.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/Camera.h"
@@ -99,6 +99,11 @@ constexpr const char* WATER_HELP =
 // The popup that shows its subject's picture beside the text.
 constexpr const char* HELP_TEMPLATE = "PopupHelp";
 
+
+// The turn controller's rule steps, as their waits run out.
+void RunShowHero(Component& host, const rules::ShowHero&) { static_cast<InputManager&>(host).ShowWelko(); }
+void RunBarrierCheck(Component& host, const rules::BarrierCheck&) { static_cast<InputManager&>(host).CheckGameOver(); }
+
 }  // namespace
 
 void InputManager::Connect(const MatchDeps& deps) { deps_.emplace(deps); }
@@ -136,6 +141,7 @@ void InputManager::Awake() {
 void InputManager::OnDestroy() {
   if (enemyTurn) enemyTurn->Stop();
   if (checkGameOver) checkGameOver->Kill();
+  MatchDriver::Drop(barrierCheckEntry);
 }
 
 void InputManager::Init() {
@@ -534,7 +540,7 @@ void InputManager::RespawnWelko() {
   RecenterOnWelko(RESPAWN_SECONDS);
   DamageWelko(1);
   if (enemyTurn) enemyTurn->PauseEnemyTurn();
-  MonoExtensions::CallActionDelayed(this, [this] { ShowWelko(); }, RESPAWN_SECONDS);
+  MatchDriver::After(this, RESPAWN_SECONDS, rules::Owner::OfTurn(), rules::ShowHero{}, &RunShowHero);
 }
 
 void InputManager::SetWelkoShown(bool shown) {
@@ -562,10 +568,11 @@ void InputManager::ShowWelko() {
 
 void InputManager::DelayedCheckGameOver() {
   if (checkGameOver) checkGameOver->Kill();
-  Ref<InputManager> self(this);
-  checkGameOver = Tweens::DelayedCall(BARRIER_CHECK_SECONDS, [self] {
-    if (self) self->CheckGameOver();
-  }, true);
+  MatchDriver::Drop(barrierCheckEntry);
+  barrierCheckEntry =
+      MatchDriver::Add(rules::Lane::RealWait, BARRIER_CHECK_SECONDS, rules::Owner::OfTurn(), rules::BarrierCheck{});
+  checkGameOver =
+      Tweens::DelayedCall(BARRIER_CHECK_SECONDS, MatchDriver::Callback(barrierCheckEntry, this, &RunBarrierCheck), true);
   checkGameOver->SetLink(object());
 }
 

@@ -16,7 +16,7 @@
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/MarkPalette.h"
-#include "foundation/MonoExtensions.h"
+#include "foundation/MatchDriver.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
@@ -126,7 +126,8 @@ void JumpClick(Cell* target) {
   PowerManager::Instance().CantCancel();
   RemoveTargets();
   ActorPush::BounceAnim(*hero, target->point, Constants::BOUNCE_DURATION);
-  MonoExtensions::CallActionDelayed(in, [] { PowerTargeting::SecondJumpStep(); }, PowerTargeting::JUMP_HOP_SECONDS);
+  MatchDriver::After(in, PowerTargeting::JUMP_HOP_SECONDS, rules::Owner::OfTurn(), rules::JumpHop{},
+                     +[](Component&, const rules::JumpHop&) { PowerTargeting::SecondJumpStep(); });
 }
 
 void DashClick(Cell* target) {
@@ -155,8 +156,8 @@ void SnowballClick(Cell* target) {
   Actor::ThrowSnowball(h, target);
   RemoveTargets();
   PowerManager::Instance().CantCancel();
-  MonoExtensions::CallActionDelayed(in, [] { PowerTargeting::FinishSnowball(); },
-                                    PowerTargeting::SNOWBALL_FREEZE_SECONDS);
+  MatchDriver::After(in, PowerTargeting::SNOWBALL_FREEZE_SECONDS, rules::Owner::OfTurn(), rules::SnowballFreeze{},
+                     +[](Component&, const rules::SnowballFreeze&) { PowerTargeting::FinishSnowball(); });
 }
 
 void FirebombClick(Cell* target) {
