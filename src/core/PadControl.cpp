@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/MatchDeps.h"
+#include "core/TargetMarks.h"
 #include "foundation/CameraHelpers.h"
 #include "foundation/MarkPalette.h"
 #include "platform/Engine.h"
@@ -117,17 +118,8 @@ bool PadControl::HudCursor(Vec2& at, Vec2& way) const {
 }
 
 void PadControl::DropMarks() {
-  if (Board* board = Board::GetPrivateInstance()) {
-    if (Cell* c = chosenCell_.Get()) {
-      auto& list = board->cellVisuals;
-      for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->first.Get() != c) continue;
-        if (CellVisual* v = it->second.Get()) Object::Destroy(v->object());
-        list.erase(it);
-        break;
-      }
-    }
-  }
+  if (Board::GetPrivateInstance())
+    if (Cell* c = chosenCell_.Get()) TargetMarks::Remove(c);
   if (CellVisual* v = targetMark_.Get()) Object::Destroy(v->object());
   targetMark_.Reset();
   target_.Reset();
@@ -143,7 +135,7 @@ void PadControl::Choose(InputManager& turns, Direction dir) {
   if (!cell) return;
   // The mark a pointer press on that tile makes.
   turns.ShowCellIfAdjacent(cell);
-  if (board->GetCellVisual(cell) == nullptr) return;
+  if (!TargetMarks::ClickableAt(cell)) return;
   chosen_ = dir;
   chosenCell_ = cell;
 }
@@ -171,11 +163,10 @@ void PadControl::StepTarget(InputManager& turns, MatchDeps& deps, Direction dir)
   if (!board || !heroCell) return;
   std::vector<Cell*> lit;
   std::vector<HexPoint> points;
-  for (const auto& [c, v] : board->cellVisuals)
-    if (Cell* cell = c.Get(); cell && v) {
-      lit.push_back(cell);
-      points.push_back(cell->point);
-    }
+  for (Cell* cell : TargetMarks::ClickableCells()) {
+    lit.push_back(cell);
+    points.push_back(cell->point);
+  }
   Cell* from = target_.Get();
   if (!from || std::find(lit.begin(), lit.end(), from) == lit.end()) from = heroCell;
   int i = StepIndex(from->point, points, dir);
@@ -279,7 +270,7 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
     Board* board = Board::GetPrivateInstance();
     Cell* chosen = chosenCell_.Get();
     // A choice whose mark went (a click elsewhere took it) is no choice.
-    if (chosen_ != Direction::None && (!chosen || !board || !board->GetCellVisual(chosen))) {
+    if (chosen_ != Direction::None && (!chosen || !board || !TargetMarks::ClickableAt(chosen))) {
       chosen_ = Direction::None;
       chosenCell_.Reset();
       chosen = nullptr;
@@ -298,7 +289,7 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
     if (down(ControllerButton::South)) {
       Cell* target = target_.Get();
       Board* board = Board::GetPrivateInstance();
-      if (!target || !board || !board->GetCellVisual(target)) return;
+      if (!target || !board || !TargetMarks::ClickableAt(target)) return;
       in.UseControllerButtonDown(ControllerButton::South);
       if (CellVisual* v = targetMark_.Get()) Object::Destroy(v->object());
       targetMark_.Reset();
