@@ -419,7 +419,7 @@ void InputManager::TryMoveOrBump(Cell* destination) {
   const std::string noBudge = RefusedMove::WhyNoBudge(*destination);
   Bump(destination, dir);
   Actor* still = first.Get();
-  bool changedNothing = still && destination->HasActor(still) && !still->dying && !still->slimeFlat;
+  bool changedNothing = still && destination->HasActor(still) && !still->State().dying && !still->State().slimeFlat;
   if (!changedNothing) {
     EndTurn();
   } else if (!noBudge.empty()) {
@@ -473,7 +473,7 @@ void InputManager::UpdateHealthNum() {
 void InputManager::DamageWelko(int damage) {
   Log::Info("Damage Welko");
   Actor* hero = welkoRef.Get();
-  if (hero && hero->bouncing) return;
+  if (hero && hero->State().bouncing) return;
   if (hero) hero->SetColor(DAMAGE_TINT, DAMAGE_TINT_SECONDS);
   if (hero && hero->HasActiveStatus(StatusType::Frozen)) {
     Game::PlayMatchSound("abomination_nodamage");
@@ -557,7 +557,7 @@ void InputManager::ShowWelko() {
   }
   SetWelkoShown(true);
   if (enemyTurn) enemyTurn->UnpauseEnemyTurn();
-  if (hero) hero->dying = false;
+  if (hero) hero->State().dying = false;
 }
 
 void InputManager::DelayedCheckGameOver() {
