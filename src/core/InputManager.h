@@ -59,7 +59,6 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   int turnPreviewSense = 0;
   std::vector<Ref<Component>> turnPreviewVisuals;
   std::map<Cell*, Ref<CellVisual>> mouseButtonDownVisuals;
-  Ref<Cell> jumpCell;
   Ref<Actor> welkoRef;
   TweenPtr checkGameOver;
   // The barrier check's entry in the match's timeline.
