@@ -332,8 +332,9 @@ std::vector<float> Sequencer::Render(const Song& song, int sampleRate) {
 
 
 namespace {
-// What one step of the sliced rendering does at most: a few notes, or a block of one pass.
-constexpr size_t NOTES_PER_SLICE = 8;
+// What one step of the sliced rendering does: notes until about this many samples of voices are
+// made, or a block of one pass.
+constexpr double SAMPLES_PER_SLICE = 20000;
 constexpr size_t FRAMES_PER_SLICE = size_t(1) << 16;
 }  // namespace
 
@@ -385,17 +386,18 @@ bool Sequencer::Slices::Step() {
     case Stage::Notes: {
       const Track& track = song_.tracks[track_];
       Bus mix{bus_, sampleRate_};
-      for (size_t done = 0; done < NOTES_PER_SLICE && base_ < songSteps_;) {
+      // A slice is a few notes' worth of samples: one long chord may be as much work as a bar.
+      for (double work = 0; work < SAMPLES_PER_SLICE && base_ < songSteps_;) {
         if (event_ >= sequence_.size() || base_ + sequence_[event_].step >= songSteps_) {
           base_ += trackSteps_;
           event_ = 0;
           continue;
         }
         const NoteEvent& e = sequence_[event_++];
-        ++done;
         int step = base_ + e.step;
         size_t start = size_t(std::lround(double(step) * stepSec_ * sampleRate_));
         float held = float(std::min(e.length, songSteps_ - step)) * stepSec_;
+        work += (double(held) + double(track.instrument.release) + 0.05) * sampleRate_ * double(e.keys.size());
         seed_ = seed_ * 1664525u + 1013904223u;
         if (track.instrument.drums) {
           for (int k : e.keys) RenderDrum(char(k), track.gain, seed_++, start, mix);
@@ -448,7 +450,6 @@ bool Sequencer::Slices::Step() {
       }
       dl_.assign(delay_, 0.f);
       dr_.assign(delay_, 0.f);
-      wet_.assign(frames_ * 2, 0.f);
       pass_ = 0;
       ring_ = 0;
       at_ = 0;
@@ -462,26 +463,21 @@ bool Sequencer::Slices::Step() {
         float in = (out_[at_ * 2] + out_[at_ * 2 + 1]) * 0.5f * song_.echoSend;
         dl_[ring_] = in + yr * song_.echoFeedback;
         dr_[ring_] = yl * song_.echoFeedback;
+        // The second pass reads each frame once, before its echo is added: the same sums as
+        // Render's separate wet pass, without a second copy of the song.
         if (pass_ == 1) {
-          wet_[at_ * 2] = yl;
-          wet_[at_ * 2 + 1] = yr;
+          out_[at_ * 2] += yl;
+          out_[at_ * 2 + 1] += yr;
         }
       }
       if (at_ >= frames_) {
         at_ = 0;
-        if (++pass_ == 2) stage_ = Stage::Wet;
-      }
-      return false;
-    }
-    case Stage::Wet: {
-      const size_t end = std::min(out_.size(), at_ + FRAMES_PER_SLICE);
-      for (; at_ < end; ++at_) out_[at_] += wet_[at_];
-      if (at_ >= out_.size()) {
-        wet_ = {};
-        dl_ = {};
-        dr_ = {};
-        stage_ = Stage::Done;
-        return true;
+        if (++pass_ == 2) {
+          dl_ = {};
+          dr_ = {};
+          stage_ = Stage::Done;
+          return true;
+        }
       }
       return false;
     }

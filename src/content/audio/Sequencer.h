@@ -40,7 +40,7 @@ class Sequencer {
     std::vector<float> Take() { return std::move(out_); }
 
    private:
-    enum class Stage { TrackStart, Notes, Filter, Pan, EchoStart, Echo, Wet, Done };
+    enum class Stage { TrackStart, Notes, Filter, Pan, EchoStart, Echo, Done };
     const Song& song_;
     int sampleRate_;
     int songSteps_ = 0;
@@ -59,7 +59,7 @@ class Sequencer {
     SvFilter filter_;
     float left_ = 0, right_ = 0;
     size_t delay_ = 0;
-    std::vector<float> dl_, dr_, wet_;
+    std::vector<float> dl_, dr_;
     int pass_ = 0;
     size_t ring_ = 0;
   };

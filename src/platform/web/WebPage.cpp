@@ -16,7 +16,7 @@
 
 namespace {
 // What a frame may spend making music a piece at a time (the rest of a frame costs a few ms).
-constexpr double kMusicSliceSeconds = 0.012;
+constexpr double kMusicSliceSeconds = 0.008;
 
 struct Page {
   Engine* engine = nullptr;
