@@ -58,7 +58,7 @@ run_tests() {  # run_tests DIR [VAR=value...]
 
 # The browser build: Debian's emscripten, node to run it, and Debian's source packages of the
 # libraries the art needs (a deb-src entry of our own when the machine has none).
-WEB_PACKAGES=(emscripten autotools-dev patch xz-utils python3)
+WEB_PACKAGES=(emscripten autotools-dev patch xz-utils python3 fonts-dejavu-core)
 
 install_web_packages() {
   local SUDO="" missing=()
