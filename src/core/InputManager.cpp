@@ -35,6 +35,7 @@
 #include "platform/Renderer.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiSystem.h"
+#include "platform/TouchWording.h"
 #include "progression/RankManager.h"
 #include "rules/ActorDef.h"
 #include "rules/EffectType.h"
@@ -612,7 +613,7 @@ void InputManager::HandleHelpClicked() {
     GoToState(InputState::Help);
     if (game)
       game->SetInfoText(Engine::Get().input().controllerInUse() ? std::string(HELP_LINE_CONTROLLER)
-                        : SaveManager::IsMobileBuild()
+                        : TouchWording::On()
                             ? std::string(HELP_LINE_TOUCH)
                             : HELP_LINE_DESKTOP + KeyBindings::MoveKeysOr(HELP_LINE_MOVE_KEYS) + ".",
                         false);
