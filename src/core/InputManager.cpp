@@ -18,12 +18,13 @@
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
 #include "core/RefusedMove.h"
+#include "core/TargetMarks.h"
 #include "effects/HealthBar.h"
 #include "effects/ObjectDisplay.h"
 #include "effects/ScrollwheelHandler.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
-#include "foundation/MonoExtensions.h"
+#include "foundation/MatchDriver.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/Camera.h"
@@ -34,6 +35,7 @@
 #include "platform/Renderer.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiSystem.h"
+#include "platform/TouchWording.h"
 #include "progression/RankManager.h"
 #include "rules/ActorDef.h"
 #include "rules/EffectType.h"
@@ -69,10 +71,8 @@ bool HeroStuck(const Cell& heroCell) {
   return true;
 }
 
-bool IsHighlighted(const Cell* c) {
-  Board* board = Board::GetPrivateInstance();
-  return c && board && board->GetCellVisual(c) != nullptr;
-}
+// A click acts on a tile while the match holds a clickable mark there.
+bool IsHighlighted(const Cell* c) { return TargetMarks::ClickableAt(c); }
 
 bool MatchDecided() { return Game::HasPrivateInstance() && Game::Instance().IsGameOver(); }
 
@@ -98,6 +98,11 @@ constexpr const char* WATER_HELP =
 
 // The popup that shows its subject's picture beside the text.
 constexpr const char* HELP_TEMPLATE = "PopupHelp";
+
+
+// The turn controller's rule steps, as their waits run out.
+void RunShowHero(Component& host, const rules::ShowHero&) { static_cast<InputManager&>(host).ShowWelko(); }
+void RunBarrierCheck(Component& host, const rules::BarrierCheck&) { static_cast<InputManager&>(host).CheckGameOver(); }
 
 }  // namespace
 
@@ -136,6 +141,7 @@ void InputManager::Awake() {
 void InputManager::OnDestroy() {
   if (enemyTurn) enemyTurn->Stop();
   if (checkGameOver) checkGameOver->Kill();
+  MatchDriver::Drop(barrierCheckEntry);
 }
 
 void InputManager::Init() {
@@ -220,7 +226,7 @@ void InputManager::EndTurn() {
   if (Board* board = Board::GetPrivateInstance()) {
     board->TryMonsterSpawn();
     board->CalculateGroundDistances();
-    board->RemoveCellVisuals();
+    TargetMarks::Clear();
     if (Cell* c = HeroCell(welkoRef)) board->CenterCameraOnPoint(c->point, TURN_CAMERA_SECONDS);
   }
   if (enemyTurn) enemyTurn->TriggerEnemyTurn();
@@ -280,7 +286,7 @@ void InputManager::GameInput() {
     const bool viewGesture = board && board->viewGesture;
     if (!Deps().popups.BlockGameActions() && !Helpers::HeldUiItem() && !overInterface && cell && !viewGesture)
       HandleCellClicked(cell);
-    if (inputState != InputState::UsingPower && board) board->RemoveCellVisuals();
+    if (inputState != InputState::UsingPower && board) TargetMarks::Clear();
     if (Deps().spells.CurrentPowerType() == PowerType::Floe) Deps().spells.FinishFloePower();
     for (auto& [c, visual] : mouseButtonDownVisuals)
       if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
@@ -349,9 +355,9 @@ void InputManager::ActOnNeighbour(Cell* target) {
   if (!board || !target) return;
   // The same road as a press and release on that tile: mark it, then act on the mark.
   ShowCellIfAdjacent(target);
-  if (board->cellVisuals.empty()) return;
+  if (!TargetMarks::Any()) return;
   HandleCellClicked(target);
-  board->RemoveCellVisuals();
+  TargetMarks::Clear();
 }
 
 void InputManager::ClearPressMarks() {
@@ -366,14 +372,9 @@ void InputManager::ShowCellIfAdjacent(Cell* cell) {
   if (!hero || !cell || !board) return;
   auto adjacent = hero->GetAdjacent(true);
   if (std::find(adjacent.begin(), adjacent.end(), cell) == adjacent.end()) return;
-  board->RemoveCellVisuals();
-  CellVisual* marker = board->CreateCellVisual(cell, Color{0, 0, 0, 0}, "", true, 1);
-  // The marker keeps the board's own picture; it is drawn as a light sheen just over the tile,
-  // under whatever stands on it.
-  if (SpriteRenderer* s = marker ? marker->sprite.Get() : nullptr) {
-    s->color = Color{1, 1, 1, 0.35f};
-    s->sortingOrder = cell->TerrainSortingOrder() + 1;
-  }
+  TargetMarks::Clear();
+  // Drawn as a light sheen just over the tile, under whatever stands on it.
+  TargetMarks::Add(cell, rules::MarkLook::Step);
 }
 
 void InputManager::HandleCellClicked(Cell* cell) {
@@ -393,8 +394,8 @@ void InputManager::HandleCellClicked(Cell* cell) {
     return;
   }
   Board* board = Board::GetPrivateInstance();
-  if (inputState == InputState::Playing && board && !board->cellVisuals.empty())
-    if (Cell* target = board->cellVisuals.front().first.Get()) TryMoveOrBump(target);
+  if (inputState == InputState::Playing && board && TargetMarks::Any())
+    if (Cell* target = TargetMarks::First()) TryMoveOrBump(target);
 }
 
 // ------------------------------------------------------------------ hero actions
@@ -419,7 +420,7 @@ void InputManager::TryMoveOrBump(Cell* destination) {
   const std::string noBudge = RefusedMove::WhyNoBudge(*destination);
   Bump(destination, dir);
   Actor* still = first.Get();
-  bool changedNothing = still && destination->HasActor(still) && !still->dying && !still->slimeFlat;
+  bool changedNothing = still && destination->HasActor(still) && !still->State().dying && !still->State().slimeFlat;
   if (!changedNothing) {
     EndTurn();
   } else if (!noBudge.empty()) {
@@ -473,7 +474,7 @@ void InputManager::UpdateHealthNum() {
 void InputManager::DamageWelko(int damage) {
   Log::Info("Damage Welko");
   Actor* hero = welkoRef.Get();
-  if (hero && hero->bouncing) return;
+  if (hero && hero->State().bouncing) return;
   if (hero) hero->SetColor(DAMAGE_TINT, DAMAGE_TINT_SECONDS);
   if (hero && hero->HasActiveStatus(StatusType::Frozen)) {
     Game::PlayMatchSound("abomination_nodamage");
@@ -534,7 +535,7 @@ void InputManager::RespawnWelko() {
   RecenterOnWelko(RESPAWN_SECONDS);
   DamageWelko(1);
   if (enemyTurn) enemyTurn->PauseEnemyTurn();
-  MonoExtensions::CallActionDelayed(this, [this] { ShowWelko(); }, RESPAWN_SECONDS);
+  MatchDriver::After(this, RESPAWN_SECONDS, rules::Owner::OfTurn(), rules::ShowHero{}, &RunShowHero);
 }
 
 void InputManager::SetWelkoShown(bool shown) {
@@ -557,15 +558,16 @@ void InputManager::ShowWelko() {
   }
   SetWelkoShown(true);
   if (enemyTurn) enemyTurn->UnpauseEnemyTurn();
-  if (hero) hero->dying = false;
+  if (hero) hero->State().dying = false;
 }
 
 void InputManager::DelayedCheckGameOver() {
   if (checkGameOver) checkGameOver->Kill();
-  Ref<InputManager> self(this);
-  checkGameOver = Tweens::DelayedCall(BARRIER_CHECK_SECONDS, [self] {
-    if (self) self->CheckGameOver();
-  }, true);
+  MatchDriver::Drop(barrierCheckEntry);
+  barrierCheckEntry =
+      MatchDriver::Add(rules::Lane::RealWait, BARRIER_CHECK_SECONDS, rules::Owner::OfTurn(), rules::BarrierCheck{});
+  checkGameOver =
+      Tweens::DelayedCall(BARRIER_CHECK_SECONDS, MatchDriver::Callback(barrierCheckEntry, this, &RunBarrierCheck), true);
   checkGameOver->SetLink(object());
 }
 
@@ -611,7 +613,7 @@ void InputManager::HandleHelpClicked() {
     GoToState(InputState::Help);
     if (game)
       game->SetInfoText(Engine::Get().input().controllerInUse() ? std::string(HELP_LINE_CONTROLLER)
-                        : SaveManager::IsMobileBuild()
+                        : TouchWording::On()
                             ? std::string(HELP_LINE_TOUCH)
                             : HELP_LINE_DESKTOP + KeyBindings::MoveKeysOr(HELP_LINE_MOVE_KEYS) + ".",
                         false);
@@ -623,10 +625,10 @@ void InputManager::TryShowHelp(Cell* cell) {
   if (Actor* a = cell->GetFirstActor()) {
     ShowPopup(ActorDef::GetActorName(a->type), ActorDef::GetActorDesc(a->type),
                        ActorDef::GetDefaultActorAnimName(a->type), ActorDef::GetAnimTicksPerFrame(a->type), HELP_TEMPLATE);
-  } else if (cell->hasPowerTile) {
+  } else if (cell->State().powerTile) {
     ShowPopup("Power Tile", POWER_TILE_HELP, "castle_powertile_active", 8, HELP_TEMPLATE);
-  } else if (cell->candyType != PowerType::None) {
-    PowerType s = cell->candyType;
+  } else if (cell->State().candy != PowerType::None) {
+    PowerType s = cell->State().candy;
     std::string name = Deps().spells.PowerName(s);
     std::string desc = Deps().spells.PowerDesc(s);
     std::string sprite = Deps().spells.CandySprite(s);
@@ -637,7 +639,7 @@ void InputManager::TryShowHelp(Cell* cell) {
     ShowPopup("Fire", FIRE_HELP, "Fireactive", 6, HELP_TEMPLATE);
   } else if (cell->HasEffectType(EffectType::Ice)) {
     ShowPopup("Ice", ICE_HELP, "icefloe_edgetile_notcracked", 4, HELP_TEMPLATE);
-  } else if (cell->terrainType == TerrainType::Water) {
+  } else if (cell->State().terrain == TerrainType::Water) {
     ShowPopup("Water", WATER_HELP, "splash", 6, HELP_TEMPLATE);
   }
 }

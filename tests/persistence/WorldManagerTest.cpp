@@ -9,6 +9,7 @@
 
 #include "../board/StandInDeps.h"
 #include "actors/Actor.h"
+#include "actors/ActorRegistry.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
 #include "board/BoardTemplates.h"
@@ -123,8 +124,8 @@ class WorldManagerTest : public ::testing::Test {
   std::vector<CellRow> Snapshot() const {
     std::vector<CellRow> rows;
     for (Cell* c : board->AllCells()) {
-      CellRow row{c->terrainType, c->object()->activeSelf(), {}};
-      for (Actor* a : c->GetActors()) row.actors.emplace_back(a->actorId, a->type, a->isReady);
+      CellRow row{c->State().terrain, c->object()->activeSelf(), {}};
+      for (Actor* a : c->GetActors()) row.actors.emplace_back(a->actorId, a->type, a->State().isReady);
       rows.push_back(row);
     }
     return rows;
@@ -142,7 +143,7 @@ class WorldManagerTest : public ::testing::Test {
       // Every kind a board can hold; the hero comes last, on his slime.
       if (!IsNamedActorType(v) || v == int32_t(ActorType::Welko) || v == int32_t(ActorType::Reference)) continue;
       Actor* a = CellAt(at)->SpawnActor(static_cast<ActorType>(v), false, -1);
-      a->isReady = ready;
+      a->State().isReady = ready;
       ready = !ready;
       at += 4;  // always a floor cell
     }
@@ -181,7 +182,7 @@ TEST_F(WorldManagerTest, NewWorldLeavesEveryCellActiveOnFloorAndEmpty) {
   EXPECT_TRUE(board->actorsOnBoard.empty());
   for (Cell* c : board->AllCells()) {
     EXPECT_TRUE(c->object()->activeSelf());
-    EXPECT_EQ(c->terrainType, TerrainType::Floor);
+    EXPECT_EQ(c->State().terrain, TerrainType::Floor);
     EXPECT_TRUE(c->GetActors().empty());
   }
   std::string s = world->Serialize();
@@ -211,15 +212,15 @@ TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
   EXPECT_TRUE(errors.empty());
   // Effects and pickups are not part of a quick-save: the board comes back without them.
   for (Cell* c : board->AllCells()) {
-    EXPECT_TRUE(c->effects.empty());
-    EXPECT_FALSE(c->hasPowerTile);
-    EXPECT_EQ(c->candyType, PowerType::None);
+    EXPECT_TRUE(c->State().effects.empty());
+    EXPECT_FALSE(c->State().powerTile);
+    EXPECT_EQ(c->State().candy, PowerType::None);
   }
   // The hero still stands on his flattened slime.
   Actor* hero = world->loadedHero.Get();
   ASSERT_NE(hero, nullptr);
   ASSERT_EQ(hero->cell->GetActors().size(), 2u);
-  EXPECT_TRUE(hero->cell->GetFirstActor()->slimeFlat);
+  EXPECT_TRUE(hero->cell->GetFirstActor()->State().slimeFlat);
   // And the board writes the very same string again.
   world->SaveCellsToWorldCells();
   EXPECT_EQ(world->Serialize(), saved);
@@ -227,6 +228,36 @@ TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
   int highest = 0;
   for (const auto& r : board->actorsOnBoard) highest = std::max(highest, r->actorId);
   EXPECT_GT(board->GetCell({0, 0})->SpawnActor(ActorType::Rat, false, -1)->actorId, highest);
+}
+
+// A restored world gives its actors their saved ids while the actors of the world it replaces
+// still hold them until the end of the frame: the restored ones answer to the ids, then and after.
+TEST_F(WorldManagerTest, RestoredActorsAnswerToTheirIdsOverTheActorsTheyReplace) {
+  FillBoard();
+  world->SaveCellsToWorldCells();
+  const std::string saved = world->Serialize();
+  std::vector<std::pair<int, const Actor*>> replaced;
+  for (const auto& r : board->actorsOnBoard) replaced.emplace_back(r->actorId, r.Get());
+  ASSERT_TRUE(world->Deserialize(saved));
+  world->LoadWorldCellsToCells(nobody);
+  ASSERT_EQ(board->actorsOnBoard.size(), replaced.size());
+  for (int frames : {0, 1}) {
+    Frames(frames);
+    for (size_t i = 0; i < replaced.size(); ++i) {
+      Actor* restored = board->actorsOnBoard[i].Get();
+      ASSERT_EQ(restored->actorId, replaced[i].first);
+      EXPECT_NE(restored, replaced[i].second);
+      EXPECT_EQ(ActorRegistry::Find(restored->actorId), restored) << "after " << frames << " frames";
+    }
+  }
+  // A destroyed actor is found until its object goes at the end of the frame, then no more.
+  Actor* gone = board->actorsOnBoard.front().Get();
+  const int id = gone->actorId;
+  gone->cell->DestroyActor(gone, DeathAnimation::None, HexPoint::Zero(), false);
+  EXPECT_EQ(ActorRegistry::Find(id), gone);
+  Frames(1);
+  EXPECT_EQ(ActorRegistry::Find(id), nullptr);
+  EXPECT_EQ(ActorRegistry::Find(0), nullptr);
 }
 
 TEST_F(WorldManagerTest, WaterAndAnActorOnTheLastGridPointRoundTrip) {
@@ -237,7 +268,7 @@ TEST_F(WorldManagerTest, WaterAndAnActorOnTheLastGridPointRoundTrip) {
   board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
   CellAt(last)->SetTerrainType(TerrainType::Water);
   Actor* squid = CellAt(last)->SpawnActor(ActorType::WaterSquid, false, -1);
-  squid->isReady = true;
+  squid->State().isReady = true;
   const int squidId = squid->actorId;
   std::vector<CellRow> before = Snapshot();
   world->SaveCellsToWorldCells();
@@ -249,7 +280,7 @@ TEST_F(WorldManagerTest, WaterAndAnActorOnTheLastGridPointRoundTrip) {
   ASSERT_TRUE(world->Deserialize(saved));
   world->LoadWorldCellsToCells(nobody);
   Frames(1);
-  EXPECT_EQ(CellAt(last)->terrainType, TerrainType::Water);
+  EXPECT_EQ(CellAt(last)->State().terrain, TerrainType::Water);
   ASSERT_EQ(CellAt(last)->GetActors().size(), 1u);
   EXPECT_EQ(CellAt(last)->GetFirstActor()->type, ActorType::WaterSquid);
   EXPECT_EQ(CellAt(last)->GetFirstActor()->actorId, squidId);
@@ -352,7 +383,7 @@ TEST_F(WorldManagerTest, MovingTheWorldShiftsTheBoardAndSlidesTheCamera) {
   world->MoveWorld({1, 0}, nobody);
   // Board point p now shows world point p + (1, 0).
   EXPECT_EQ(board->GetCell({4, 5})->GetActorType(), ActorType::Rat);
-  EXPECT_EQ(board->GetCell({4, 5})->terrainType, TerrainType::Water);
+  EXPECT_EQ(board->GetCell({4, 5})->State().terrain, TerrainType::Water);
   EXPECT_TRUE(board->GetCell({5, 5})->GetActors().empty());
   int inactive = 0;
   for (Cell* c : board->AllCells()) inactive += c->object()->activeSelf() ? 0 : 1;
