@@ -35,6 +35,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 #include "platform/TextLabel.h"
+#include "platform/TouchWording.h"
 #include "progression/DailyIsland.h"
 #include "progression/RankManager.h"
 #include "rules/Dialogue.h"
@@ -212,7 +213,7 @@ void Game::NewGame() {
   if (Mode() != GameMode::Guided) Deps().lines.PlayRandomIntroDialogue();
   hasPlayedPointsLeftToGoMessageAlready = false;
   HideTipText();
-  if (SaveManager::IsMobileBuild()) {
+  if (TouchWording::On()) {
     HideHotkeys();
     tapOrClick = tap;
   } else {

@@ -310,13 +310,13 @@ TEST_F(MatchFixture, DamageCostsAPipButNotWhileTheHeroBouncesOrIsFrozen) {
       {"frozen", false, true, 0},
   };
   for (const Case& c : cases) {
-    hero->bouncing = c.bouncing;
+    hero->State().bouncing = c.bouncing;
     if (c.frozen) hero->AddStatus(StatusType::Frozen, 3);
     const int before = input.Barrier();
     input.DamageWelko(1);
     Frames(1);
     EXPECT_EQ(before - input.Barrier(), c.pipsLost) << c.name;
-    hero->bouncing = false;
+    hero->State().bouncing = false;
   }
 }
 
