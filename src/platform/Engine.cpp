@@ -108,6 +108,7 @@ void Engine::RegisterComponent(Component* c) {
     if (c->kinds_ & (1u << k)) registries_[k].push_back(c);
   unstarted_.push_back(c);
   ++sceneVersion_;
+  ++readyVersion_;
   if (c->kinds_ & (ComponentKind::Collider | ComponentKind::UiItem)) ++interfaceVersion_;
 }
 
@@ -354,11 +355,11 @@ void Engine::BeginStep(double dt) {
 
 bool Engine::NoneReadyToStart() const {
   // A component becomes ready only by being made, enabled, activated or moved under an active
-  // parent, and each of those changes the scene version.
-  if (noneReadyVersion_ == sceneVersion_) return true;
+  // parent, and each of those changes the ready version.
+  if (noneReadyVersion_ == readyVersion_) return true;
   for (Component* c : unstarted_)
     if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) return false;
-  noneReadyVersion_ = sceneVersion_;
+  noneReadyVersion_ = readyVersion_;
   return true;
 }
 

@@ -125,6 +125,7 @@ class Engine {
   void NoteSceneChanged() {
     ++sceneVersion_;
     ++interfaceVersion_;
+    ++readyVersion_;
   }
   // The same, but bumped by a component made or destroyed only when it is a collider or an
   // interface item (the pointer's candidates stay the same when an effect comes and goes).
@@ -201,7 +202,10 @@ class Engine {
   std::vector<Component*> registries_[ComponentKind::COUNT];  // the same, one list per kind
   std::vector<Component*> unstarted_;  // components whose Start has not run yet
   bool unstartedToSweep_ = false;      // unstarted_ holds started or destroyed entries
-  mutable uint64_t noneReadyVersion_ = UINT64_MAX;  // the scene version at which none was ready
+  mutable uint64_t noneReadyVersion_ = UINT64_MAX;  // the ready version at which none was ready
+  // Bumped by what can make a component ready to start: made, enabled, activated or moved (a
+  // destruction never does).
+  uint64_t readyVersion_ = 0;
   uint64_t sceneVersion_ = 0;
   uint64_t interfaceVersion_ = 0;
   bool bulkDestroyed_ = false;  // a big subtree went: sweep the lists for destroyed entries
