@@ -124,7 +124,7 @@ void DashClick(Cell* target) {
   h->AddEffect(EffectType::Ice);
   if (a) a->AddEffect(EffectType::Ice);
   Game::PlayMatchSound("Rush");
-  if (a && hero->cell.Get() == a && b && b->IsGroundWalkable() && !hero->bouncing)
+  if (a && hero->cell.Get() == a && b && b->IsGroundWalkable() && !hero->State().bouncing)
     a->Push(d, {});
   RemoveTargets();
   PowerFinished();
@@ -186,10 +186,10 @@ void RotisserieClick(Cell* clicked) {
     if (!n) continue;
     HexPoint dir = PowerTargeting::RotisseriePush(o, clockwise);
     Actor* first = n->GetFirstActor();
-    if (first && !first->dying && !isTurned(first)) {
+    if (first && !first->State().dying && !isTurned(first)) {
       Ref<Actor> ref(first);
       n->Push(dir, {.pushesHeavies = true, .pushPower = PowerType::Rotisserie});
-      if (Actor* a = ref.Get(); a && (a->cell.Get() != n || a->bouncing)) turned.push_back(ref);
+      if (Actor* a = ref.Get(); a && (a->cell.Get() != n || a->State().bouncing)) turned.push_back(ref);
     }
     if (n == lifted) dropCell = CellAt(lifted->point + dir);
   }
@@ -252,7 +252,7 @@ void GaleClick(Cell* clicked) {
       if (!from) continue;
       from->Push(d, {.pushesHeavies = true});
       Actor* after = r.Get();
-      if (!after || after->cell.Get() != from || after->dying) pushed.push_back(r);
+      if (!after || after->cell.Get() != from || after->State().dying) pushed.push_back(r);
     }
     std::erase_if(candidates, [&pushed](const Ref<Actor>& r) {
       return !r || std::any_of(pushed.begin(), pushed.end(), [&r](const Ref<Actor>& p) { return p == r; });
@@ -386,8 +386,8 @@ void PowerTargeting::PreviewAt(PowerType type, Cell* hovered) {
   for (HexPoint o : HexPoint::MainSteps()) {
     Cell* n = CellAt(h->point + o);
     Actor* first = n ? n->GetFirstActor() : nullptr;
-    if (!first || first->dying || first->type == ActorType::WaterSquid ||
-        (first->slimeFlat && !n->HasEffectType(EffectType::Ice)))
+    if (!first || first->State().dying || first->type == ActorType::WaterSquid ||
+        (first->State().slimeFlat && !n->HasEffectType(EffectType::Ice)))
       continue;
     const HexPoint dir = RotisseriePush(o, sense > 0);
     CellVisual* v = board->CreateCellVisual(

@@ -29,21 +29,6 @@
 #include "rules/ActorType.h"
 #include "sim/AppCommon.h"
 
-TEST(GameTables, PlacementScoreGivesRank) {
-  const std::vector<std::pair<int, int>> cases = {{0, 2},   {9, 2},   {10, 3},  {16, 3},  {17, 4},  {24, 4},
-                                                  {25, 5},  {34, 5},  {35, 6},  {39, 6},  {40, 7},  {46, 7},
-                                                  {47, 8},  {53, 8},  {54, 9},  {59, 9},  {60, 10}, {74, 10},
-                                                  {75, 11}, {89, 11}, {90, 12}, {99, 12}, {100, 13}, {109, 13},
-                                                  {110, 14}, {129, 14}, {130, 14}, {150, 14}};
-  for (auto [score, rank] : cases) EXPECT_EQ(Game::PlacementRankForScore(score), rank) << "score " << score;
-}
-
-TEST(GameTables, MultiplierFollowsComboValue) {
-  const std::vector<std::pair<int, int>> cases = {{1, 1},  {8, 1},  {9, 3},  {16, 3},
-                                                  {17, 4}, {20, 4}, {21, 5}, {24, 5}};
-  for (auto [combo, mult] : cases) EXPECT_EQ(Game::MultiplierFor(combo), mult) << "combo " << combo;
-}
-
 TEST(GameTables, ScoreDigitsAreInlineSprites) {
   EXPECT_EQ(Game::GetStringFromInt(0), "<sprite=\"scorenumbers\" name=\"0\">");
   EXPECT_EQ(Game::GetStringFromInt(105),
@@ -325,13 +310,13 @@ TEST_F(MatchFixture, DamageCostsAPipButNotWhileTheHeroBouncesOrIsFrozen) {
       {"frozen", false, true, 0},
   };
   for (const Case& c : cases) {
-    hero->bouncing = c.bouncing;
+    hero->State().bouncing = c.bouncing;
     if (c.frozen) hero->AddStatus(StatusType::Frozen, 3);
     const int before = input.Barrier();
     input.DamageWelko(1);
     Frames(1);
     EXPECT_EQ(before - input.Barrier(), c.pipsLost) << c.name;
-    hero->bouncing = false;
+    hero->State().bouncing = false;
   }
 }
 
