@@ -61,7 +61,7 @@ run_tests() {  # run_tests DIR [VAR=value...]
 
 # The browser build: Debian's emscripten, node to run it, and Debian's source packages of the
 # libraries the art needs (a deb-src entry of our own when the machine has none).
-WEB_PACKAGES=(emscripten autotools-dev patch xz-utils python3)
+WEB_PACKAGES=(emscripten autotools-dev patch xz-utils python3 fonts-dejavu-core)
 # The browser the page is tested in, unless one is named (WELKO_CHROMIUM) or on PATH already.
 if [ -z "${WELKO_CHROMIUM:-}" ] && ! command -v chromium >/dev/null; then WEB_PACKAGES+=(chromium); fi
 
