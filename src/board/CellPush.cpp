@@ -79,7 +79,7 @@ void Cell::Push(HexPoint dir, PushRequest request) {
 
     Actor* a = current->GetFirstActor(false);
     if (!a) return;
-    if (a->slimeFlat && !current->HasEffectType(EffectType::Ice)) return;
+    if (a->State().slimeFlat && !current->HasEffectType(EffectType::Ice)) return;
     if (a->type == ActorType::WaterSquid) return;
 
     if (pushPower != PowerType::Rotisserie && a->type == ActorType::Slime) a->SetSlimeFlat(true);
@@ -94,7 +94,7 @@ void Cell::Push(HexPoint dir, PushRequest request) {
     Cell* target = board->GetCell(next);
     if (!target) return;
     // A charging troggle tramples whatever stands in its way, the hero excepted.
-    if (a->enemyState == EnemyState::TroggleCharge)
+    if (a->State().enemyState == EnemyState::TroggleCharge)
       if (Actor* victim = target->GetFirstActor(false); victim && victim->type != ActorType::Welko)
         victim->DestroyAndScore();
     const bool trailedBefore = WasTrailed(a);
@@ -159,7 +159,7 @@ bool Cell::TryVortex(Actor* pushedActor, HexPoint dir, float delay) {
   } else {
     RemoveActor(pushedActor);
     Play("current_walk");
-    pushedActor->dying = true;
+    pushedActor->State().dying = true;
     Vec3 to = ActorPosition(*this);
     float glide = delay - 0.01f;
     if (glide > 0)
@@ -168,8 +168,8 @@ bool Cell::TryVortex(Actor* pushedActor, HexPoint dir, float delay) {
       pushedActor->transform().SetPosition(to);
     // Only the value: the floor's picture comes with the score. A flyer caught in mid-bounce
     // still has its take-off cell recorded, whose water must stay water.
-    if (Cell* recorded = pushedActor->cell.Get(); recorded == this && recorded->terrainType == TerrainType::Water)
-      recorded->terrainType = TerrainType::Floor;
+    if (Cell* recorded = pushedActor->cell.Get(); recorded == this && recorded->State().terrain == TerrainType::Water)
+      recorded->State().terrain = TerrainType::Floor;
     MatchDriver::After(this, delay, rules::Owner::OfCell(point), rules::VortexKill{point, pushedActor->actorId},
                        &Cell::RunStep);
   }
@@ -193,7 +193,7 @@ void Cell::TryTrailEffect(bool /*initialPush*/, Actor* pushedActor) {
 }
 
 void Cell::DoSplashEffect() {
-  if (terrainType != TerrainType::Water) return;
+  if (State().terrain != TerrainType::Water) return;
   Helpers::MakeAnimSpriteEffect("splash", object(), SPLASH_TICKS, EFFECT_SCALE, false, EXIT_ANIM_ORDER, {});
   Play("effect_splash");
 }
@@ -209,7 +209,7 @@ void Cell::DoFirebombPush() {
 
 void Cell::TryUnflattenSlime(ActorType moved) {
   for (Actor* a : GetActors())
-    if (a->type == ActorType::Slime && a->slimeFlat) {
+    if (a->type == ActorType::Slime && a->State().slimeFlat) {
       a->SetStunned();
       a->SetSlimeFlat(false);
       break;

@@ -35,6 +35,7 @@
 #include "platform/Renderer.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiSystem.h"
+#include "platform/TouchWording.h"
 #include "progression/RankManager.h"
 #include "rules/ActorDef.h"
 #include "rules/EffectType.h"
@@ -287,19 +288,18 @@ void InputManager::GameInput() {
       HandleCellClicked(cell);
     if (inputState != InputState::UsingPower && board) TargetMarks::Clear();
     if (Deps().spells.CurrentPowerType() == PowerType::Floe) Deps().spells.FinishFloePower();
-    for (auto& [c, visual] : mouseButtonDownVisuals)
-      if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
-    mouseButtonDownVisuals.clear();
+    ClearPressMarks();
   }
 
   if (in.GetMouseButton(0) && cell && !overInterface) {
     if (inputState == InputState::UsingPower && Deps().spells.CurrentPowerType() == PowerType::Floe) {
       if (cell == heroCell) {
-        for (auto& [c, visual] : mouseButtonDownVisuals)
-          if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
-        mouseButtonDownVisuals.clear();
-        if (board) mouseButtonDownVisuals[cell] = board->CreateCellVisual(cell, Color::White(), "", false, 1);
-      } else if (IsHighlighted(cell) && !mouseButtonDownVisuals.count(cell)) {
+        ClearPressMarks();
+        if (board) {
+          TargetMarks::Spells().pressed.push_back(cell->point);
+          mouseButtonDownVisuals[cell] = board->CreateCellVisual(cell, Color::White(), "", false, 1);
+        }
+      } else if (IsHighlighted(cell) && !TargetMarks::Spells().Pressed(cell->point)) {
         Deps().spells.ShowFloePattern(cell);
       }
     } else if (inputState == InputState::Playing && !IsHighlighted(cell)) {
@@ -360,6 +360,7 @@ void InputManager::ActOnNeighbour(Cell* target) {
 }
 
 void InputManager::ClearPressMarks() {
+  TargetMarks::Spells().pressed.clear();
   for (auto& [c, visual] : mouseButtonDownVisuals)
     if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
   mouseButtonDownVisuals.clear();
@@ -382,7 +383,7 @@ void InputManager::HandleCellClicked(Cell* cell) {
     TryShowHelp(cell);
     return;
   }
-  if (IsHighlighted(cell)) lastSelectedCell = cell;
+  if (IsHighlighted(cell)) TargetMarks::Spells().chosen = cell->point;
   if ((inputState == InputState::Playing || inputState == InputState::UsingPower) && IsWelkoFrozen()) {
     // A frozen hero can only pass.
     EndTurn();
@@ -419,7 +420,7 @@ void InputManager::TryMoveOrBump(Cell* destination) {
   const std::string noBudge = RefusedMove::WhyNoBudge(*destination);
   Bump(destination, dir);
   Actor* still = first.Get();
-  bool changedNothing = still && destination->HasActor(still) && !still->dying && !still->slimeFlat;
+  bool changedNothing = still && destination->HasActor(still) && !still->State().dying && !still->State().slimeFlat;
   if (!changedNothing) {
     EndTurn();
   } else if (!noBudge.empty()) {
@@ -473,7 +474,7 @@ void InputManager::UpdateHealthNum() {
 void InputManager::DamageWelko(int damage) {
   Log::Info("Damage Welko");
   Actor* hero = welkoRef.Get();
-  if (hero && hero->bouncing) return;
+  if (hero && hero->State().bouncing) return;
   if (hero) hero->SetColor(DAMAGE_TINT, DAMAGE_TINT_SECONDS);
   if (hero && hero->HasActiveStatus(StatusType::Frozen)) {
     Game::PlayMatchSound("abomination_nodamage");
@@ -557,7 +558,7 @@ void InputManager::ShowWelko() {
   }
   SetWelkoShown(true);
   if (enemyTurn) enemyTurn->UnpauseEnemyTurn();
-  if (hero) hero->dying = false;
+  if (hero) hero->State().dying = false;
 }
 
 void InputManager::DelayedCheckGameOver() {
@@ -612,7 +613,7 @@ void InputManager::HandleHelpClicked() {
     GoToState(InputState::Help);
     if (game)
       game->SetInfoText(Engine::Get().input().controllerInUse() ? std::string(HELP_LINE_CONTROLLER)
-                        : SaveManager::IsMobileBuild()
+                        : TouchWording::On()
                             ? std::string(HELP_LINE_TOUCH)
                             : HELP_LINE_DESKTOP + KeyBindings::MoveKeysOr(HELP_LINE_MOVE_KEYS) + ".",
                         false);
@@ -624,10 +625,10 @@ void InputManager::TryShowHelp(Cell* cell) {
   if (Actor* a = cell->GetFirstActor()) {
     ShowPopup(ActorDef::GetActorName(a->type), ActorDef::GetActorDesc(a->type),
                        ActorDef::GetDefaultActorAnimName(a->type), ActorDef::GetAnimTicksPerFrame(a->type), HELP_TEMPLATE);
-  } else if (cell->hasPowerTile) {
+  } else if (cell->State().powerTile) {
     ShowPopup("Power Tile", POWER_TILE_HELP, "castle_powertile_active", 8, HELP_TEMPLATE);
-  } else if (cell->candyType != PowerType::None) {
-    PowerType s = cell->candyType;
+  } else if (cell->State().candy != PowerType::None) {
+    PowerType s = cell->State().candy;
     std::string name = Deps().spells.PowerName(s);
     std::string desc = Deps().spells.PowerDesc(s);
     std::string sprite = Deps().spells.CandySprite(s);
@@ -638,7 +639,7 @@ void InputManager::TryShowHelp(Cell* cell) {
     ShowPopup("Fire", FIRE_HELP, "Fireactive", 6, HELP_TEMPLATE);
   } else if (cell->HasEffectType(EffectType::Ice)) {
     ShowPopup("Ice", ICE_HELP, "icefloe_edgetile_notcracked", 4, HELP_TEMPLATE);
-  } else if (cell->terrainType == TerrainType::Water) {
+  } else if (cell->State().terrain == TerrainType::Water) {
     ShowPopup("Water", WATER_HELP, "splash", 6, HELP_TEMPLATE);
   }
 }

@@ -92,7 +92,7 @@ Actor& NeedActor(SimContext& ctx, const SimArgs& a) {
   const int64_t id = a.Int(0);
   // An actor that has left the board (playing its death) is no longer there to be moved.
   Actor* actor = id >= INT_MIN && id <= INT_MAX ? ActorRegistry::Find(int(id)) : nullptr;
-  if (actor && std::ranges::find(board.actorsOnBoard, actor) != board.actorsOnBoard.end()) return *actor;
+  if (actor && std::find(board.actorsOnBoard.begin(), board.actorsOnBoard.end(), actor) != board.actorsOnBoard.end()) return *actor;
   ctx.Fail("no actor with id " + a.Str(0) + " on the board");
 }
 
@@ -207,20 +207,20 @@ SimJson ActorJson(const Actor& a) {
   Cell* c = a.cell.Get();
   j.Set("x", c ? SimJson(c->point.x) : SimJson());
   j.Set("y", c ? SimJson(c->point.y) : SimJson());
-  j.Set("state", NameOf(STATES, a.enemyState));
+  j.Set("state", NameOf(STATES, a.State().enemyState));
   SimJson statuses = SimJson::Array();
-  for (const auto& s : a.activeStatuses) {
+  for (const auto& s : a.State().activeStatuses) {
     SimJson st = SimJson::Object();
     st.Set("type", NameOf(STATUSES, s.statusType));
     st.Set("turns", s.turnsRemaining);
     statuses.Push(std::move(st));
   }
   j.Set("statuses", std::move(statuses));
-  j.Set("stunned", a.stunned);
-  j.Set("slimeFlat", a.slimeFlat);
-  j.Set("dying", a.dying);
-  j.Set("bouncing", a.bouncing);
-  j.Set("cooldown", a.cooldownCounter);
+  j.Set("stunned", a.State().stunned);
+  j.Set("slimeFlat", a.State().slimeFlat);
+  j.Set("dying", a.State().dying);
+  j.Set("bouncing", a.State().bouncing);
+  j.Set("cooldown", a.State().cooldownCounter);
   return j;
 }
 
@@ -237,21 +237,21 @@ SimJson CellJson(const Cell& c) {
   SimJson j = SimJson::Object();
   j.Set("x", c.point.x);
   j.Set("y", c.point.y);
-  j.Set("terrain", NameOf(TERRAINS, c.terrainType));
+  j.Set("terrain", NameOf(TERRAINS, c.State().terrain));
   SimJson effects = SimJson::Array();
-  for (const CellEffect& e : c.effects) {
+  for (const CellEffect& e : c.State().effects) {
     SimJson ej = SimJson::Object();
     ej.Set("type", NameOf(EFFECTS, e.type));
     ej.Set("turns", e.turns);
     effects.Push(std::move(ej));
   }
   j.Set("effects", std::move(effects));
-  j.Set("powerTile", c.hasPowerTile);
-  j.Set("candy", NameOf(POWERS, c.candyType));
-  j.Set("edge", c.isEdge);
+  j.Set("powerTile", c.State().powerTile);
+  j.Set("candy", NameOf(POWERS, c.State().candy));
+  j.Set("edge", c.State().edge);
   j.Set("tile", TileName(c));
   j.Set("fogged", c.fogged);
-  j.Set("groundDistance", c.groundDistanceCache);
+  j.Set("groundDistance", c.State().groundDistance);
   return j;
 }
 

@@ -124,8 +124,8 @@ class WorldManagerTest : public ::testing::Test {
   std::vector<CellRow> Snapshot() const {
     std::vector<CellRow> rows;
     for (Cell* c : board->AllCells()) {
-      CellRow row{c->terrainType, c->object()->activeSelf(), {}};
-      for (Actor* a : c->GetActors()) row.actors.emplace_back(a->actorId, a->type, a->isReady);
+      CellRow row{c->State().terrain, c->object()->activeSelf(), {}};
+      for (Actor* a : c->GetActors()) row.actors.emplace_back(a->actorId, a->type, a->State().isReady);
       rows.push_back(row);
     }
     return rows;
@@ -143,7 +143,7 @@ class WorldManagerTest : public ::testing::Test {
       // Every kind a board can hold; the hero comes last, on his slime.
       if (!IsNamedActorType(v) || v == int32_t(ActorType::Welko) || v == int32_t(ActorType::Reference)) continue;
       Actor* a = CellAt(at)->SpawnActor(static_cast<ActorType>(v), false, -1);
-      a->isReady = ready;
+      a->State().isReady = ready;
       ready = !ready;
       at += 4;  // always a floor cell
     }
@@ -182,7 +182,7 @@ TEST_F(WorldManagerTest, NewWorldLeavesEveryCellActiveOnFloorAndEmpty) {
   EXPECT_TRUE(board->actorsOnBoard.empty());
   for (Cell* c : board->AllCells()) {
     EXPECT_TRUE(c->object()->activeSelf());
-    EXPECT_EQ(c->terrainType, TerrainType::Floor);
+    EXPECT_EQ(c->State().terrain, TerrainType::Floor);
     EXPECT_TRUE(c->GetActors().empty());
   }
   std::string s = world->Serialize();
@@ -212,15 +212,15 @@ TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
   EXPECT_TRUE(errors.empty());
   // Effects and pickups are not part of a quick-save: the board comes back without them.
   for (Cell* c : board->AllCells()) {
-    EXPECT_TRUE(c->effects.empty());
-    EXPECT_FALSE(c->hasPowerTile);
-    EXPECT_EQ(c->candyType, PowerType::None);
+    EXPECT_TRUE(c->State().effects.empty());
+    EXPECT_FALSE(c->State().powerTile);
+    EXPECT_EQ(c->State().candy, PowerType::None);
   }
   // The hero still stands on his flattened slime.
   Actor* hero = world->loadedHero.Get();
   ASSERT_NE(hero, nullptr);
   ASSERT_EQ(hero->cell->GetActors().size(), 2u);
-  EXPECT_TRUE(hero->cell->GetFirstActor()->slimeFlat);
+  EXPECT_TRUE(hero->cell->GetFirstActor()->State().slimeFlat);
   // And the board writes the very same string again.
   world->SaveCellsToWorldCells();
   EXPECT_EQ(world->Serialize(), saved);
@@ -268,7 +268,7 @@ TEST_F(WorldManagerTest, WaterAndAnActorOnTheLastGridPointRoundTrip) {
   board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
   CellAt(last)->SetTerrainType(TerrainType::Water);
   Actor* squid = CellAt(last)->SpawnActor(ActorType::WaterSquid, false, -1);
-  squid->isReady = true;
+  squid->State().isReady = true;
   const int squidId = squid->actorId;
   std::vector<CellRow> before = Snapshot();
   world->SaveCellsToWorldCells();
@@ -280,7 +280,7 @@ TEST_F(WorldManagerTest, WaterAndAnActorOnTheLastGridPointRoundTrip) {
   ASSERT_TRUE(world->Deserialize(saved));
   world->LoadWorldCellsToCells(nobody);
   Frames(1);
-  EXPECT_EQ(CellAt(last)->terrainType, TerrainType::Water);
+  EXPECT_EQ(CellAt(last)->State().terrain, TerrainType::Water);
   ASSERT_EQ(CellAt(last)->GetActors().size(), 1u);
   EXPECT_EQ(CellAt(last)->GetFirstActor()->type, ActorType::WaterSquid);
   EXPECT_EQ(CellAt(last)->GetFirstActor()->actorId, squidId);
@@ -383,7 +383,7 @@ TEST_F(WorldManagerTest, MovingTheWorldShiftsTheBoardAndSlidesTheCamera) {
   world->MoveWorld({1, 0}, nobody);
   // Board point p now shows world point p + (1, 0).
   EXPECT_EQ(board->GetCell({4, 5})->GetActorType(), ActorType::Rat);
-  EXPECT_EQ(board->GetCell({4, 5})->terrainType, TerrainType::Water);
+  EXPECT_EQ(board->GetCell({4, 5})->State().terrain, TerrainType::Water);
   EXPECT_TRUE(board->GetCell({5, 5})->GetActors().empty());
   int inactive = 0;
   for (Cell* c : board->AllCells()) inactive += c->object()->activeSelf() ? 0 : 1;

@@ -31,8 +31,6 @@ WebRenderer::~WebRenderer() {
     if (t.surface) cairo_surface_destroy(t.surface);
   if (cr_) cairo_destroy(cr_);
   if (frame_) cairo_surface_destroy(frame_);
-  if (scratchCr_) cairo_destroy(scratchCr_);
-  if (scratch_) cairo_surface_destroy(scratch_);
 }
 
 void WebRenderer::Resize(int width, int height) {
@@ -106,34 +104,19 @@ void WebRenderer::DrawSprite(const SpriteDraw& d) {
   cairo_restore(cr_);
 }
 
-void WebRenderer::SetFont(cairo_t* cr, float pixelSize, bool bold) const {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  // The size is the line's height; a font's em is a little smaller than its line.
-  cairo_set_font_size(cr, pixelSize * 0.86);
-}
-
 void WebRenderer::DrawText(const TextDraw& d) {
   if (!cr_ || d.utf8.empty() || d.color.a <= 0.001f) return;
+  const WebFont::Line line = font_.Layout(d.utf8, d.pixelSize, d.bold);
   cairo_save(cr_);
-  SetFont(cr_, d.pixelSize, d.bold);
-  cairo_font_extents_t fe;
-  cairo_font_extents(cr_, &fe);
   cairo_set_source_rgba(cr_, d.color.r, d.color.g, d.color.b, d.color.a);
-  cairo_move_to(cr_, d.topLeft.x, d.topLeft.y + fe.ascent);
-  cairo_show_text(cr_, d.utf8.c_str());
+  // Whole pixels keep glyphs crisp, as on the desktop.
+  font_.Draw(cr_, line, d.bold, std::floor(d.topLeft.x), std::floor(d.topLeft.y));
   cairo_restore(cr_);
 }
 
 Vec2 WebRenderer::MeasureText(const std::string& utf8, float pixelSize, bool bold) {
-  if (!scratch_) {
-    scratch_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    scratchCr_ = cairo_create(scratch_);
-  }
-  SetFont(scratchCr_, pixelSize, bold);
-  cairo_text_extents_t te;
-  cairo_text_extents(scratchCr_, utf8.c_str(), &te);
-  return {float(te.x_advance), pixelSize};
+  const WebFont::Line line = font_.Layout(utf8, pixelSize, bold);
+  return {float(line.width), float(line.height)};
 }
 
 void WebRenderer::EndFrame() {

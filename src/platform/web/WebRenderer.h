@@ -1,13 +1,15 @@
 #pragma once
 // The browser's drawing backend: every frame is drawn on the CPU with cairo into one ARGB32
 // picture, which the page puts on its canvas (WebPage). Textures become cairo surfaces on first
-// use and again when their version changes.
+// use and again when their version changes. Text is the desktop's font at the desktop's measures
+// (WebFont).
 #include <cairo.h>
 
 #include <cstdint>
 #include <unordered_map>
 
 #include "platform/RenderBackend.h"
+#include "platform/web/WebFont.h"
 
 class WebRenderer : public RenderBackend {
  public:
@@ -37,14 +39,12 @@ class WebRenderer : public RenderBackend {
     int version = -1;
   };
   cairo_surface_t* SurfaceFor(int texture);
-  void SetFont(cairo_t* cr, float pixelSize, bool bold) const;
 
   int width_ = 0;
   int height_ = 0;
   cairo_surface_t* frame_ = nullptr;
   cairo_t* cr_ = nullptr;
-  // For measuring text before the first frame.
-  cairo_surface_t* scratch_ = nullptr;
-  cairo_t* scratchCr_ = nullptr;
+  // The desktop's font and its measures (shipped in the page's data).
+  WebFont font_{WebFont::REGULAR_FILE, WebFont::BOLD_FILE};
   std::unordered_map<int, Texture> textures_;
 };
