@@ -288,19 +288,18 @@ void InputManager::GameInput() {
       HandleCellClicked(cell);
     if (inputState != InputState::UsingPower && board) TargetMarks::Clear();
     if (Deps().spells.CurrentPowerType() == PowerType::Floe) Deps().spells.FinishFloePower();
-    for (auto& [c, visual] : mouseButtonDownVisuals)
-      if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
-    mouseButtonDownVisuals.clear();
+    ClearPressMarks();
   }
 
   if (in.GetMouseButton(0) && cell && !overInterface) {
     if (inputState == InputState::UsingPower && Deps().spells.CurrentPowerType() == PowerType::Floe) {
       if (cell == heroCell) {
-        for (auto& [c, visual] : mouseButtonDownVisuals)
-          if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
-        mouseButtonDownVisuals.clear();
-        if (board) mouseButtonDownVisuals[cell] = board->CreateCellVisual(cell, Color::White(), "", false, 1);
-      } else if (IsHighlighted(cell) && !mouseButtonDownVisuals.count(cell)) {
+        ClearPressMarks();
+        if (board) {
+          TargetMarks::Spells().pressed.push_back(cell->point);
+          mouseButtonDownVisuals[cell] = board->CreateCellVisual(cell, Color::White(), "", false, 1);
+        }
+      } else if (IsHighlighted(cell) && !TargetMarks::Spells().Pressed(cell->point)) {
         Deps().spells.ShowFloePattern(cell);
       }
     } else if (inputState == InputState::Playing && !IsHighlighted(cell)) {
@@ -361,6 +360,7 @@ void InputManager::ActOnNeighbour(Cell* target) {
 }
 
 void InputManager::ClearPressMarks() {
+  TargetMarks::Spells().pressed.clear();
   for (auto& [c, visual] : mouseButtonDownVisuals)
     if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
   mouseButtonDownVisuals.clear();
@@ -383,7 +383,7 @@ void InputManager::HandleCellClicked(Cell* cell) {
     TryShowHelp(cell);
     return;
   }
-  if (IsHighlighted(cell)) lastSelectedCell = cell;
+  if (IsHighlighted(cell)) TargetMarks::Spells().chosen = cell->point;
   if ((inputState == InputState::Playing || inputState == InputState::UsingPower) && IsWelkoFrozen()) {
     // A frozen hero can only pass.
     EndTurn();
