@@ -362,6 +362,8 @@ Sequence& Sequence::InsertCallback(float at, Callback cb) {
 
 Sequence& Sequence::PrependInterval(float seconds) {
   seconds = std::max(0.f, seconds);
+  behind_ = 0;
+  ++shifts_;
   for (auto& it : items_) it.start += seconds;
   duration_ += seconds;
   lastAppendStart_ += seconds;
@@ -371,11 +373,25 @@ Sequence& Sequence::PrependInterval(float seconds) {
 void Sequence::ShowLocal(float t, float prev) {
   auto self = shared_from_this();
   if (t >= prev) {
-    for (size_t i = 0; i < items_.size(); ++i) {
+    // The items before behind_ lie wholly behind behindAt_: while the position only moves on
+    // from there, a pass skips them (a long timeline of callbacks is not walked every frame).
+    size_t i = prev >= behindAt_ ? behind_ : 0;
+    size_t behind = i;
+    const uint32_t shifts = shifts_;
+    bool prefix = true;
+    for (; i < items_.size(); ++i) {
       // Copied only when used: a callback may change items_ while it runs, and copying every
       // item's callback each frame costs more than the rest of the pass.
       const Item& ref = items_[i];
       const float start = ref.start;
+      if (prefix) {
+        // Behind the next pass: a callback that cannot fire after t, a tween that ended before it.
+        if (ref.tween ? start + ItemLength(ref.tween) < t : start <= t) {
+          behind = i + 1;
+        } else {
+          prefix = false;
+        }
+      }
       if (!ref.tween) {
         if (TimingMath::StepFires(start, prev, t) && ref.callback) {
           Callback cb = ref.callback;
@@ -400,6 +416,11 @@ void Sequence::ShowLocal(float t, float prev) {
         if (c.onComplete_) NoteCallback(c), c.onComplete_();
         if (killed_) return;
       }
+    }
+    // Unless a callback moved the items (PrependInterval).
+    if (shifts == shifts_) {
+      behind_ = behind;
+      behindAt_ = t;
     }
   } else {
     for (size_t i = items_.size(); i-- > 0;) {
@@ -460,7 +481,15 @@ void TweenEngine::KillAll() {
   }
 }
 
+bool TweenEngine::AnyOnTarget(const void* target) const {
+  for (auto& t : tweens_)
+    if (!t->killed_ && !t->inSequence_ && t->target_ == target) return true;
+  return false;
+}
+
 int TweenEngine::KillTarget(const void* target, bool complete) {
+  // The list is copied only when there is something to kill: a kill may call back.
+  if (!AnyOnTarget(target)) return 0;
   int n = 0;
   auto copy = tweens_;
   for (auto& t : copy)
@@ -472,6 +501,7 @@ int TweenEngine::KillTarget(const void* target, bool complete) {
 }
 
 int TweenEngine::CompleteTarget(const void* target) {
+  if (!AnyOnTarget(target)) return 0;
   int n = 0;
   auto copy = tweens_;
   for (auto& t : copy)
