@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/web/WebGlRenderer.h"
 #include "platform/web/WebRenderer.h"
 
 // The canvas at the device's pixels: its CSS size times devicePixelRatio.
@@ -76,6 +77,7 @@ namespace {
 struct Loop {
   Engine* engine = nullptr;
   WebRenderer* renderer = nullptr;
+  WebGlRenderer* gl = nullptr;  // when set, it draws and `renderer` is unused
   double last = 0;
 };
 
@@ -86,7 +88,10 @@ void Frame(void* arg) {
   welko_canvas_size(&w, &h);
   engine.screenWidth = w;
   engine.screenHeight = h;
-  loop.renderer->Resize(w, h);
+  if (loop.gl)
+    loop.gl->Resize(w, h);
+  else
+    loop.renderer->Resize(w, h);
   float x = 0, y = 0;
   for (int kind; (kind = welko_next_pointer(&x, &y)) >= 0;) {
     // The engine's screen points run up from the bottom edge.
@@ -100,23 +105,31 @@ void Frame(void* arg) {
   loop.last = now;
   engine.Step(dt);
   engine.Render();
+  // WebGL's frame reaches the page by itself when this callback returns.
+  if (loop.gl) return;
   loop.renderer->EndFrame();
   if (loop.renderer->pixels())
     welko_present(loop.renderer->pixels(), loop.renderer->width(), loop.renderer->height(), loop.renderer->stride());
 }
 }  // namespace
 
-void WebPage::Run(Engine& engine, WebRenderer& renderer) {
+void WebPage::Run(Engine& engine, WebRenderer& canvas, WebGlRenderer* gl) {
   static Loop loop;
   loop.engine = &engine;
-  loop.renderer = &renderer;
+  loop.renderer = &canvas;
+  loop.gl = gl;
   loop.last = emscripten_get_now() / 1000.0;
   int w = 0, h = 0;
   welko_canvas_size(&w, &h);
   engine.screenWidth = w;
   engine.screenHeight = h;
-  renderer.Resize(w, h);
-  engine.renderer = &renderer;
+  if (gl) {
+    gl->Resize(w, h);
+    engine.renderer = gl;
+  } else {
+    canvas.Resize(w, h);
+    engine.renderer = &canvas;
+  }
   welko_listen();
   emscripten_set_main_loop_arg(Frame, &loop, 0, 1);
   __builtin_unreachable();

@@ -24,6 +24,15 @@ cairo_surface_t* SurfaceOf(const Image& image) {
   cairo_surface_mark_dirty(s);
   return s;
 }
+
+// The picture as the source, sampled as the desktop's and the WebGL renderer's textures are:
+// bilinear, its edge pixels carried on outwards rather than fading into nothing.
+void SetPicture(cairo_t* cr, cairo_surface_t* surface, double x, double y) {
+  cairo_set_source_surface(cr, surface, x, y);
+  cairo_pattern_t* p = cairo_get_source(cr);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+}
 }  // namespace
 
 WebRenderer::~WebRenderer() {
@@ -31,8 +40,8 @@ WebRenderer::~WebRenderer() {
     if (t.surface) cairo_surface_destroy(t.surface);
   if (cr_) cairo_destroy(cr_);
   if (frame_) cairo_surface_destroy(frame_);
-  if (scratchCr_) cairo_destroy(scratchCr_);
-  if (scratch_) cairo_surface_destroy(scratch_);
+  for (auto& [key, mask] : textMasks_)
+    if (mask) cairo_surface_destroy(mask);
 }
 
 void WebRenderer::Resize(int width, int height) {
@@ -86,19 +95,19 @@ void WebRenderer::DrawSprite(const SpriteDraw& d) {
   cairo_clip(cr_);
   cairo_translate(cr_, d.flipX ? w : 0, d.flipY ? h : 0);
   cairo_scale(cr_, (d.flipX ? -w : w) / d.source.w, (d.flipY ? -h : h) / d.source.h);
-  cairo_set_source_surface(cr_, surface, -d.source.x, -d.source.y);
+  SetPicture(cr_, surface, -d.source.x, -d.source.y);
   const bool coloured = d.tint.r < 0.999f || d.tint.g < 0.999f || d.tint.b < 0.999f;
   if (coloured) {
     // A tint multiplies the picture: paint it into a group, multiply the colour in, keep the
     // picture's own alpha, then lay the group down at the tint's alpha.
     cairo_push_group(cr_);
-    cairo_set_source_surface(cr_, surface, -d.source.x, -d.source.y);
+    SetPicture(cr_, surface, -d.source.x, -d.source.y);
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_MULTIPLY);
     cairo_set_source_rgb(cr_, d.tint.r, d.tint.g, d.tint.b);
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_IN);
-    cairo_set_source_surface(cr_, surface, -d.source.x, -d.source.y);
+    SetPicture(cr_, surface, -d.source.x, -d.source.y);
     cairo_paint(cr_);
     cairo_pop_group_to_source(cr_);
   }
@@ -106,34 +115,45 @@ void WebRenderer::DrawSprite(const SpriteDraw& d) {
   cairo_restore(cr_);
 }
 
-void WebRenderer::SetFont(cairo_t* cr, float pixelSize, bool bold) const {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  // The size is the line's height; a font's em is a little smaller than its line.
-  cairo_set_font_size(cr, pixelSize * 0.86);
+cairo_surface_t* WebRenderer::TextMask(const std::string& utf8, float pixelSize, bool bold) {
+  std::string key = utf8;
+  key += '\0';
+  key += std::to_string(pixelSize);
+  key += bold ? 'b' : 'r';
+  if (auto it = textMasks_.find(key); it != textMasks_.end()) return it->second;
+  if (textMasks_.size() >= 1024) {
+    for (auto& [k, mask] : textMasks_)
+      if (mask) cairo_surface_destroy(mask);
+    textMasks_.clear();
+  }
+  const Image image = text_.Render(utf8, pixelSize, bold);
+  cairo_surface_t* mask = nullptr;
+  if (!image.Empty()) {
+    mask = cairo_image_surface_create(CAIRO_FORMAT_A8, image.width, image.height);
+    cairo_surface_flush(mask);
+    uint8_t* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) data[size_t(y) * size_t(stride) + size_t(x)] = image.Pixel(x, y)[3];
+    cairo_surface_mark_dirty(mask);
+  }
+  textMasks_[key] = mask;
+  return mask;
 }
 
 void WebRenderer::DrawText(const TextDraw& d) {
   if (!cr_ || d.utf8.empty() || d.color.a <= 0.001f) return;
+  cairo_surface_t* mask = TextMask(d.utf8, d.pixelSize, d.bold);
+  if (!mask) return;
   cairo_save(cr_);
-  SetFont(cr_, d.pixelSize, d.bold);
-  cairo_font_extents_t fe;
-  cairo_font_extents(cr_, &fe);
   cairo_set_source_rgba(cr_, d.color.r, d.color.g, d.color.b, d.color.a);
-  cairo_move_to(cr_, d.topLeft.x, d.topLeft.y + fe.ascent);
-  cairo_show_text(cr_, d.utf8.c_str());
+  // Whole pixels keep glyphs crisp, as on the desktop.
+  cairo_mask_surface(cr_, mask, std::floor(d.topLeft.x), std::floor(d.topLeft.y));
   cairo_restore(cr_);
 }
 
 Vec2 WebRenderer::MeasureText(const std::string& utf8, float pixelSize, bool bold) {
-  if (!scratch_) {
-    scratch_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    scratchCr_ = cairo_create(scratch_);
-  }
-  SetFont(scratchCr_, pixelSize, bold);
-  cairo_text_extents_t te;
-  cairo_text_extents(scratchCr_, utf8.c_str(), &te);
-  return {float(te.x_advance), pixelSize};
+  return text_.Measure(utf8, pixelSize, bold);
 }
 
 void WebRenderer::EndFrame() {
