@@ -7,6 +7,7 @@
 
 #include "actors/ActorDeps.h"
 #include "actors/ActorLook.h"
+#include "actors/ActorRegistry.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GridHelpers.h"
@@ -96,7 +97,9 @@ void Actor::Init(ActorType aType, int useId) {
   if (body) body->transform().localScale = defaultScale;
 
   if (useId < 0) useId = GetNextActorId();
+  ActorRegistry::Drop(*this);
   actorId = useId;
+  ActorRegistry::Add(*this);
   object()->name = ActorTypeName(type) + " " + std::to_string(actorId);
 
   if (body) {
@@ -625,5 +628,6 @@ int Actor::BodySortingOrder() const {
 }
 
 void Actor::OnDestroy() {
+  ActorRegistry::Drop(*this);
   if (Engine* engine = Engine::Current()) engine->tweens().KillTarget(&transform());
 }

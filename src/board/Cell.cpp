@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "actors/Actor.h"
+#include "actors/ActorRegistry.h"
 #include "board/Board.h"
 #include "board/BoardDeps.h"
 #include "board/Effect.h"
@@ -12,6 +13,7 @@
 #include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
+#include "foundation/MatchDriver.h"
 #include "foundation/MonoExtensions.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -483,55 +485,54 @@ bool Cell::TryCookUnit(Actor* pushedActor, float delay) {
   if (!pushedActor || pushedActor->type == ActorType::Welko || !HasEffectType(EffectType::Fire)) return false;
 
   pushedActor->dying = true;
-  Ref<Actor> burnt(pushedActor);
   bool wasCurseKid = pushedActor->type == ActorType::CurseKid;
-  MonoExtensions::CallActionDelayed(
-      this,
-      [this, burnt] {
-        if (Actor* a = burnt.Get()) Deps().actors.push.DestroyAndScore(*a);
-      },
-      delay);
+  MatchDriver::After(this, delay, rules::Owner::OfCell(point), rules::CookKill{point, pushedActor->actorId}, &Cell::RunStep);
 
   RemoveEffect(EffectType::Fire);
 
-  MonoExtensions::CallActionDelayed(
-      this,
-      [this, wasCurseKid] {
-        if (wasCurseKid) {
-          // The kid's squid rises in this same moment; the embers it rose from take it.
-          MonoExtensions::CallActionDelayed(
-              this,
-              [this] {
-                for (Actor* a : GetActors())
-                  if (a->type == ActorType::Squid) {
-                    Deps().actors.push.DestroyAndScore(*a);
-                    break;
-                  }
-              },
-              CURSE_KID_SPAWN_DELAY);
-        }
-        Play("Blazing_On");
-        ShowCellAnim("effect_explosion", EXPLOSION_TICKS, EXPLOSION_ORDER, {0, EXPLOSION_LIFT, 0});
-      },
-      delay);
+  MatchDriver::After(this, delay, rules::Owner::OfCell(point), rules::CookBlast{point, wasCurseKid}, &Cell::RunStep);
   return true;
+}
+
+void Cell::RunStep(Component& host, const rules::CookKill& step) {
+  Cell& cell = static_cast<Cell&>(host);
+  if (Actor* a = ActorRegistry::Find(step.actor)) cell.Deps().actors.push.DestroyAndScore(*a);
+}
+
+void Cell::RunStep(Component& host, const rules::CookBlast& step) {
+  Cell& cell = static_cast<Cell&>(host);
+  // The kid's squid rises in this same moment; the embers it rose from take it.
+  if (step.curseKid)
+    MatchDriver::After(&cell, CURSE_KID_SPAWN_DELAY, rules::Owner::OfCell(cell.point), rules::CurseKidEmbers{cell.point},
+                       &Cell::RunStep);
+  cell.Play("Blazing_On");
+  cell.ShowCellAnim("effect_explosion", EXPLOSION_TICKS, EXPLOSION_ORDER, {0, EXPLOSION_LIFT, 0});
+}
+
+void Cell::RunStep(Component& host, const rules::CurseKidEmbers&) {
+  Cell& cell = static_cast<Cell&>(host);
+  for (Actor* a : cell.GetActors())
+    if (a->type == ActorType::Squid) {
+      cell.Deps().actors.push.DestroyAndScore(*a);
+      break;
+    }
 }
 
 void Cell::TryCurseKidSpawn() {
   bool burning = HasEffectType(EffectType::Fire);
   Deps().actors.enemyTurn.PauseEnemyTurn();
-  MonoExtensions::CallActionDelayed(
-      this,
-      [this, burning] {
-        if (!isOccupied()) {
-          Actor* squid = SpawnActor(ActorType::Squid, false, -1);
-          Play("bat_summon");
-          if (squid && !TryCookUnit(squid, 0) && burning)
-            Deps().actors.push.DestroyAndScore(*squid);
-        }
-        Deps().actors.enemyTurn.UnpauseEnemyTurn();
-      },
-      CURSE_KID_SPAWN_DELAY);
+  MatchDriver::After(this, CURSE_KID_SPAWN_DELAY, rules::Owner::OfCell(point), rules::CurseKidSpawn{point, burning},
+                     &Cell::RunStep);
+}
+
+void Cell::RunStep(Component& host, const rules::CurseKidSpawn& step) {
+  Cell& cell = static_cast<Cell&>(host);
+  if (!cell.isOccupied()) {
+    Actor* squid = cell.SpawnActor(ActorType::Squid, false, -1);
+    cell.Play("bat_summon");
+    if (squid && !cell.TryCookUnit(squid, 0) && step.burning) cell.Deps().actors.push.DestroyAndScore(*squid);
+  }
+  cell.Deps().actors.enemyTurn.UnpauseEnemyTurn();
 }
 
 void Cell::WelkoWalkIntoFire() {

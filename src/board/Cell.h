@@ -24,6 +24,13 @@ class ObjectDisplay;
 class SimpleAnimator;
 class SpriteRenderer;
 class TextLabel;
+namespace rules {
+struct CookKill;
+struct CookBlast;
+struct CurseKidEmbers;
+struct CurseKidSpawn;
+struct VortexKill;
+}  // namespace rules
 
 class Cell : public Component {
  public:
@@ -167,6 +174,14 @@ class Cell : public Component {
   void DoFirebombPush();
   // A flattened slime here pops up stunned; the hero landing here picks up what lies here.
   void TryUnflattenSlime(ActorType moved);
+
+  // ---- The cell's rule steps, run by the match's timeline when their time comes (the host is
+  // the cell that set them) ----
+  static void RunStep(Component& host, const rules::CookKill& step);
+  static void RunStep(Component& host, const rules::CookBlast& step);
+  static void RunStep(Component& host, const rules::CurseKidEmbers& step);
+  static void RunStep(Component& host, const rules::CurseKidSpawn& step);
+  static void RunStep(Component& host, const rules::VortexKill& step);
 
   // What the cell calls outside itself: its board's, handed over when the board makes it.
   void SetDeps(const BoardDeps& deps) { deps_ = &deps; }

@@ -3,13 +3,14 @@
 
 #include "actors/Actor.h"
 #include "actors/ActorPush.h"
+#include "actors/ActorRegistry.h"
 #include "board/Board.h"
 #include "board/BoardDeps.h"
 #include "board/BoardPushRules.h"
 #include "board/Cell.h"
 #include "effects/ObjectDisplay.h"
 #include "foundation/Helpers.h"
-#include "foundation/MonoExtensions.h"
+#include "foundation/MatchDriver.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Tween.h"
@@ -169,16 +170,15 @@ bool Cell::TryVortex(Actor* pushedActor, HexPoint dir, float delay) {
     // still has its take-off cell recorded, whose water must stay water.
     if (Cell* recorded = pushedActor->cell.Get(); recorded == this && recorded->terrainType == TerrainType::Water)
       recorded->terrainType = TerrainType::Floor;
-    Ref<Actor> victim(pushedActor);
-    MonoExtensions::CallActionDelayed(
-        this,
-        [victim] {
-          if (Actor* a = victim.Get()) a->DestroyAndScore();
-        },
-        delay);
+    MatchDriver::After(this, delay, rules::Owner::OfCell(point), rules::VortexKill{point, pushedActor->actorId},
+                       &Cell::RunStep);
   }
   RemoveEffect(EffectType::Vortex);
   return true;
+}
+
+void Cell::RunStep(Component&, const rules::VortexKill& step) {
+  if (Actor* a = ActorRegistry::Find(step.actor)) a->DestroyAndScore();
 }
 
 void Cell::TryTrailEffect(bool /*initialPush*/, Actor* pushedActor) {

@@ -18,6 +18,7 @@
 #include "effects/TypeWriterEffect.h"
 #include "foundation/Cooldown.h"
 #include "foundation/Helpers.h"
+#include "foundation/MatchDriver.h"
 #include "foundation/MonoExtensions.h"
 #include "foundation/ReducedMotion.h"
 #include "interface/DragDisplay.h"
@@ -392,7 +393,8 @@ void Game::GameOver(bool won, float delay) {
   Deps().popups.DismissPopup();
   if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
   Score().won = won;
-  MonoExtensions::CallActionDelayed(this, [this] { ShowGameOver(); }, delay);
+  MatchDriver::After(this, delay, rules::Owner::OfMatch(), rules::ShowEnd{},
+                     +[](Component& host, const rules::ShowEnd&) { static_cast<Game&>(host).ShowGameOver(); });
 }
 
 void Game::EndFlash() {

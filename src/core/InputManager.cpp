@@ -18,12 +18,13 @@
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
 #include "core/RefusedMove.h"
+#include "core/TargetMarks.h"
 #include "effects/HealthBar.h"
 #include "effects/ObjectDisplay.h"
 #include "effects/ScrollwheelHandler.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
-#include "foundation/MonoExtensions.h"
+#include "foundation/MatchDriver.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
 #include "platform/Camera.h"
@@ -69,10 +70,8 @@ bool HeroStuck(const Cell& heroCell) {
   return true;
 }
 
-bool IsHighlighted(const Cell* c) {
-  Board* board = Board::GetPrivateInstance();
-  return c && board && board->GetCellVisual(c) != nullptr;
-}
+// A click acts on a tile while the match holds a clickable mark there.
+bool IsHighlighted(const Cell* c) { return TargetMarks::ClickableAt(c); }
 
 bool MatchDecided() { return Game::HasPrivateInstance() && Game::Instance().IsGameOver(); }
 
@@ -98,6 +97,11 @@ constexpr const char* WATER_HELP =
 
 // The popup that shows its subject's picture beside the text.
 constexpr const char* HELP_TEMPLATE = "PopupHelp";
+
+
+// The turn controller's rule steps, as their waits run out.
+void RunShowHero(Component& host, const rules::ShowHero&) { static_cast<InputManager&>(host).ShowWelko(); }
+void RunBarrierCheck(Component& host, const rules::BarrierCheck&) { static_cast<InputManager&>(host).CheckGameOver(); }
 
 }  // namespace
 
@@ -136,6 +140,7 @@ void InputManager::Awake() {
 void InputManager::OnDestroy() {
   if (enemyTurn) enemyTurn->Stop();
   if (checkGameOver) checkGameOver->Kill();
+  MatchDriver::Drop(barrierCheckEntry);
 }
 
 void InputManager::Init() {
@@ -220,7 +225,7 @@ void InputManager::EndTurn() {
   if (Board* board = Board::GetPrivateInstance()) {
     board->TryMonsterSpawn();
     board->CalculateGroundDistances();
-    board->RemoveCellVisuals();
+    TargetMarks::Clear();
     if (Cell* c = HeroCell(welkoRef)) board->CenterCameraOnPoint(c->point, TURN_CAMERA_SECONDS);
   }
   if (enemyTurn) enemyTurn->TriggerEnemyTurn();
@@ -280,7 +285,7 @@ void InputManager::GameInput() {
     const bool viewGesture = board && board->viewGesture;
     if (!Deps().popups.BlockGameActions() && !Helpers::HeldUiItem() && !overInterface && cell && !viewGesture)
       HandleCellClicked(cell);
-    if (inputState != InputState::UsingPower && board) board->RemoveCellVisuals();
+    if (inputState != InputState::UsingPower && board) TargetMarks::Clear();
     if (Deps().spells.CurrentPowerType() == PowerType::Floe) Deps().spells.FinishFloePower();
     for (auto& [c, visual] : mouseButtonDownVisuals)
       if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
@@ -349,9 +354,9 @@ void InputManager::ActOnNeighbour(Cell* target) {
   if (!board || !target) return;
   // The same road as a press and release on that tile: mark it, then act on the mark.
   ShowCellIfAdjacent(target);
-  if (board->cellVisuals.empty()) return;
+  if (!TargetMarks::Any()) return;
   HandleCellClicked(target);
-  board->RemoveCellVisuals();
+  TargetMarks::Clear();
 }
 
 void InputManager::ClearPressMarks() {
@@ -366,14 +371,9 @@ void InputManager::ShowCellIfAdjacent(Cell* cell) {
   if (!hero || !cell || !board) return;
   auto adjacent = hero->GetAdjacent(true);
   if (std::find(adjacent.begin(), adjacent.end(), cell) == adjacent.end()) return;
-  board->RemoveCellVisuals();
-  CellVisual* marker = board->CreateCellVisual(cell, Color{0, 0, 0, 0}, "", true, 1);
-  // The marker keeps the board's own picture; it is drawn as a light sheen just over the tile,
-  // under whatever stands on it.
-  if (SpriteRenderer* s = marker ? marker->sprite.Get() : nullptr) {
-    s->color = Color{1, 1, 1, 0.35f};
-    s->sortingOrder = cell->TerrainSortingOrder() + 1;
-  }
+  TargetMarks::Clear();
+  // Drawn as a light sheen just over the tile, under whatever stands on it.
+  TargetMarks::Add(cell, rules::MarkLook::Step);
 }
 
 void InputManager::HandleCellClicked(Cell* cell) {
@@ -393,8 +393,8 @@ void InputManager::HandleCellClicked(Cell* cell) {
     return;
   }
   Board* board = Board::GetPrivateInstance();
-  if (inputState == InputState::Playing && board && !board->cellVisuals.empty())
-    if (Cell* target = board->cellVisuals.front().first.Get()) TryMoveOrBump(target);
+  if (inputState == InputState::Playing && board && TargetMarks::Any())
+    if (Cell* target = TargetMarks::First()) TryMoveOrBump(target);
 }
 
 // ------------------------------------------------------------------ hero actions
@@ -534,7 +534,7 @@ void InputManager::RespawnWelko() {
   RecenterOnWelko(RESPAWN_SECONDS);
   DamageWelko(1);
   if (enemyTurn) enemyTurn->PauseEnemyTurn();
-  MonoExtensions::CallActionDelayed(this, [this] { ShowWelko(); }, RESPAWN_SECONDS);
+  MatchDriver::After(this, RESPAWN_SECONDS, rules::Owner::OfTurn(), rules::ShowHero{}, &RunShowHero);
 }
 
 void InputManager::SetWelkoShown(bool shown) {
@@ -562,10 +562,11 @@ void InputManager::ShowWelko() {
 
 void InputManager::DelayedCheckGameOver() {
   if (checkGameOver) checkGameOver->Kill();
-  Ref<InputManager> self(this);
-  checkGameOver = Tweens::DelayedCall(BARRIER_CHECK_SECONDS, [self] {
-    if (self) self->CheckGameOver();
-  }, true);
+  MatchDriver::Drop(barrierCheckEntry);
+  barrierCheckEntry =
+      MatchDriver::Add(rules::Lane::RealWait, BARRIER_CHECK_SECONDS, rules::Owner::OfTurn(), rules::BarrierCheck{});
+  checkGameOver =
+      Tweens::DelayedCall(BARRIER_CHECK_SECONDS, MatchDriver::Callback(barrierCheckEntry, this, &RunBarrierCheck), true);
   checkGameOver->SetLink(object());
 }
 

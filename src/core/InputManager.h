@@ -19,6 +19,7 @@
 #include "platform/hex/Direction.h"
 #include "platform/hex/HexPoint.h"
 #include "rules/HeroBarrier.h"
+#include "rules/Timeline.h"
 
 class Actor;
 class Cell;
@@ -58,9 +59,10 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   int turnPreviewSense = 0;
   std::vector<Ref<Component>> turnPreviewVisuals;
   std::map<Cell*, Ref<CellVisual>> mouseButtonDownVisuals;
-  Ref<Cell> jumpCell;
   Ref<Actor> welkoRef;
   TweenPtr checkGameOver;
+  // The barrier check's entry in the match's timeline.
+  rules::EntryId barrierCheckEntry = 0;
 
   // What the turns call outside the match rules; the scene hands it over once it has built them all.
   void Connect(const MatchDeps& deps);

@@ -10,6 +10,8 @@
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/MatchDeps.h"
+#include "core/TargetMarks.h"
+#include "foundation/CameraHelpers.h"
 #include "foundation/MarkPalette.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
@@ -107,18 +109,17 @@ Cell* PadControl::ChosenCell() const {
   return lastState_ == InputState::Help ? target_.Get() : chosen_ != Direction::None ? chosenCell_.Get() : nullptr;
 }
 
+bool PadControl::HudCursor(Vec2& at, Vec2& way) const {
+  Cell* cell = ChosenCell();
+  if (!cell) return false;
+  at = CameraHelpers::TranslateFromMainWorldToUiWorld(cell->transform().position()).XY();
+  way = Drawn(HexPoint::Step(hudEntry_));
+  return true;
+}
+
 void PadControl::DropMarks() {
-  if (Board* board = Board::GetPrivateInstance()) {
-    if (Cell* c = chosenCell_.Get()) {
-      auto& list = board->cellVisuals;
-      for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->first.Get() != c) continue;
-        if (CellVisual* v = it->second.Get()) Object::Destroy(v->object());
-        list.erase(it);
-        break;
-      }
-    }
-  }
+  if (Board::GetPrivateInstance())
+    if (Cell* c = chosenCell_.Get()) TargetMarks::Remove(c);
   if (CellVisual* v = targetMark_.Get()) Object::Destroy(v->object());
   targetMark_.Reset();
   target_.Reset();
@@ -134,7 +135,7 @@ void PadControl::Choose(InputManager& turns, Direction dir) {
   if (!cell) return;
   // The mark a pointer press on that tile makes.
   turns.ShowCellIfAdjacent(cell);
-  if (board->GetCellVisual(cell) == nullptr) return;
+  if (!TargetMarks::ClickableAt(cell)) return;
   chosen_ = dir;
   chosenCell_ = cell;
 }
@@ -162,11 +163,10 @@ void PadControl::StepTarget(InputManager& turns, MatchDeps& deps, Direction dir)
   if (!board || !heroCell) return;
   std::vector<Cell*> lit;
   std::vector<HexPoint> points;
-  for (const auto& [c, v] : board->cellVisuals)
-    if (Cell* cell = c.Get(); cell && v) {
-      lit.push_back(cell);
-      points.push_back(cell->point);
-    }
+  for (Cell* cell : TargetMarks::ClickableCells()) {
+    lit.push_back(cell);
+    points.push_back(cell->point);
+  }
   Cell* from = target_.Get();
   if (!from || std::find(lit.begin(), lit.end(), from) == lit.end()) from = heroCell;
   int i = StepIndex(from->point, points, dir);
@@ -184,20 +184,19 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
   Input& in = Engine::Get().input();
   auto down = [&in](ControllerButton b) { return in.GetControllerButtonDown(b); };
 
-  // The stick steps once each time it is pushed a new way.
+  // The stick or the D-pad steps when pushed a new way, and again at a steady rate while held.
   const float dead = stick_ == Direction::None ? STICK_PRESS : STICK_RELEASE;
-  Direction stick = StickDirection(in.GetControllerAxis(0), in.GetControllerAxis(1), dead);
-  const bool stickMoved = stick != Direction::None && stick != stick_;
+  const Direction stick = StickDirection(in.GetControllerAxis(0), in.GetControllerAxis(1), dead);
   stick_ = stick;
-  Direction step = stickMoved ? stick : Direction::None;
-  if (down(ControllerButton::DpadUp) || down(ControllerButton::DpadDown) || down(ControllerButton::DpadLeft) ||
-      down(ControllerButton::DpadRight)) {
-    Direction d = DpadDirection(in.GetControllerButton(ControllerButton::DpadUp),
-                                in.GetControllerButton(ControllerButton::DpadDown),
-                                in.GetControllerButton(ControllerButton::DpadLeft),
-                                in.GetControllerButton(ControllerButton::DpadRight), chosen_);
-    if (d != Direction::None) step = d;
-  }
+  const Direction dpad = DpadDirection(in.GetControllerButton(ControllerButton::DpadUp),
+                                       in.GetControllerButton(ControllerButton::DpadDown),
+                                       in.GetControllerButton(ControllerButton::DpadLeft),
+                                       in.GetControllerButton(ControllerButton::DpadRight), chosen_);
+  const Direction held = dpad != Direction::None ? dpad : stick;
+  const bool dpadPressed = down(ControllerButton::DpadUp) || down(ControllerButton::DpadDown) ||
+                           down(ControllerButton::DpadLeft) || down(ControllerButton::DpadRight);
+  const bool stepNow = repeat_.Step(held, Engine::Get().unscaledDeltaTime()) || (dpadPressed && dpad != Direction::None);
+  const Direction step = stepNow ? held : Direction::None;
 
   const InputState state = turns.inputState;
   if (state != lastState_) {
@@ -205,6 +204,7 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
     DropMarks();
     if (floePreview_) turns.ClearPressMarks();
     floePreview_ = false;
+    onHud_ = false;
     lastState_ = state;
   }
   if (state == InputState::GameOver || MatchDecided()) return;
@@ -235,7 +235,9 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
 
   if (state == InputState::Help) {
     // Help mode's cursor walks the whole island, a tile a push, starting beside the hero; A
-    // explains what is under it and it stays for the next look.
+    // explains what is under it and it stays for the next look. Off the island's edge it goes
+    // over to the HUD, where the pad focus has it until it comes back.
+    if (onHud_) return;
     if (step != Direction::None) {
       Board* board = Board::GetPrivateInstance();
       Cell* from = target_.Get() ? target_.Get() : HeroCell(turns);
@@ -244,6 +246,14 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
         chosen_ = step;
         target_ = next;
         MarkTarget(turns, next);
+      } else if (from) {
+        if (!target_) {
+          target_ = from;
+          MarkTarget(turns, from);
+        }
+        onHud_ = true;
+        hudEntry_ = step;
+        return;
       }
     }
     Cell* cursor = target_.Get();
@@ -255,11 +265,12 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
       DropMarks();
     }
   } else if (state == InputState::Playing) {
-    if (step != Direction::None) Choose(turns, step);
+    // Held, the choice stays: only a new direction, or one whose mark went, chooses again.
+    if (step != Direction::None && (step != chosen_ || !chosenCell_)) Choose(turns, step);
     Board* board = Board::GetPrivateInstance();
     Cell* chosen = chosenCell_.Get();
     // A choice whose mark went (a click elsewhere took it) is no choice.
-    if (chosen_ != Direction::None && (!chosen || !board || !board->GetCellVisual(chosen))) {
+    if (chosen_ != Direction::None && (!chosen || !board || !TargetMarks::ClickableAt(chosen))) {
       chosen_ = Direction::None;
       chosenCell_.Reset();
       chosen = nullptr;
@@ -278,7 +289,7 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
     if (down(ControllerButton::South)) {
       Cell* target = target_.Get();
       Board* board = Board::GetPrivateInstance();
-      if (!target || !board || !board->GetCellVisual(target)) return;
+      if (!target || !board || !TargetMarks::ClickableAt(target)) return;
       in.UseControllerButtonDown(ControllerButton::South);
       if (CellVisual* v = targetMark_.Get()) Object::Destroy(v->object());
       targetMark_.Reset();

@@ -3,13 +3,16 @@
 // neighbours, lit as a pointer press lights it, and A acts on it as a click there would; B lets
 // the choice go, or puts an aimed spell down. X, Y, LB and RB aim the spells of the first four
 // slots and either trigger the rune's; while a spell is aimed the stick or D-pad steps between
-// its lit targets and A casts on the chosen one. Start opens the options, Back toggles help mode,
-// where the stick walks a cursor over the island and A explains what is under it.
-// Everything it does goes through the turn controller's own paths, so a replay of the pad's
-// presses plays back as the keys' do.
+// its lit targets and A casts on the chosen one. Held, the stick or D-pad steps on at a steady
+// rate. Start opens the options, Back toggles help mode, where the stick walks a cursor over the
+// island and A explains what is under it; walked off the island's edge, the cursor goes over to
+// the HUD (the menus' pad focus takes it there) and comes back on a push back the way it came,
+// or on B. Everything it does goes through the turn controller's own paths, so a replay of the
+// pad's presses plays back as the keys' do.
 #include <vector>
 
 #include "core/InputState.h"
+#include "core/PadRepeat.h"
 #include "platform/Handle.h"
 #include "platform/Input.h"
 #include "platform/hex/Direction.h"
@@ -46,6 +49,13 @@ class PadControl {
   Cell* ChosenCell() const;
   // Takes down the pad's own marks (a spell about to show its targets must not find them).
   void DropMarks();
+  // In help mode, whether the cursor is over on the HUD, and the way it walked off the island.
+  bool OnHud() const { return onHud_; }
+  Direction HudEntry() const { return hudEntry_; }
+  // Where help mode's cursor is, in interface units, and the way it walked off the island there.
+  bool HudCursor(Vec2& at, Vec2& way) const;
+  // The HUD gives the cursor back to the island, where it left it.
+  void LeaveHud() { onHud_ = false; }
 
  private:
   void Choose(InputManager& turns, Direction dir);
@@ -56,9 +66,12 @@ class PadControl {
   Ref<Cell> chosenCell_;
   Ref<Cell> target_;
   Ref<CellVisual> targetMark_;
-  // The stick's direction as of the last frame: a step is taken when it changes.
+  // The stick's direction as of the last frame (it lets go further in than it picks).
   Direction stick_ = Direction::None;
+  PadRepeat repeat_;
   InputState lastState_ = InputState::None;
   // Floe's ice shown for the chosen target, to be taken down when the spell ends however it ends.
   bool floePreview_ = false;
+  bool onHud_ = false;
+  Direction hudEntry_ = Direction::None;
 };

@@ -21,7 +21,7 @@ void RemoveHeldTypes(std::vector<PowerType>& bag) {
   PowerManager* manager = PowerManager::GetPrivateInstance();
   if (!manager) return;
   for (const auto& r : manager->powers)
-    if (Power* p = r.Get()) std::erase(bag, p->type);
+    if (Power* p = r.Get()) std::erase(bag, p->Type());
 }
 
 PowerType Draw(std::vector<PowerType>& bag) {
@@ -53,6 +53,13 @@ PowerType Power::GetNextUltimatePower() {
 
 // ------------------------------------------------------------------ the button
 
+rules::SpellSlot& Power::Slot() {
+  std::vector<rules::SpellSlot>& slots = LiveMatch::State().spells.slots;
+  return slotIndex >= 0 && size_t(slotIndex) < slots.size() ? slots[size_t(slotIndex)] : ownSlot_;
+}
+
+const rules::SpellSlot& Power::Slot() const { return const_cast<Power*>(this)->Slot(); }
+
 void Power::Init(PowerType powerType, PowerClass cls) {
   if (UiItem* item = uiItem.Get()) {
     item->ClearClicks();
@@ -61,16 +68,16 @@ void Power::Init(PowerType powerType, PowerClass cls) {
       if (self) self->HandleClicked();
     });
   }
-  powerClass = cls;
-  type = powerType;
+  Slot().powerClass = cls;
+  Slot().type = powerType;
   if (auto* circle = dynamic_cast<CircleCollider2D*>(myCollider.Get()))
     circle->radius = cls == PowerClass::Ultimate ? ULTIMATE_TOUCH_RADIUS : TOUCH_RADIUS;
   SetPowerMode(PowerMode::Ready);
 }
 
 std::string Power::ReadySpriteName() const {
-  if (IsRune()) return GetCandySprite(type);
-  return "hud_skillicon_" + PowerTypeName(type) + "_on";
+  if (IsRune()) return GetCandySprite(Type());
+  return "hud_skillicon_" + PowerTypeName(Type()) + "_on";
 }
 
 std::string Power::UpSpriteName() const {
@@ -84,9 +91,11 @@ void Power::ShowFaces(const std::string& up, const std::string& down) {
 }
 
 void Power::SetPowerMode(PowerMode newMode) {
-  mode = newMode;
+  rules::SpellSlot& slot = Slot();
+  slot.mode = newMode;
+  const PowerType type = slot.type;
   const std::string name = PowerTypeName(type);
-  switch (mode) {
+  switch (newMode) {
     case PowerMode::Ready:
       if (IsRune())
         ShowFaces(GetCandySprite(type), GetCandySprite(type));
@@ -94,7 +103,7 @@ void Power::SetPowerMode(PowerMode newMode) {
         ShowFaces("hud_skillicon_" + name + "_on", "hud_skillicon_" + name + "_press");
       break;
     case PowerMode::Using: {
-      std::string cancel = powerClass == PowerClass::Ultimate ? "hud_cancel" : "hud_cancel_small";
+      std::string cancel = slot.powerClass == PowerClass::Ultimate ? "hud_cancel" : "hud_cancel_small";
       ShowFaces(cancel, cancel);
       break;
     }
@@ -104,14 +113,14 @@ void Power::SetPowerMode(PowerMode newMode) {
     default: break;
   }
   if (TextLabel* t = cooldownText.Get()) t->text.clear();
-  if (mode == PowerMode::Cooldown) {
-    currentCooldown = GetCooldownValue(type);
+  if (newMode == PowerMode::Cooldown) {
+    slot.cooldown = GetCooldownValue(type);
     ShowCooldown();
   }
 }
 
 void Power::ShowCooldown() {
-  if (TextLabel* t = cooldownText.Get()) t->text = Game::GetStringFromInt(std::max(currentCooldown, 0));
+  if (TextLabel* t = cooldownText.Get()) t->text = Game::GetStringFromInt(std::max(Cooldown(), 0));
 }
 
 void Power::HandleClicked() {
@@ -119,7 +128,7 @@ void Power::HandleClicked() {
   if (!input) return;
   const InputState state = input->inputState;
   if (state == InputState::Help) {
-    input->ShowSpellHelp(GetPowerName(type), GetPowerDesc(type), ReadySpriteName(), HELP_TICKS_PER_FRAME);
+    input->ShowSpellHelp(GetPowerName(Type()), GetPowerDesc(Type()), ReadySpriteName(), HELP_TICKS_PER_FRAME);
     return;
   }
   const bool heroTurn = state == InputState::Playing || state == InputState::UsingPower;
@@ -129,34 +138,32 @@ void Power::HandleClicked() {
     return;
   }
   PowerManager& manager = PowerManager::Instance();
-  if (mode == PowerMode::Using) {
+  if (Mode() == PowerMode::Using) {
     manager.CancelPower(this);
-  } else if (mode == PowerMode::Ready && state == InputState::Playing) {
+  } else if (Mode() == PowerMode::Ready && state == InputState::Playing) {
     manager.SetActivePower(this);
   }
 }
 
 void Power::AdvanceCooldown() {
-  currentCooldown -= 1;
+  Slot().cooldown -= 1;
   ShowCooldown();
-  if (currentCooldown <= 0) {
-    if (mode == PowerMode::Cooldown) Game::PlayMatchSound("Cooldown");
+  if (Cooldown() <= 0) {
+    if (Mode() == PowerMode::Cooldown) Game::PlayMatchSound("Cooldown");
     SetPowerMode(PowerMode::Ready);
   }
 }
 
 void Power::SetCooldown(int n) {
   SetPowerMode(PowerMode::Cooldown);
-  currentCooldown = n;
+  Slot().cooldown = n;
   ShowCooldown();
 }
 
-bool Power::CanBePressed() const {
-  Collider2D* c = myCollider.Get();
-  return !c || c->enabled();
-}
+bool Power::CanBePressed() const { return Slot().pressable; }
 
 void Power::SetPressable(bool on) {
+  Slot().pressable = on;
   if (Collider2D* c = myCollider.Get()) c->SetEnabled(on);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// One spell button: a basic spell, the ultimate or a rune. It shows its face for its mode and
-// the power tiles still needed, and a press activates, cancels or (in help mode) explains it.
+// One spell button: a basic spell, the ultimate or a rune. It draws its slot of the live match's
+// spells (its face for its mode, the power tiles still needed) and a press activates, cancels or
+// (in help mode) explains it.
 // The class-wide part holds the two bags from which spells are dealt (the spells' table is
 // SpellDef's); the bags outlive the match, so successive matches cycle the spells.
 #include <string>
@@ -12,6 +13,7 @@
 #include "rules/PowerMode.h"
 #include "rules/PowerType.h"
 #include "rules/SpellDef.h"
+#include "rules/SpellState.h"
 
 class Collider2D;
 class SpriteRenderer;
@@ -30,10 +32,17 @@ class Power : public Component {
   Ref<SpriteRenderer> downSprite;
   Ref<TextLabel> cooldownText;
   Ref<Collider2D> myCollider;
-  PowerClass powerClass = PowerClass::None;
-  PowerType type = PowerType::None;
-  PowerMode mode = PowerMode::None;
-  int currentCooldown = 0;
+  // Its place among the match's spell slots; -1 for a button of no match (it then keeps its slot
+  // to itself).
+  int slotIndex = -1;
+
+  // Its slot of the match's spells.
+  rules::SpellSlot& Slot();
+  const rules::SpellSlot& Slot() const;
+  PowerType Type() const { return Slot().type; }
+  PowerClass Class() const { return Slot().powerClass; }
+  PowerMode Mode() const { return Slot().mode; }
+  int Cooldown() const { return Slot().cooldown; }
 
   // Basic and ultimate spells still to be dealt: the live match's bags, which outlive the scenes.
   static std::vector<PowerType>& NextPowerTypes();
@@ -51,8 +60,8 @@ class Power : public Component {
   // Only its own faces change, so it never holds the fast-forward up; it still steps every frame.
   int64_t QuietFrames(float, float) const override { return QUIET_BUT_STEP; }
 
-  bool IsRune() const { return powerClass == PowerClass::Candy; }
-  // Whether the button takes a press (its collider is on).
+  bool IsRune() const { return Class() == PowerClass::Candy; }
+  // Whether the button takes a press (its touch area is on while it does).
   bool CanBePressed() const;
   void SetPressable(bool on);
   // The face shown when the button is up in its current mode.
@@ -71,6 +80,7 @@ class Power : public Component {
   static PowerType GetNextUltimatePower();
 
  private:
+  rules::SpellSlot ownSlot_;
   void ShowFaces(const std::string& up, const std::string& down);
   void ShowCooldown();
 };

@@ -11,10 +11,14 @@
 #include "core/InputManager.h"
 #include "core/Power.h"
 #include "core/PowerTargeting.h"
+#include "core/TargetMarks.h"
+#include "foundation/LiveMatch.h"
 #include "platform/Object.h"
 #include "platform/Templates.h"
 
 namespace {
+rules::SpellState& Spells() { return LiveMatch::State().spells; }
+
 std::string Upper(std::string s) {
   for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -34,11 +38,19 @@ std::string PowerManager::CandySprite(PowerType type) const { return Power::GetC
 
 // ------------------------------------------------------------------ dealing
 
-void PowerManager::Init() {
+void PowerManager::RemoveAll() {
   for (auto& r : powers)
-    if (Power* p = r.Get()) Object::Destroy(p->object());
+    if (Power* p = r.Get()) {
+      p->slotIndex = -1;
+      Object::Destroy(p->object());
+    }
   powers.clear();
-  currentPower.Reset();
+  Spells().slots.clear();
+  Spells().aimedSlot = -1;
+}
+
+void PowerManager::Init() {
+  RemoveAll();
   for (int slot = 0; slot < ULTIMATE_SLOT; ++slot) CreatePower(slot, Power::GetNextBasicPower(), PowerClass::Basic);
   // The ultimate starts charging.
   if (Power* ultimate = CreatePower(ULTIMATE_SLOT, Power::GetNextUltimatePower(), PowerClass::Ultimate))
@@ -48,10 +60,7 @@ void PowerManager::Init() {
 }
 
 void PowerManager::DealOnly(const std::vector<PowerType>& basics) {
-  for (auto& r : powers)
-    if (Power* p = r.Get()) Object::Destroy(p->object());
-  powers.clear();
-  currentPower.Reset();
+  RemoveAll();
   for (size_t slot = 0; slot < basics.size() && slot < size_t(ULTIMATE_SLOT); ++slot)
     CreatePower(int(slot), basics[slot], PowerClass::Basic);
 }
@@ -68,6 +77,8 @@ Power* PowerManager::CreatePower(int slot, PowerType type, PowerClass cls) {
   }
   if (container) o->SetLayerRecursively(container->layer);
   o->name = "power" + std::to_string(slot);
+  power->slotIndex = int(powers.size());
+  Spells().slots.emplace_back();
   power->Init(type, cls);
   powers.emplace_back(power);
   return power;
@@ -93,7 +104,9 @@ void PowerManager::SetActivePower(Power* power) {
   power->SetPowerMode(PowerMode::Using);
   for (auto& r : powers)
     if (Power* p = r.Get(); p && p != power) p->SetPressable(false);
-  currentPower = power;
+  Spells().aimedSlot = -1;
+  for (size_t i = 0; i < powers.size(); ++i)
+    if (powers[i].Get() == power) Spells().aimedSlot = int(i);
   InputManager::Instance().GoToState(InputState::UsingPower);
   Game::PlayMatchSound("Select");
   ShowCurrentPowerText(*power);
@@ -104,30 +117,40 @@ void PowerManager::ShowCurrentPowerText(const Power& power) {
   if (!game) return;
   // A rune is spent by its one cast and never recharges, so it has no cooldown to show.
   const std::string uses =
-      power.IsRune() ? std::string("ONE USE") : "COOLDOWN: " + std::to_string(Power::GetCooldownValue(power.type));
-  game->SetInfoText(Upper(Power::GetPowerName(power.type)) + "\n" + Power::GetPowerDesc(power.type) + "\n" + uses,
+      power.IsRune() ? std::string("ONE USE") : "COOLDOWN: " + std::to_string(Power::GetCooldownValue(power.Type()));
+  game->SetInfoText(Upper(Power::GetPowerName(power.Type())) + "\n" + Power::GetPowerDesc(power.Type()) + "\n" + uses,
                     false);
 }
 
 void PowerManager::CancelPower(Power* power) {
   if (power) power->SetPowerMode(PowerMode::Ready);
   SetAllPowersVisible();
-  if (Board* board = Board::GetPrivateInstance()) board->RemoveCellVisuals();
+  TargetMarks::Clear();
   InputManager::Instance().GoToBaseState();
   Game::PlayMatchSound("cantcast");
   if (Game* game = Game::GetPrivateInstance()) game->SetInfoText("Spell Canceled.", false);
 }
 
 void PowerManager::CantCancel() {
-  if (Power* p = currentPower.Get()) p->SetPressable(false);
+  if (Power* p = CurrentPower()) p->SetPressable(false);
 }
+
+Power* PowerManager::CurrentPower() const { return PowerInSlot(Spells().aimedSlot); }
 
 void PowerManager::FinishPower() {
   InputManager& input = InputManager::Instance();
-  input.jumpCell.Reset();
-  if (Power* p = currentPower.Get()) {
+  Spells().jumpCell.reset();
+  if (Power* p = CurrentPower()) {
     if (p->IsRune()) {
-      std::erase_if(powers, [p](const Ref<Power>& r) { return r.Get() == p; });
+      // The rune's slot goes with its button; the slots after it (none: a rune is dealt last)
+      // would move up one.
+      const size_t at = size_t(Spells().aimedSlot);
+      powers.erase(powers.begin() + long(at));
+      Spells().slots.erase(Spells().slots.begin() + long(at));
+      Spells().aimedSlot = -1;
+      p->slotIndex = -1;
+      for (size_t i = at; i < powers.size(); ++i)
+        if (Power* q = powers[i].Get()) q->slotIndex = int(i);
       Object::Destroy(p->object());
       // A rune lying under the hero fills the slot at once.
       if (Actor* hero = input.welkoRef.Get())
@@ -143,14 +166,14 @@ void PowerManager::FinishPower() {
 }
 
 void PowerManager::SetAllPowersVisible() {
-  currentPower.Reset();
+  Spells().aimedSlot = -1;
   for (auto& r : powers)
     if (Power* p = r.Get()) p->SetPressable(true);
 }
 
 PowerType PowerManager::CurrentPowerType() const {
-  Power* p = currentPower.Get();
-  return p ? p->type : PowerType::None;
+  Power* p = CurrentPower();
+  return p ? p->Type() : PowerType::None;
 }
 
 bool PowerManager::UsePieInput() const {
@@ -184,6 +207,6 @@ void PowerManager::TrySpellSlot(int slot) {
 }
 
 void PowerManager::TryCancelAimedSpell() {
-  Power* p = currentPower.Get();
+  Power* p = CurrentPower();
   if (p && p->CanBePressed()) p->HandleClicked();
 }

@@ -2,6 +2,8 @@
 // The hero's spells in a match: deals the three basic spells, the ultimate and the starting
 // rune, makes one of them the active spell, finishes or cancels it, counts the cooldowns down
 // by the power tiles collected, keeps the rune slot and maps the keys Q W E R T to the buttons.
+// What it decides is the live match's (its spells: the slots, the aimed one, Jump's take-off);
+// the buttons draw their slots.
 #include <vector>
 
 #include "core/MatchSpells.h"
@@ -10,20 +12,24 @@
 #include "platform/Input.h"
 #include "rules/PowerClass.h"
 #include "rules/PowerType.h"
+#include "rules/SpellState.h"
 
 class Power;
 
 class PowerManager : public Singleton<PowerManager>, public MatchSpells {
  public:
-  static constexpr int NUM_SLOTS = 5;
+  static constexpr int NUM_SLOTS = rules::SpellState::NUM_SLOTS;
   static constexpr int ULTIMATE_SLOT = 3;
   static constexpr int RUNE_SLOT = 4;
 
   // Three basic slots, the ultimate's and the rune's, in this order.
   std::vector<Ref<Object>> powerContainers;
-  // 0–2 basic, 3 the ultimate, 4 the rune while one is held.
+  // 0–2 basic, 3 the ultimate, 4 the rune while one is held: the buttons of the match's slots,
+  // index for index.
   std::vector<Ref<Power>> powers;
-  Ref<Power> currentPower;
+
+  // The button of the spell being aimed, or none.
+  Power* CurrentPower() const;
 
   void Init() override;
   void SetActivePower(Power* power);
@@ -57,5 +63,7 @@ class PowerManager : public Singleton<PowerManager>, public MatchSpells {
  private:
   Power* CreatePower(int slot, PowerType type, PowerClass cls);
   void SetAllPowersVisible();
+  // Takes every button down, and their slots with them.
+  void RemoveAll();
   void ShowCurrentPowerText(const Power& power);
 };

@@ -13,22 +13,20 @@
 #include "core/InputManager.h"
 #include "core/Game.h"
 #include "core/PowerManager.h"
+#include "core/TargetMarks.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
 #include "foundation/MarkPalette.h"
-#include "foundation/MonoExtensions.h"
+#include "foundation/MatchDriver.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 
 namespace {
-// Target tiles are marked over the terrain, under whatever stands there: a hatched hex, or for
-// a final landing a hex with a second ring, in the player's set of mark colours.
+// Target tiles are marked over the terrain, under whatever stands there.
 enum class Mark { Target, Strong };
 constexpr float FLOE_PREVIEW_ALPHA = 0.6f;
 constexpr Color ABOMINATION_TINT{0.35f, 0.55f, 1, 0.6f};
-constexpr Vec3 ROTISSERIE_LEFT_OFFSET{1.5f, 1, 0};
-constexpr Vec3 ROTISSERIE_RIGHT_OFFSET{-1.5f, 1, 0};
 constexpr Vec3 ABOMINATION_OFFSET{0, 1, 0};
 // A turn arrow sits this share of the way from a monster's tile to the one it is pushed to.
 constexpr float TURN_ARROW_REACH = 0.5f;
@@ -51,51 +49,35 @@ Cell* CellAt(HexPoint p) {
   return b ? b->GetCell(p) : nullptr;
 }
 
-bool IsTarget(const Cell* c) {
-  Board* b = TheBoard();
-  return c && b && b->GetCellVisual(c);
-}
+bool IsTarget(const Cell* c) { return TargetMarks::ClickableAt(c); }
 
 HexPoint NextDir(HexPoint d) { return Helpers::GetNextElement(HexPoint::MainSteps(), d); }
 HexPoint PrevDir(HexPoint d) { return Helpers::GetPrevElement(HexPoint::MainSteps(), d); }
 
-void Sheen(CellVisual* v, Cell* c, Mark mark, float alpha = 1) {
-  if (SpriteRenderer* s = v ? v->sprite.Get() : nullptr) {
-    const MarkPalette& marks = MarkPalette::Current();
-    const Color color = mark == Mark::Strong ? marks.strongTarget : marks.target;
-    s->SetSprite(mark == Mark::Strong ? PowerTargeting::STRONG_TARGET_SPRITE : PowerTargeting::TARGET_SPRITE);
-    s->color = color.WithAlpha(color.a * alpha);
-    s->sortingOrder = c->TerrainSortingOrder() + 1;
-  }
-}
-
-// A clickable target without a picture of its own.
+// A clickable target without a picture of its own: a hatched hex, or for a final landing a hex
+// with a second ring, in the player's set of mark colours.
 CellVisual* Highlight(Cell* c, Mark mark = Mark::Target) {
-  Board* b = TheBoard();
-  if (!b || !c || b->GetCellVisual(c)) return nullptr;
-  CellVisual* v = b->CreateCellVisual(c, Color::White(), "", true, 1);
-  Sheen(v, c, mark);
-  return v;
+  if (!TheBoard() || !c || IsTarget(c)) return nullptr;
+  return TargetMarks::Add(c, mark == Mark::Strong ? rules::MarkLook::StrongTarget : rules::MarkLook::Target);
 }
 
 // A clickable target showing a picture (an arrow, an icon) above the actors.
-CellVisual* Marker(Cell* c, const std::string& sprite) {
-  Board* b = TheBoard();
-  if (!b || !c || b->GetCellVisual(c)) return nullptr;
-  CellVisual* v = b->CreateCellVisual(c, Color::White(), sprite, true, 1);
-  if (SpriteRenderer* s = v ? v->sprite.Get() : nullptr) s->sortingOrder = PowerTargeting::MARKER_ORDER;
-  return v;
+CellVisual* Marker(Cell* c, rules::MarkLook look, Direction arrow = Direction::None) {
+  if (!TheBoard() || !c || IsTarget(c)) return nullptr;
+  return TargetMarks::Add(c, look, arrow);
 }
 
-CellVisual* Arrow(Cell* c, HexPoint dir) {
-  return Marker(c, "overlay_arrow_ice_" + Helpers::Lower(DirectionName(HexPoint::DirectionOf(dir))));
+CellVisual* Arrow(Cell* c, HexPoint dir) { return Marker(c, rules::MarkLook::Arrow, HexPoint::DirectionOf(dir)); }
+
+// Where Jump took off, or none.
+Cell* JumpCell() {
+  const std::optional<HexPoint>& p = TargetMarks::Spells().jumpCell;
+  return p ? CellAt(*p) : nullptr;
 }
 
 void PowerFinished() { PowerManager::Instance().FinishPower(); }
 
-void RemoveTargets() {
-  if (Board* b = TheBoard()) b->RemoveCellVisuals();
-}
+void RemoveTargets() { TargetMarks::Clear(); }
 
 void Recenter() {
   if (InputManager* in = Controller()) in->RecenterOnWelko(PowerTargeting::RECENTER_SECONDS);
@@ -116,17 +98,18 @@ void JumpClick(Cell* target) {
   if (!in || !hero || !h) return;
   if (in->currentPowerStep > 1) {
     // The landing beside the tile hopped onto.
-    hero->TrailFlame(in->jumpCell.Get(), false);
+    hero->TrailFlame(JumpCell(), false);
     JumpLand(target);
     return;
   }
-  if (!in->jumpCell) in->jumpCell = h;
+  if (!TargetMarks::Spells().jumpCell) TargetMarks::Spells().jumpCell = h->point;
   Game::PlayMatchSound("SlimeLaunch");
   h->AddEffect(EffectType::Vortex);
   PowerManager::Instance().CantCancel();
   RemoveTargets();
   ActorPush::BounceAnim(*hero, target->point, Constants::BOUNCE_DURATION);
-  MonoExtensions::CallActionDelayed(in, [] { PowerTargeting::SecondJumpStep(); }, PowerTargeting::JUMP_HOP_SECONDS);
+  MatchDriver::After(in, PowerTargeting::JUMP_HOP_SECONDS, rules::Owner::OfTurn(), rules::JumpHop{},
+                     +[](Component&, const rules::JumpHop&) { PowerTargeting::SecondJumpStep(); });
 }
 
 void DashClick(Cell* target) {
@@ -155,8 +138,8 @@ void SnowballClick(Cell* target) {
   Actor::ThrowSnowball(h, target);
   RemoveTargets();
   PowerManager::Instance().CantCancel();
-  MonoExtensions::CallActionDelayed(in, [] { PowerTargeting::FinishSnowball(); },
-                                    PowerTargeting::SNOWBALL_FREEZE_SECONDS);
+  MatchDriver::After(in, PowerTargeting::SNOWBALL_FREEZE_SECONDS, rules::Owner::OfTurn(), rules::SnowballFreeze{},
+                     +[](Component&, const rules::SnowballFreeze&) { PowerTargeting::FinishSnowball(); });
 }
 
 void FirebombClick(Cell* target) {
@@ -337,12 +320,9 @@ void PowerTargeting::ShowDashDirections(Cell* start) {
     if (!target || !a) continue;
     CellVisual* arrow = Arrow(a, d);
     if (target == a) {
-      // Drawn only: the arrow's tile is the target already.
-      Board* board = TheBoard();
-      if (CellVisual* v = board ? board->CreateCellVisual(a, Color::White(), "", false, 1) : nullptr) {
-        Sheen(v, a, Mark::Strong);
+      // Drawn only: the arrow's tile is the target already. The sheen goes with the arrow.
+      if (CellVisual* v = TargetMarks::Add(a, rules::MarkLook::StrongTarget, Direction::None, false))
         if (arrow) v->object()->transform.SetParent(&arrow->object()->transform, true);
-      }
     } else {
       Highlight(target, Mark::Strong);
     }
@@ -369,8 +349,8 @@ void PowerTargeting::ShowRotisserieIcons(Cell* start) {
   HexPoint right = HexPoint::Step(Direction::Right);
   Cell* lf = CellAt(start->point + left);
   Cell* rt = CellAt(start->point + right);
-  if (CellVisual* v = Marker(lf, "hud_overlay_rotisserie_l")) v->object()->transform.localPosition = ROTISSERIE_LEFT_OFFSET;
-  if (CellVisual* v = Marker(rt, "hud_overlay_rotisserie_r")) v->object()->transform.localPosition = ROTISSERIE_RIGHT_OFFSET;
+  Marker(lf, rules::MarkLook::TurnLeft);
+  Marker(rt, rules::MarkLook::TurnRight);
   for (Direction d : {Direction::UpLeft, Direction::DownLeft, Direction::UpRight, Direction::DownRight})
     Highlight(CellAt(start->point + HexPoint::Step(d)));
 }
@@ -486,7 +466,7 @@ void PowerTargeting::SecondJumpStep() {
   // What lies on the tile hopped onto is collected whatever happens next.
   landing->TryPickupCandy();
   landing->TryPickupPowerTile();
-  hero->TrailFlame(in->jumpCell.Get(), false);
+  hero->TrailFlame(JumpCell(), false);
 
   if (landing->terrainType == TerrainType::Water && landing->HasFlyingUnit()) {
     // A flier over water is stomped into it.
@@ -504,16 +484,16 @@ void PowerTargeting::SecondJumpStep() {
   if (!landing->isOccupied() && landing->HasEffectType(EffectType::Vortex)) {
     // The vortex flings him on: the next click is a new hop from here.
     in->currentPowerStep = 1;
-    in->jumpCell = landing;
+    TargetMarks::Spells().jumpCell = landing->point;
     ShowJumpCells(landing);
     Board* board = TheBoard();
-    if (board && board->cellVisuals.empty()) {
+    if (board && !TargetMarks::Any()) {
       // Nowhere to hop on to: he comes down on the vortex tile.
       JumpLand(landing);
     }
     return;
   }
-  in->jumpCell = landing;
+  TargetMarks::Spells().jumpCell = landing->point;
   for (Cell* n : landing->GetAdjacent())
     if (n->IsJumpOffCell(true)) Highlight(n);
 }
@@ -546,7 +526,7 @@ void PowerTargeting::ShowFloePattern(Cell* target) {
     if (!c || in->mouseButtonDownVisuals.count(c)) continue;
     CellVisual* v = board->CreateCellVisual(c, Color::White(), "", false, 1);
     if (!v) continue;
-    Sheen(v, c, Mark::Strong, c == target ? 1 : FLOE_PREVIEW_ALPHA);
+    TargetMarks::Sheen(v, c, true, c == target ? 1 : FLOE_PREVIEW_ALPHA);
     in->mouseButtonDownVisuals[c] = v;
   }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Aiming and resolving the spells: which tiles each spell offers from the hero's tile, what a
 // click on one of them does, and the timed second steps of Jump and Snowball. It keeps no state
-// of its own: the step, the take-off tile, the last clicked target and the temporary markers are
-// the turn controller's, the highlighted targets the board's.
+// of its own: the step, the take-off tile and the marks on the targets are the live match's
+// spells (TargetMarks), the last clicked target and the passing pictures the turn controller's.
 #include "core/Constants.h"
+#include "core/TargetMarks.h"
 #include "platform/hex/HexPoint.h"
 #include "rules/PowerType.h"
 
@@ -16,10 +17,7 @@ class PowerTargeting {
   static constexpr float RECENTER_SECONDS = 0.3f;
   // Frozen and smokey-flavour statuses that spells give last one turn.
   static constexpr int SPELL_STATUS_TURNS = 1;
-  static constexpr int MARKER_ORDER = 400;
-  // The marks of a target tile and of a final landing.
-  static constexpr const char* TARGET_SPRITE = "hex_target";
-  static constexpr const char* STRONG_TARGET_SPRITE = "hex_target_strong";
+  static constexpr int MARKER_ORDER = TargetMarks::MARKER_ORDER;
   static constexpr int ABOMINATION_TICKS = 6;
   static constexpr float ABOMINATION_SCALE = 8;
 

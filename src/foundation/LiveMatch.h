@@ -14,7 +14,8 @@ class LiveMatch {
  public:
   static rules::MatchState& State() { return Session::Get().State<Record>().state; }
   // A new match: everything back to where a match starts before its set-up runs, but for the
-  // generator, the bags and the next actor id, which go on.
+  // generator, the bags and the next actor id, which go on (and the numbering of rule steps,
+  // so that a step of the last match left in flight can never be taken for one of this).
   static void Begin() {
     rules::MatchState& live = State();
     rules::MatchState next;
@@ -22,6 +23,7 @@ class LiveMatch {
     next.monsterBags = std::move(live.monsterBags);
     next.spellBags = std::move(live.spellBags);
     next.nextActorId = live.nextActorId;
+    next.timeline.ContinueNumbering(live.timeline);
     live = std::move(next);
   }
 

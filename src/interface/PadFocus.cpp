@@ -30,6 +30,23 @@ bool Within(const Object* o, const Object* root) {
 
 Vec2 Where(const UiItem* item) { return item->object()->transform.position().XY(); }
 
+// Whether a push goes back the way help mode's cursor came onto the HUD: within about 50
+// degrees of straight back (so that along the edge it came to, it still walks the HUD).
+bool TowardsIsland(const PadControl& pad, Vec2 way) {
+  Vec2 at, entry;
+  if (!pad.HudCursor(at, entry)) return true;
+  const float lengths = std::sqrt((way.x * way.x + way.y * way.y) * (entry.x * entry.x + entry.y * entry.y));
+  return lengths > 0 && (way.x * entry.x + way.y * entry.y) / lengths < -0.6f;
+}
+
+// Help mode's cursor has gone over to the HUD.
+PadControl* HelpOnHud() {
+  InputManager* turns = InputManager::GetPrivateInstance();
+  if (!turns || turns->inputState != InputState::Help || !turns->pad.OnHud()) return nullptr;
+  return &turns->pad;
+}
+
+
 constexpr Color MARK_COLOUR{1.f, 0.9f, 0.35f, 1.f};
 }  // namespace
 
@@ -68,8 +85,9 @@ std::vector<UiItem*> PadFocus::Candidates(UiItem*& first, Object*& scope) const 
         // Leaving costs the match: the focus starts on staying.
         first = options->backButton.Get();
       }
-  } else if (InputManager::GetPrivateInstance() && !(Game::HasPrivateInstance() && Game::Instance().IsGameOver())) {
-    // The match's own turn: the board has the pad.
+  } else if (InputManager::GetPrivateInstance() && !(Game::HasPrivateInstance() && Game::Instance().IsGameOver()) &&
+             !HelpOnHud()) {
+    // The match's own turn: the board has the pad, but for help mode's cursor gone over to the HUD.
     return {};
   }
   Object* blocker = popups ? popups->popupBlocker.Get() : nullptr;
@@ -87,6 +105,21 @@ std::vector<UiItem*> PadFocus::Candidates(UiItem*& first, Object*& scope) const 
     Vec3 screen = cam->WorldToScreenPoint(item->object()->transform.position());
     if (Engine::Get().ui().ItemAt({screen.x, screen.y}) != item) continue;
     out.push_back(item);
+  }
+  if (PadControl* pad = HelpOnHud(); pad && !first && !out.empty()) {
+    // Help mode's cursor comes onto the HUD's nearest control the way it left the island.
+    if (UiItem* last = hudFocus_.Get(); last && std::find(out.begin(), out.end(), last) != out.end()) {
+      first = last;
+    } else if (Vec2 at, way; pad->HudCursor(at, way)) {
+      std::vector<Vec2> points;
+      for (UiItem* item : out) points.push_back(Where(item));
+      int i = NearestAlong(at, way, points);
+      if (i < 0)
+        i = int(std::min_element(points.begin(), points.end(), [at](Vec2 a, Vec2 b) {
+                  return (a - at).x * (a - at).x + (a - at).y * (a - at).y < (b - at).x * (b - at).x + (b - at).y * (b - at).y;
+                }) - points.begin());
+      first = out[size_t(i)];
+    }
   }
   if (!first && !out.empty()) {
     // The top-left control: menus read from the top.
@@ -174,22 +207,48 @@ void PadFocus::Update() {
   if (!focused && inUse) focused = first;
   focused_ = focused;
 
-  // The D-pad and the stick move the focus; the stick once each time it is pushed a new way.
+  // The D-pad and the stick move the focus: once when pushed a new way, then at a steady rate
+  // while held.
   const float dead = stick_ == Direction::None ? PadControl::STICK_PRESS : PadControl::STICK_RELEASE;
   const float sx = in.GetControllerAxis(0), sy = in.GetControllerAxis(1);
   Direction stick = PadControl::StickDirection(sx, sy, dead);
-  Vec2 way{0, 0};
-  if (stick != Direction::None && stick != stick_) way = {sx, sy};
   stick_ = stick;
-  if (in.GetControllerButtonDown(ControllerButton::DpadUp)) way = {0, 1};
-  if (in.GetControllerButtonDown(ControllerButton::DpadDown)) way = {0, -1};
-  if (in.GetControllerButtonDown(ControllerButton::DpadLeft)) way = {-1, 0};
-  if (in.GetControllerButtonDown(ControllerButton::DpadRight)) way = {1, 0};
+  Direction held = stick;
+  Vec2 heldWay{sx, sy};
+  struct Arm {
+    ControllerButton button;
+    Direction dir;
+    Vec2 way;
+  };
+  static constexpr Arm kArms[] = {{ControllerButton::DpadUp, Direction::Up, {0, 1}},
+                                  {ControllerButton::DpadDown, Direction::Down, {0, -1}},
+                                  {ControllerButton::DpadLeft, Direction::Left, {-1, 0}},
+                                  {ControllerButton::DpadRight, Direction::Right, {1, 0}}};
+  bool armPressed = false;
+  for (const Arm& arm : kArms)
+    if (in.GetControllerButton(arm.button)) {
+      held = arm.dir;
+      heldWay = arm.way;
+      if (in.GetControllerButtonDown(arm.button)) {
+        armPressed = true;
+        break;
+      }
+    }
+  Vec2 way{0, 0};
+  if (repeat_.Step(held, engine.unscaledDeltaTime()) || armPressed) way = heldWay;
   if (focused && !appears && (way.x != 0 || way.y != 0)) {
+    if (PadControl* pad = HelpOnHud(); pad && !scope_ && TowardsIsland(*pad, way)) {
+      // Back the way it came: help mode's cursor goes back to the island.
+      pad->LeaveHud();
+      focused_.Reset();
+      ShowMark(false);
+      return;
+    }
     std::vector<Vec2> points;
     for (UiItem* item : items) points.push_back(Where(item));
     if (int i = NearestAlong(Where(focused), way, points); i >= 0) focused_ = focused = items[size_t(i)];
   }
+  if (HelpOnHud() && !scope_) hudFocus_ = focused;
   ShowMark(inUse && focused);
 
   // The press that brought a popup up does not also answer it.
@@ -199,6 +258,13 @@ void PadFocus::Update() {
   if (in.GetControllerButtonDown(ControllerButton::South) && focused) {
     in.UseControllerButtonDown(ControllerButton::South);
     focused->Click();
+    return;
+  }
+  if (PadControl* pad = HelpOnHud(); pad && !popup && in.GetControllerButtonDown(ControllerButton::East)) {
+    in.UseControllerButtonDown(ControllerButton::East);
+    pad->LeaveHud();
+    focused_.Reset();
+    ShowMark(false);
     return;
   }
   const bool onOptions = popup && popup->object()->GetComponent<PopupOptions>();

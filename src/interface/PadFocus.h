@@ -1,12 +1,15 @@
 #pragma once
 // Menus and popups on a game controller: the D-pad or the left stick moves a focus between the
-// buttons on show, A presses the focused one, and B presses a popup's cancelling button (Start
-// too, on the options) or, in the menu, goes back to the main screen. The focus is shown, with the "A" that presses it, while the controller
-// is the last thing used. Inside a match the board has the pad to itself until a popup comes up
-// or the match is decided.
+// buttons on show (held, it steps on at a steady rate), A presses the focused one, and B presses
+// a popup's cancelling button (Start too, on the options) or, in the menu, goes back to the main
+// screen. The focus is shown, with the "A" that presses it, while the controller is the last
+// thing used. Inside a match the board has the pad to itself until a popup comes up or the match
+// is decided, but for help mode's cursor walked off the island: it has the HUD's controls then,
+// and A explains the focused one.
 #include <string>
 #include <vector>
 
+#include "core/PadRepeat.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -39,9 +42,12 @@ class PadFocus : public Component {
   void ShowMark(bool shown);
 
   Ref<UiItem> focused_;
+  // The HUD's control help mode's cursor was last on, to come back to after its explanation.
+  Ref<UiItem> hudFocus_;
   Ref<Object> scope_;
   Ref<Object> mark_;
   Direction stick_ = Direction::None;
+  PadRepeat repeat_;
   bool wasInUse_ = false;
   uint64_t scopeFrame_ = 0;
 };

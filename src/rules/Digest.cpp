@@ -1,5 +1,6 @@
 #include "rules/Digest.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace rules {
@@ -68,7 +69,23 @@ void Digest::Read(const TurnState& state) {
   enemyTurnPaused = state.enemy.paused;
 }
 
-void Digest::Read(const SpellState& state) { aimStep = state.aimStep; }
+void Digest::Read(const SpellState& state, bool aiming) {
+  spells.clear();
+  for (size_t i = 0; i < state.slots.size(); ++i) {
+    const SpellSlot& s = state.slots[i];
+    spells.push_back({int32_t(i), int32_t(s.type), int32_t(s.powerClass), int32_t(s.mode), s.cooldown, s.pressable});
+  }
+  aimedSlot = state.aimedSlot >= 0 && size_t(state.aimedSlot) < state.slots.size() ? state.aimedSlot : -1;
+  aimStep = state.aimStep;
+  hasJumpCell = state.jumpCell.has_value();
+  jumpCell = state.jumpCell.value_or(HexPoint{});
+  targets.clear();
+  if (aiming) {
+    targets = state.ClickablePoints();
+    std::sort(targets.begin(), targets.end(),
+              [](HexPoint a, HexPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  }
+}
 
 void Digest::Write(std::string& out) const {
   out.clear();

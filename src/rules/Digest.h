@@ -106,8 +106,9 @@ struct Digest {
   void Read(const ScoreState& state);
   // Takes the phase, the barrier, the hero's last step and the monsters' turn's ask and holds.
   void Read(const TurnState& state);
-  // Takes the aimed spell's step.
-  void Read(const SpellState& state);
+  // Takes the spell slots, the aimed one and its step, Jump's take-off, and, while a spell is
+  // being aimed, the tiles of its clickable marks (in board order).
+  void Read(const SpellState& state, bool aiming);
 
   // Appends the canonical text: fields in a fixed order, numbers in decimal. `out` is cleared.
   void Write(std::string& out) const;

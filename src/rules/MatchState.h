@@ -8,6 +8,7 @@
 #include "rules/ScoreState.h"
 #include "rules/SpellBags.h"
 #include "rules/SpellState.h"
+#include "rules/Timeline.h"
 #include "rules/TurnState.h"
 
 namespace rules {
@@ -16,6 +17,8 @@ struct MatchState {
   ScoreState score;
   TurnState turn;
   SpellState spells;
+  // The rule steps still to come.
+  Timeline timeline;
   // The rules' generator and the bags go on from one match to the next in a run: a bag left half
   // drawn at the end of a match is drawn on in the next.
   RulesGenerator rng{12345u};

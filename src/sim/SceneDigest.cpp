@@ -77,30 +77,9 @@ void BoardDigest(const Board& board, rules::Digest& d) {
     if (const Actor* a = r.Get()) d.actors.push_back(ActorDigest(*a));
 }
 
-void SpellDigest(const PowerManager& powers, rules::Digest& d) {
-  for (size_t i = 0; i < powers.powers.size(); ++i) {
-    const Power* p = powers.powers[i].Get();
-    if (!p) continue;
-    d.spells.push_back({int32_t(i), int32_t(p->type), int32_t(p->powerClass), int32_t(p->mode), p->currentCooldown,
-                        p->CanBePressed()});
-    if (p == powers.currentPower.Get()) d.aimedSlot = int32_t(i);
-  }
-}
-
-void TurnDigest(const InputManager& input, Board* board, rules::Digest& d) {
+void TurnDigest(const InputManager& input, rules::Digest& d) {
   d.barrierCheckPending = input.GameOverCheckPending();
-  if (const Cell* jump = input.jumpCell.Get()) {
-    d.hasJumpCell = true;
-    d.jumpCell = jump->point;
-  }
   if (const EnemyTurnModule* turn = input.enemyTurn.get()) d.enemyTurnRunning = turn->IsRunning();
-  // A spell's targets are the tiles highlighted while it is aimed.
-  if (board && input.inputState == InputState::UsingPower) {
-    for (const auto& [c, v] : board->cellVisuals)
-      if (const Cell* cell = c.Get(); cell && v) d.targets.push_back(cell->point);
-    std::sort(d.targets.begin(), d.targets.end(),
-              [](HexPoint a, HexPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-  }
 }
 
 }  // namespace
@@ -116,11 +95,13 @@ rules::Digest SceneDigest::Extract(const Engine& engine) {
   BoardDigest(*board, d);
   // The score has moved into the match's state; the match controller keeps it while it is there.
   if (Game::HasPrivateInstance()) d.Read(match.score);
-  if (const PowerManager* powers = PowerManager::GetPrivateInstance()) SpellDigest(*powers, d);
-  if (const InputManager* input = InputManager::GetPrivateInstance()) {
+  const InputManager* input = InputManager::GetPrivateInstance();
+  // A spell's targets are the tiles of its clickable marks while it is aimed.
+  if (PowerManager::HasPrivateInstance() || input)
+    d.Read(match.spells, input && input->inputState == InputState::UsingPower);
+  if (input) {
     d.Read(match.turn);
-    d.Read(match.spells);
-    TurnDigest(*input, board, d);
+    TurnDigest(*input, d);
   }
   d.monsterSetupBag = Numbers(match.monsterBags.setupActorsToSpawn);
   d.monsterTripletBag = Numbers(match.monsterBags.nextTripletActors);

@@ -3,6 +3,8 @@
 // league and score goal the board was generated for).
 #include "sim/SimCommandGroups.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "actors/Actor.h"
+#include "actors/ActorRegistry.h"
 #include "board/Board.h"
 #include "board/BoardCamera.h"
 #include "board/BoardGeneration.h"
@@ -86,8 +89,10 @@ Cell& NeedCell(SimContext& ctx, const SimArgs& a) {
 
 Actor& NeedActor(SimContext& ctx, const SimArgs& a) {
   Board& board = NeedBoard(ctx);
-  for (const auto& r : board.actorsOnBoard)
-    if (Actor* actor = r.Get(); actor && actor->actorId == a.Int(0)) return *actor;
+  const int64_t id = a.Int(0);
+  // An actor that has left the board (playing its death) is no longer there to be moved.
+  Actor* actor = id >= INT_MIN && id <= INT_MAX ? ActorRegistry::Find(int(id)) : nullptr;
+  if (actor && std::ranges::find(board.actorsOnBoard, actor) != board.actorsOnBoard.end()) return *actor;
   ctx.Fail("no actor with id " + a.Str(0) + " on the board");
 }
 

@@ -22,6 +22,7 @@
 #include "core/InputState.h"
 #include "core/Power.h"
 #include "core/PowerManager.h"
+#include "core/TargetMarks.h"
 #include "foundation/Helpers.h"
 #include "interface/PopupManager.h"
 #include "platform/Camera.h"
@@ -122,18 +123,15 @@ void MaybeCastSpell(SimContext& ctx, Board& board) {
   if (!powers || !input || input->inputState != InputState::Playing || input->IsWelkoFrozen()) return;
   std::vector<int> ready;
   for (int slot = 0; slot < PowerManager::NUM_SLOTS; ++slot)
-    if (Power* p = powers->PowerInSlot(slot); p && p->mode == PowerMode::Ready && p->CanBePressed())
+    if (Power* p = powers->PowerInSlot(slot); p && p->Mode() == PowerMode::Ready && p->CanBePressed())
       ready.push_back(slot);
   if (ready.empty()) return;
   const int slot = ready[size_t(BotPick(ctx, int(ready.size())))];
   RunCommand(ctx, "click", {"power" + std::to_string(slot)});
   ctx.StepFrame();
   for (int click = 0; click < MAX_SPELL_CLICKS && input->inputState == InputState::UsingPower; ++click) {
-    std::vector<Cell*> offered;
-    for (const auto& [c, v] : board.cellVisuals)
-      if (Cell* cell = c.Get(); cell && v) offered.push_back(cell);
-    std::vector<Cell*> targets = Uncovered(ctx, board, offered);
-    Power* active = powers->currentPower.Get();
+    std::vector<Cell*> targets = Uncovered(ctx, board, TargetMarks::ClickableCells());
+    Power* active = powers->CurrentPower();
     if (targets.empty()) {
       if (active && active->CanBePressed()) {
         RunCommand(ctx, "click", {"power" + std::to_string(slot)});

@@ -14,6 +14,8 @@
 #include "core/InputManager.h"
 #include "core/Power.h"
 #include "core/PowerManager.h"
+#include "core/TargetMarks.h"
+#include "foundation/LiveMatch.h"
 #include "platform/Object.h"
 
 namespace {
@@ -37,7 +39,7 @@ int NeedSlot(SimContext& ctx, int64_t slot) {
 }
 
 void RefuseWhileAiming(SimContext& ctx, const PowerManager& m) {
-  if (m.currentPower) ctx.Fail("a spell is being aimed; cancel or cast it first");
+  if (m.CurrentPower()) ctx.Fail("a spell is being aimed; cancel or cast it first");
 }
 
 void Deal(SimContext& ctx, const SimArgs& a) {
@@ -86,10 +88,10 @@ SimJson PowersJson(const SimContext& ctx) {
     if (!p) continue;
     SimJson j = SimJson::Object();
     j.Set("slot", int(i));
-    j.Set("type", PowerTypeName(p->type));
-    j.Set("class", PowerClassName(p->powerClass));
-    j.Set("mode", PowerModeName(p->mode));
-    j.Set("cooldown", p->mode == PowerMode::Cooldown ? p->currentCooldown : 0);
+    j.Set("type", PowerTypeName(p->Type()));
+    j.Set("class", PowerClassName(p->Class()));
+    j.Set("mode", PowerModeName(p->Mode()));
+    j.Set("cooldown", p->Mode() == PowerMode::Cooldown ? p->Cooldown() : 0);
     list.Push(std::move(j));
   }
   return list;
@@ -100,9 +102,7 @@ SimJson TargetsJson(const SimContext& ctx) {
   Board* board = InMatch(ctx) ? Board::GetPrivateInstance() : nullptr;
   if (!in || !board) return nullptr;
   std::vector<HexPoint> points;
-  if (in->inputState == InputState::UsingPower)
-    for (const auto& [c, v] : board->cellVisuals)
-      if (Cell* cell = c.Get(); cell && v) points.push_back(cell->point);
+  if (in->inputState == InputState::UsingPower) points = LiveMatch::State().spells.ClickablePoints();
   std::sort(points.begin(), points.end(), [](HexPoint a, HexPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   SimJson list = SimJson::Array();
   for (HexPoint p : points) {

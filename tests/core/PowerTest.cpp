@@ -59,21 +59,21 @@ TEST_F(PowerDealFixture, FreshMatchHasThreeBasicsAChargingUltimateAndAFourthRune
     std::set<PowerType> kinds;
     for (int i = 0; i < 3; ++i) {
       ASSERT_TRUE(p[size_t(i)]);
-      EXPECT_EQ(p[size_t(i)]->powerClass, PowerClass::Basic);
-      EXPECT_EQ(p[size_t(i)]->mode, PowerMode::Ready);
-      EXPECT_TRUE(IsBasic(p[size_t(i)]->type));
-      kinds.insert(p[size_t(i)]->type);
+      EXPECT_EQ(p[size_t(i)]->Class(), PowerClass::Basic);
+      EXPECT_EQ(p[size_t(i)]->Mode(), PowerMode::Ready);
+      EXPECT_TRUE(IsBasic(p[size_t(i)]->Type()));
+      kinds.insert(p[size_t(i)]->Type());
     }
     EXPECT_EQ(kinds.size(), 3u) << "seed " << seed;
-    EXPECT_EQ(p[3]->powerClass, PowerClass::Ultimate);
-    EXPECT_EQ(p[3]->mode, PowerMode::Cooldown);
-    EXPECT_EQ(p[3]->currentCooldown, Power::GetCooldownValue(p[3]->type));
-    EXPECT_GE(p[3]->currentCooldown, 5);
-    EXPECT_EQ(p[3]->UpSpriteName(), "hud_skillicon_" + PowerTypeName(p[3]->type) + "_dark");
-    EXPECT_EQ(p[4]->powerClass, PowerClass::Candy);
-    EXPECT_TRUE(IsBasic(p[4]->type));
-    EXPECT_FALSE(kinds.count(p[4]->type)) << "the rune repeats a basic spell, seed " << seed;
-    EXPECT_EQ(p[4]->UpSpriteName(), Power::GetCandySprite(p[4]->type));
+    EXPECT_EQ(p[3]->Class(), PowerClass::Ultimate);
+    EXPECT_EQ(p[3]->Mode(), PowerMode::Cooldown);
+    EXPECT_EQ(p[3]->Cooldown(), Power::GetCooldownValue(p[3]->Type()));
+    EXPECT_GE(p[3]->Cooldown(), 5);
+    EXPECT_EQ(p[3]->UpSpriteName(), "hud_skillicon_" + PowerTypeName(p[3]->Type()) + "_dark");
+    EXPECT_EQ(p[4]->Class(), PowerClass::Candy);
+    EXPECT_TRUE(IsBasic(p[4]->Type()));
+    EXPECT_FALSE(kinds.count(p[4]->Type())) << "the rune repeats a basic spell, seed " << seed;
+    EXPECT_EQ(p[4]->UpSpriteName(), Power::GetCandySprite(p[4]->Type()));
   }
 }
 
@@ -90,9 +90,9 @@ TEST_F(PowerDealFixture, BagsCycleEverySpellAcrossMatches) {
     for (int match = 0; match < 6; ++match) {
       std::vector<Power*> p = NewMatch();
       ASSERT_EQ(p.size(), 5u);
-      for (int i : {0, 1, 2, 4}) draws.push_back(p[size_t(i)]->type);
-      for (int i : {0, 1, 2}) basicsOverSix.insert(p[size_t(i)]->type);
-      ultimates.push_back(p[3]->type);
+      for (int i : {0, 1, 2, 4}) draws.push_back(p[size_t(i)]->Type());
+      for (int i : {0, 1, 2}) basicsOverSix.insert(p[size_t(i)]->Type());
+      ultimates.push_back(p[3]->Type());
     }
     std::set<PowerType> firstSix(draws.begin(), draws.begin() + 6);
     EXPECT_EQ(firstSix.size(), 6u) << "seed " << seed;

@@ -9,6 +9,7 @@
 
 #include "../board/StandInDeps.h"
 #include "actors/Actor.h"
+#include "actors/ActorRegistry.h"
 #include "actors/ActorTemplates.h"
 #include "board/Board.h"
 #include "board/BoardTemplates.h"
@@ -227,6 +228,36 @@ TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
   int highest = 0;
   for (const auto& r : board->actorsOnBoard) highest = std::max(highest, r->actorId);
   EXPECT_GT(board->GetCell({0, 0})->SpawnActor(ActorType::Rat, false, -1)->actorId, highest);
+}
+
+// A restored world gives its actors their saved ids while the actors of the world it replaces
+// still hold them until the end of the frame: the restored ones answer to the ids, then and after.
+TEST_F(WorldManagerTest, RestoredActorsAnswerToTheirIdsOverTheActorsTheyReplace) {
+  FillBoard();
+  world->SaveCellsToWorldCells();
+  const std::string saved = world->Serialize();
+  std::vector<std::pair<int, const Actor*>> replaced;
+  for (const auto& r : board->actorsOnBoard) replaced.emplace_back(r->actorId, r.Get());
+  ASSERT_TRUE(world->Deserialize(saved));
+  world->LoadWorldCellsToCells(nobody);
+  ASSERT_EQ(board->actorsOnBoard.size(), replaced.size());
+  for (int frames : {0, 1}) {
+    Frames(frames);
+    for (size_t i = 0; i < replaced.size(); ++i) {
+      Actor* restored = board->actorsOnBoard[i].Get();
+      ASSERT_EQ(restored->actorId, replaced[i].first);
+      EXPECT_NE(restored, replaced[i].second);
+      EXPECT_EQ(ActorRegistry::Find(restored->actorId), restored) << "after " << frames << " frames";
+    }
+  }
+  // A destroyed actor is found until its object goes at the end of the frame, then no more.
+  Actor* gone = board->actorsOnBoard.front().Get();
+  const int id = gone->actorId;
+  gone->cell->DestroyActor(gone, DeathAnimation::None, HexPoint::Zero(), false);
+  EXPECT_EQ(ActorRegistry::Find(id), gone);
+  Frames(1);
+  EXPECT_EQ(ActorRegistry::Find(id), nullptr);
+  EXPECT_EQ(ActorRegistry::Find(0), nullptr);
 }
 
 TEST_F(WorldManagerTest, WaterAndAnActorOnTheLastGridPointRoundTrip) {

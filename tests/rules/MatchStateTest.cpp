@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "rules/Digest.h"
 
@@ -16,7 +17,7 @@ std::string DigestText(const rules::MatchState& m) {
   d.draws = m.rng.Draws();
   d.Read(m.score);
   d.Read(m.turn);
-  d.Read(m.spells);
+  d.Read(m.spells, m.turn.phase == TurnPhase::UsingPower);
   std::string text;
   d.Write(text);
   return text;
@@ -96,6 +97,8 @@ TEST(MatchStateTest, ACopyDrawsOnItsOwn) {
 TEST(MatchStateTest, TheDigestTellsEveryPartOfTheState) {
   rules::MatchState start;
   start.turn.barrier.Reset(7);
+  start.spells.slots = {{PowerType::Jump, PowerClass::Basic, PowerMode::Ready, 0, true},
+                        {PowerType::Blast, PowerClass::Ultimate, PowerMode::Cooldown, 5, true}};
   const std::string base = DigestText(start);
   struct Change {
     const char* name;
@@ -116,12 +119,42 @@ TEST(MatchStateTest, TheDigestTellsEveryPartOfTheState) {
       {"monsters' turn asked for", [](rules::MatchState& m) { m.turn.enemy.triggered = true; }},
       {"monsters' turn held", [](rules::MatchState& m) { m.turn.enemy.paused = 2; }},
       {"aimed spell's step", [](rules::MatchState& m) { m.spells.aimStep = 2; }},
+      {"a slot's spell", [](rules::MatchState& m) { m.spells.slots[0].type = PowerType::Dash; }},
+      {"a slot's mode", [](rules::MatchState& m) { m.spells.slots[0].mode = PowerMode::Using; }},
+      {"a slot's power tiles", [](rules::MatchState& m) { m.spells.slots[1].cooldown = 4; }},
+      {"a slot's press", [](rules::MatchState& m) { m.spells.slots[1].pressable = false; }},
+      {"a rune dealt", [](rules::MatchState& m) { m.spells.slots.push_back({PowerType::Gale, PowerClass::Candy}); }},
+      {"aimed slot", [](rules::MatchState& m) { m.spells.aimedSlot = 0; }},
+      {"Jump's take-off", [](rules::MatchState& m) { m.spells.jumpCell = HexPoint{4, 5}; }},
   };
   for (const Change& c : changes) {
     rules::MatchState m = start;
     c.make(m);
     EXPECT_NE(DigestText(m), base) << c.name;
   }
+}
+
+// A spell's targets are its clickable marks: a mark that is only drawn is none, and neither is a
+// step mark left from the hero's turn once no spell is aimed.
+TEST(MatchStateTest, OnlyClickableMarksAreTargets) {
+  rules::MatchState m;
+  m.turn.phase = TurnPhase::UsingPower;
+  m.spells.marks = {{HexPoint{2, 1}, rules::MarkLook::Arrow, Direction::Right},
+                    {HexPoint{2, 1}, rules::MarkLook::StrongTarget, Direction::None, false},
+                    {HexPoint{5, 0}, rules::MarkLook::StrongTarget, Direction::None, false}};
+  EXPECT_TRUE(m.spells.ClickableAt(HexPoint{2, 1}));
+  EXPECT_FALSE(m.spells.ClickableAt(HexPoint{5, 0}));
+  EXPECT_EQ(m.spells.ClickablePoints(), std::vector<HexPoint>{HexPoint(2, 1)});
+  const std::string aimed = DigestText(m);
+  m.spells.marks.pop_back();
+  EXPECT_EQ(DigestText(m), aimed);
+  m.spells.marks.back().clickable = true;
+  EXPECT_NE(DigestText(m), aimed);
+
+  m.turn.phase = TurnPhase::Playing;
+  const std::string playing = DigestText(m);
+  m.spells.marks = {{HexPoint{1, 1}, rules::MarkLook::Step}};
+  EXPECT_EQ(DigestText(m), playing);
 }
 
 }  // namespace
