@@ -589,7 +589,7 @@ void Actor::CheckIceFall(float delay) {
 void Actor::CheckIceFall() {
   Cell* own = cell.Get();
   if (!own || !own->HasActor(this) || dying || !IsHeavy()) return;
-  if (own->terrainType == TerrainType::Water && own->HasEffectType(EffectType::Ice)) own->RemoveEffect(EffectType::Ice);
+  if (own->State().terrain == TerrainType::Water && own->HasEffectType(EffectType::Ice)) own->RemoveEffect(EffectType::Ice);
 }
 
 void Actor::CheckFlyFall(float delay) {

@@ -302,7 +302,7 @@ void ActorPush::MoveAndSplash(Actor& a, HexPoint splashPoint, float delay) {
       std::erase_if(board->actorsOnBoard, [&a](const Ref<Actor>& r) { return !r || r.Get() == &a; });
     points = deps.scoring.KilledUnit(type);
     // Nothing else may drown here before the splash lays the floor.
-    if (splashCell) splashCell->terrainType = TerrainType::Floor;
+    if (splashCell) splashCell->State().terrain = TerrainType::Floor;
   }
 
   Log::Info("Splashed " + ActorTypeName(type) + " for " + std::to_string(points) + " points");

@@ -304,7 +304,7 @@ void Actor::DoWaterSquidMove() {
   // It swims only along the shore, never onto ice or land.
   std::vector<Cell*> swim;
   for (Cell* n : around)
-    if (n && n->HasAdjacentGround() && !n->isOccupied() && !WalkableWithRoom(n) && n->terrainType == TerrainType::Water)
+    if (n && n->HasAdjacentGround() && !n->isOccupied() && !WalkableWithRoom(n) && n->State().terrain == TerrainType::Water)
       swim.push_back(n);
   std::stable_sort(swim.begin(), swim.end(),
                    [](const Cell* l, const Cell* r) { return DistanceToWelko(l) < DistanceToWelko(r); });

@@ -150,7 +150,7 @@ Cell* Actor::GetGroundMove(EnemyState moveType) {
   const bool approach = moveType == EnemyState::Following || moveType == EnemyState::TroggleCharge;
   const int own = AirDistanceFromWelko();
   auto air = [](const Cell* c) { return DistanceToWelko(c); };
-  auto ground = [](const Cell* c) { return c->groundDistanceCache; };
+  auto ground = [](const Cell* c) { return c->State().groundDistance; };
 
   RemoveIf(validMoves, [](const Cell* c) { return !c || Burns(c); });
   if (approach) RemoveIf(validMoves, [&](const Cell* c) { return air(c) > own; });

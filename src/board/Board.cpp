@@ -11,6 +11,7 @@
 #include "board/GridHelpers.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
+#include "foundation/LiveMatch.h"
 #include "foundation/MonoExtensions.h"
 #include "foundation/ReducedMotion.h"
 #include "platform/Camera.h"
@@ -63,6 +64,8 @@ void Board::BoardBuildMap() {
 }
 
 void Board::BoardBuildGrid() {
+  // The rules' record of every tile first: a cell reads and writes its own from the start.
+  LiveMatch::State().cells = HexGrid<rules::CellState>(grid.Shape());
   for (HexPoint p : grid.Points()) CreateCell(p);
 }
 
@@ -172,7 +175,7 @@ std::vector<Actor*> Board::GetPlayerUnits() const {
 int Board::NumPowerTiles() const {
   int n = 0;
   for (const auto& r : grid.Elements())
-    if (Cell* c = r.Get(); c && c->hasPowerTile) ++n;
+    if (Cell* c = r.Get(); c && c->State().powerTile) ++n;
   return n;
 }
 
@@ -271,7 +274,7 @@ void Board::CalculateGroundDistances() {
     changed = &walk.Update(origin, groundOpen_);
   }
   for (int i : *changed)
-    if (Cell* c = cells[size_t(i)].Get()) c->groundDistanceCache = walk.Distance(i);
+    if (Cell* c = cells[size_t(i)].Get()) c->State().groundDistance = walk.Distance(i);
 }
 
 Cell* Board::FindSpacedCell(const std::vector<Cell*>& otherCells, int walkingDistance,
@@ -313,7 +316,7 @@ Board::WorldRect Board::IslandWorldBounds() const {
   WorldRect r;
   for (const Cell* c : AllCells()) {
     if (!c) continue;
-    bool island = c->terrainType != TerrainType::Water || c->HasEffectType(EffectType::Ice) || c->GetFirstActor();
+    bool island = c->State().terrain != TerrainType::Water || c->HasEffectType(EffectType::Ice) || c->GetFirstActor();
     if (!island) continue;
     Vec3 w = GridToWorld(c->point);
     if (r.empty) {

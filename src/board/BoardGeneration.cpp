@@ -73,10 +73,10 @@ int Board::NumEnemiesOnBoard() const { return int(GetEnemyUnits().size()); }
 std::vector<Cell*> Board::GetWaterBorder() const {
   std::vector<Cell*> border;
   for (Cell* c : AllCells()) {
-    if (c->terrainType != TerrainType::Water) continue;
+    if (c->State().terrain != TerrainType::Water) continue;
     int water = 0;
     int other = 0;
-    for (Cell* n : GetAdjacent(c)) (n->terrainType == TerrainType::Water ? water : other)++;
+    for (Cell* n : GetAdjacent(c)) (n->State().terrain == TerrainType::Water ? water : other)++;
     if (water >= 3 && other >= 1) border.push_back(c);
   }
   return border;
@@ -167,8 +167,8 @@ void Board::SetupBoard() {
   Cell* heroCell = welko ? welko->cell.Get() : start;
   std::vector<Cell*> pillarSpots;
   for (Cell* c : AllCells())
-    if (c->isEdge && c->IsTerrainWalkable() && c->HasRoomForActor() && c->candyType == PowerType::None &&
-        !c->hasPowerTile && HexPoint::Distance(c->point, heroCell->point) >= BoardGeneration::PILLAR_HERO_DISTANCE)
+    if (c->State().edge && c->IsTerrainWalkable() && c->HasRoomForActor() && c->State().candy == PowerType::None &&
+        !c->State().powerTile && HexPoint::Distance(c->point, heroCell->point) >= BoardGeneration::PILLAR_HERO_DISTANCE)
       pillarSpots.push_back(c);
   for (Cell* c : GetSpacedCells(BoardGeneration::PILLAR_SPACING, BoardGeneration::NUM_PILLARS, pillarSpots))
     c->SpawnActor(ActorType::Pillar, false, -1);
@@ -215,7 +215,7 @@ void Board::TryMonsterSpawn() {
     Cell* c = NextSetupCell();
     if (!c) continue;
     c->SpawnActor(LeagueDef::GetNextTripletActor(LeagueBags::Live(), rank, league, Helpers::rng), false, -1);
-    if (NumPowerTiles() <= BoardGeneration::MAX_POWER_TILES_FOR_SPAWN && c->candyType == PowerType::None)
+    if (NumPowerTiles() <= BoardGeneration::MAX_POWER_TILES_FOR_SPAWN && c->State().candy == PowerType::None)
       c->AddPowerTile();
     if (spawnTest)
       if (SpriteRenderer* t = c->terrainSprite.Get()) t->color = Color{0, 1, 0, 1};

@@ -118,8 +118,8 @@ bool Cell::HasRoomForActor() const {
 }
 
 bool Cell::IsTerrainWalkable() const {
-  if (terrainType == TerrainType::Water && HasEffectType(EffectType::Ice)) return true;
-  return TerrainDef::TerrainGroundWalkable(terrainType);
+  if (State().terrain == TerrainType::Water && HasEffectType(EffectType::Ice)) return true;
+  return TerrainDef::TerrainGroundWalkable(State().terrain);
 }
 
 bool Cell::IsGroundWalkable() const { return IsTerrainWalkable() && HasRoomForActor(); }
@@ -193,18 +193,24 @@ int Cell::AirDistanceFromWelko() const {
 }
 
 const CellEffect* Cell::GetEffect(EffectType type) const {
-  for (const CellEffect& e : effects)
+  for (const CellEffect& e : State().effects)
     if (e.type == type) return &e;
   return nullptr;
 }
 
 CellEffect* Cell::GetEffect(EffectType type) {
-  for (CellEffect& e : effects)
+  for (CellEffect& e : State().effects)
     if (e.type == type) return &e;
   return nullptr;
 }
 
 bool Cell::HasEffectType(EffectType type) const { return GetEffect(type) != nullptr; }
+
+Effect* Cell::EffectPicture(EffectType type) const {
+  for (const auto& [shown, picture] : effectPictures)
+    if (shown == type) return picture.Get();
+  return nullptr;
+}
 
 std::vector<Cell*> Cell::GetAdjacent() const {
   Board* board = Board::GetPrivateInstance();
@@ -222,11 +228,12 @@ std::string Cell::ShownTileSprite() const {
 // ---------------------------------------------------------------- terrain
 
 void Cell::Init() {
-  for (const CellEffect& e : effects)
-    if (Effect* visual = e.visual.Get()) Object::Destroy(visual->object());
-  effects.clear();
+  for (const auto& [type, picture] : effectPictures)
+    if (Effect* visual = picture.Get()) Object::Destroy(visual->object());
+  effectPictures.clear();
+  State().effects.clear();
 
-  isEdge = false;
+  State().edge = false;
   if (SpriteRenderer* m = cellMiddleSprite.Get()) m->visible = false;
 
   startingColorCache = baseTint;
@@ -253,13 +260,13 @@ void Cell::Init() {
     if (auto* r = anim->object()->GetComponent<SpriteRenderer>()) r->SetSprite(static_cast<const Sprite*>(nullptr));
   }
 
-  hasPowerTile = false;
-  candyType = PowerType::None;
+  State().powerTile = false;
+  State().candy = PowerType::None;
   if (SpriteRenderer* r = reflectionSprite.Get()) r->SetSprite(static_cast<const Sprite*>(nullptr));
 }
 
 void Cell::SetTerrainType(TerrainType type) {
-  terrainType = type;
+  State().terrain = type;
   int order = TerrainSortingOrder();
   if (SpriteRenderer* t = terrainSprite.Get()) {
     t->sortingOrder = order;
@@ -284,8 +291,8 @@ void Cell::SetTerrainType(TerrainType type) {
 }
 
 void Cell::SetToEdgeCell() {
-  isEdge = true;
-  if (terrainType == TerrainType::Floor) {
+  State().edge = true;
+  if (State().terrain == TerrainType::Floor) {
     if (SpriteRenderer* t = terrainSprite.Get()) t->SetSprite(TerrainDef::EDGE_SPRITE);
     if (SpriteRenderer* r = reflectionSprite.Get()) {
       r->SetSprite(TerrainDef::EDGE_REFLECTION_SPRITE);
@@ -296,7 +303,7 @@ void Cell::SetToEdgeCell() {
 }
 
 void Cell::UpdateTerrainOffset() {
-  if (SpriteRenderer* t = terrainSprite.Get()) t->transform().localPosition = TerrainLook::GetTerrainOffset(isEdge);
+  if (SpriteRenderer* t = terrainSprite.Get()) t->transform().localPosition = TerrainLook::GetTerrainOffset(State().edge);
   if (SpriteRenderer* ice = iceSprite.Get()) ice->transform().localPosition = TerrainLook::GetTerrainOffset(true);
 }
 
@@ -336,11 +343,11 @@ void Cell::AddEffect(EffectType type) {
   if (!effect && o) Object::DestroyImmediate(o);
   if (effect) {
     effect->Init(type);
-    added.visual = effect;
+    effectPictures.emplace_back(type, effect);
     int order = TerrainSortingOrder() + (type == EffectType::Fire ? fireSortOrder : windSortOrder);
     if (SpriteRenderer* s = effect->Sprite()) s->sortingOrder = order;
   }
-  effects.push_back(added);
+  State().effects.push_back(added);
 
   if (type == EffectType::Ice) {
     if (SpriteRenderer* t = terrainSprite.Get()) t->color = t->color.WithAlpha(0);
@@ -358,9 +365,8 @@ void Cell::AddEffect(EffectType type) {
 }
 
 void Cell::RemoveEffect(EffectType type) {
-  CellEffect* removed = GetEffect(type);
-  if (!removed) return;
-  Effect* effect = removed->visual.Get();
+  if (!GetEffect(type)) return;
+  Effect* effect = EffectPicture(type);
 
   if (type == EffectType::Fire || type == EffectType::Vortex) {
     int ticks = 7;
@@ -373,7 +379,8 @@ void Cell::RemoveEffect(EffectType type) {
                                   EFFECT_ANIM_SCALE, false, EXIT_ANIM_ORDER, at);
   }
 
-  std::erase_if(effects, [type](const CellEffect& e) { return e.type == type; });
+  std::erase_if(State().effects, [type](const CellEffect& e) { return e.type == type; });
+  std::erase_if(effectPictures, [type](const auto& e) { return e.first == type; });
   if (effect) Object::Destroy(effect->object());
 
   if (type != EffectType::Ice) return;
@@ -381,16 +388,16 @@ void Cell::RemoveEffect(EffectType type) {
   if (SpriteRenderer* t = terrainSprite.Get()) {
     t->color = Color::White();
     // Ground laid under the floe was never given its picture: give it now.
-    if (!t->sprite && TerrainDef::HasTerrainSprite(terrainType))
-      t->SetSprite(isEdge && terrainType == TerrainType::Floor ? TerrainDef::EDGE_SPRITE
-                                                               : TerrainDef::GetTerrainSpriteString(terrainType));
+    if (!t->sprite && TerrainDef::HasTerrainSprite(State().terrain))
+      t->SetSprite(State().edge && State().terrain == TerrainType::Floor ? TerrainDef::EDGE_SPRITE
+                                                               : TerrainDef::GetTerrainSpriteString(State().terrain));
   }
   if (HasPlayerUnit()) {
     TryPickupCandy();
     TryPickupPowerTile();
   }
   // The floe is gone: whatever stood on it over water falls in, unless it can keep itself up.
-  if (terrainType == TerrainType::Water && isOccupied()) {
+  if (State().terrain == TerrainType::Water && isOccupied()) {
     Actor* first = GetFirstActor();
     bool hovers = first->type == ActorType::WaterSquid || HasFlyingUnit();
     if (!hovers)
@@ -400,7 +407,7 @@ void Cell::RemoveEffect(EffectType type) {
 
 void Cell::ProcessEffects() {
   int melted = 0;
-  for (CellEffect& e : effects)
+  for (CellEffect& e : State().effects)
     if (e.TurnPassed() == 0 && e.type == EffectType::Ice) ++melted;
   for (int i = 0; i < melted; ++i) RemoveEffect(EffectType::Ice);
   UpdateIceVisualEffects();
@@ -409,8 +416,8 @@ void Cell::ProcessEffects() {
 void Cell::UpdateIceVisualEffects() {
   SpriteRenderer* ice = iceSprite.Get();
   if (!ice) return;
-  ice->color = Color::White().WithAlpha(terrainType == TerrainType::Water ? 0.6f : 1.f);
-  for (const CellEffect& e : effects)
+  ice->color = Color::White().WithAlpha(State().terrain == TerrainType::Water ? 0.6f : 1.f);
+  for (const CellEffect& e : State().effects)
     if (e.type == EffectType::Ice) ice->SetSprite(e.turns == 1 ? ICE_CRACKED_SPRITE : ICE_SPRITE);
 }
 
@@ -419,30 +426,30 @@ void Cell::UpdateIceVisualEffects() {
 void Cell::UpdatePickupLook() {
   SimpleAnimator* anim = cellAnimator.Get();
   SpriteRenderer* r = anim ? anim->object()->GetComponent<SpriteRenderer>() : nullptr;
-  if (r) r->color.a = terrainType == TerrainType::Water ? PICKUP_IN_WATER_ALPHA : 1.f;
+  if (r) r->color.a = State().terrain == TerrainType::Water ? PICKUP_IN_WATER_ALPHA : 1.f;
 }
 
 void Cell::AddPowerTile() {
   // A rune lying here keeps the picture (the tile shows once the rune is taken): one animator
   // shows both, and a rune hidden under a power tile would be lost to the player.
-  if (SimpleAnimator* anim = cellAnimator.Get(); anim && candyType == PowerType::None) {
+  if (SimpleAnimator* anim = cellAnimator.Get(); anim && State().candy == PowerType::None) {
     anim->SetEnabled(true);
     anim->loop = true;
     anim->LoadNewAnim(PowerTileLook(), false);
   }
-  hasPowerTile = true;
+  State().powerTile = true;
   UpdatePickupLook();
 }
 
-std::string Cell::PowerTileLook() const { return isEdge ? "castle_powertile_edge_active" : "castle_powertile_active"; }
+std::string Cell::PowerTileLook() const { return State().edge ? "castle_powertile_edge_active" : "castle_powertile_active"; }
 
 void Cell::AddCandy(PowerType type) {
   if (SimpleAnimator* anim = cellAnimator.Get()) {
     anim->SetEnabled(true);
     anim->loop = true;
-    anim->LoadNewAnim("candy_" + LowerName(type) + (isEdge ? "_edgetile_active_" : "_active_"), false);
+    anim->LoadNewAnim("candy_" + LowerName(type) + (State().edge ? "_edgetile_active_" : "_active_"), false);
   }
-  candyType = type;
+  State().candy = type;
   UpdatePickupLook();
 }
 
@@ -454,25 +461,25 @@ void Cell::PlayPickupFade(const std::string& animName) {
 }
 
 void Cell::TryPickupPowerTile() {
-  if (HasEffectType(EffectType::Ice) || !hasPowerTile) return;
-  hasPowerTile = false;
+  if (HasEffectType(EffectType::Ice) || !State().powerTile) return;
+  State().powerTile = false;
   // Under a rune the picture is the rune's: it stays, or, just picked up, fades on its own
   // without the tile's picture after it.
   SimpleAnimator* anim = cellAnimator.Get();
   if (anim && !anim->nextSpriteAnim.empty()) anim->SetNextAnim("");
-  else if (candyType == PowerType::None) PlayPickupFade(isEdge ? "castle_powertile_edge_fading" : "castle_powertile_fading");
+  else if (State().candy == PowerType::None) PlayPickupFade(State().edge ? "castle_powertile_edge_fading" : "castle_powertile_fading");
   Play("OrbCollect");
   Deps().spells.AdvanceCooldowns();
 }
 
 void Cell::TryPickupCandy() {
-  if (HasEffectType(EffectType::Ice) || candyType == PowerType::None || Deps().spells.HasCandy()) return;
-  Deps().spells.AddCandy(candyType);
+  if (HasEffectType(EffectType::Ice) || State().candy == PowerType::None || Deps().spells.HasCandy()) return;
+  Deps().spells.AddCandy(State().candy);
   Play("Pickup");
-  PlayPickupFade("candy_" + LowerName(candyType) + (isEdge ? "_edgetile_fading_" : "_fading_"));
+  PlayPickupFade("candy_" + LowerName(State().candy) + (State().edge ? "_edgetile_fading_" : "_fading_"));
   // A power tile under the rune comes to light once the rune has gone.
-  if (SimpleAnimator* anim = cellAnimator.Get(); anim && hasPowerTile) anim->SetNextAnim(PowerTileLook());
-  candyType = PowerType::None;
+  if (SimpleAnimator* anim = cellAnimator.Get(); anim && State().powerTile) anim->SetNextAnim(PowerTileLook());
+  State().candy = PowerType::None;
 }
 
 // ---------------------------------------------------------------- fire

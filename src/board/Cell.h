@@ -1,17 +1,21 @@
 #pragma once
 // One hexagon of the board: its terrain, the effects lying on it, its pickups (a power tile, a
-// candy) and the actors standing on it, laid out by its actor display.
+// candy) and the actors standing on it, laid out by its actor display. What the rules hold of it
+// lives in the live match's state, under the cell's point; the cell keeps the pictures.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/DeathAnimation.h"
-#include "board/CellEffect.h"
+#include "foundation/LiveMatch.h"
 #include "board/PushRequest.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Tween.h"
 #include "platform/hex/HexPoint.h"
+#include "rules/CellEffect.h"
+#include "rules/CellState.h"
 #include "rules/ActorType.h"
 #include "rules/EffectType.h"
 #include "rules/PowerType.h"
@@ -49,11 +53,11 @@ class Cell : public Component {
   static constexpr int CLEAR_ACTOR_ORDER = 30;
 
   HexPoint point;
-  TerrainType terrainType = TerrainType::Floor;
-  // What lies and stands here, as the rules read it; the cell's pictures and its actor display
-  // follow these lists. Actors are kept in their order of arrival.
-  std::vector<CellEffect> effects;
+  // What stands here, as the rules read it; the actor display follows the list. Actors are kept
+  // in their order of arrival.
   std::vector<Ref<Actor>> actors;
+  // The picture of each effect in the state's list that has one.
+  std::vector<std::pair<EffectType, Ref<Effect>>> effectPictures;
   Ref<ObjectDisplay> actorDisplay;
   Ref<ObjectDisplay> diceDisplay;
   Ref<SpriteRenderer> backgroundSprite;
@@ -63,20 +67,21 @@ class Cell : public Component {
   Ref<SpriteRenderer> iceSprite;
   Ref<SimpleAnimator> cellAnimator;
   Ref<TextLabel> debugText;
-  int groundDistanceCache = -1;
-  bool isEdge = false;
   // The base tint of the cell's sprites (white unless the scene sets another).
   Color baseTint = Color::White();
   Color startingColorCache = Color::White();
   Vec3 finalPos;
   bool fogged = false;
-  bool hasPowerTile = false;
-  PowerType candyType = PowerType::None;
   // The actors that already left their trail during the current push.
   // The fliers pushed in the current push, kept by the live Session.
   static std::vector<Ref<Actor>>& flyersPushed();
 
   void Start() override;
+
+  // The rules' record of this cell: terrain, shore, pickups, effects and walking distance. The
+  // board makes one for every point of its grid before it makes the cells.
+  rules::CellState& State() { return LiveMatch::State().cells.At(point); }
+  const rules::CellState& State() const { return LiveMatch::State().cells.At(point); }
 
   // ---- Occupancy (none of these changes anything) ----
   bool isOccupied() const;
@@ -110,6 +115,8 @@ class Cell : public Component {
   bool HasEffectType(EffectType type) const;
   const CellEffect* GetEffect(EffectType type) const;
   CellEffect* GetEffect(EffectType type);
+  // The picture of the effect of that type here, or none.
+  Effect* EffectPicture(EffectType type) const;
   std::vector<Cell*> GetAdjacent() const;
   // The name of the tile picture the cell shows: the ice floe while there is ice, otherwise its
   // floor, edge or score tile (empty for open water).

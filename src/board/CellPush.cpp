@@ -168,8 +168,8 @@ bool Cell::TryVortex(Actor* pushedActor, HexPoint dir, float delay) {
       pushedActor->transform().SetPosition(to);
     // Only the value: the floor's picture comes with the score. A flyer caught in mid-bounce
     // still has its take-off cell recorded, whose water must stay water.
-    if (Cell* recorded = pushedActor->cell.Get(); recorded == this && recorded->terrainType == TerrainType::Water)
-      recorded->terrainType = TerrainType::Floor;
+    if (Cell* recorded = pushedActor->cell.Get(); recorded == this && recorded->State().terrain == TerrainType::Water)
+      recorded->State().terrain = TerrainType::Floor;
     MatchDriver::After(this, delay, rules::Owner::OfCell(point), rules::VortexKill{point, pushedActor->actorId},
                        &Cell::RunStep);
   }
@@ -193,7 +193,7 @@ void Cell::TryTrailEffect(bool /*initialPush*/, Actor* pushedActor) {
 }
 
 void Cell::DoSplashEffect() {
-  if (terrainType != TerrainType::Water) return;
+  if (State().terrain != TerrainType::Water) return;
   Helpers::MakeAnimSpriteEffect("splash", object(), SPLASH_TICKS, EFFECT_SCALE, false, EXIT_ANIM_ORDER, {});
   Play("effect_splash");
 }

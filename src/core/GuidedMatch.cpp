@@ -28,8 +28,8 @@ HexPoint Times(Direction d, int n) {
 }
 
 bool FreeFloor(const Cell* c) {
-  return c && c->terrainType == TerrainType::Floor && c->IsTerrainWalkable() && !c->isOccupied() &&
-         c->effects.empty();
+  return c && c->State().terrain == TerrainType::Floor && c->IsTerrainWalkable() && !c->isOccupied() &&
+         c->State().effects.empty();
 }
 
 // The key hints under the spell buttons: only Q, and only once the Firebomb is on it.
@@ -42,7 +42,7 @@ void ShowSpellKeys(Game& game, bool q) {
   }
 }
 
-bool OpenWater(const Cell* c) { return c && c->terrainType == TerrainType::Water && !c->isOccupied(); }
+bool OpenWater(const Cell* c) { return c && c->State().terrain == TerrainType::Water && !c->isOccupied(); }
 }  // namespace
 
 bool GuidedMatch::IsDue() {

@@ -624,10 +624,10 @@ void InputManager::TryShowHelp(Cell* cell) {
   if (Actor* a = cell->GetFirstActor()) {
     ShowPopup(ActorDef::GetActorName(a->type), ActorDef::GetActorDesc(a->type),
                        ActorDef::GetDefaultActorAnimName(a->type), ActorDef::GetAnimTicksPerFrame(a->type), HELP_TEMPLATE);
-  } else if (cell->hasPowerTile) {
+  } else if (cell->State().powerTile) {
     ShowPopup("Power Tile", POWER_TILE_HELP, "castle_powertile_active", 8, HELP_TEMPLATE);
-  } else if (cell->candyType != PowerType::None) {
-    PowerType s = cell->candyType;
+  } else if (cell->State().candy != PowerType::None) {
+    PowerType s = cell->State().candy;
     std::string name = Deps().spells.PowerName(s);
     std::string desc = Deps().spells.PowerDesc(s);
     std::string sprite = Deps().spells.CandySprite(s);
@@ -638,7 +638,7 @@ void InputManager::TryShowHelp(Cell* cell) {
     ShowPopup("Fire", FIRE_HELP, "Fireactive", 6, HELP_TEMPLATE);
   } else if (cell->HasEffectType(EffectType::Ice)) {
     ShowPopup("Ice", ICE_HELP, "icefloe_edgetile_notcracked", 4, HELP_TEMPLATE);
-  } else if (cell->terrainType == TerrainType::Water) {
+  } else if (cell->State().terrain == TerrainType::Water) {
     ShowPopup("Water", WATER_HELP, "splash", 6, HELP_TEMPLATE);
   }
 }

@@ -300,7 +300,7 @@ void PowerTargeting::ShowJumpCells(Cell* start) {
   Board* board = TheBoard();
   if (!board || !start) return;
   for (Cell* c : board->GetTwoDistanceDiagonalCells(start)) {
-    bool flierOverWater = c->terrainType == TerrainType::Water && c->HasFlyingUnit();
+    bool flierOverWater = c->State().terrain == TerrainType::Water && c->HasFlyingUnit();
     if (c->HasAdjacentJumpOffCells() || flierOverWater) Highlight(c);
   }
 }
@@ -468,7 +468,7 @@ void PowerTargeting::SecondJumpStep() {
   landing->TryPickupPowerTile();
   hero->TrailFlame(JumpCell(), false);
 
-  if (landing->terrainType == TerrainType::Water && landing->HasFlyingUnit()) {
+  if (landing->State().terrain == TerrainType::Water && landing->HasFlyingUnit()) {
     // A flier over water is stomped into it.
     landing->DoSplashEffect();
     if (Actor* flier = landing->GetFirstActor()) flier->DestroyAndScore();

@@ -33,7 +33,7 @@ std::string WithArticle(const std::string& name) {
 std::string RefusedMove::WhyNoStep(const Cell& destination) {
   if (destination.isOccupied() && !destination.IsGroundWalkable()) return "";
   if (destination.IsPlayerWalkable()) return "";
-  switch (destination.terrainType) {
+  switch (destination.State().terrain) {
     case TerrainType::Water: return "Water: Welko can't swim";
     case TerrainType::Hole: return "A hole: Welko would fall in";
     default: return "Welko can't go there";

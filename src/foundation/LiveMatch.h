@@ -15,10 +15,13 @@ class LiveMatch {
   static rules::MatchState& State() { return Session::Get().State<Record>().state; }
   // A new match: everything back to where a match starts before its set-up runs, but for the
   // generator, the bags and the next actor id, which go on (and the numbering of rule steps,
-  // so that a step of the last match left in flight can never be taken for one of this).
+  // so that a step of the last match left in flight can never be taken for one of this), and the
+  // board's tiles: the scene builds its board before it begins the match, and the match's set-up
+  // clears them.
   static void Begin() {
     rules::MatchState& live = State();
     rules::MatchState next;
+    next.cells = std::move(live.cells);
     next.rng = live.rng;
     next.monsterBags = std::move(live.monsterBags);
     next.spellBags = std::move(live.spellBags);

@@ -48,7 +48,7 @@ void WorldManager::SaveCellsToWorldCells() {
 void WorldManager::SaveBoardCellToWorldCell(const Cell& boardCell, WorldCell& worldCell) {
   worldCell.ClearActors();
   for (Actor* a : boardCell.GetActors()) worldCell.AddActor(a->actorId, a->type, a->isReady);
-  worldCell.SetTerrainType(boardCell.terrainType);
+  worldCell.SetTerrainType(boardCell.State().terrain);
 }
 
 Actor* WorldManager::LoadWorldCellsToCells(HeroKeeper& keeper) {

@@ -3,6 +3,8 @@
 // that a copy is a second match that goes on on its own, with its own draws. The scene's classes
 // still run the rules and read and write this as they go; the rest of what they hold moves in
 // piece by piece.
+#include "platform/hex/HexGrid.h"
+#include "rules/CellState.h"
 #include "rules/MonsterBags.h"
 #include "rules/RulesGenerator.h"
 #include "rules/ScoreState.h"
@@ -14,6 +16,8 @@
 namespace rules {
 
 struct MatchState {
+  // The board's tiles, one for each point of its grid (none until a board is built).
+  HexGrid<CellState> cells;
   ScoreState score;
   TurnState turn;
   SpellState spells;

@@ -64,11 +64,11 @@ void BoardDigest(const Board& board, rules::Digest& d) {
     if (!c) continue;
     rules::Digest::Cell cell;
     cell.point = c->point;
-    cell.terrain = int32_t(c->terrainType);
-    cell.edge = c->isEdge;
-    cell.powerTile = c->hasPowerTile;
-    cell.candy = int32_t(c->candyType);
-    for (const CellEffect& e : c->effects) cell.effects.push_back({int32_t(e.type), e.turns});
+    cell.terrain = int32_t(c->State().terrain);
+    cell.edge = c->State().edge;
+    cell.powerTile = c->State().powerTile;
+    cell.candy = int32_t(c->State().candy);
+    for (const CellEffect& e : c->State().effects) cell.effects.push_back({int32_t(e.type), e.turns});
     for (const Ref<Actor>& a : c->actors)
       if (const Actor* actor = a.Get()) cell.occupants.push_back(actor->actorId);
     d.cells.push_back(std::move(cell));

@@ -237,21 +237,21 @@ SimJson CellJson(const Cell& c) {
   SimJson j = SimJson::Object();
   j.Set("x", c.point.x);
   j.Set("y", c.point.y);
-  j.Set("terrain", NameOf(TERRAINS, c.terrainType));
+  j.Set("terrain", NameOf(TERRAINS, c.State().terrain));
   SimJson effects = SimJson::Array();
-  for (const CellEffect& e : c.effects) {
+  for (const CellEffect& e : c.State().effects) {
     SimJson ej = SimJson::Object();
     ej.Set("type", NameOf(EFFECTS, e.type));
     ej.Set("turns", e.turns);
     effects.Push(std::move(ej));
   }
   j.Set("effects", std::move(effects));
-  j.Set("powerTile", c.hasPowerTile);
-  j.Set("candy", NameOf(POWERS, c.candyType));
-  j.Set("edge", c.isEdge);
+  j.Set("powerTile", c.State().powerTile);
+  j.Set("candy", NameOf(POWERS, c.State().candy));
+  j.Set("edge", c.State().edge);
   j.Set("tile", TileName(c));
   j.Set("fogged", c.fogged);
-  j.Set("groundDistance", c.groundDistanceCache);
+  j.Set("groundDistance", c.State().groundDistance);
   return j;
 }
 

@@ -227,7 +227,7 @@ TEST_F(BehaviourTest, AWaterSquidSwimsAlongTheShoreAndBitesWhenTheHeroIsNext) {
   for (int i = 0; i < 4; ++i) {
     squid->DoEnemyMove();
     Cell* at = squid->cell.Get();
-    EXPECT_EQ(at->terrainType, TerrainType::Water);
+    EXPECT_EQ(at->State().terrain, TerrainType::Water);
     EXPECT_TRUE(at->HasAdjacentGround());
   }
   EXPECT_LE(squid->AirDistanceFromWelko(), 2);

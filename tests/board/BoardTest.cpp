@@ -92,10 +92,10 @@ TEST_F(BoardTest, GroundDistancesWithTheHeroBoxedIn) {
       around[i]->SetTerrainType(TerrainType::Water);
   }
   board->CalculateGroundDistances();
-  EXPECT_EQ(start->groundDistanceCache, 0);
+  EXPECT_EQ(start->State().groundDistance, 0);
   for (Cell* c : board->AllCells())
     if (c != start) {
-      ASSERT_EQ(c->groundDistanceCache, 100) << c->point.ToString();
+      ASSERT_EQ(c->State().groundDistance, 100) << c->point.ToString();
     }
 }
 
@@ -112,17 +112,17 @@ TEST_F(BoardTest, GroundDistancesStopAfterSixSteps) {
   board->CalculateGroundDistances();
   for (int x = 2; x <= 10; ++x) {
     int expected = x - 2 <= 6 ? x - 2 : 100;
-    EXPECT_EQ(At(x, 10)->groundDistanceCache, expected) << x;
+    EXPECT_EQ(At(x, 10)->State().groundDistance, expected) << x;
   }
-  EXPECT_EQ(At(3, 11)->groundDistanceCache, 100);  // occupied
-  EXPECT_EQ(At(4, 11)->groundDistanceCache, 3);    // ice, reached from (4, 10)
-  EXPECT_EQ(At(5, 11)->groundDistanceCache, 100);  // water
+  EXPECT_EQ(At(3, 11)->State().groundDistance, 100);  // occupied
+  EXPECT_EQ(At(4, 11)->State().groundDistance, 3);    // ice, reached from (4, 10)
+  EXPECT_EQ(At(5, 11)->State().groundDistance, 100);  // water
   // A flattened slime leaves room: walkers may pass over it.
   Actor* slime = Spawn(9, 10, ActorType::Slime);
   slime->slimeFlat = true;
   board->CalculateGroundDistances();
-  EXPECT_EQ(At(8, 10)->groundDistanceCache, 6);
-  EXPECT_EQ(At(9, 10)->groundDistanceCache, 100);  // 7 steps
+  EXPECT_EQ(At(8, 10)->State().groundDistance, 6);
+  EXPECT_EQ(At(9, 10)->State().groundDistance, 100);  // 7 steps
 }
 
 // The board keeps its last walk and searches again only when something it reads has changed:
@@ -135,7 +135,7 @@ TEST_F(BoardTest, GroundDistancesFollowTheBoardBetweenCalls) {
   Actor* rat = Spawn(4, 10, ActorType::Rat);
   auto row = [this] {
     std::vector<int> out;
-    for (int x = 2; x <= 8; ++x) out.push_back(At(x, 10)->groundDistanceCache);
+    for (int x = 2; x <= 8; ++x) out.push_back(At(x, 10)->State().groundDistance);
     return out;
   };
   board->CalculateGroundDistances();
@@ -167,7 +167,7 @@ TEST_F(BoardTest, GroundDistancesFollowTheBoardBetweenCalls) {
 
 TEST_F(BoardTest, GroundDistancesWithoutAHeroAreAllUnreached) {
   board->CalculateGroundDistances();
-  for (Cell* c : board->AllCells()) ASSERT_EQ(c->groundDistanceCache, 100);
+  for (Cell* c : board->AllCells()) ASSERT_EQ(c->State().groundDistance, 100);
 }
 
 TEST_F(BoardTest, SpacedCellsKeepTheirDistanceWhenThereIsRoom) {
@@ -251,8 +251,8 @@ TEST_F(BoardTest, ResetClearsCellsActorsAndHighlights) {
   EXPECT_TRUE(board->actorsOnBoard.empty());
   EXPECT_FALSE(At(9, 8)->isOccupied());
   EXPECT_FALSE(At(4, 4)->HasEffectType(EffectType::Vortex));
-  EXPECT_EQ(At(4, 4)->terrainType, TerrainType::Floor);
-  EXPECT_FALSE(At(5, 5)->hasPowerTile);
+  EXPECT_EQ(At(4, 4)->State().terrain, TerrainType::Floor);
+  EXPECT_FALSE(At(5, 5)->State().powerTile);
   EXPECT_EQ(board->NumPowerTiles(), 0);
   EXPECT_TRUE(board->cellHighlights.empty());
   EXPECT_TRUE(engine.FindObjectsOfType<Actor>().empty());

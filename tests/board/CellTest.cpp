@@ -38,7 +38,7 @@ class CellTest : public BoardFixture {
     cell = At(5, 7);
   }
   std::string IceSprite() const { return cell->iceSprite->SpriteName(); }
-  int CountEffects(const Cell* c) const { return int(c->effects.size()); }
+  int CountEffects(const Cell* c) const { return int(c->State().effects.size()); }
   std::string AnimName(const Cell* c) const { return c->cellAnimator->animName; }
 
   Cell* cell = nullptr;
@@ -75,7 +75,7 @@ TEST(TerrainDef, RulesOfEveryTerrain) {
 }
 
 TEST_F(CellTest, TerrainSetsSpritesAndTheOrderOfItsRow) {
-  EXPECT_EQ(cell->terrainType, TerrainType::Floor);
+  EXPECT_EQ(cell->State().terrain, TerrainType::Floor);
   EXPECT_EQ(cell->terrainSprite->SpriteName(), "castle_floor");
   EXPECT_EQ(cell->terrainSprite->sortingOrder, 49 - 2 * 7);
   EXPECT_EQ(At(0, 25)->terrainSprite->sortingOrder, -1);
@@ -95,11 +95,11 @@ TEST_F(CellTest, TerrainSetsSpritesAndTheOrderOfItsRow) {
   Cell* shore = At(6, 7);
   shore->SetTerrainType(TerrainType::Water);
   shore->SetToEdgeCell();
-  EXPECT_TRUE(shore->isEdge);
+  EXPECT_TRUE(shore->State().edge);
   EXPECT_EQ(shore->reflectionSprite->SpriteName(), "");
 
   cell->Init();
-  EXPECT_FALSE(cell->isEdge);
+  EXPECT_FALSE(cell->State().edge);
   EXPECT_EQ(cell->terrainSprite->SpriteName(), "castle_floor");
   EXPECT_EQ(cell->reflectionSprite->SpriteName(), "");
 }
@@ -153,7 +153,7 @@ TEST_F(CellTest, FireMeltsIceAndIsLaid) {
   const CellEffect* fireEffect = cell->GetEffect(EffectType::Fire);
   ASSERT_NE(fireEffect, nullptr);
   EXPECT_EQ(fireEffect->turns, -1);
-  Effect* fire = fireEffect->visual.Get();
+  Effect* fire = cell->EffectPicture(EffectType::Fire);
   ASSERT_NE(fire, nullptr);
   EXPECT_EQ(fire->Sprite()->sortingOrder, cell->TerrainSortingOrder() + 99);
   EXPECT_FLOAT_EQ(fire->transform().localPosition.y, 1.5f);
@@ -189,7 +189,7 @@ TEST_F(CellTest, IceCountsDownCracksAndMeltsWhileVortexAndFireStay) {
   vortex->AddEffect(EffectType::Vortex);
   fire->AddEffect(EffectType::Fire);
   cell->AddEffect(EffectType::Ice);
-  EXPECT_EQ(vortex->GetEffect(EffectType::Vortex)->visual->Sprite()->sortingOrder, vortex->TerrainSortingOrder() + 98);
+  EXPECT_EQ(vortex->EffectPicture(EffectType::Vortex)->Sprite()->sortingOrder, vortex->TerrainSortingOrder() + 98);
   EXPECT_TRUE(Saw("sound current"));
   for (int turn = 1; turn <= 9; ++turn) {
     for (Cell* c : board->AllCells()) c->ProcessEffects();
@@ -243,13 +243,13 @@ TEST_F(CellTest, PickupsUnderIceWaitForTheMelt) {
   Spawn(5, 7, ActorType::Welko);
   cell->TryPickupPowerTile();
   cell->TryPickupCandy();
-  EXPECT_TRUE(cell->hasPowerTile);
-  EXPECT_EQ(cell->candyType, PowerType::Firebomb);
+  EXPECT_TRUE(cell->State().powerTile);
+  EXPECT_EQ(cell->State().candy, PowerType::Firebomb);
   events.clear();
   for (int i = 0; i < 10; ++i) cell->ProcessEffects();
   EXPECT_EQ(events, (std::vector<std::string>{"candy Firebomb", "sound Pickup", "sound OrbCollect", "cooldowns"}));
-  EXPECT_FALSE(cell->hasPowerTile);
-  EXPECT_EQ(cell->candyType, PowerType::None);
+  EXPECT_FALSE(cell->State().powerTile);
+  EXPECT_EQ(cell->State().candy, PowerType::None);
   // The rune's picture was on show: it fades, and nothing comes after it.
   EXPECT_EQ(AnimName(cell), "candy_firebomb_fading_");
   EXPECT_EQ(cell->cellAnimator->nextSpriteAnim, "");
@@ -265,7 +265,7 @@ TEST_F(CellTest, ARuneUnderAPowerTileKeepsThePictureUntilItIsTaken) {
   carriedCandy = PowerType::Dash;
   cell->TryPickupCandy();
   cell->TryPickupPowerTile();
-  EXPECT_FALSE(cell->hasPowerTile);
+  EXPECT_FALSE(cell->State().powerTile);
   EXPECT_EQ(AnimName(cell), "candy_jump_active_");
 
   // A rune taken from over a power tile fades, and the tile comes to light after it.
@@ -276,7 +276,7 @@ TEST_F(CellTest, ARuneUnderAPowerTileKeepsThePictureUntilItIsTaken) {
   other->TryPickupCandy();
   EXPECT_EQ(AnimName(other), "candy_floe_fading_");
   EXPECT_EQ(other->cellAnimator->nextSpriteAnim, "castle_powertile_active");
-  EXPECT_TRUE(other->hasPowerTile);
+  EXPECT_TRUE(other->State().powerTile);
 }
 
 TEST_F(CellTest, APowerTileInTheWaterIsFaintUntilTheWaterIsFloor) {
@@ -288,7 +288,7 @@ TEST_F(CellTest, APowerTileInTheWaterIsFaintUntilTheWaterIsFloor) {
   EXPECT_FLOAT_EQ(alpha(cell), Cell::PICKUP_IN_WATER_ALPHA);
   cell->SetTerrainType(TerrainType::Floor);
   EXPECT_FLOAT_EQ(alpha(cell), 1.f);
-  EXPECT_TRUE(cell->hasPowerTile);
+  EXPECT_TRUE(cell->State().powerTile);
 }
 
 TEST_F(CellTest, ACandyStaysWhileTheHeroCarriesOne) {
@@ -298,7 +298,7 @@ TEST_F(CellTest, ACandyStaysWhileTheHeroCarriesOne) {
   edge->AddCandy(PowerType::Dash);
   EXPECT_EQ(AnimName(edge), "candy_dash_edgetile_active_");
   edge->TryPickupCandy();
-  EXPECT_EQ(edge->candyType, PowerType::Dash);
+  EXPECT_EQ(edge->State().candy, PowerType::Dash);
   EXPECT_EQ(carriedCandy, PowerType::Jump);
   carriedCandy = PowerType::None;
   edge->TryPickupCandy();
@@ -491,7 +491,7 @@ TEST_F(CellTest, TheRulesKeepWhatLiesAndStandsHereWithoutItsPictures) {
   cell->actorDisplay = nullptr;
   cell->AddEffect(EffectType::Ice);
   ASSERT_TRUE(cell->HasEffectType(EffectType::Ice));
-  EXPECT_EQ(cell->GetEffect(EffectType::Ice)->visual.Get(), nullptr);
+  EXPECT_EQ(cell->EffectPicture(EffectType::Ice), nullptr);
   Actor* rat = Spawn(5, 7, ActorType::Rat);
   EXPECT_TRUE(cell->isOccupied());
   EXPECT_EQ(cell->GetFirstActor(), rat);

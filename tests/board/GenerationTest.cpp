@@ -36,9 +36,9 @@ class GenerationTest : public BoardFixture {
     return out;
   }
   static bool InWaterBorder(const Cell* c) {
-    if (c->terrainType != TerrainType::Water) return false;
+    if (c->State().terrain != TerrainType::Water) return false;
     int water = 0, other = 0;
-    for (Cell* n : c->GetAdjacent()) (n->terrainType == TerrainType::Water ? water : other)++;
+    for (Cell* n : c->GetAdjacent()) (n->State().terrain == TerrainType::Water ? water : other)++;
     return water >= 3 && other >= 1;
   }
   // The set-up list's land monsters and water squids, as the generation will draw them.
@@ -82,8 +82,8 @@ TEST_F(GenerationTest, SetupKeepsItsGuaranteesOverManySeeds) {
       for (Cell* c : board->AllCells()) {
         int fromCenter = Dist(c->point, CENTER);
         if (fromCenter >= 8 || fromCenter <= 2) {
-          EXPECT_EQ(c->terrainType, TerrainType::Water) << c->point.ToString();
-        } else if (c->terrainType == TerrainType::Water) {
+          EXPECT_EQ(c->State().terrain, TerrainType::Water) << c->point.ToString();
+        } else if (c->State().terrain == TerrainType::Water) {
           ++ponds;
           EXPECT_GT(Dist(c->point, START), 3) << "pond at " << c->point.ToString();
         }
@@ -117,7 +117,7 @@ TEST_F(GenerationTest, SetupKeepsItsGuaranteesOverManySeeds) {
           EXPECT_TRUE(InWaterBorder(c)) << c->point.ToString();
         } else {
           ++landPlaced;
-          EXPECT_EQ(c->terrainType, TerrainType::Floor);
+          EXPECT_EQ(c->State().terrain, TerrainType::Floor);
         }
       }
       EXPECT_EQ(landPlaced, land);
@@ -126,11 +126,11 @@ TEST_F(GenerationTest, SetupKeepsItsGuaranteesOverManySeeds) {
       // Candies: five, on free floor, away from the start.
       std::vector<Cell*> candies;
       for (Cell* c : board->AllCells())
-        if (c->candyType != PowerType::None) candies.push_back(c);
+        if (c->State().candy != PowerType::None) candies.push_back(c);
       EXPECT_EQ(candies.size(), 5u);
       for (Cell* c : candies) {
         EXPECT_GT(Dist(c->point, START), 3);
-        EXPECT_EQ(c->terrainType, TerrainType::Floor);
+        EXPECT_EQ(c->State().terrain, TerrainType::Floor);
         EXPECT_FALSE(c->isOccupied());
       }
 
@@ -139,16 +139,16 @@ TEST_F(GenerationTest, SetupKeepsItsGuaranteesOverManySeeds) {
       EXPECT_EQ(pillars.size(), 5u);
       for (size_t i = 0; i < pillars.size(); ++i) {
         Cell* c = pillars[i]->cell.Get();
-        EXPECT_TRUE(c->isEdge);
+        EXPECT_TRUE(c->State().edge);
         EXPECT_TRUE(c->IsTerrainWalkable());
-        EXPECT_EQ(c->candyType, PowerType::None);
+        EXPECT_EQ(c->State().candy, PowerType::None);
         EXPECT_GE(Dist(c->point, START), 5);
         for (size_t j = 0; j < i; ++j) EXPECT_GE(Dist(c->point, pillars[j]->cell->point), 3);
       }
 
       // Power tiles: 40 % of the 670 cells outside 2 steps of the start.
       EXPECT_EQ(board->NumPowerTiles(), 268);
-      for (HexPoint p : board->PointsWithinDistance(START, 2)) EXPECT_FALSE(At(p.x, p.y)->hasPowerTile);
+      for (HexPoint p : board->PointsWithinDistance(START, 2)) EXPECT_FALSE(At(p.x, p.y)->State().powerTile);
     }
   }
   EXPECT_EQ(boards, 96);
@@ -164,9 +164,9 @@ TEST_F(GenerationTest, ShoreMarksEveryCellBesideWaterOrTheGridsEnd) {
       Cell* n = board->GetCell(c->point + HexPoint::Step(d));
       if (!n || !n->IsTerrainWalkable()) beside = true;
     }
-    EXPECT_EQ(c->isEdge, beside) << c->point.ToString();
-    if (!c->isEdge) continue;
-    if (c->terrainType == TerrainType::Floor) {
+    EXPECT_EQ(c->State().edge, beside) << c->point.ToString();
+    if (!c->State().edge) continue;
+    if (c->State().terrain == TerrainType::Floor) {
       ++floorShore;
       // A walkable shore cell shows the edge tile, whatever lies on it.
       EXPECT_EQ(c->terrainSprite->SpriteName(), "castle_edge_tile");
@@ -207,9 +207,9 @@ TEST_F(GenerationTest, CandiesHoldABasicSpell) {
   for (uint32_t seed = 1; seed <= 10; ++seed) {
     Generate(seed);
     for (Cell* c : board->AllCells())
-      if (c->candyType != PowerType::None) {
-        EXPECT_TRUE(basic.count(c->candyType)) << PowerTypeName(c->candyType);
-        seen.insert(c->candyType);
+      if (c->State().candy != PowerType::None) {
+        EXPECT_TRUE(basic.count(c->State().candy)) << PowerTypeName(c->State().candy);
+        seen.insert(c->State().candy);
       }
   }
   EXPECT_EQ(seen, basic);
@@ -235,8 +235,8 @@ TEST_F(GenerationTest, SameSeedSameIsland) {
   auto snapshot = [&] {
     std::vector<std::string> out;
     for (Cell* c : board->AllCells()) {
-      std::string s = std::to_string(int(c->terrainType)) + (c->hasPowerTile ? "p" : "") +
-                      PowerTypeName(c->candyType);
+      std::string s = std::to_string(int(c->State().terrain)) + (c->State().powerTile ? "p" : "") +
+                      PowerTypeName(c->State().candy);
       for (ActorType t : c->GetActorTypes()) s += "," + ActorTypeName(t);
       out.push_back(s);
     }
@@ -361,7 +361,7 @@ TEST_F(SpawnTest, NewcomersBringPowerTilesWhileFewLieAround) {
     EXPECT_EQ(board->NumPowerTiles(), k.tilesAfter);
     if (k.candy) {
       EXPECT_TRUE(At(-4, 20)->isOccupied());
-      EXPECT_FALSE(At(-4, 20)->hasPowerTile);
+      EXPECT_FALSE(At(-4, 20)->State().powerTile);
     }
   }
 }

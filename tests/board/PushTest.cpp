@@ -102,7 +102,7 @@ class PushRowTest : public PushTest {
       out += c->HasEffectType(EffectType::Ice)      ? '='
              : c->HasEffectType(EffectType::Vortex) ? 'v'
              : c->HasEffectType(EffectType::Fire)   ? 'f'
-             : c->terrainType == TerrainType::Water ? '~'
+             : c->State().terrain == TerrainType::Water ? '~'
                                                     : '.';
     }
     return out;
@@ -180,7 +180,7 @@ TEST_F(PushTest, ABumpIntoWaterDrownsTheMonsterAndLeavesAScoreTile) {
   ASSERT_EQ(kills, std::vector<ActorType>{ActorType::Rat});
   EXPECT_TRUE(Logged("Splashed Rat for 3 points"));
   // Nothing else can drown there meanwhile, though the water still shows.
-  EXPECT_EQ(At(7, 12)->terrainType, TerrainType::Floor);
+  EXPECT_EQ(At(7, 12)->State().terrain, TerrainType::Floor);
   EXPECT_EQ(Tile(7, 12), "");
   EXPECT_FALSE(Saw("sound effect_splash"));
 
@@ -239,7 +239,7 @@ TEST_F(PushTest, AVortexSwallowsAFlyerAndScoresIt) {
   Bump(6, 12, RIGHT);
   EXPECT_TRUE(bat->dying);
   EXPECT_TRUE(Saw("sound current_walk"));
-  EXPECT_EQ(At(7, 12)->terrainType, TerrainType::Floor);
+  EXPECT_EQ(At(7, 12)->State().terrain, TerrainType::Floor);
   EXPECT_TRUE(kills.empty());
   Step(0.25);
   EXPECT_EQ(kills, std::vector<ActorType>{ActorType::Bat});
@@ -381,7 +381,7 @@ TEST_F(PushTest, TheHeroDrownsWithoutPointsAndRespawns) {
   // His object lives on for the respawn; the water stays water.
   EXPECT_TRUE(hero);
   EXPECT_TRUE(kills.empty());
-  EXPECT_EQ(At(7, 12)->terrainType, TerrainType::Water);
+  EXPECT_EQ(At(7, 12)->State().terrain, TerrainType::Water);
   EXPECT_TRUE(Logged("Splashed Welko for 0 points"));
 }
 

@@ -124,7 +124,7 @@ class WorldManagerTest : public ::testing::Test {
   std::vector<CellRow> Snapshot() const {
     std::vector<CellRow> rows;
     for (Cell* c : board->AllCells()) {
-      CellRow row{c->terrainType, c->object()->activeSelf(), {}};
+      CellRow row{c->State().terrain, c->object()->activeSelf(), {}};
       for (Actor* a : c->GetActors()) row.actors.emplace_back(a->actorId, a->type, a->isReady);
       rows.push_back(row);
     }
@@ -182,7 +182,7 @@ TEST_F(WorldManagerTest, NewWorldLeavesEveryCellActiveOnFloorAndEmpty) {
   EXPECT_TRUE(board->actorsOnBoard.empty());
   for (Cell* c : board->AllCells()) {
     EXPECT_TRUE(c->object()->activeSelf());
-    EXPECT_EQ(c->terrainType, TerrainType::Floor);
+    EXPECT_EQ(c->State().terrain, TerrainType::Floor);
     EXPECT_TRUE(c->GetActors().empty());
   }
   std::string s = world->Serialize();
@@ -212,9 +212,9 @@ TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
   EXPECT_TRUE(errors.empty());
   // Effects and pickups are not part of a quick-save: the board comes back without them.
   for (Cell* c : board->AllCells()) {
-    EXPECT_TRUE(c->effects.empty());
-    EXPECT_FALSE(c->hasPowerTile);
-    EXPECT_EQ(c->candyType, PowerType::None);
+    EXPECT_TRUE(c->State().effects.empty());
+    EXPECT_FALSE(c->State().powerTile);
+    EXPECT_EQ(c->State().candy, PowerType::None);
   }
   // The hero still stands on his flattened slime.
   Actor* hero = world->loadedHero.Get();
@@ -280,7 +280,7 @@ TEST_F(WorldManagerTest, WaterAndAnActorOnTheLastGridPointRoundTrip) {
   ASSERT_TRUE(world->Deserialize(saved));
   world->LoadWorldCellsToCells(nobody);
   Frames(1);
-  EXPECT_EQ(CellAt(last)->terrainType, TerrainType::Water);
+  EXPECT_EQ(CellAt(last)->State().terrain, TerrainType::Water);
   ASSERT_EQ(CellAt(last)->GetActors().size(), 1u);
   EXPECT_EQ(CellAt(last)->GetFirstActor()->type, ActorType::WaterSquid);
   EXPECT_EQ(CellAt(last)->GetFirstActor()->actorId, squidId);
@@ -383,7 +383,7 @@ TEST_F(WorldManagerTest, MovingTheWorldShiftsTheBoardAndSlidesTheCamera) {
   world->MoveWorld({1, 0}, nobody);
   // Board point p now shows world point p + (1, 0).
   EXPECT_EQ(board->GetCell({4, 5})->GetActorType(), ActorType::Rat);
-  EXPECT_EQ(board->GetCell({4, 5})->terrainType, TerrainType::Water);
+  EXPECT_EQ(board->GetCell({4, 5})->State().terrain, TerrainType::Water);
   EXPECT_TRUE(board->GetCell({5, 5})->GetActors().empty());
   int inactive = 0;
   for (Cell* c : board->AllCells()) inactive += c->object()->activeSelf() ? 0 : 1;

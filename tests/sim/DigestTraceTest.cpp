@@ -209,7 +209,7 @@ TEST_F(SceneDigestTest, FollowsTheRulesAndNotWhatIsShown) {
   };
   Cell* far = nullptr;
   for (Cell* c : board.AllCells())
-    if (c->terrainType == TerrainType::Floor && !c->isOccupied() && !c->hasPowerTile && c->effects.empty()) far = c;
+    if (c->State().terrain == TerrainType::Floor && !c->isOccupied() && !c->State().powerTile && c->State().effects.empty()) far = c;
   ASSERT_TRUE(far);
   const Change changes[] = {
       {"the score", [&] { game.Score().score += 1; }},

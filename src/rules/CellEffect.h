@@ -1,10 +1,6 @@
 #pragma once
-// A vortex, a fire or an ice floe lying on a cell, as the rules know it. Its picture (an Effect
-// made from the "Effect" template) follows it, and the effect holds without one.
-#include "platform/Handle.h"
+// A vortex, a fire or an ice floe lying on a cell, and the player turns it has left.
 #include "rules/EffectType.h"
-
-class Effect;
 
 struct CellEffect {
   // Ice melts after this many player turns.
@@ -13,9 +9,8 @@ struct CellEffect {
   EffectType type = EffectType::None;
   // Turns left; -1 never runs out.
   int turns = -1;
-  Ref<Effect> visual;
 
-  static CellEffect Of(EffectType type) { return {type, type == EffectType::Ice ? ICE_DURATION : -1, {}}; }
+  static CellEffect Of(EffectType type) { return {type, type == EffectType::Ice ? ICE_DURATION : -1}; }
   // One player turn has passed: the turns left, or -1 for a permanent effect.
   int TurnPassed() { return turns == -1 ? -1 : --turns; }
 };

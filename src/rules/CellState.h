@@ -1,0 +1,25 @@
+#pragma once
+// One tile of the board as the rules know it: what it is made of, whether it is a shore tile, the
+// pickups lying on it, the effects on it in the order they came, and the hero's walking distance
+// to it as last reckoned. A kill's score tile is only a picture of the floor, so it is not here.
+#include <vector>
+
+#include "rules/CellEffect.h"
+#include "rules/PowerType.h"
+#include "rules/TerrainType.h"
+
+namespace rules {
+
+struct CellState {
+  TerrainType terrain = TerrainType::Floor;
+  // A floor tile at the island's shore, drawn with its side showing.
+  bool edge = false;
+  bool powerTile = false;
+  // The spell of the candy lying here; None without one.
+  PowerType candy = PowerType::None;
+  std::vector<CellEffect> effects;
+  // Steps from the hero over walkable ground; -1 before the first reckoning.
+  int groundDistance = -1;
+};
+
+}  // namespace rules
