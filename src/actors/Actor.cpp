@@ -7,6 +7,7 @@
 
 #include "actors/ActorDeps.h"
 #include "actors/ActorLook.h"
+#include "actors/ActorPush.h"
 #include "actors/ActorRegistry.h"
 #include "board/Board.h"
 #include "board/Cell.h"
@@ -16,7 +17,7 @@
 #include "foundation/Cooldown.h"
 #include "foundation/Helpers.h"
 #include "foundation/LiveMatch.h"
-#include "foundation/MonoExtensions.h"
+#include "foundation/MatchDriver.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -446,13 +447,8 @@ void Actor::CheckWelkoEnteredCell() {
   if (own->HasEffectType(EffectType::Fire)) {
     // Released by the cell's explosion.
     Links().enemyTurn.PauseEnemyTurn();
-    Ref<Cell> burning(own);
-    MonoExtensions::CallActionDelayed(
-        own,
-        [burning] {
-          if (Cell* c = burning.Get()) c->WelkoWalkIntoFire();
-        },
-        0.3f);
+    MatchDriver::After(own, 0.3f, rules::Owner::OfCell(own->point), rules::FireWalk{own->point},
+                       +[](Component& host, const rules::FireWalk&) { static_cast<Cell&>(host).WelkoWalkIntoFire(); });
   }
 }
 
@@ -513,8 +509,14 @@ void Actor::DoFoxyAttack(Cell* targetCell) {
   // Hosted by the foxy's cell rather than the foxy, so the unpause survives whatever happens to
   // her while the rock flies.
   Component* host = own ? static_cast<Component*>(own) : static_cast<Component*>(this);
-  MonoExtensions::CallActionDelayed(host, [deps = Links()] { deps.enemyTurn.UnpauseEnemyTurn(); }, 0.5f);
+  const rules::Owner owner = own ? rules::Owner::OfCell(own->point) : rules::Owner::OfActor(actorId);
+  MatchDriver::After(host, 0.5f, owner, rules::RockFlown{actorId},
+                     +[](Component& at, const rules::RockFlown& step) {
+                       if (const ActorDeps* deps = ActorPush::LinksFor(at, step.actor)) deps->enemyTurn.UnpauseEnemyTurn();
+                     });
 }
+
+static void RunRockHit(Component& host, const rules::RockHit& step);
 
 void Actor::ThrowSnowball(Cell* origin, Cell* target) {
   if (!origin || !target) return;
@@ -531,27 +533,27 @@ void Actor::ThrowSnowball(Cell* origin, Cell* target) {
     Tweens::Path(ball->transform(), {raised, apex, to}, flight)->SetEase(Ease::Linear);
   }
 
-  Ref<Cell> targetRef(target);
   HexPoint dir = ClosestHexStep(target->point - origin->point);
-  MonoExtensions::CallActionDelayed(
-      target,
-      [deps, targetRef, dir] {
-        Cell* t = targetRef.Get();
-        if (!t) return;
-        if (Actor* hit = t->GetFirstActor(false)) {
-          Helpers::MakeAnimSpriteEffect("Icedust", t->object(), 4, 8, false,
-                                        hit->BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY, Vec3{0, 1, 0});
-          if (hit->type == ActorType::Welko) {
-            deps.hero.DamageWelko(1);
-          } else {
-            hit->AddStatus(StatusType::Frozen, SNOWBALL_FROZEN_TURNS);
-            hit->CheckIceFall();
-          }
-        }
-        deps.push.Push(*t, dir, {.pushesHeavies = true});
-        deps.hero.RecenterOnWelko(0.3f);
-      },
-      flight);
+  MatchDriver::After(target, flight, rules::Owner::OfCell(target->point), rules::RockHit{target->point, dir},
+                     &RunRockHit);
+}
+
+// The rock comes down: it freezes what it hits (or hurts the hero) and shoves it on.
+static void RunRockHit(Component& host, const rules::RockHit& step) {
+  Cell* t = static_cast<Cell*>(&host);
+  const ActorDeps& deps = t->Deps().actors;
+  if (Actor* hit = t->GetFirstActor(false)) {
+    Helpers::MakeAnimSpriteEffect("Icedust", t->object(), 4, 8, false, hit->BodySortingOrder() + Actor::EFFECT_ORDER_ABOVE_BODY,
+                                  Vec3{0, 1, 0});
+    if (hit->type == ActorType::Welko) {
+      deps.hero.DamageWelko(1);
+    } else {
+      hit->AddStatus(StatusType::Frozen, Actor::SNOWBALL_FROZEN_TURNS);
+      hit->CheckIceFall();
+    }
+  }
+  deps.push.Push(*t, step.dir, {.pushesHeavies = true});
+  deps.hero.RecenterOnWelko(0.3f);
 }
 
 void Actor::DoTroggleEndAttack() {
@@ -577,13 +579,10 @@ void Actor::StartBounce(Cell* startCell, HexPoint dir, float delay, int numCells
 void Actor::CheckIceFall(float delay) {
   Cell* own = cell.Get();
   if (!own) return;
-  Ref<Actor> self(this);
-  MonoExtensions::CallActionDelayed(
-      own,
-      [self] {
-        if (Actor* a = self.Get()) a->CheckIceFall();
-      },
-      delay);
+  MatchDriver::After(own, delay, rules::Owner::OfCell(own->point), rules::IceFallCheck{own->point, actorId},
+                     +[](Component&, const rules::IceFallCheck& step) {
+                       if (Actor* a = ActorRegistry::Find(step.actor)) a->CheckIceFall();
+                     });
 }
 
 void Actor::CheckIceFall() {

@@ -1,11 +1,11 @@
 #include "actors/ActorPush.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "actors/Actor.h"
 #include "actors/ActorDeps.h"
+#include "actors/ActorRegistry.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/TerrainLook.h"
@@ -13,6 +13,7 @@
 #include "effects/ObjectDisplay.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
+#include "foundation/MatchDriver.h"
 #include "foundation/MonoExtensions.h"
 #include "foundation/ReducedMotion.h"
 #include "foundation/Temporary.h"
@@ -86,23 +87,26 @@ void LayScoreTile(Cell& c, int points) {
 // The next step of a flight, after delay. It waits on the board rather than on the actor, so that
 // an actor destroyed or switched off in mid-air, which can no longer land, still lets go of the
 // monsters' turn its flight holds; so does a step that finds nothing to go on from.
-void AfterFlight(Actor& a, float delay, std::function<bool(Actor&)> step) {
-  Ref<Actor> self(&a);
-  const ActorDeps deps = a.Links();
+template <class S>
+void AfterFlight(Actor& a, float delay, S step) {
   Board* board = TheBoard();
   Component* host = board ? static_cast<Component*>(board) : static_cast<Component*>(&a);
-  MonoExtensions::CallActionDelayed(
-      host,
-      [self, deps, step] {
-        Actor* actor = self.Get();
-        if (actor && actor->object()->activeInHierarchy() && step(*actor)) return;
-        if (actor) {
-          actor->bouncing = false;
-          actor->bounceTurns.clear();
-        }
-        deps.enemyTurn.UnpauseEnemyTurn();
-      },
-      delay);
+  const rules::Owner owner = board ? rules::Owner::OfBoard() : rules::Owner::OfActor(a.actorId);
+  MatchDriver::After(host, delay, owner, std::move(step), &ActorPush::RunStep);
+}
+
+// The actor a flight's step goes on with: there, and in the scene.
+Actor* Flier(int id) {
+  Actor* a = ActorRegistry::Find(id);
+  return a && a->object()->activeInHierarchy() ? a : nullptr;
+}
+
+void EndFlight(Component& host, int actorId) {
+  if (Actor* actor = ActorRegistry::Find(actorId)) {
+    actor->bouncing = false;
+    actor->bounceTurns.clear();
+  }
+  if (const ActorDeps* deps = ActorPush::LinksFor(host, actorId)) deps->enemyTurn.UnpauseEnemyTurn();
 }
 
 }  // namespace
@@ -155,24 +159,31 @@ void ActorPush::StartBounce(Actor& a, Cell* startCell, HexPoint dir, float delay
 
   MoveTo(a, startCell->transform().position(), delay);
 
-  Ref<Cell> start(startCell);
-  AfterFlight(a, delay, [start, dir, numCells](Actor& actor) {
-    Cell* origin = start.Get();
-    if (!origin) return false;
-    origin->TryUnflattenSlime(actor.type);
-    ExecuteBounce(actor, origin, dir, numCells);
-    return true;
-  });
+  AfterFlight(a, delay, rules::TakeOff{a.actorId, startCell->point, dir, numCells});
+}
+
+void ActorPush::RunStep(Component& host, const rules::TakeOff& step) {
+  Actor* actor = Flier(step.actor);
+  Board* board = TheBoard();
+  Cell* origin = board ? board->GetCell(step.from) : nullptr;
+  if (!actor || !origin) {
+    EndFlight(host, step.actor);
+    return;
+  }
+  origin->TryUnflattenSlime(actor->type);
+  ExecuteBounce(*actor, origin, step.dir, step.cells);
 }
 
 void ActorPush::ExecuteBounce(Actor& a, Cell* origin, HexPoint dir, int numCells) {
   if (!origin) return;
   HexPoint dest = numCells <= 0 ? origin->point : origin->point + dir * numCells;
   BounceAnim(a, dest, Constants::BOUNCE_DURATION);
-  AfterFlight(a, Constants::BOUNCE_DURATION, [dest, dir](Actor& actor) {
-    Land(actor, dest, dir);
-    return true;
-  });
+  AfterFlight(a, Constants::BOUNCE_DURATION, rules::Land{a.actorId, dest, dir});
+}
+
+void ActorPush::RunStep(Component& host, const rules::Land& step) {
+  if (Actor* actor = Flier(step.actor)) Land(*actor, step.at, step.dir);
+  else EndFlight(host, step.actor);
 }
 
 void ActorPush::BounceAnim(Actor& a, HexPoint dest, float duration) {
@@ -290,10 +301,13 @@ void ActorPush::MoveAndSplash(Actor& a, HexPoint splashPoint, float delay) {
   // The drowning's later steps wait on the actor's cell; an actor caught in no cell leans on the board.
   Component* host = own ? static_cast<Component*>(own) : static_cast<Component*>(board);
   if (!host) host = &a;
+  const rules::Owner owner = own     ? rules::Owner::OfCell(own->point)
+                             : board ? rules::Owner::OfBoard()
+                                     : rules::Owner::OfActor(a.actorId);
   int points = 0;
   const ActorDeps deps = a.Links();
   if (hero) {
-    MonoExtensions::CallActionDelayed(host, [deps] { deps.hero.RespawnWelko(); }, RESPAWN_DELAY);
+    MatchDriver::After(host, RESPAWN_DELAY, owner, rules::HeroRespawn{a.actorId}, &ActorPush::RunStep);
     if (own) own->RemoveActor(&a);
   } else {
     if (own)
@@ -307,25 +321,38 @@ void ActorPush::MoveAndSplash(Actor& a, HexPoint splashPoint, float delay) {
 
   Log::Info("Splashed " + ActorTypeName(type) + " for " + std::to_string(points) + " points");
 
-  Ref<Actor> self(&a);
-  Ref<Cell> splashRef(splashCell);
-  MonoExtensions::CallActionDelayed(
-      host,
-      [deps, self, splashRef, splashPos, hero, points, type] {
-        deps.sounds.PlaySound("effect_splash");
-        Helpers::MakeAnimSpriteEffect("splash", nullptr, SPLASH_TICKS, EFFECT_SCALE, false, SPLASH_ORDER,
-                                      splashPos + Vec3{0, SPLASH_LIFT, 0});
-        // The hero lives on: the respawn moves him.
-        if (hero) return;
-        ShowFloatingScore(deps, points, splashPos, false);
-        if (Cell* s = splashRef.Get()) {
-          s->SetTerrainType(TerrainType::Floor);
-          LayScoreTile(*s, points);
-          if (type == ActorType::CurseKid) s->TryCurseKidSpawn();
-        }
-        if (Actor* actor = self.Get()) Object::Destroy(actor->object());
-      },
-      delay);
+  MatchDriver::After(host, delay, owner, rules::Splash{a.actorId, splashPoint, hero, points, type}, &ActorPush::RunStep);
+}
+
+void ActorPush::RunStep(Component& host, const rules::HeroRespawn& step) {
+  if (const ActorDeps* deps = LinksFor(host, step.actor)) deps->hero.RespawnWelko();
+}
+
+void ActorPush::RunStep(Component& host, const rules::Splash& step) {
+  const ActorDeps* deps = LinksFor(host, step.actor);
+  if (!deps) return;
+  const Vec3 splashPos = WorldOf(step.at);
+  deps->sounds.PlaySound("effect_splash");
+  Helpers::MakeAnimSpriteEffect("splash", nullptr, SPLASH_TICKS, EFFECT_SCALE, false, SPLASH_ORDER,
+                                splashPos + Vec3{0, SPLASH_LIFT, 0});
+  // The hero lives on: the respawn moves him.
+  if (step.hero) return;
+  ShowFloatingScore(*deps, step.points, splashPos, false);
+  Board* board = TheBoard();
+  if (Cell* s = board ? board->GetCell(step.at) : nullptr) {
+    s->SetTerrainType(TerrainType::Floor);
+    LayScoreTile(*s, step.points);
+    if (step.type == ActorType::CurseKid) s->TryCurseKidSpawn();
+  }
+  if (Actor* actor = ActorRegistry::Find(step.actor)) Object::Destroy(actor->object());
+}
+
+const ActorDeps* ActorPush::LinksFor(Component& host, int actorId) {
+  if (Actor* a = ActorRegistry::Find(actorId)) return &a->Links();
+  if (auto* a = dynamic_cast<Actor*>(&host)) return &a->Links();
+  if (auto* c = dynamic_cast<Cell*>(&host)) return &c->Deps().actors;
+  if (auto* b = dynamic_cast<Board*>(&host)) return &b->Deps().actors;
+  return nullptr;
 }
 
 void ActorPush::DestroyAndScore(Actor& a) {

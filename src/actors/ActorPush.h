@@ -7,6 +7,14 @@
 
 class Actor;
 class Cell;
+class Component;
+struct ActorDeps;
+namespace rules {
+struct TakeOff;
+struct Land;
+struct Splash;
+struct HeroRespawn;
+}  // namespace rules
 
 class ActorPush {
  public:
@@ -36,4 +44,16 @@ class ActorPush {
   static void Land(Actor& a, HexPoint dest, HexPoint dir);
   static void MoveAndSplash(Actor& a, HexPoint splashPoint, float delay);
   static void DestroyAndScore(Actor& a);
+
+  // ---- The later steps of a flight and a drowning, run by the match's timeline ----
+  // A flight's step whose actor is gone or switched off, or which finds nothing to go on from,
+  // ends the flight and lets go of the monsters' turn it held.
+  static void RunStep(Component& host, const rules::TakeOff& step);
+  static void RunStep(Component& host, const rules::Land& step);
+  static void RunStep(Component& host, const rules::Splash& step);
+  static void RunStep(Component& host, const rules::HeroRespawn& step);
+  // What a later step of an actor calls outside the rules: the actor's own links while it lives,
+  // else those of the board or cell that hosted the step (which handed the actor its links), else
+  // none.
+  static const ActorDeps* LinksFor(Component& host, int actorId);
 };

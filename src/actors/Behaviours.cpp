@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "actors/Actor.h"
+#include "actors/ActorDeps.h"
+#include "actors/ActorPush.h"
+#include "actors/ActorRegistry.h"
 #include "actors/EnemyMoveSupport.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GridHelpers.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
-#include "foundation/MonoExtensions.h"
+#include "foundation/MatchDriver.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
@@ -256,14 +259,14 @@ void Actor::DoBatMove() {
       CacheEnemyMoves();
       // Hosted by the board so that the held turn is released even if the bat is gone by then.
       Component* host = TheBoard() ? static_cast<Component*>(TheBoard()) : static_cast<Component*>(this);
-      MonoExtensions::CallActionDelayed(
-          host,
-          [self = Ref<Actor>(this), deps = Links()] {
-            Actor* bat = self.Get();
-            if (bat && !bat->dying && bat->cell) bat->DoBatMove();
-            else deps.enemyTurn.UnpauseEnemyTurn();
-          },
-          BAT_STEP_INTERVAL);
+      const rules::Owner owner = TheBoard() ? rules::Owner::OfBoard() : rules::Owner::OfActor(actorId);
+      MatchDriver::After(host, BAT_STEP_INTERVAL, owner, rules::BatStep{actorId},
+                         +[](Component& at, const rules::BatStep& step) {
+                           Actor* bat = ActorRegistry::Find(step.actor);
+                           if (bat && !bat->dying && bat->cell) bat->DoBatMove();
+                           else if (const ActorDeps* deps = ActorPush::LinksFor(at, step.actor))
+                             deps->enemyTurn.UnpauseEnemyTurn();
+                         });
       return;
     }
   } else if (c && steps.move <= 1) {

@@ -77,7 +77,7 @@ struct IceFallCheck {
 };
 // The foxy's rock has flown: her hold on the monsters' turn lets go.
 struct RockFlown {
-  HexPoint cell;
+  int actor = 0;
 };
 // The rock comes down on a cell, freezing or hurting what it hits and shoving it on.
 struct RockHit {
