@@ -56,9 +56,10 @@ run_tests() {  # run_tests DIR [VAR=value...]
      ctest --output-on-failure -j"$JOBS" --timeout 600)
 }
 
-# The browser build: Debian's emscripten, node to run it, and Debian's source packages of the
-# libraries the art needs (a deb-src entry of our own when the machine has none).
-WEB_PACKAGES=(emscripten autotools-dev patch xz-utils python3)
+# The browser build: Debian's emscripten, node to run it, the DejaVu faces its page carries, and
+# Debian's source packages of the libraries the art and the text need (a deb-src entry of our own
+# when the machine has none).
+WEB_PACKAGES=(emscripten autotools-dev patch xz-utils python3 fonts-dejavu-core)
 
 install_web_packages() {
   local SUDO="" missing=()
