@@ -92,7 +92,7 @@ Actor& NeedActor(SimContext& ctx, const SimArgs& a) {
   const int64_t id = a.Int(0);
   // An actor that has left the board (playing its death) is no longer there to be moved.
   Actor* actor = id >= INT_MIN && id <= INT_MAX ? ActorRegistry::Find(int(id)) : nullptr;
-  if (actor && std::ranges::find(board.actorsOnBoard, actor) != board.actorsOnBoard.end()) return *actor;
+  if (actor && std::find(board.actorsOnBoard.begin(), board.actorsOnBoard.end(), actor) != board.actorsOnBoard.end()) return *actor;
   ctx.Fail("no actor with id " + a.Str(0) + " on the board");
 }
 
