@@ -2,15 +2,18 @@
 # Set-up, build, play and test Welko on Debian 12.
 #   ./run.sh play    install what is missing, build, start the game
 #   ./run.sh test    install what is missing, build with warnings as errors, run every test
-#                    (normal, sanitizers, headless without SDL, touch, clang++), then fuzz the
+#                    (normal, sanitizers, headless without SDL, touch, clang++), fuzz the
 #                    save reader, the world loader and the replay reader and player
-#                    (WELKO_FUZZ_SECONDS each, default 60)
+#                    (WELKO_FUZZ_SECONDS each, default 60), then ./run.sh web test
 #   ./run.sh web         build as below, then serve the game's page on http://127.0.0.1:8080/
 #   ./run.sh web build   install what the browser build needs, build its libraries once into
 #                        build/web-deps (kept between runs), then the WebAssembly build in
 #                        build/web (the page in build/web/site; welko-sim.js, run by node)
 #   ./run.sh web test    build, then run the harness scenarios and the golden replays under node
-#                        (CTest), and compare each with the native welko-sim when one is built
+#                        (CTest), compare each with the native welko-sim when one is built, and
+#                        play the page in headless Chromium on a desktop and a phone shape
+#                        (scripts/web/test-browser.sh; its screenshots land in build/web/shots)
+#   ./run.sh web bench   build, then measure the page's budgets (scripts/web/bench-budgets.sh)
 # Run as root or with sudo; the build and the game then run as the invoking user.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -56,10 +59,11 @@ run_tests() {  # run_tests DIR [VAR=value...]
      ctest --output-on-failure -j"$JOBS" --timeout 600)
 }
 
-# The browser build: Debian's emscripten, node to run it, the DejaVu faces its page carries, and
-# Debian's source packages of the libraries the art and the text need (a deb-src entry of our own
-# when the machine has none).
+# The browser build: Debian's emscripten, node to run it, and Debian's source packages of the
+# libraries the art needs (a deb-src entry of our own when the machine has none).
 WEB_PACKAGES=(emscripten autotools-dev patch xz-utils python3 fonts-dejavu-core)
+# The browser the page is tested in, unless one is named (WELKO_CHROMIUM) or on PATH already.
+if [ -z "${WELKO_CHROMIUM:-}" ] && ! command -v chromium >/dev/null; then WEB_PACKAGES+=(chromium); fi
 
 install_web_packages() {
   local SUDO="" missing=()
@@ -120,6 +124,7 @@ web_test() {
   else
     echo "No native welko-sim built (./run.sh test builds one): not compared"
   fi
+  as_user "$ROOT/scripts/web/test-browser.sh" "$ROOT/build/web/site"
 }
 
 case "${1:-}" in
@@ -153,22 +158,25 @@ case "${1:-}" in
     run_tests "$ROOT/build/clang"
     echo "== fuzzing the save-file reader, the saved-world loader and the replays (clang, libFuzzer) =="
     as_user "$ROOT/scripts/fuzz.sh" "${WELKO_FUZZ_SECONDS:-60}" "$ROOT/build/fuzz"
+    echo "== WebAssembly build: the harness under node, the page in headless Chromium =="
+    web_test
     echo "All tests passed."
     ;;
   web)
     case "${2:-}" in
       build) web_build ;;
       test) web_test ;;
+      bench) web_build && as_user "$ROOT/scripts/web/bench-budgets.sh" "$ROOT/build/web/site" ;;
       "")
         web_build
         echo "Serving build/web/site at http://127.0.0.1:8080/ (Ctrl+C stops)"
         as_user python3 -m http.server 8080 --bind 127.0.0.1 --directory "$ROOT/build/web/site"
         ;;
-      *) echo "usage: $0 web [build|test]" >&2; exit 2 ;;
+      *) echo "usage: $0 web [build|test|bench]" >&2; exit 2 ;;
     esac
     ;;
   *)
-    echo "usage: $0 play|test|web [build|test]" >&2
+    echo "usage: $0 play|test|web [build|test|bench]" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# deps.sh DIR: build the libraries the art and the text need (zlib, pixman, freetype, cairo,
-# harfbuzz) for WebAssembly
+# deps.sh DIR: build the libraries the art needs (zlib, pixman, freetype, cairo) for WebAssembly
 # from Debian's own source packages, into DIR/prefix. A library already built is skipped, so
 # DIR is kept between runs. Needs emscripten and a deb-src entry (./run.sh web sets both up).
 set -euo pipefail
@@ -109,18 +108,4 @@ build_cairo() {
      install-nodist_cairoincludeHEADERS install-pkgconfigDATA)
 }
 
-# HarfBuzz shapes the text as the desktop's SDL_ttf does. Its one-file build, with FreeType.
-build_harfbuzz() {
-  fetch harfbuzz 'harfbuzz_*.orig.tar.*'
-  (cd "$DIR/src/harfbuzz" &&
-   em++ -std=c++11 -O2 -DHAVE_FREETYPE=1 -DHB_NO_MT -I"$PREFIX/include/freetype2" -fno-exceptions -fno-rtti \
-     -fno-threadsafe-statics -c src/harfbuzz.cc -o harfbuzz.o &&
-   emar rcs "$PREFIX/lib/libharfbuzz.a" harfbuzz.o &&
-   mkdir -p "$PREFIX/include/harfbuzz" &&
-   cp src/hb.h src/hb-*.h "$PREFIX/include/harfbuzz/" &&
-   printf '%s\n' "prefix=$PREFIX" 'libdir=${prefix}/lib' 'includedir=${prefix}/include' '' \
-     'Name: harfbuzz' 'Description: text shaping' 'Version: 6.0.0' 'Requires: freetype2' \
-     'Libs: -L${libdir} -lharfbuzz' 'Cflags: -I${includedir}/harfbuzz' > "$PREFIX/lib/pkgconfig/harfbuzz.pc")
-}
-
-for lib in zlib pixman freetype cairo harfbuzz; do step "$lib"; done
+for lib in zlib pixman freetype cairo; do step "$lib"; done

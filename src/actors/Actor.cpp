@@ -22,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
+#include "platform/Session.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
@@ -69,6 +70,16 @@ void ShowRisingSign(const std::string& spriteName, Vec3 origin, float scale) {
 
 // ---- Creation and identity ----
 
+Actor::Actor() {
+  std::list<rules::ActorState>& all = LiveMatch::State().actors;
+  state_ = all.emplace(all.end());
+}
+
+Actor::~Actor() {
+  // The Session outlives every scene object; without one there is no entry left to drop.
+  if (Session::Current()) LiveMatch::State().actors.erase(state_);
+}
+
 Actor* Actor::CreateActor(ActorType type, int useId, const ActorDeps& deps) {
   Object* o = Templates::Instantiate("Actor");
   if (!o) return nullptr;
@@ -101,6 +112,8 @@ void Actor::Init(ActorType aType, int useId) {
   ActorRegistry::Drop(*this);
   actorId = useId;
   ActorRegistry::Add(*this);
+  State().id = actorId;
+  State().kind = type;
   object()->name = ActorTypeName(type) + " " + std::to_string(actorId);
 
   if (body) {
@@ -145,7 +158,7 @@ void Actor::Init(ActorType aType, int useId) {
     };
   }
 
-  activeStatuses.clear();
+  State().activeStatuses.clear();
   if (SpriteRenderer* smoke = smokeyFlavorSprite.Get()) smoke->visible = false;
 }
 
@@ -160,7 +173,7 @@ bool Actor::IsHeavy() const { return HasActiveStatus(StatusType::Frozen) || Acto
 bool Actor::IsFlying() const { return !HasActiveStatus(StatusType::Frozen) && ActorDef::IsFlying(type); }
 
 bool Actor::HasActiveStatus(StatusType statusType) const {
-  for (const Status& s : activeStatuses)
+  for (const Status& s : State().activeStatuses)
     if (s.statusType == statusType) return true;
   return false;
 }
@@ -205,21 +218,21 @@ bool Actor::IsInFog() const {
 // ---- State ----
 
 void Actor::SetEnemyState(EnemyState newState) {
-  if (newState == enemyState) return;
+  if (newState == State().enemyState) return;
   if (Cooldown* z = zCooldown.Get()) z->Pause();
   // The Z in the air finishes rising; no new one follows.
   if (SimpleAnimator* zs = sleepyZs.Get()) zs->loop = false;
   SpriteRenderer* body = spriteRenderer.Get();
   SimpleAnimator* anim = simpleAnimator.Get();
 
-  if (enemyState == EnemyState::Sleeping) {
+  if (State().enemyState == EnemyState::Sleeping) {
     if (anim) anim->Unpause();
     ShowRisingSign("exclamation", transform().position() + Vec3{0, 1.2f, 0}, 3);
     // These kinds open with their ranged or tricky move resting, whatever woke them.
     if (WakesOnCooldown(type)) {
-      cooldownCounter = 2;
+      State().cooldownCounter = 2;
       if (body) body->color = Helpers::HexToColor(RESTING_COLOR);
-      enemyState = EnemyState::OnCooldown;
+      State().enemyState = EnemyState::OnCooldown;
       return;
     }
   }
@@ -242,7 +255,7 @@ void Actor::SetEnemyState(EnemyState newState) {
       }
       break;
     case EnemyState::OnCooldown:
-      if (cooldownCounter <= 0) cooldownCounter = type == ActorType::WaterSquid ? 1 : 3;
+      if (State().cooldownCounter <= 0) State().cooldownCounter = type == ActorType::WaterSquid ? 1 : 3;
       if (body) body->color = Helpers::HexToColor(RESTING_COLOR);
       break;
     case EnemyState::Following:
@@ -263,11 +276,11 @@ void Actor::SetEnemyState(EnemyState newState) {
       }
       break;
   }
-  enemyState = newState;
+  State().enemyState = newState;
 }
 
 void Actor::SpawnZs() {
-  if (enemyState != EnemyState::Sleeping) return;
+  if (State().enemyState != EnemyState::Sleeping) return;
   // The first Z rises one beat after falling asleep; from then on the effect loops by itself, one
   // run of the strip (4 ticks a frame) then nothing until the next beat. Nothing is made or
   // destroyed per Z, and a looping animator never cuts short a quiet run of frames.
@@ -298,13 +311,13 @@ void Actor::SpawnZs() {
 void Actor::AddStatus(StatusType statusType, int turnsRemaining) {
   if (type == ActorType::WaterSquid || type == ActorType::Pillar) return;
   bool found = false;
-  for (Status& s : activeStatuses)
+  for (Status& s : State().activeStatuses)
     if (s.statusType == statusType) {
       s.turnsRemaining = std::max(s.turnsRemaining, turnsRemaining);
       found = true;
       break;
     }
-  if (!found) activeStatuses.emplace_back(statusType, turnsRemaining);
+  if (!found) State().activeStatuses.emplace_back(statusType, turnsRemaining);
   UpdateStatusVisuals();
   // A heavy actor on thin ice breaks it; a frozen flyer over water falls in.
   CheckIceFall(0);
@@ -312,23 +325,23 @@ void Actor::AddStatus(StatusType statusType, int turnsRemaining) {
 }
 
 void Actor::AddStatusAfterBouncing(StatusType statusType) {
-  if (bouncing) {
-    afterBouncingStatuses.push_back(statusType);
+  if (State().bouncing) {
+    State().afterBouncingStatuses.push_back(statusType);
     return;
   }
   AddStatus(statusType, AFTER_BOUNCE_STATUS_TURNS);
 }
 
 void Actor::RemoveStatus(StatusType statusType) {
-  std::erase_if(activeStatuses, [statusType](const Status& s) { return s.statusType == statusType; });
+  std::erase_if(State().activeStatuses, [statusType](const Status& s) { return s.statusType == statusType; });
   UpdateStatusVisuals();
 }
 
 void Actor::ProcessStatuses() {
-  if (slimeFlat && Kind<SlimeState>().flatCounter > 2) SetSlimeFlat(false);
+  if (State().slimeFlat && Kind<SlimeState>().flatCounter > 2) SetSlimeFlat(false);
 
   std::vector<StatusType> runOut;
-  for (Status& s : activeStatuses) {
+  for (Status& s : State().activeStatuses) {
     if (s.turnsRemaining == 1) runOut.push_back(s.statusType);
     s.turnsRemaining -= 1;
   }
@@ -341,7 +354,7 @@ void Actor::UpdateStatusVisuals() {
 
   SimpleAnimator* anim = simpleAnimator.Get();
   const Status* frozen = nullptr;
-  for (const Status& s : activeStatuses)
+  for (const Status& s : State().activeStatuses)
     if (s.statusType == StatusType::Frozen) {
       frozen = &s;
       break;
@@ -360,7 +373,7 @@ void Actor::UpdateStatusVisuals() {
   }
   if (anim) {
     anim->GoToDefaultFrame();
-    if (enemyState != EnemyState::Sleeping) anim->Unpause();
+    if (State().enemyState != EnemyState::Sleeping) anim->Unpause();
   }
 }
 
@@ -370,14 +383,14 @@ void Actor::ShowBodySprite(const std::string& spriteName) {
 
 void Actor::SetStunned() {
   if (type == ActorType::Pillar || type == ActorType::Welko) return;
-  stunned = true;
+  State().stunned = true;
   if (!stunnedAnim)
     stunnedAnim = Helpers::MakeAnimSpriteEffect("stunneda", object(), 6, 8, true,
                                                 BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY, Vec3{0, 2, 0});
 }
 
 void Actor::SetSlimeFlat(bool flat) {
-  slimeFlat = flat;
+  State().slimeFlat = flat;
   SimpleAnimator* anim = simpleAnimator.Get();
   if (flat) {
     if (HasActiveStatus(StatusType::Frozen)) RemoveStatus(StatusType::Frozen);
@@ -407,11 +420,11 @@ void Actor::DefaultColor() {
 
 void Actor::BouncingDone() {
   std::vector<StatusType> queued;
-  queued.swap(afterBouncingStatuses);
+  queued.swap(State().afterBouncingStatuses);
   for (StatusType t : queued) AddStatus(t, AFTER_BOUNCE_STATUS_TURNS);
   if (IsHeavy()) Links().sounds.PlaySound("heavy_land");
-  bouncing = false;
-  bounceTurns.clear();
+  State().bouncing = false;
+  State().bounceTurns.clear();
   // Matches the pause taken when the bounce started.
   Links().enemyTurn.UnpauseEnemyTurn();
   if (bounceEndCallback) {
@@ -483,7 +496,7 @@ void Actor::DoBasicAttack(Cell* targetCell) {
 
   // A curse kid bites every move.
   if (type == ActorType::CurseKid) return;
-  if (enemyState != EnemyState::TroggleCharge) SetEnemyState(EnemyState::OnCooldown);
+  if (State().enemyState != EnemyState::TroggleCharge) SetEnemyState(EnemyState::OnCooldown);
 
   // Given even through the frost, which only blocks the damage.
   if (type == ActorType::CinderSquid && welko) welko->AddStatus(StatusType::SmokeyFlavor, CINDER_SMOKE_TURNS);
@@ -558,7 +571,7 @@ static void RunRockHit(Component& host, const rules::RockHit& step) {
 
 void Actor::DoTroggleEndAttack() {
   Cell* own = cell.Get();
-  if (dying || (own && own->HasEffectType(EffectType::Fire))) return;
+  if (State().dying || (own && own->HasEffectType(EffectType::Fire))) return;
   for (Cell* c : GetAdjacent(false))
     if (c && c->HasActorType(ActorType::Welko)) {
       DoBasicAttack(c);
@@ -587,7 +600,7 @@ void Actor::CheckIceFall(float delay) {
 
 void Actor::CheckIceFall() {
   Cell* own = cell.Get();
-  if (!own || !own->HasActor(this) || dying || !IsHeavy()) return;
+  if (!own || !own->HasActor(this) || State().dying || !IsHeavy()) return;
   if (own->State().terrain == TerrainType::Water && own->HasEffectType(EffectType::Ice)) own->RemoveEffect(EffectType::Ice);
 }
 

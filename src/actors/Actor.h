@@ -3,21 +3,22 @@
 // monsters' AI state, its statuses and its visual parts, and makes the monsters' attacks.
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "actors/ActorDeps.h"
 #include "actors/DeathAnimation.h"
-#include "actors/KindState.h"
-#include "foundation/SortingOrderObject.h"
 #include "foundation/SortingOrderObject.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/hex/HexPoint.h"
+#include "rules/ActorState.h"
 #include "rules/ActorType.h"
 #include "rules/EnemyState.h"
+#include "rules/KindState.h"
 #include "rules/Status.h"
 #include "rules/StatusType.h"
 
@@ -54,45 +55,38 @@ class Actor : public Component, public SortingOrderObject {
   // The parts of the actor's object, filled by its template.
   Ref<TextLabel> textLabel;
   Ref<SpriteRenderer> spriteRenderer;
-  bool dying = false;
   // The cell the actor last left: flame is laid there while it has smokey flavour.
   Ref<Cell> smokeyFlavorTrailCell;
-  bool isReady = true;
   Vec3 defaultScale{1, 1, 1};
-  EnemyState enemyState = EnemyState::None;
   Ref<SimpleAnimator> simpleAnimator;
   Ref<SpriteRenderer> shadowSprite;
   Ref<Cooldown> zCooldown;
   // One long-lived looping effect shows the rising Zs of a sleeping actor, beat after beat.
   Ref<SimpleAnimator> sleepyZs;
   Ref<Cooldown> colorReset;
-  bool stunned = false;
-  bool slimeFlat = false;
-  std::vector<Status> activeStatuses;
   Ref<SpriteRenderer> smokeyFlavorSprite;
   std::vector<Ref<Cell>> validMoves;
   std::vector<Ref<Renderer>> renderers;
   std::vector<int> sortingOrder;
-  EnemyState startOfTurnState = EnemyState::None;
-  int cooldownCounter = 0;
   Ref<SimpleAnimator> stunnedAnim;
-  bool bouncing = false;
   std::function<void()> bounceEndCallback;
-  std::vector<StatusType> afterBouncingStatuses;
-  // Where a water squid has turned the current flight back, each with the step the flight came
-  // in on: met again from the same side, the squid would throw it to and fro for ever.
-  struct BounceTurn {
-    HexPoint at;
-    HexPoint dir;
-  };
-  std::vector<BounceTurn> bounceTurns;
+  using BounceTurn = rules::ActorState::BounceTurn;
+
+  // What the rules hold of this actor (its AI state, statuses, what has been done to it), in the
+  // live match's state: the entry is made with the actor and goes with it.
+  Actor();
+  ~Actor() override;
+  Actor(const Actor&) = delete;
+  Actor& operator=(const Actor&) = delete;
+  rules::ActorState& State() { return *state_; }
+  const rules::ActorState& State() const { return *state_; }
 
   // The scratch of this actor's kind's rules, made fresh the first time it is asked for.
-  KindState kindState;
   template <class T>
   T& Kind() {
-    if (T* held = std::get_if<T>(&kindState)) return *held;
-    return kindState.emplace<T>();
+    KindState& kind = State().kindState;
+    if (T* held = std::get_if<T>(&kind)) return *held;
+    return kind.emplace<T>();
   }
 
   // ---- Creation and identity ----
@@ -204,6 +198,8 @@ class Actor : public Component, public SortingOrderObject {
 
  private:
   std::optional<ActorDeps> deps_;
+  // This actor's entry in the live match's list, which keeps its place while others come and go.
+  std::list<rules::ActorState>::iterator state_;
 
   // An actor not made by CreateActor has nobody to call: a programming error, stopped here.
   [[noreturn]] void MissingDeps() const;

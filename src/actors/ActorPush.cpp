@@ -42,7 +42,7 @@ bool IsHero(const Actor& a) { return a.type == ActorType::Welko; }
 
 bool HoldsFlatSlime(const Cell* c) {
   Actor* first = c ? c->GetFirstActor(false) : nullptr;
-  return first && first->type == ActorType::Slime && first->slimeFlat;
+  return first && first->type == ActorType::Slime && first->State().slimeFlat;
 }
 
 void KillTweens(Actor& a) {
@@ -103,8 +103,8 @@ Actor* Flier(int id) {
 
 void EndFlight(Component& host, int actorId) {
   if (Actor* actor = ActorRegistry::Find(actorId)) {
-    actor->bouncing = false;
-    actor->bounceTurns.clear();
+    actor->State().bouncing = false;
+    actor->State().bounceTurns.clear();
   }
   if (const ActorDeps* deps = ActorPush::LinksFor(host, actorId)) deps->enemyTurn.UnpauseEnemyTurn();
 }
@@ -149,8 +149,8 @@ void ActorPush::StartBounce(Actor& a, Cell* startCell, HexPoint dir, float delay
   if (Cell* recorded = a.cell.Get()) recorded->RemoveActor(&a);
   LogActor(a, " start bounce");
 
-  if (!a.bouncing) a.bounceTurns.clear();
-  a.bouncing = true;
+  if (!a.State().bouncing) a.State().bounceTurns.clear();
+  a.State().bouncing = true;
   // Released by BouncingDone, however many times the actor bounces on.
   a.Links().enemyTurn.PauseEnemyTurn();
 
@@ -244,7 +244,7 @@ void ActorPush::Land(Actor& a, HexPoint dest, HexPoint dir) {
   }
 
   // A flyer the vortex has taken does not bounce on: its death ends the flight below.
-  if (!a.dying && (target->HasEffectType(EffectType::Vortex) || target->isOccupied())) {
+  if (!a.State().dying && (target->HasEffectType(EffectType::Vortex) || target->isOccupied())) {
     if (target->HasEffectType(EffectType::Vortex) && !target->isOccupied()) target->RemoveEffect(EffectType::Vortex);
     if (IsHero(a)) {
       target->TryPickupCandy();
@@ -254,7 +254,7 @@ void ActorPush::Land(Actor& a, HexPoint dest, HexPoint dir) {
     // squids facing each other over a row of units would otherwise bounce it between them for
     // ever, holding the monsters' turn. Met again, the squid is flown over.
     if (target->HasActorType(ActorType::WaterSquid)) {
-      auto& turns = a.bounceTurns;
+      auto& turns = a.State().bounceTurns;
       const bool again = std::any_of(turns.begin(), turns.end(), [&](const Actor::BounceTurn& t) {
         return t.at == target->point && t.dir == dir;
       });
@@ -286,8 +286,8 @@ void ActorPush::Land(Actor& a, HexPoint dest, HexPoint dir) {
 // ---------------------------------------------------------------- deaths
 
 void ActorPush::MoveAndSplash(Actor& a, HexPoint splashPoint, float delay) {
-  if (a.dying) return;
-  a.dying = true;
+  if (a.State().dying) return;
+  a.State().dying = true;
   const bool hero = IsHero(a);
   const ActorType type = a.type;
 

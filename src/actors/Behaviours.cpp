@@ -63,9 +63,9 @@ void ReloadKeepingFrame(SimpleAnimator* anim, const std::string& name) {
 }  // namespace
 
 void Actor::DoRatMove() {
-  Cell* c = GetGroundMove(enemyState);
+  Cell* c = GetGroundMove(State().enemyState);
   if (!c) return;
-  if (HoldsWelko(c) && startOfTurnState != EnemyState::OnCooldown) DoBasicAttack(c);
+  if (HoldsWelko(c) && State().startOfTurnState != EnemyState::OnCooldown) DoBasicAttack(c);
   else if (WalkableWithRoom(c)) Move(c->point);
 }
 
@@ -73,7 +73,7 @@ void Actor::DoBruteMove() {
   // A resting brute still closes in; it only holds back its shove.
   Cell* c = GetGroundMove(EnemyState::Following);
   if (!c) return;
-  if (HoldsWelko(c) && startOfTurnState == EnemyState::Following) DoBruteAttack(c);
+  if (HoldsWelko(c) && State().startOfTurnState == EnemyState::Following) DoBruteAttack(c);
   else if (WalkableWithRoom(c)) Move(c->point);
 }
 
@@ -83,7 +83,7 @@ void Actor::DoFoxyMove() {
   Cell* welkoCell = WelkoCell();
   if (!board || !own || !welkoCell) return;
   const int distance = AirDistanceFromWelko();
-  if (distance == FOXY_THROW_DISTANCE && startOfTurnState != EnemyState::OnCooldown &&
+  if (distance == FOXY_THROW_DISTANCE && State().startOfTurnState != EnemyState::OnCooldown &&
       Contains(board->GetTwoDistanceStraightCells(own), welkoCell)) {
     DoFoxyAttack(welkoCell);
     return;
@@ -95,7 +95,7 @@ void Actor::DoFoxyMove() {
 }
 
 void Actor::DoSlimeMove() {
-  if (slimeFlat) {
+  if (State().slimeFlat) {
     Kind<SlimeState>().flatCounter += 1;
     return;
   }
@@ -106,7 +106,7 @@ void Actor::DoSlimeMove() {
     return;
   }
   Cell* own = cell.Get();
-  if (HoldsWelko(c) && startOfTurnState == EnemyState::Following && own) {
+  if (HoldsWelko(c) && State().startOfTurnState == EnemyState::Following && own) {
     Links().sounds.PlaySound("Bump");
     // Not a shove of heavies: a frozen hero stands firm.
     Links().push.Push(*c, StepToward(own, c), {});
@@ -121,7 +121,7 @@ void Actor::DoTricksterMove() {
   Cell* own = cell.Get();
   Cell* welkoCell = WelkoCell();
   if (welko && own && welkoCell && distance <= TRICKSTER_SWAP_DISTANCE &&
-      startOfTurnState != EnemyState::OnCooldown) {
+      State().startOfTurnState != EnemyState::OnCooldown) {
     own->RemoveActor(this);
     welkoCell->RemoveActor(welko);
     own->AddActor(welko, false, SWAP_GLIDE);
@@ -143,9 +143,9 @@ void Actor::DoTricksterMove() {
 void Actor::DoTroggleMove() {
   TroggleState& troggle = Kind<TroggleState>();
   Board* board = TheBoard();
-  const bool beganOnCooldown = startOfTurnState == EnemyState::OnCooldown;
+  const bool beganOnCooldown = State().startOfTurnState == EnemyState::OnCooldown;
 
-  if (enemyState == EnemyState::TroggleCharge) {
+  if (State().enemyState == EnemyState::TroggleCharge) {
     Cell* own = cell.Get();
     if (!board || !own) return;
     const HexPoint start = own->point;
@@ -155,8 +155,8 @@ void Actor::DoTroggleMove() {
       Cell* here = cell.Get();
       if (!here) break;
       Cell* next = board->GetCell(here->point + troggle.chargeDir);
-      if (dying) return;
-      if (bouncing) {
+      if (State().dying) return;
+      if (State().bouncing) {
         // Thrown off course: the bite waits for the landing.
         bounceEndCallback = [self = Ref<Actor>(this)] {
           if (Actor* a = self.Get()) a->DoTroggleEndAttack();
@@ -165,7 +165,7 @@ void Actor::DoTroggleMove() {
         break;
       }
       Actor* occupant = next ? next->GetFirstActor(false) : nullptr;
-      if (occupant && !occupant->dying && !here->HasEffectType(EffectType::Vortex) &&
+      if (occupant && !occupant->State().dying && !here->HasEffectType(EffectType::Vortex) &&
           occupant->type != ActorType::Welko && occupant->type != ActorType::Pillar) {
         Links().sounds.PlaySound("Attack");
         occupant->DestroyAndScore();
@@ -174,7 +174,7 @@ void Actor::DoTroggleMove() {
         Links().push.Push(*here, troggle.chargeDir, {.pushesHeavies = true});
     }
     if (!endedInFlight) {
-      if (bouncing)
+      if (State().bouncing)
         bounceEndCallback = [self = Ref<Actor>(this)] {
           if (Actor* a = self.Get()) a->DoTroggleEndAttack();
         };
@@ -184,7 +184,7 @@ void Actor::DoTroggleMove() {
     ReloadKeepingFrame(simpleAnimator.Get(), "troggle");
     SetEnemyState(EnemyState::OnCooldown);
     // It rests through its next move only.
-    cooldownCounter = 0;
+    State().cooldownCounter = 0;
     Links().sounds.PlaySound("Rocket");
     return;
   }
@@ -203,13 +203,13 @@ void Actor::DoTroggleMove() {
     }
   }
 
-  Cell* c = GetGroundMove(enemyState);
+  Cell* c = GetGroundMove(State().enemyState);
   if (!c) return;
   if (HoldsWelko(c) && !beganOnCooldown) {
     // Warming up it stays charged: it bites now and charges next move.
     Links().sounds.PlaySound("troggleattack");
     DoBasicAttack(c);
-  } else if (WalkableWithRoom(c) && enemyState != EnemyState::TroggleCharge) {
+  } else if (WalkableWithRoom(c) && State().enemyState != EnemyState::TroggleCharge) {
     Move(c->point);
   }
 }
@@ -222,7 +222,7 @@ void Actor::DoCurseKidMove() {
 }
 
 void Actor::DoVargasMove() {
-  const bool beganFollowing = startOfTurnState == EnemyState::Following;
+  const bool beganFollowing = State().startOfTurnState == EnemyState::Following;
   Cell* c = GetGroundMove(EnemyState::Following);
   if (!c || HoldsWelko(c)) {
     if (beganFollowing) {
@@ -248,9 +248,9 @@ void Actor::DoVargasMove() {
 
 void Actor::DoBatMove() {
   BatState& steps = Kind<BatState>();
-  Cell* c = GetAirMove(enemyState);
+  Cell* c = GetAirMove(State().enemyState);
   // A resting bat does not move.
-  if (startOfTurnState == EnemyState::OnCooldown) c = nullptr;
+  if (State().startOfTurnState == EnemyState::OnCooldown) c = nullptr;
 
   if (c && !HoldsWelko(c)) {
     if (c->HasRoomForActor()) Move(c->point);
@@ -263,7 +263,7 @@ void Actor::DoBatMove() {
       MatchDriver::After(host, BAT_STEP_INTERVAL, owner, rules::BatStep{actorId},
                          +[](Component& at, const rules::BatStep& step) {
                            Actor* bat = ActorRegistry::Find(step.actor);
-                           if (bat && !bat->dying && bat->cell) bat->DoBatMove();
+                           if (bat && !bat->State().dying && bat->cell) bat->DoBatMove();
                            else if (const ActorDeps* deps = ActorPush::LinksFor(at, step.actor))
                              deps->enemyTurn.UnpauseEnemyTurn();
                          });
@@ -271,14 +271,14 @@ void Actor::DoBatMove() {
     }
   } else if (c && steps.move <= 1) {
     DoBasicAttack(c);
-    cooldownCounter = BAT_BITE_COOLDOWN;
+    State().cooldownCounter = BAT_BITE_COOLDOWN;
   }
   Links().enemyTurn.UnpauseEnemyTurn();
 }
 
 void Actor::DoLichMove() {
   const int distance = AirDistanceFromWelko();
-  if (distance <= LICH_REACH && startOfTurnState != EnemyState::OnCooldown) {
+  if (distance <= LICH_REACH && State().startOfTurnState != EnemyState::OnCooldown) {
     Links().sounds.PlaySound("LichSap");
     // The turn controller lets no damage through an existing frost.
     Links().hero.DamageWelko(1);
@@ -293,14 +293,14 @@ void Actor::DoLichMove() {
 void Actor::DoSquidMove() {
   Cell* c = GetAirMove(EnemyState::Following);
   if (!c) return;
-  if (HoldsWelko(c) && startOfTurnState == EnemyState::Following) DoBasicAttack(c);
+  if (HoldsWelko(c) && State().startOfTurnState == EnemyState::Following) DoBasicAttack(c);
   else if (c->HasRoomForActor()) Move(c->point);
 }
 
 void Actor::DoWaterSquidMove() {
   Cell* welkoCell = WelkoCell();
   std::vector<Cell*> around = GetAdjacent(false);
-  if (Contains(around, welkoCell) && startOfTurnState != EnemyState::OnCooldown) {
+  if (Contains(around, welkoCell) && State().startOfTurnState != EnemyState::OnCooldown) {
     DoBasicAttack(welkoCell);
     return;
   }

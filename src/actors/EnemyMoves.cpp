@@ -81,23 +81,23 @@ void Actor::CacheEnemyMoves() {
 void Actor::DoEnemyMove() {
   Log::Info("Doing enemy move " + object()->name);
   CacheEnemyMoves();
-  startOfTurnState = enemyState;
+  State().startOfTurnState = State().enemyState;
   if (WelkoBarrierGone()) return;
   smokeyFlavorTrailCell.Reset();
   if (HasActiveStatus(StatusType::Frozen)) return;
 
-  if (stunned) {
+  if (State().stunned) {
     // Recovering takes the whole move, whatever else the monster had counting.
     if (SimpleAnimator* stars = stunnedAnim.Get()) MonoExtensions::DestroySelf(stars->object(), STARS_LINGER);
     stunnedAnim.Reset();
-    stunned = false;
+    State().stunned = false;
     return;
   }
 
-  switch (enemyState) {
+  switch (State().enemyState) {
     case EnemyState::OnCooldown:
-      cooldownCounter -= 1;
-      if (cooldownCounter <= 0) {
+      State().cooldownCounter -= 1;
+      if (State().cooldownCounter <= 0) {
         Helpers::MakeAnimSpriteEffect("effect_cooldown_flash", object(), 6, 8, false,
                                       BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY, Vec3{1, 1.5f, 0});
         SetEnemyState(EnemyState::Following);
@@ -107,7 +107,7 @@ void Actor::DoEnemyMove() {
       if (AirDistanceFromWelko() > WAKE_DISTANCE) return;
       SetEnemyState(EnemyState::Following);
       if (type == ActorType::Lich) {
-        cooldownCounter = LICH_WAKE_COOLDOWN;
+        State().cooldownCounter = LICH_WAKE_COOLDOWN;
         SetEnemyState(EnemyState::OnCooldown);
       }
       // Waking up is the whole move.

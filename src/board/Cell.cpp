@@ -114,7 +114,7 @@ bool Cell::HasPlayerUnit() const { return !GetPlayerUnits().empty(); }
 
 bool Cell::HasRoomForActor() const {
   Actor* first = GetFirstActor();
-  return !first || first->slimeFlat;
+  return !first || first->State().slimeFlat;
 }
 
 bool Cell::IsTerrainWalkable() const {
@@ -130,8 +130,8 @@ bool Cell::GoodSpawnSpot() const { return IsTerrainWalkable() && HasRoomForActor
 
 bool Cell::HasFlatSlime() const {
   Actor* first = GetFirstActor();
-  if (!first || first->dying) return false;
-  return first->type == ActorType::Slime && first->slimeFlat;
+  if (!first || first->State().dying) return false;
+  return first->type == ActorType::Slime && first->State().slimeFlat;
 }
 
 bool Cell::HasFlyingUnit() const {
@@ -141,7 +141,7 @@ bool Cell::HasFlyingUnit() const {
 
 bool Cell::HasSquashableActor() const {
   Actor* first = GetFirstActor();
-  if (first && (first->type == ActorType::Welko || first->slimeFlat || first->type == ActorType::Pillar))
+  if (first && (first->type == ActorType::Welko || first->State().slimeFlat || first->type == ActorType::Pillar))
     return false;
   return isOccupied();
 }
@@ -168,7 +168,7 @@ bool Cell::HasAdjacentGround() const {
 bool Cell::IsJumpOffCell(bool finalStep) const {
   if (HasEffectType(EffectType::Vortex) && !finalStep) return false;
   Actor* first = GetFirstActor();
-  if (first && first->slimeFlat) return false;
+  if (first && first->State().slimeFlat) return false;
   if (!IsTerrainWalkable()) return false;
   return HasRoomForActor();
 }
@@ -491,7 +491,7 @@ void Cell::ShowCellAnim(const std::string& animName, int ticksPerFrame, int sort
 bool Cell::TryCookUnit(Actor* pushedActor, float delay) {
   if (!pushedActor || pushedActor->type == ActorType::Welko || !HasEffectType(EffectType::Fire)) return false;
 
-  pushedActor->dying = true;
+  pushedActor->State().dying = true;
   bool wasCurseKid = pushedActor->type == ActorType::CurseKid;
   MatchDriver::After(this, delay, rules::Owner::OfCell(point), rules::CookKill{point, pushedActor->actorId}, &Cell::RunStep);
 

@@ -79,7 +79,7 @@ void Cell::Push(HexPoint dir, PushRequest request) {
 
     Actor* a = current->GetFirstActor(false);
     if (!a) return;
-    if (a->slimeFlat && !current->HasEffectType(EffectType::Ice)) return;
+    if (a->State().slimeFlat && !current->HasEffectType(EffectType::Ice)) return;
     if (a->type == ActorType::WaterSquid) return;
 
     if (pushPower != PowerType::Rotisserie && a->type == ActorType::Slime) a->SetSlimeFlat(true);
@@ -94,7 +94,7 @@ void Cell::Push(HexPoint dir, PushRequest request) {
     Cell* target = board->GetCell(next);
     if (!target) return;
     // A charging troggle tramples whatever stands in its way, the hero excepted.
-    if (a->enemyState == EnemyState::TroggleCharge)
+    if (a->State().enemyState == EnemyState::TroggleCharge)
       if (Actor* victim = target->GetFirstActor(false); victim && victim->type != ActorType::Welko)
         victim->DestroyAndScore();
     const bool trailedBefore = WasTrailed(a);
@@ -159,7 +159,7 @@ bool Cell::TryVortex(Actor* pushedActor, HexPoint dir, float delay) {
   } else {
     RemoveActor(pushedActor);
     Play("current_walk");
-    pushedActor->dying = true;
+    pushedActor->State().dying = true;
     Vec3 to = ActorPosition(*this);
     float glide = delay - 0.01f;
     if (glide > 0)
@@ -209,7 +209,7 @@ void Cell::DoFirebombPush() {
 
 void Cell::TryUnflattenSlime(ActorType moved) {
   for (Actor* a : GetActors())
-    if (a->type == ActorType::Slime && a->slimeFlat) {
+    if (a->type == ActorType::Slime && a->State().slimeFlat) {
       a->SetStunned();
       a->SetSlimeFlat(false);
       break;

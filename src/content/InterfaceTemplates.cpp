@@ -30,6 +30,7 @@
 #include "platform/Templates.h"
 #include "platform/TextLabel.h"
 #include "platform/UiItem.h"
+#include "platform/TouchWording.h"
 
 namespace {
 using T = InterfaceTemplates;
@@ -64,8 +65,8 @@ class FitPicture : public Component {
 
 // The pages of "More Help", each with pictures of the game's own art.
 std::vector<HelpPage> MoreHelpPages() {
-  const std::string verb = SaveManager::IsMobileBuild() ? "Tap" : "Click";
-  const std::string keys = SaveManager::IsMobileBuild()
+  const std::string verb = TouchWording::On() ? "Tap" : "Click";
+  const std::string keys = TouchWording::On()
                                ? std::string()
                                : " On the keyboard " +
                                      KeyBindings::MoveKeysOr("the numeric keypad's 7 9 4 6 1 3, or U I H K N M round J") +
@@ -92,7 +93,7 @@ std::vector<HelpPage> MoreHelpPages() {
        "for one pip.",
        {"pip_barrier", "brute", "troggle"}},
       {"Spells, Power Tiles and Runes",
-       "Your spell buttons" + (SaveManager::IsMobileBuild() ? std::string() : " (keys " + KeyBindings::SpellKeys() + ")") +
+       "Your spell buttons" + (TouchWording::On() ? std::string() : " (keys " + KeyBindings::SpellKeys() + ")") +
            " move monsters too: choose one, then " + Helpers::Lower(verb) +
            " a highlighted tile. A used spell recharges on power tiles: each step on one brings every spell a step "
            "nearer, and the tile is spent. A rune picked up on the island is a spell for one use.",

@@ -33,6 +33,7 @@
 #include "platform/Sprites.h"
 #include "platform/TextLabel.h"
 #include "platform/UiItem.h"
+#include "platform/TouchWording.h"
 #include "progression/RankManager.h"
 
 namespace {
@@ -370,7 +371,7 @@ void BuildHelpScreen(Object* root, MainMenu& menu) {
   MainMenuScreen* screen = MakeScreen("HelpScreen", root, ScreenType::Help);
   Object* s = screen->object();
   Title(s, "How to Play");
-  const bool touch = SaveManager::IsMobileBuild();
+  const bool touch = TouchWording::On();
   const std::string verb = touch ? "Tap" : "Click";
   Object* text = MenuScene::Make("Text", s, {0, 20, 0});
   MenuScene::AddLabel(text,

@@ -76,7 +76,7 @@ void EnemyTurnModule::QueueEnemyMove(Actor* actor) {
   enemyTurn->AppendCallback([] {});
   float wait = FAR_WAIT;
   int distance = actor->AirDistanceFromWelko();
-  if (actor->slimeFlat) wait = FLAT_SLIME_WAIT;
+  if (actor->State().slimeFlat) wait = FLAT_SLIME_WAIT;
   else if (Game::QuickPlay()) wait = QUICK_PLAY_WAIT;
   else if (distance <= 2) wait = NEAR_WAIT;
   else if (distance <= 5) wait = MIDDLE_WAIT;
@@ -95,7 +95,7 @@ void EnemyTurnModule::MoveStep(const Ref<Actor>& ref) {
     Log::Error("We already moved " + name + "!");
   else
     movedEnemies.push_back(name);
-  if (!actor->dying) monsters.DoEnemyMove(*actor);
+  if (!actor->State().dying) monsters.DoEnemyMove(*actor);
   // The move may have removed it already (a monster that killed itself).
   std::erase_if(enemiesToMove, [actor](const Ref<Actor>& r) { return !r || r.Get() == actor; });
 }

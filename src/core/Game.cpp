@@ -35,11 +35,14 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 #include "platform/TextLabel.h"
+#include "platform/TouchWording.h"
 #include "progression/DailyIsland.h"
 #include "progression/RankManager.h"
 #include "rules/Dialogue.h"
 #include "rules/GenerationValues.h"
 #include "rules/LeagueDef.h"
+#include "rules/Lines.h"
+#include "rules/Scoring.h"
 #include "rules/TextConversations.h"
 
 namespace {
@@ -55,15 +58,11 @@ bool& Game::QuickPlay() { return Session::Get().State<MatchChoice>().quickPlay; 
 
 namespace {
 constexpr Vec3 COMBO_PIP_SCALE{10, 10, 10};
-constexpr int START_COMBO = 20;
-constexpr int MIN_COMBO = 1;
-constexpr int MAX_COMBO = 24;
 constexpr float PIP_STEP_SECONDS = 0.3f;
 constexpr float SCORE_COUNT_SECONDS = 1.f;
 constexpr float COMBO_BEEP_FIRST = 0.3f;
 constexpr float COMBO_BEEP_STEP = 0.15f;
 constexpr float TIP_SECONDS = 10.f;
-constexpr int MAX_PLACEMENT_RANK = 14;
 constexpr const char* SLASH = "<sprite=\"scorenumbers\" name=\"slash\">";
 constexpr const char* PLACEMENT_WELCOME =
     "Let's see where you are in your studies, Welko. Kill monsters efficiently (in as few turns as possible) to "
@@ -163,9 +162,7 @@ void Game::NewGame() {
   }
   SoundManager::LoadSoundValues();
   ReducedMotion::On() = SaveManager::GetBool(ReducedMotion::KEY, false);
-  Score().killValues.clear();
-  Score().score = 0;
-  Score().decided = false;
+  rules::Scoring::Reset(Score());
   resultRecorded = false;
   RankManager::Instance().Init();
   // Leaving the daily island or the guided match early costs the ranked record nothing.
@@ -192,7 +189,7 @@ void Game::NewGame() {
 
   for (auto& r : comboBars)
     if (HealthBar* bar = r.Get()) bar->object()->SetActive(false);
-  UpdateCombo(START_COMBO);
+  UpdateCombo(rules::Scoring::START_COMBO);
   visibleBarIndex = 2;
   if (Helpers::HasIndex(comboBars, Score().multiplier - 2))
     if (HealthBar* bar = comboBars[size_t(Score().multiplier - 2)].Get()) bar->object()->SetActive(true);
@@ -216,7 +213,7 @@ void Game::NewGame() {
   if (Mode() != GameMode::Guided) Deps().lines.PlayRandomIntroDialogue();
   hasPlayedPointsLeftToGoMessageAlready = false;
   HideTipText();
-  if (SaveManager::IsMobileBuild()) {
+  if (TouchWording::On()) {
     HideHotkeys();
     tapOrClick = tap;
   } else {
@@ -233,16 +230,15 @@ void Game::NewGame() {
 // ------------------------------------------------------------------ score
 
 void Game::AdjustScore(int amount, bool instant) {
-  if (amount >= 4) Deps().lines.PlayRandomScoreConversation();
-  int old = Score().score;
-  Score().score += amount;
+  if (rules::Scoring::Cheered(amount)) Deps().lines.PlayRandomScoreConversation();
+  const int old = rules::Scoring::AddScore(Score(), amount);
   Log::Info("Scored " + std::to_string(amount) + ", Old Score: " + std::to_string(old) + ", New Score " +
             std::to_string(Score().score));
   if (scoreTextTween) scoreTextTween->Kill();
   scoreTextTween.reset();
   // A placement match and the guided one have no goal: the score stands alone, beside words that
   // say so.
-  const bool noGoal = Mode() == GameMode::Placement || Mode() == GameMode::Guided;
+  const bool noGoal = !rules::Scoring::HasGoal(Mode());
   const std::string slash = noGoal ? "" : SLASH;
   if (instant) {
     if (TextLabel* label = currentScoreText.Get()) label->text = GetStringFromInt(Score().score) + slash;
@@ -256,8 +252,7 @@ void Game::AdjustScore(int amount, bool instant) {
   if (TextLabel* goal = scoreGoalText.Get())
     goal->text = !noGoal ? GetStringFromInt(Score().goal) : Mode() == GameMode::Guided ? LESSON_WORDS : NO_GOAL_WORDS;
   CheckForAlmostWon();
-  // Placement and the guided match have no goal to reach.
-  if (Mode() != GameMode::Placement && Mode() != GameMode::Guided && Score().score >= Score().goal) GameOver(true, 1.f);
+  if (rules::Scoring::GoalReached(Score(), Mode())) GameOver(true, 1.f);
 }
 
 std::string Game::GetStringFromInt(int number) {
@@ -276,8 +271,8 @@ std::string Game::GetStringFromInt(int number) {
 }
 
 void Game::CheckForAlmostWon() {
-  int ptsLeft = Score().goal - Score().score;
-  if (ptsLeft >= 1 && ptsLeft <= 10 && !hasPlayedPointsLeftToGoMessageAlready) {
+  int ptsLeft = rules::Scoring::PointsLeft(Score());
+  if (rules::Lines::PointsToGoDue(ptsLeft, hasPlayedPointsLeftToGoMessageAlready)) {
     hasPlayedPointsLeftToGoMessageAlready = true;
     Deps().lines.PlayPointsLeftToGoDialogue(ptsLeft);
   } else if (ptsLeft >= 1 && hasPlayedPointsLeftToGoMessageAlready) {
@@ -293,32 +288,19 @@ void Game::CheckForAlmostWon() {
 // ------------------------------------------------------------------ combo
 
 void Game::UpdateCombo(int newComboValue) {
-  Score().combo = std::clamp(newComboValue, MIN_COMBO, MAX_COMBO);
-  Score().multiplier = MultiplierFor(Score().combo);
-  if (Score().multiplier <= 2) Deps().lines.PlayComboDownConversation();
+  if (rules::Scoring::SetCombo(Score(), newComboValue)) Deps().lines.PlayComboDownConversation();
 }
 
-int Game::MultiplierFor(int combo) {
-  if (combo > 20) return 5;
-  if (combo > 16) return 4;
-  if (combo > 8) return 3;
-  return 1;
-}
-
-void Game::DecreaseCombo() {
-  // The high levels drain faster, so a 4× combo must be fed to last.
-  UpdateCombo(Score().combo - (Score().multiplier >= 4 ? 2 : 1));
-}
+void Game::DecreaseCombo() { UpdateCombo(rules::Scoring::DrainedCombo(Score())); }
 
 int Game::KilledUnit(ActorType type) {
-  int m = Score().multiplier;
-  if (type != ActorType::Pillar) UpdateCombo(Score().combo + LeagueDef::GetComboPipsPerKill(Score().league));
-  bool worthless = type == ActorType::Squid || type == ActorType::CinderSquid || type == ActorType::WaterSquid ||
-                   type == ActorType::Pillar;
-  int points = worthless ? 0 : m;
+  // The kill scores at the multiplier it was made at, before it feeds the combo.
+  const int m = Score().multiplier;
+  if (std::optional<int> fed = rules::Scoring::ComboAfterKill(Score(), type)) UpdateCombo(*fed);
+  const int points = rules::Scoring::KillPoints(type, m);
   if (GuidedMatch* g = guide.Get()) g->OnKill(points);
   if (points == 0) return 0;
-  Score().killValues[points] += 1;
+  rules::Scoring::RecordKill(Score(), points);
   AdjustScore(points, false);
   for (int i = 0; i < points; ++i)
     MonoExtensions::CallActionDelayed(this, [] { Game::PlayMatchSound("combobeep"); },
@@ -384,7 +366,7 @@ void Game::UnpauseAnim(HealthBar* comboBar) {
 void Game::GameOver(bool won, float delay) {
   if (Score().decided) return;
   EndFlash();
-  Score().decided = true;
+  rules::Scoring::Decide(Score(), won);
   if (RankManager* ranks = RankManager::GetPrivateInstance()) ranks->MarkMatchDecided();
   // Straight to the terminal state: none of the state change's own steps apply any more.
   if (InputManager* input = InputManager::GetPrivateInstance()) input->inputState = InputState::GameOver;
@@ -392,7 +374,6 @@ void Game::GameOver(bool won, float delay) {
   Deps().popups.ClearQueue();
   Deps().popups.DismissPopup();
   if (Board* board = Board::GetPrivateInstance()) board->RemoveCellHighlights();
-  Score().won = won;
   MatchDriver::After(this, delay, rules::Owner::OfMatch(), rules::ShowEnd{},
                      +[](Component& host, const rules::ShowEnd&) { static_cast<Game&>(host).ShowGameOver(); });
 }
@@ -455,15 +436,6 @@ void Game::RecordDailyResult() {
   if (best && before >= 0) text += " - a new best of the day!";
   else if (!best) text += " (best today: " + std::to_string(DailyIsland::BestScore(DailyIsland::Date())) + ")";
   Deps().endings.ShowMatchNote(text);
-}
-
-int Game::PlacementRankForScore(int score) {
-  int rank = 2;
-  for (int threshold : placementGoalsArray) {
-    if (score < threshold) break;
-    ++rank;
-  }
-  return std::min(rank, MAX_PLACEMENT_RANK);
 }
 
 void Game::ShowPlacementResult() {

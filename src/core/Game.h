@@ -1,6 +1,7 @@
 #pragma once
-// The match controller: starts a match in a fixed order, keeps the score against the goal, runs
-// the combo meter, shows score, combo bars, info line and tip pane, and ends the match.
+// The match controller: starts a match in a fixed order, has the rules (rules::Scoring) keep the
+// score against the goal, run the combo meter and decide the match at their moments, shows
+// score, combo bars, info line and tip pane, and ends the match.
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "rules/ActorType.h"
 #include "rules/GameMode.h"
 #include "rules/LeagueType.h"
+#include "rules/Scoring.h"
 
 class Camera;
 class GuidedMatch;
@@ -34,7 +36,6 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   // Shown where the goal would be in a placement match, which has none.
   static constexpr const char* NO_GOAL_WORDS = "score as much as you can";
   static constexpr const char* LESSON_WORDS = "a lesson: no goal to reach";
-  static inline const std::vector<int> placementGoalsArray{10, 17, 25, 35, 40, 47, 54, 60, 75, 90, 100, 110, 130};
 
   Ref<Camera> mainCamera;
   Ref<Camera> uiCamera;
@@ -61,7 +62,8 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   // The player ended the match through the options' Resign.
   bool resigned = false;
   TweenPtr scoreTextTween;
-  bool hasPlayedPointsLeftToGoMessageAlready = false;
+  // Whether the teacher has counted the points left yet: the live match's.
+  bool& hasPlayedPointsLeftToGoMessageAlready = LiveMatch::State().score.pointsToGoSaid;
   TweenPtr hideTipText;
   // The lessons of a guided match; none in any other mode.
   Ref<GuidedMatch> guide;
@@ -123,9 +125,7 @@ class Game : public Singleton<Game>, public RankedMatch, public SavedMatch {
   void UnpauseAnim(HealthBar* comboBar);
   void CheckForAlmostWon();
   // The new rank a placement match's final score gives.
-  static int PlacementRankForScore(int score);
-  // Points per kill at a combo value: above 20 → 5, 17–20 → 4, 9–16 → 3, else 1.
-  static int MultiplierFor(int combo);
+  static int PlacementRankForScore(int score) { return rules::Scoring::PlacementRankForScore(score); }
   // Shows the multiplier label of the visible bar.
   void UpdateComboMultSprite();
 

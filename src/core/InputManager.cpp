@@ -35,6 +35,7 @@
 #include "platform/Renderer.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiSystem.h"
+#include "platform/TouchWording.h"
 #include "progression/RankManager.h"
 #include "rules/ActorDef.h"
 #include "rules/EffectType.h"
@@ -287,19 +288,18 @@ void InputManager::GameInput() {
       HandleCellClicked(cell);
     if (inputState != InputState::UsingPower && board) TargetMarks::Clear();
     if (Deps().spells.CurrentPowerType() == PowerType::Floe) Deps().spells.FinishFloePower();
-    for (auto& [c, visual] : mouseButtonDownVisuals)
-      if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
-    mouseButtonDownVisuals.clear();
+    ClearPressMarks();
   }
 
   if (in.GetMouseButton(0) && cell && !overInterface) {
     if (inputState == InputState::UsingPower && Deps().spells.CurrentPowerType() == PowerType::Floe) {
       if (cell == heroCell) {
-        for (auto& [c, visual] : mouseButtonDownVisuals)
-          if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
-        mouseButtonDownVisuals.clear();
-        if (board) mouseButtonDownVisuals[cell] = board->CreateCellVisual(cell, Color::White(), "", false, 1);
-      } else if (IsHighlighted(cell) && !mouseButtonDownVisuals.count(cell)) {
+        ClearPressMarks();
+        if (board) {
+          TargetMarks::Spells().pressed.push_back(cell->point);
+          mouseButtonDownVisuals[cell] = board->CreateCellVisual(cell, Color::White(), "", false, 1);
+        }
+      } else if (IsHighlighted(cell) && !TargetMarks::Spells().Pressed(cell->point)) {
         Deps().spells.ShowFloePattern(cell);
       }
     } else if (inputState == InputState::Playing && !IsHighlighted(cell)) {
@@ -360,6 +360,7 @@ void InputManager::ActOnNeighbour(Cell* target) {
 }
 
 void InputManager::ClearPressMarks() {
+  TargetMarks::Spells().pressed.clear();
   for (auto& [c, visual] : mouseButtonDownVisuals)
     if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
   mouseButtonDownVisuals.clear();
@@ -382,7 +383,7 @@ void InputManager::HandleCellClicked(Cell* cell) {
     TryShowHelp(cell);
     return;
   }
-  if (IsHighlighted(cell)) lastSelectedCell = cell;
+  if (IsHighlighted(cell)) TargetMarks::Spells().chosen = cell->point;
   if ((inputState == InputState::Playing || inputState == InputState::UsingPower) && IsWelkoFrozen()) {
     // A frozen hero can only pass.
     EndTurn();
@@ -419,7 +420,7 @@ void InputManager::TryMoveOrBump(Cell* destination) {
   const std::string noBudge = RefusedMove::WhyNoBudge(*destination);
   Bump(destination, dir);
   Actor* still = first.Get();
-  bool changedNothing = still && destination->HasActor(still) && !still->dying && !still->slimeFlat;
+  bool changedNothing = still && destination->HasActor(still) && !still->State().dying && !still->State().slimeFlat;
   if (!changedNothing) {
     EndTurn();
   } else if (!noBudge.empty()) {
@@ -473,7 +474,7 @@ void InputManager::UpdateHealthNum() {
 void InputManager::DamageWelko(int damage) {
   Log::Info("Damage Welko");
   Actor* hero = welkoRef.Get();
-  if (hero && hero->bouncing) return;
+  if (hero && hero->State().bouncing) return;
   if (hero) hero->SetColor(DAMAGE_TINT, DAMAGE_TINT_SECONDS);
   if (hero && hero->HasActiveStatus(StatusType::Frozen)) {
     Game::PlayMatchSound("abomination_nodamage");
@@ -557,7 +558,7 @@ void InputManager::ShowWelko() {
   }
   SetWelkoShown(true);
   if (enemyTurn) enemyTurn->UnpauseEnemyTurn();
-  if (hero) hero->dying = false;
+  if (hero) hero->State().dying = false;
 }
 
 void InputManager::DelayedCheckGameOver() {
@@ -612,7 +613,7 @@ void InputManager::HandleHelpClicked() {
     GoToState(InputState::Help);
     if (game)
       game->SetInfoText(Engine::Get().input().controllerInUse() ? std::string(HELP_LINE_CONTROLLER)
-                        : SaveManager::IsMobileBuild()
+                        : TouchWording::On()
                             ? std::string(HELP_LINE_TOUCH)
                             : HELP_LINE_DESKTOP + KeyBindings::MoveKeysOr(HELP_LINE_MOVE_KEYS) + ".",
                         false);

@@ -51,13 +51,14 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   Ref<Object> helpModeMarker;
   Ref<Object> panicButton;
   HexPoint& welkoLastMoveDirection = LiveMatch::State().turn.heroLastStep;
-  Ref<Cell> lastSelectedCell;
   std::vector<Ref<Component>> abilityTempVisuals;
   // Rotisserie's turn as a click on the tile under the pointer would give it, drawn on the
   // monsters round the hero: +1 clockwise, -1 anticlockwise, 0 none shown. The arrows are
   // among abilityTempVisuals too, so they go with the spell's other markers.
   int turnPreviewSense = 0;
   std::vector<Ref<Component>> turnPreviewVisuals;
+  // The pictures of the tiles a held pointer has laid for Floe (the live match's spells hold
+  // the tiles).
   std::map<Cell*, Ref<CellVisual>> mouseButtonDownVisuals;
   Ref<Actor> welkoRef;
   TweenPtr checkGameOver;
@@ -103,7 +104,7 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   static Direction DirectionForKey(Key key);
   // A neighbour acted on as a press and release on it would: mark it, then act on the mark.
   void ActOnNeighbour(Cell* target);
-  // Takes down the markers that a held pointer (or a pad's Floe preview) lays.
+  // Takes away the tiles that a held pointer (or a pad's Floe preview) lays, and their markers.
   void ClearPressMarks();
   // The game controller's part in the match.
   PadControl pad;

@@ -75,6 +75,12 @@ Cell* JumpCell() {
   return p ? CellAt(*p) : nullptr;
 }
 
+// The last target clicked, or none.
+Cell* ChosenCell() {
+  const std::optional<HexPoint>& p = TargetMarks::Spells().chosen;
+  return p ? CellAt(*p) : nullptr;
+}
+
 void PowerFinished() { PowerManager::Instance().FinishPower(); }
 
 void RemoveTargets() { TargetMarks::Clear(); }
@@ -124,7 +130,7 @@ void DashClick(Cell* target) {
   h->AddEffect(EffectType::Ice);
   if (a) a->AddEffect(EffectType::Ice);
   Game::PlayMatchSound("Rush");
-  if (a && hero->cell.Get() == a && b && b->IsGroundWalkable() && !hero->bouncing)
+  if (a && hero->cell.Get() == a && b && b->IsGroundWalkable() && !hero->State().bouncing)
     a->Push(d, {});
   RemoveTargets();
   PowerFinished();
@@ -186,10 +192,10 @@ void RotisserieClick(Cell* clicked) {
     if (!n) continue;
     HexPoint dir = PowerTargeting::RotisseriePush(o, clockwise);
     Actor* first = n->GetFirstActor();
-    if (first && !first->dying && !isTurned(first)) {
+    if (first && !first->State().dying && !isTurned(first)) {
       Ref<Actor> ref(first);
       n->Push(dir, {.pushesHeavies = true, .pushPower = PowerType::Rotisserie});
-      if (Actor* a = ref.Get(); a && (a->cell.Get() != n || a->bouncing)) turned.push_back(ref);
+      if (Actor* a = ref.Get(); a && (a->cell.Get() != n || a->State().bouncing)) turned.push_back(ref);
     }
     if (n == lifted) dropCell = CellAt(lifted->point + dir);
   }
@@ -252,7 +258,7 @@ void GaleClick(Cell* clicked) {
       if (!from) continue;
       from->Push(d, {.pushesHeavies = true});
       Actor* after = r.Get();
-      if (!after || after->cell.Get() != from || after->dying) pushed.push_back(r);
+      if (!after || after->cell.Get() != from || after->State().dying) pushed.push_back(r);
     }
     std::erase_if(candidates, [&pushed](const Ref<Actor>& r) {
       return !r || std::any_of(pushed.begin(), pushed.end(), [&r](const Ref<Actor>& p) { return p == r; });
@@ -386,8 +392,8 @@ void PowerTargeting::PreviewAt(PowerType type, Cell* hovered) {
   for (HexPoint o : HexPoint::MainSteps()) {
     Cell* n = CellAt(h->point + o);
     Actor* first = n ? n->GetFirstActor() : nullptr;
-    if (!first || first->dying || first->type == ActorType::WaterSquid ||
-        (first->slimeFlat && !n->HasEffectType(EffectType::Ice)))
+    if (!first || first->State().dying || first->type == ActorType::WaterSquid ||
+        (first->State().slimeFlat && !n->HasEffectType(EffectType::Ice)))
       continue;
     const HexPoint dir = RotisseriePush(o, sense > 0);
     CellVisual* v = board->CreateCellVisual(
@@ -458,7 +464,7 @@ void PowerTargeting::SecondJumpStep() {
   Actor* hero = Hero();
   if (!in || !hero || in->inputState != InputState::UsingPower) return;
   in->currentPowerStep = 2;
-  Cell* landing = in->lastSelectedCell.Get();
+  Cell* landing = ChosenCell();
   if (!landing) {
     PowerFinished();
     return;
@@ -502,7 +508,7 @@ void PowerTargeting::FinishSnowball() {
   InputManager* in = Controller();
   if (!in || in->inputState != InputState::UsingPower) return;
   Game::PlayMatchSound("Ice_Wall");
-  if (Cell* target = in->lastSelectedCell.Get()) {
+  if (Cell* target = ChosenCell()) {
     for (Cell* n : target->GetAdjacent())
       if (Actor* first = n->GetFirstActor()) first->AddStatus(StatusType::Frozen, SPELL_STATUS_TURNS);
     target->AddEffect(EffectType::Ice);
@@ -515,15 +521,14 @@ void PowerTargeting::ShowFloePattern(Cell* target) {
   Board* board = TheBoard();
   Cell* h = HeroCell();
   if (!in || !board || !h || !target) return;
-  for (auto& [c, visual] : in->mouseButtonDownVisuals)
-    if (CellVisual* v = visual.Get()) Object::Destroy(v->object());
-  in->mouseButtonDownVisuals.clear();
+  in->ClearPressMarks();
   HexPoint d = target->point - h->point;
   HexPoint n = NextDir(d), p = PrevDir(d);
   HexPoint t = target->point;
   for (HexPoint q : {t, t + d, t + d + n, t + d + p, t + n, t + p}) {
     Cell* c = board->GetCell(q);
-    if (!c || in->mouseButtonDownVisuals.count(c)) continue;
+    if (!c || TargetMarks::Spells().Pressed(q)) continue;
+    TargetMarks::Spells().pressed.push_back(q);
     CellVisual* v = board->CreateCellVisual(c, Color::White(), "", false, 1);
     if (!v) continue;
     TargetMarks::Sheen(v, c, true, c == target ? 1 : FLOE_PREVIEW_ALPHA);
@@ -535,8 +540,8 @@ void PowerTargeting::FinishFloePower() {
   InputManager* in = Controller();
   if (!in || in->inputState != InputState::UsingPower) return;
   std::vector<Cell*> marked;
-  for (auto& [c, visual] : in->mouseButtonDownVisuals)
-    if (visual) marked.push_back(c);
+  for (HexPoint p : TargetMarks::Spells().pressed)
+    if (Cell* c = CellAt(p)) marked.push_back(c);
   if (marked.size() < 2) return;
   // In board order, so that a replay logs the same as the original.
   std::sort(marked.begin(), marked.end(), [](const Cell* a, const Cell* b) {

@@ -16,12 +16,13 @@ class LiveMatch {
   // A new match: everything back to where a match starts before its set-up runs, but for the
   // generator, the bags and the next actor id, which go on (and the numbering of rule steps,
   // so that a step of the last match left in flight can never be taken for one of this), and the
-  // board's tiles: the scene builds its board before it begins the match, and the match's set-up
-  // clears them.
+  // board's tiles and its actors: the scene builds its board before it begins the match, and the
+  // match's set-up clears them (an actor's entry goes with the actor).
   static void Begin() {
     rules::MatchState& live = State();
     rules::MatchState next;
     next.cells = std::move(live.cells);
+    next.actors = std::move(live.actors);
     next.rng = live.rng;
     next.monsterBags = std::move(live.monsterBags);
     next.spellBags = std::move(live.spellBags);

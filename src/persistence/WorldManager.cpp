@@ -47,7 +47,7 @@ void WorldManager::SaveCellsToWorldCells() {
 
 void WorldManager::SaveBoardCellToWorldCell(const Cell& boardCell, WorldCell& worldCell) {
   worldCell.ClearActors();
-  for (Actor* a : boardCell.GetActors()) worldCell.AddActor(a->actorId, a->type, a->isReady);
+  for (Actor* a : boardCell.GetActors()) worldCell.AddActor(a->actorId, a->type, a->State().isReady);
   worldCell.SetTerrainType(boardCell.State().terrain);
 }
 
@@ -89,13 +89,13 @@ Actor* WorldManager::LoadWorldCellToBoardCell(Cell& boardCell, const WorldCell& 
   for (auto& [id, type] : worldCell.actorTypes) {
     // Two actors only ever share a cell above a flattened slime, and flatness is not saved: a
     // slime with company must lie flat again, or the next spawn would push it off the board.
-    if (Actor* first = boardCell.GetFirstActor(); first && first->type == ActorType::Slime && !first->slimeFlat) {
-      first->slimeFlat = true;
+    if (Actor* first = boardCell.GetFirstActor(); first && first->type == ActorType::Slime && !first->State().slimeFlat) {
+      first->State().slimeFlat = true;
       if (SimpleAnimator* anim = first->simpleAnimator.Get()) anim->LoadNewAnim("Slime_flat", false);
     }
     Actor* a = boardCell.SpawnActor(type, false, id);
     if (!a) continue;
-    a->isReady = worldCell.IsReady(id);
+    a->State().isReady = worldCell.IsReady(id);
     if (type == ActorType::Welko && !hero) hero = a;
   }
   boardCell.SetTerrainType(worldCell.terrainType);

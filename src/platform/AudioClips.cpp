@@ -12,8 +12,11 @@ struct Entry {
   std::function<AudioClip()> describe;
   std::unique_ptr<AudioClip> description;
   std::shared_future<AudioClip> pending;  // valid while a worker renders it
+  std::function<std::unique_ptr<AudioClipJob>()> slices;
+  std::unique_ptr<AudioClipJob> job;  // set while it is made a piece at a time
 };
 bool gBackground = false;
+bool gSliced = false;
 bool gDescribeOnly = false;
 std::map<std::string, Entry>& All() {
   static std::map<std::string, Entry> all;
@@ -28,10 +31,12 @@ void AudioClips::Add(AudioClip clip) {
   All()[name] = std::move(e);
 }
 
-void AudioClips::AddLazy(const std::string& name, std::function<AudioClip()> make, std::function<AudioClip()> describe) {
+void AudioClips::AddLazy(const std::string& name, std::function<AudioClip()> make, std::function<AudioClip()> describe,
+                         std::function<std::unique_ptr<AudioClipJob>()> slices) {
   Entry e;
   e.make = std::move(make);
   e.describe = std::move(describe);
+  e.slices = std::move(slices);
   All()[name] = std::move(e);
 }
 
@@ -43,6 +48,7 @@ void AudioClips::Release(const std::string& name) {
   // Only a clip that can be made again is let go.
   if (it == All().end() || !it->second.make || it->second.pending.valid()) return;
   it->second.clip.reset();
+  it->second.job.reset();
 }
 
 const AudioClip* AudioClips::Find(const std::string& name) {
@@ -55,6 +61,14 @@ const AudioClip* AudioClips::Find(const std::string& name) {
       e.description->name = name;
     }
     return e.description.get();
+  }
+  if (!e.clip && e.job) {
+    // Wanted now: the rest of it is made at once.
+    while (!e.job->Step()) {
+    }
+    e.clip = std::make_unique<AudioClip>(e.job->Take());
+    e.clip->name = name;
+    e.job.reset();
   }
   if (!e.clip && e.pending.valid()) {
     e.clip = std::make_unique<AudioClip>(e.pending.get());
@@ -87,7 +101,33 @@ void AudioClips::SetBackgroundRendering(bool on) {
 #endif
 }
 
+void AudioClips::SetSlicedRendering(bool on) { gSliced = on; }
+
+void AudioClips::RenderSlices(double seconds) {
+  if (!gSliced) return;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  for (auto& [name, e] : All()) {
+    if (!e.job) continue;
+    bool done = false;
+    while (!(done = e.job->Step()) && Clock::now() < until) {
+    }
+    if (done) {
+      e.clip = std::make_unique<AudioClip>(e.job->Take());
+      e.clip->name = name;
+      e.job.reset();
+    }
+    if (Clock::now() >= until) return;
+  }
+}
+
 void AudioClips::Prefetch(const std::string& name) {
+  if (gSliced && !gDescribeOnly) {
+    auto it = All().find(name);
+    if (it == All().end() || it->second.clip || it->second.job || !it->second.slices) return;
+    it->second.job = it->second.slices();
+    return;
+  }
   if (!gBackground || gDescribeOnly) return;
   auto it = All().find(name);
   if (it == All().end() || it->second.clip || it->second.pending.valid() || !it->second.make) return;
@@ -98,6 +138,11 @@ void AudioClips::Prefetch(const std::string& name) {
 }
 
 bool AudioClips::IsReady(const std::string& name) {
+  if (gSliced && !gDescribeOnly) {
+    auto it = All().find(name);
+    if (it == All().end() || it->second.clip || !it->second.slices) return true;
+    return false;
+  }
   if (!gBackground || gDescribeOnly) return true;
   auto it = All().find(name);
   if (it == All().end()) return true;

@@ -74,11 +74,21 @@ bool Files::Rename(const std::string& from, const std::string& to, std::string& 
   return true;
 }
 
+namespace {
+std::function<void(const std::string&)>& AfterSync() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+}  // namespace
+
+void Files::SetAfterSync(std::function<void(const std::string& folder)> hook) { AfterSync() = std::move(hook); }
+
 bool Files::SyncFolder(const std::string& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return false;
   bool ok = ::fsync(fd) == 0;
   ::close(fd);
+  if (AfterSync()) AfterSync()(folder);
   return ok;
 }
 

@@ -2,6 +2,7 @@
 // The data folder and file helpers. Every write is atomic: a temporary file is written,
 // flushed and renamed over the old one, so a crash never leaves a half-written file.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ class Files {
   static bool WriteSynced(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
   static bool Rename(const std::string& from, const std::string& to, std::string& error);
   static bool SyncFolder(const std::string& folder);
+  // Called after every folder sync (so after every atomic write), with the folder: where files
+  // live in memory until they are copied to lasting storage (the browser's), that copy starts
+  // here. Empty: nobody listens.
+  static void SetAfterSync(std::function<void(const std::string& folder)> hook);
   // The temporary name an atomic write of `path` by this process uses.
   static std::string TempPathFor(const std::string& path);
   // The names (not paths) of the entries of a folder; empty when it cannot be listed.

@@ -1,7 +1,8 @@
 #pragma once
-// The match scene's voice of the rival and the teacher: picks a line for the start, a good kill,
-// a drained combo, a low barrier, a goal in sight and the end, and hands it to the match
-// controller's info line. A new line replaces the one being shown.
+// The match scene's voice of the rival and the teacher: at the start, a good kill, a drained
+// combo, a low barrier, a goal in sight and the end, it has the rules pick the line (rules::Lines,
+// drawing from the live match's generator) and hands it to the match controller's info line. A
+// new line replaces the one being shown.
 #include <vector>
 
 #include "core/MatchLines.h"
@@ -9,15 +10,13 @@
 #include "platform/Handle.h"
 #include "rules/Dialogue.h"
 #include "rules/LeagueType.h"
+#include "rules/Lines.h"
 
 class DialogueManager : public Singleton<DialogueManager>, public MatchLines {
  public:
-  // The combo scold is heard only on draws above this (about one time in three).
-  static constexpr float COMBO_SCOLD_ABOVE = 0.65f;
-  // A hit at a low barrier: draws up to the first bound say nothing, up to the second the
-  // teacher speaks, above it the rival.
-  static constexpr float DAMAGE_SILENT_UP_TO = 0.7f;
-  static constexpr float DAMAGE_TEACHER_UP_TO = 0.85f;
+  static constexpr float COMBO_SCOLD_ABOVE = rules::Lines::COMBO_SCOLD_ABOVE;
+  static constexpr float DAMAGE_SILENT_UP_TO = rules::Lines::DAMAGE_SILENT_UP_TO;
+  static constexpr float DAMAGE_TEACHER_UP_TO = rules::Lines::DAMAGE_TEACHER_UP_TO;
 
   // The candidates of the current pick; a copy, so the line sets themselves never change.
   std::vector<Dialogue> options;
@@ -33,6 +32,6 @@ class DialogueManager : public Singleton<DialogueManager>, public MatchLines {
 
  private:
   LeagueType CurrentLeague() const;
-  // One uniform draw among the options, played; nothing (and no draw) when there are none.
+  // The rules' pick among the options, played; nothing (and no draw) when there are none.
   void PlayRandomOption();
 };

@@ -5,6 +5,7 @@
 #include "platform/Handle.h"
 #include "platform/Log.h"
 #include "platform/Session.h"
+#include "platform/TouchWording.h"
 #include "progression/DailyIsland.h"
 #include "rules/GenerationValues.h"
 
@@ -83,7 +84,7 @@ void RankManager::ShowCurrentRankPopup(RankedMatch& match) {
 void RankManager::ShowTipPane(RankedMatch& match) {
   if (GetRank(GameMode::Ranked) != 1) return;
   match.ShowTipText(match.TapOrClick() + MOVE_TIP +
-                    (SaveManager::IsMobileBuild() ? "" : " (or " + KeyBindings::MoveKeysOr(MOVE_KEYS) + ")"));
+                    (TouchWording::On() ? "" : " (or " + KeyBindings::MoveKeysOr(MOVE_KEYS) + ")"));
 }
 
 void RankManager::Exit() {

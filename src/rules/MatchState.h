@@ -3,7 +3,10 @@
 // that a copy is a second match that goes on on its own, with its own draws. The scene's classes
 // still run the rules and read and write this as they go; the rest of what they hold moves in
 // piece by piece.
+#include <list>
+
 #include "platform/hex/HexGrid.h"
+#include "rules/ActorState.h"
 #include "rules/CellState.h"
 #include "rules/MonsterBags.h"
 #include "rules/RulesGenerator.h"
@@ -18,6 +21,11 @@ namespace rules {
 struct MatchState {
   // The board's tiles, one for each point of its grid (none until a board is built).
   HexGrid<CellState> cells;
+  // Every actor there is, in the order they were made, which is the board's order for those on
+  // it; one that has left the board (playing its death) stays until its object goes. A list, so
+  // that the scene's actor keeps its own entry while others come and go, and so that two actors
+  // that hold one id for a moment (a restored world over the one it replaces) never share one.
+  std::list<ActorState> actors;
   ScoreState score;
   TurnState turn;
   SpellState spells;

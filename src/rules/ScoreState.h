@@ -1,6 +1,7 @@
 #pragma once
 // The score of a match against its goal, the combo meter and what it multiplies a kill by, the
-// points each kill scored, the rival's league, and whether the match is decided and won.
+// points each kill scored, the rival's league, whether the match is decided and won, and whether
+// the teacher has counted down to the goal yet.
 #include <cstdint>
 #include <map>
 
@@ -20,6 +21,8 @@ struct ScoreState {
   LeagueType league = LeagueType::None;
   bool decided = false;
   bool won = false;
+  // The teacher has counted the points left to the goal (once a match).
+  bool pointsToGoSaid = false;
 };
 
 }  // namespace rules

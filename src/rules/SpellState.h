@@ -52,6 +52,19 @@ struct SpellState {
   std::optional<HexPoint> jumpCell;
   // The marks in the order they were made.
   std::vector<TargetMark> marks;
+  // The last tile with a clickable mark that was clicked: the target a spell's later step acts on
+  // (Jump's landing, the Snowball's freeze).
+  std::optional<HexPoint> chosen;
+  // While the pointer is held with Floe aimed, the tiles it has laid: Floe's pattern, which the
+  // release freezes (when it is more than one tile), or the hero's own tile, which takes the
+  // pattern back.
+  std::vector<HexPoint> pressed;
+
+  bool Pressed(HexPoint p) const {
+    for (HexPoint q : pressed)
+      if (q == p) return true;
+    return false;
+  }
 
   // Whether a click on this tile acts on a mark there.
   bool ClickableAt(HexPoint p) const {

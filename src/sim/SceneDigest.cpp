@@ -35,26 +35,26 @@ rules::Digest::Actor ActorDigest(const Actor& a) {
     d.onCell = true;
     d.cell = c->point;
   }
-  d.state = int32_t(a.enemyState);
-  d.startOfTurnState = int32_t(a.startOfTurnState);
-  for (const Status& s : a.activeStatuses) d.statuses.push_back({int32_t(s.statusType), s.turnsRemaining});
-  d.afterBounceStatuses = Numbers(a.afterBouncingStatuses);
-  d.stunned = a.stunned;
-  d.slimeFlat = a.slimeFlat;
-  d.dying = a.dying;
-  d.bouncing = a.bouncing;
-  d.cooldown = a.cooldownCounter;
+  d.state = int32_t(a.State().enemyState);
+  d.startOfTurnState = int32_t(a.State().startOfTurnState);
+  for (const Status& s : a.State().activeStatuses) d.statuses.push_back({int32_t(s.statusType), s.turnsRemaining});
+  d.afterBounceStatuses = Numbers(a.State().afterBouncingStatuses);
+  d.stunned = a.State().stunned;
+  d.slimeFlat = a.State().slimeFlat;
+  d.dying = a.State().dying;
+  d.bouncing = a.State().bouncing;
+  d.cooldown = a.State().cooldownCounter;
   if (const Cell* trail = a.smokeyFlavorTrailCell.Get()) {
     d.hasTrail = true;
     d.trail = trail->point;
   }
-  d.kind = int32_t(a.kindState.index());
-  if (const auto* bat = std::get_if<BatState>(&a.kindState)) d.kindA = bat->move;
-  if (const auto* troggle = std::get_if<TroggleState>(&a.kindState)) {
+  d.kind = int32_t(a.State().kindState.index());
+  if (const auto* bat = std::get_if<BatState>(&a.State().kindState)) d.kindA = bat->move;
+  if (const auto* troggle = std::get_if<TroggleState>(&a.State().kindState)) {
     d.kindA = troggle->chargeDir.x;
     d.kindB = troggle->chargeDir.y;
   }
-  if (const auto* slime = std::get_if<SlimeState>(&a.kindState)) d.kindA = slime->flatCounter;
+  if (const auto* slime = std::get_if<SlimeState>(&a.State().kindState)) d.kindA = slime->flatCounter;
   return d;
 }
 

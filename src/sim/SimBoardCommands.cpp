@@ -207,20 +207,20 @@ SimJson ActorJson(const Actor& a) {
   Cell* c = a.cell.Get();
   j.Set("x", c ? SimJson(c->point.x) : SimJson());
   j.Set("y", c ? SimJson(c->point.y) : SimJson());
-  j.Set("state", NameOf(STATES, a.enemyState));
+  j.Set("state", NameOf(STATES, a.State().enemyState));
   SimJson statuses = SimJson::Array();
-  for (const auto& s : a.activeStatuses) {
+  for (const auto& s : a.State().activeStatuses) {
     SimJson st = SimJson::Object();
     st.Set("type", NameOf(STATUSES, s.statusType));
     st.Set("turns", s.turnsRemaining);
     statuses.Push(std::move(st));
   }
   j.Set("statuses", std::move(statuses));
-  j.Set("stunned", a.stunned);
-  j.Set("slimeFlat", a.slimeFlat);
-  j.Set("dying", a.dying);
-  j.Set("bouncing", a.bouncing);
-  j.Set("cooldown", a.cooldownCounter);
+  j.Set("stunned", a.State().stunned);
+  j.Set("slimeFlat", a.State().slimeFlat);
+  j.Set("dying", a.State().dying);
+  j.Set("bouncing", a.State().bouncing);
+  j.Set("cooldown", a.State().cooldownCounter);
   return j;
 }
 

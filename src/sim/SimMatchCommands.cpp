@@ -83,9 +83,9 @@ bool MatchAtRest(std::string& whyNot) {
   const Actor* lostHero = game && game->IsGameOver() ? input->welkoRef.Get() : nullptr;
   if (Board* board = Board::GetPrivateInstance())
     for (const auto& r : board->actorsOnBoard)
-      if (const Actor* a = r.Get(); a && a != lostHero && (a->bouncing || a->dying)) {
+      if (const Actor* a = r.Get(); a && a != lostHero && (a->State().bouncing || a->State().dying)) {
         whyNot = ActorTypeName(a->type) + " " + std::to_string(a->actorId) + " is " +
-                 (a->bouncing ? "bouncing" : "dying");
+                 (a->State().bouncing ? "bouncing" : "dying");
         return false;
       }
   return true;

@@ -94,18 +94,18 @@ class ActorTest : public ::testing::Test {
 
 TEST_F(ActorTest, CreatedMonstersSleepGreyWhileTheHeroAndPillarsAreAwake) {
   Actor* rat = Make(ActorType::Rat);
-  EXPECT_EQ(rat->enemyState, EnemyState::Sleeping);
+  EXPECT_EQ(rat->State().enemyState, EnemyState::Sleeping);
   EXPECT_EQ(rat->spriteRenderer->color, kGrey);
   EXPECT_TRUE(rat->simpleAnimator->paused);
   EXPECT_EQ(rat->spriteRenderer->transform().localScale, (Vec3{8, 8, 8}));
   EXPECT_FALSE(rat->shadowSprite->visible);
 
   Actor* hero = Make(ActorType::Welko);
-  EXPECT_EQ(hero->enemyState, EnemyState::None);
+  EXPECT_EQ(hero->State().enemyState, EnemyState::None);
   EXPECT_EQ(hero->spriteRenderer->color, Color::White());
   EXPECT_FALSE(hero->simpleAnimator->paused);
   EXPECT_TRUE(hero->shadowSprite->visible);
-  EXPECT_EQ(Make(ActorType::Pillar)->enemyState, EnemyState::Following);
+  EXPECT_EQ(Make(ActorType::Pillar)->State().enemyState, EnemyState::Following);
 }
 
 TEST_F(ActorTest, IdsCountFromOneAndSavedIdsDoNotAdvanceTheCounter) {
@@ -135,8 +135,8 @@ TEST_F(ActorTest, WakingUpFollowsOrRestsByKind) {
     SCOPED_TRACE(ActorTypeName(c.type));
     Actor* a = Make(c.type);
     a->SetEnemyState(EnemyState::Following);
-    EXPECT_EQ(a->enemyState, c.state);
-    EXPECT_EQ(a->cooldownCounter, c.counter);
+    EXPECT_EQ(a->State().enemyState, c.state);
+    EXPECT_EQ(a->State().cooldownCounter, c.counter);
     EXPECT_EQ(a->spriteRenderer->color, c.color);
     EXPECT_FALSE(a->simpleAnimator->paused);
   }
@@ -147,19 +147,19 @@ TEST_F(ActorTest, GoingOnCooldownKeepsAPositiveCounterOrSetsItByKind) {
   Actor* rat = Make(ActorType::Rat);
   rat->SetEnemyState(EnemyState::Following);
   rat->SetEnemyState(EnemyState::OnCooldown);
-  EXPECT_EQ(rat->cooldownCounter, 3);
+  EXPECT_EQ(rat->State().cooldownCounter, 3);
   EXPECT_EQ(rat->spriteRenderer->color, kGrey);
 
   Actor* squid = Make(ActorType::WaterSquid);
   squid->SetEnemyState(EnemyState::Following);
   squid->SetEnemyState(EnemyState::OnCooldown);
-  EXPECT_EQ(squid->cooldownCounter, 1);
+  EXPECT_EQ(squid->State().cooldownCounter, 1);
 
   Actor* bat = Make(ActorType::Bat);
   bat->SetEnemyState(EnemyState::Following);
-  bat->cooldownCounter = 2;
+  bat->State().cooldownCounter = 2;
   bat->SetEnemyState(EnemyState::OnCooldown);
-  EXPECT_EQ(bat->cooldownCounter, 2);
+  EXPECT_EQ(bat->State().cooldownCounter, 2);
 }
 
 // Counts the Zs that start rising over an actor: each beat shows the strip's first frame again.
@@ -233,8 +233,8 @@ TEST_F(ActorTest, AStatusAlreadyHeldKeepsTheLongerCount) {
     Actor* rat = Make(ActorType::Rat);
     rat->AddStatus(StatusType::Frozen, c.first);
     rat->AddStatus(StatusType::Frozen, c.second);
-    ASSERT_EQ(rat->activeStatuses.size(), 1u);
-    EXPECT_EQ(rat->activeStatuses[0].turnsRemaining, c.expected);
+    ASSERT_EQ(rat->State().activeStatuses.size(), 1u);
+    EXPECT_EQ(rat->State().activeStatuses[0].turnsRemaining, c.expected);
   }
   for (ActorType immune : {ActorType::WaterSquid, ActorType::Pillar}) {
     Actor* a = Make(immune);
@@ -268,7 +268,7 @@ TEST_F(ActorTest, AThawingSleeperStaysStill) {
   rat->AddStatus(StatusType::Frozen, 1);
   EXPECT_EQ(BodySprite(rat), "frozen_cracked_Rat");
   rat->ProcessStatuses();
-  EXPECT_TRUE(rat->activeStatuses.empty());
+  EXPECT_TRUE(rat->State().activeStatuses.empty());
   EXPECT_TRUE(rat->simpleAnimator->paused);
 }
 
@@ -295,16 +295,16 @@ TEST_F(ActorTest, SmokeShowsExactlyWhileSmokeyFlavourLasts) {
 
 TEST_F(ActorTest, StatusesGivenDuringABounceWaitForTheLanding) {
   Actor* rat = Make(ActorType::Rat);
-  rat->bouncing = true;
+  rat->State().bouncing = true;
   int landed = 0;
   rat->bounceEndCallback = [&] { ++landed; };
   rat->AddStatusAfterBouncing(StatusType::Frozen);
   EXPECT_FALSE(rat->HasActiveStatus(StatusType::Frozen));
 
   rat->BouncingDone();
-  EXPECT_FALSE(rat->bouncing);
+  EXPECT_FALSE(rat->State().bouncing);
   ASSERT_TRUE(rat->HasActiveStatus(StatusType::Frozen));
-  EXPECT_EQ(rat->activeStatuses[0].turnsRemaining, 1);
+  EXPECT_EQ(rat->State().activeStatuses[0].turnsRemaining, 1);
   EXPECT_EQ(unpauses, 1);
   EXPECT_EQ(landed, 1);
   // Frozen makes it heavy, so it lands heavily.
@@ -319,7 +319,7 @@ TEST_F(ActorTest, AStunnedMonsterShowsOneSetOfStars) {
   Actor* rat = Make(ActorType::Rat);
   rat->SetStunned();
   rat->SetStunned();
-  EXPECT_TRUE(rat->stunned);
+  EXPECT_TRUE(rat->State().stunned);
   ASSERT_TRUE(rat->stunnedAnim);
   EXPECT_EQ(ChildrenNamed(rat->object(), "stunneda").size(), 1u);
   EXPECT_EQ(rat->stunnedAnim->object()->transform.localPosition, (Vec3{0, 2, 0}));
@@ -330,7 +330,7 @@ TEST_F(ActorTest, AStunnedMonsterShowsOneSetOfStars) {
   for (ActorType immune : {ActorType::Welko, ActorType::Pillar}) {
     Actor* a = Make(immune);
     a->SetStunned();
-    EXPECT_FALSE(a->stunned);
+    EXPECT_FALSE(a->State().stunned);
     EXPECT_FALSE(a->stunnedAnim);
   }
 }
@@ -339,7 +339,7 @@ TEST_F(ActorTest, AFlattenedSlimeThawsAndStandsUpStunnedAfterTwoTurnsFlat) {
   Actor* slime = Make(ActorType::Slime);
   slime->AddStatus(StatusType::Frozen, 4);
   slime->SetSlimeFlat(true);
-  EXPECT_TRUE(slime->slimeFlat);
+  EXPECT_TRUE(slime->State().slimeFlat);
   EXPECT_FALSE(slime->HasActiveStatus(StatusType::Frozen));
   EXPECT_EQ(slime->simpleAnimator->animName, "Slime_flat");
   EXPECT_EQ(slime->Kind<SlimeState>().flatCounter, 0);
@@ -347,13 +347,13 @@ TEST_F(ActorTest, AFlattenedSlimeThawsAndStandsUpStunnedAfterTwoTurnsFlat) {
 
   slime->Kind<SlimeState>().flatCounter = 2;
   slime->ProcessStatuses();
-  EXPECT_TRUE(slime->slimeFlat);
+  EXPECT_TRUE(slime->State().slimeFlat);
 
   slime->Kind<SlimeState>().flatCounter = 3;
   slime->ProcessStatuses();
-  EXPECT_FALSE(slime->slimeFlat);
+  EXPECT_FALSE(slime->State().slimeFlat);
   EXPECT_EQ(slime->simpleAnimator->animName, "Slime_not_flat");
-  EXPECT_TRUE(slime->stunned);
+  EXPECT_TRUE(slime->State().stunned);
 }
 
 TEST_F(ActorTest, BitesByKind) {
@@ -363,27 +363,27 @@ TEST_F(ActorTest, BitesByKind) {
   kissy->SetEnemyState(EnemyState::Following);
   kissy->DoBasicAttack(nullptr);
   EXPECT_EQ(damage, 0);
-  EXPECT_EQ(kissy->enemyState, EnemyState::OnCooldown);
+  EXPECT_EQ(kissy->State().enemyState, EnemyState::OnCooldown);
   EXPECT_TRUE(HasSign("floating_heart"));
 
   Actor* rat = Make(ActorType::Rat);
   rat->SetEnemyState(EnemyState::Following);
   rat->DoBasicAttack(nullptr);
   EXPECT_EQ(damage, 1);
-  EXPECT_EQ(rat->enemyState, EnemyState::OnCooldown);
-  EXPECT_EQ(rat->cooldownCounter, 3);
+  EXPECT_EQ(rat->State().enemyState, EnemyState::OnCooldown);
+  EXPECT_EQ(rat->State().cooldownCounter, 3);
   EXPECT_EQ(ChildrenNamed(welko->object(), "damage").size(), 1u);
 
   Actor* kid = Make(ActorType::CurseKid);
   kid->SetEnemyState(EnemyState::Following);
   kid->DoBasicAttack(nullptr);
-  EXPECT_EQ(kid->enemyState, EnemyState::Following);
+  EXPECT_EQ(kid->State().enemyState, EnemyState::Following);
   EXPECT_EQ(damage, 2);
 
   Actor* troggle = Make(ActorType::Troggle);
   troggle->SetEnemyState(EnemyState::TroggleCharge);
   troggle->DoBasicAttack(nullptr);
-  EXPECT_EQ(troggle->enemyState, EnemyState::TroggleCharge);
+  EXPECT_EQ(troggle->State().enemyState, EnemyState::TroggleCharge);
   EXPECT_EQ(troggle->simpleAnimator->animName, "troggleCharge");
 
   // The frost would block the damage, never the smoke.

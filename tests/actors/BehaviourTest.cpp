@@ -21,8 +21,8 @@ class BehaviourTest : public EnemyMoveFixture {
   // A monster awake in the given state (four kinds wake resting whatever they are told).
   Actor* Awake(HexPoint p, ActorType type, EnemyState state, int counter = 0) {
     Actor* a = SpawnAt(p, type, EnemyState::Following);
-    if (a->enemyState != state) a->SetEnemyState(state);
-    a->cooldownCounter = counter;
+    if (a->State().enemyState != state) a->SetEnemyState(state);
+    a->State().cooldownCounter = counter;
     return a;
   }
   struct PushCall {
@@ -59,7 +59,7 @@ TEST_F(BehaviourTest, AFoxyThrowsOnlyInLineAtDistanceTwo) {
     EXPECT_EQ(Count("damage 1"), k.throws ? 1 : 0);
     EXPECT_EQ(Count("pause"), Count("unpause"));
     if (k.throws) {
-      EXPECT_EQ(foxy->enemyState, EnemyState::OnCooldown);
+      EXPECT_EQ(foxy->State().enemyState, EnemyState::OnCooldown);
       ASSERT_EQ(pushes.size(), 1u);
       EXPECT_EQ(pushes.back().dir, (HexPoint{-1, 0}));
     }
@@ -76,7 +76,7 @@ TEST_F(BehaviourTest, ATricksterSwapsFromTwoAwayAndTheHeroTakesTheFireOfItsCell)
   EXPECT_EQ(PointOf(trickster), heroAt);
   EXPECT_TRUE(Saw("sound Laugh"));
   EXPECT_TRUE(Saw("sound Rocket"));
-  EXPECT_EQ(trickster->enemyState, EnemyState::OnCooldown);
+  EXPECT_EQ(trickster->State().enemyState, EnemyState::OnCooldown);
   // The fire goes off a moment later and holds the turn until it has.
   EXPECT_EQ(Count("pause"), 1);
   EXPECT_EQ(Count("damage 1"), 0);
@@ -91,7 +91,7 @@ TEST_F(BehaviourTest, ATroggleWarmingUpNextToTheHeroBitesAndChargesNextMove) {
   troggle->DoEnemyMove();
   EXPECT_EQ(Count("damage 1"), 1);
   EXPECT_TRUE(Saw("sound Troggle"));
-  EXPECT_EQ(troggle->enemyState, EnemyState::TroggleCharge);
+  EXPECT_EQ(troggle->State().enemyState, EnemyState::TroggleCharge);
   EXPECT_EQ(troggle->Kind<TroggleState>().chargeDir, (HexPoint{-1, 0}));
   EXPECT_EQ(PointOf(troggle), (HexPoint{10, 12}));
 
@@ -107,14 +107,14 @@ TEST_F(BehaviourTest, ATroggleWarmingUpNextToTheHeroBitesAndChargesNextMove) {
   // Still next to him after the charge: the end-of-charge bite.
   EXPECT_EQ(Count("damage 1"), 1);
   EXPECT_TRUE(Saw("sound Rocket"));
-  EXPECT_EQ(troggle->enemyState, EnemyState::OnCooldown);
-  EXPECT_EQ(troggle->cooldownCounter, 0);
+  EXPECT_EQ(troggle->State().enemyState, EnemyState::OnCooldown);
+  EXPECT_EQ(troggle->State().cooldownCounter, 0);
 
   // It rests through one move only.
   events.clear();
   troggle->DoEnemyMove();
-  EXPECT_EQ(troggle->startOfTurnState, EnemyState::OnCooldown);
-  EXPECT_EQ(troggle->enemyState, EnemyState::Following);
+  EXPECT_EQ(troggle->State().startOfTurnState, EnemyState::OnCooldown);
+  EXPECT_EQ(troggle->State().enemyState, EnemyState::Following);
   EXPECT_EQ(Count("damage 1"), 0);
 }
 
@@ -149,9 +149,9 @@ TEST_F(BehaviourTest, LordVargasStepsAsideFromTheHeroAndLeavesACinderSquid) {
   Actor* squid = At(10, 12)->GetFirstActor();
   ASSERT_NE(squid, nullptr);
   EXPECT_EQ(squid->type, ActorType::CinderSquid);
-  EXPECT_EQ(squid->enemyState, EnemyState::Sleeping);
+  EXPECT_EQ(squid->State().enemyState, EnemyState::Sleeping);
   EXPECT_TRUE(Saw("sound bat_summon"));
-  EXPECT_EQ(vargas->enemyState, EnemyState::OnCooldown);
+  EXPECT_EQ(vargas->State().enemyState, EnemyState::OnCooldown);
   EXPECT_EQ(Count("damage 1"), 0);
 }
 
@@ -162,7 +162,7 @@ TEST_F(BehaviourTest, LordVargasWithNoFreeNeighbourStaysAndSummonsNothing) {
   vargas->DoEnemyMove();
   EXPECT_EQ(PointOf(vargas), (HexPoint{10, 12}));
   EXPECT_FALSE(Saw("sound bat_summon"));
-  EXPECT_EQ(vargas->enemyState, EnemyState::Following);
+  EXPECT_EQ(vargas->State().enemyState, EnemyState::Following);
 }
 
 TEST_F(BehaviourTest, ABatMakesTwoStepsAndBitesOnlyOnItsFirst) {
@@ -190,7 +190,7 @@ TEST_F(BehaviourTest, ABatMakesTwoStepsAndBitesOnlyOnItsFirst) {
     EXPECT_EQ(Count("unpause"), 1);
     EXPECT_EQ(Count("damage 1"), k.damage);
     if (k.damage) {
-      EXPECT_EQ(bat->cooldownCounter, 2);
+      EXPECT_EQ(bat->State().cooldownCounter, 2);
     }
     bat->cell->DestroyActor(bat, DeathAnimation::None, HexPoint::Zero(), false);
   }
@@ -211,8 +211,8 @@ TEST_F(BehaviourTest, ALichHurtsAndFreezesFromTwoAwayAndNeverClosesInNearerThanT
   EXPECT_TRUE(Saw("sound LichSap"));
   EXPECT_EQ(Count("damage 1"), 1);
   ASSERT_TRUE(hero->HasActiveStatus(StatusType::Frozen));
-  EXPECT_EQ(hero->activeStatuses.front().turnsRemaining, 2);
-  EXPECT_EQ(lich->enemyState, EnemyState::OnCooldown);
+  EXPECT_EQ(hero->State().activeStatuses.front().turnsRemaining, 2);
+  EXPECT_EQ(lich->State().enemyState, EnemyState::OnCooldown);
 
   lich->DoEnemyMove();
   EXPECT_EQ(lich->AirDistanceFromWelko(), 2);
@@ -241,15 +241,15 @@ TEST_F(BehaviourTest, AWaterSquidSwimsAlongTheShoreAndBitesWhenTheHeroIsNext) {
   biter->DoEnemyMove();
   EXPECT_TRUE(Saw("sound squidattack"));
   EXPECT_GE(Count("damage 1"), 1);
-  EXPECT_EQ(biter->enemyState, EnemyState::OnCooldown);
-  EXPECT_EQ(biter->cooldownCounter, 1);
+  EXPECT_EQ(biter->State().enemyState, EnemyState::OnCooldown);
+  EXPECT_EQ(biter->State().cooldownCounter, 1);
 }
 
 TEST_F(BehaviourTest, ACurseKidNextToTheHeroBitesEveryMove) {
   Actor* kid = Awake({10, 12}, ActorType::CurseKid, EnemyState::Following);
   for (int i = 0; i < 3; ++i) kid->DoEnemyMove();
   EXPECT_EQ(Count("damage 1"), 3);
-  EXPECT_EQ(kid->enemyState, EnemyState::Following);
+  EXPECT_EQ(kid->State().enemyState, EnemyState::Following);
 }
 
 TEST_F(BehaviourTest, ASlimeBumpsTheHeroAwayAndABruteBouncesHimOnlyWhenTheyBeganFollowing) {
@@ -260,7 +260,7 @@ TEST_F(BehaviourTest, ASlimeBumpsTheHeroAwayAndABruteBouncesHimOnlyWhenTheyBegan
   EXPECT_EQ(pushes[0].cell, heroAt);
   EXPECT_EQ(pushes[0].dir, (HexPoint{-1, 0}));
   EXPECT_FALSE(pushes[0].heavies);
-  EXPECT_EQ(slime->enemyState, EnemyState::OnCooldown);
+  EXPECT_EQ(slime->State().enemyState, EnemyState::OnCooldown);
   slime->DoEnemyMove();
   EXPECT_EQ(pushes.size(), 1u);
 

@@ -85,9 +85,9 @@ TEST_F(EnemyMoveTest, ARatThatBitRestsThreeMovesAndBitesOnTheFourth) {
     int before = Count("damage 1");
     rat->DoEnemyMove();
     EXPECT_EQ(Count("damage 1") - before, moves[i].damage);
-    EXPECT_EQ(rat->startOfTurnState, moves[i].startedIn);
-    EXPECT_EQ(rat->enemyState, moves[i].endsIn);
-    EXPECT_EQ(rat->cooldownCounter, moves[i].counter);
+    EXPECT_EQ(rat->State().startOfTurnState, moves[i].startedIn);
+    EXPECT_EQ(rat->State().enemyState, moves[i].endsIn);
+    EXPECT_EQ(rat->State().cooldownCounter, moves[i].counter);
     EXPECT_EQ(PointOf(rat), (HexPoint{10, 12}));
   }
 }
@@ -95,7 +95,7 @@ TEST_F(EnemyMoveTest, ARatThatBitRestsThreeMovesAndBitesOnTheFourth) {
 TEST_F(EnemyMoveTest, ARestingRatRunsTwoMovesThenComesBack) {
   Actor* rat = SpawnAt({10, 12}, ActorType::Rat, EnemyState::Following);
   rat->DoEnemyMove();
-  ASSERT_EQ(rat->enemyState, EnemyState::OnCooldown);
+  ASSERT_EQ(rat->State().enemyState, EnemyState::OnCooldown);
   std::vector<int> distances;
   for (int i = 0; i < 3; ++i) {
     rat->DoEnemyMove();
@@ -147,10 +147,10 @@ TEST_F(EnemyMoveTest, ASleeperWakesAtThreeAndDoesNothingElseThatMove) {
     SCOPED_TRACE(ActorTypeName(k.type) + " at distance " +
                  std::to_string(HexPoint::Distance(k.at, heroAt)));
     Actor* a = Spawn(k.at.x, k.at.y, k.type);
-    ASSERT_EQ(a->enemyState, EnemyState::Sleeping);
+    ASSERT_EQ(a->State().enemyState, EnemyState::Sleeping);
     a->DoEnemyMove();
-    EXPECT_EQ(a->enemyState, k.after);
-    EXPECT_EQ(a->cooldownCounter, k.counter);
+    EXPECT_EQ(a->State().enemyState, k.after);
+    EXPECT_EQ(a->State().cooldownCounter, k.counter);
     EXPECT_EQ(PointOf(a), k.at);
     At(k.at.x, k.at.y)->DestroyActor(a, DeathAnimation::None, HexPoint::Zero(), false);
   }
@@ -159,19 +159,19 @@ TEST_F(EnemyMoveTest, ASleeperWakesAtThreeAndDoesNothingElseThatMove) {
 
 TEST_F(EnemyMoveTest, AStunnedMonsterLosesExactlyOneMoveAndItsCooldownWaits) {
   Actor* rat = SpawnAt({12, 12}, ActorType::Rat, EnemyState::Following);
-  rat->cooldownCounter = 2;
+  rat->State().cooldownCounter = 2;
   rat->SetEnemyState(EnemyState::OnCooldown);
   rat->SetStunned();
   ASSERT_TRUE(rat->stunnedAnim);
 
   rat->DoEnemyMove();
-  EXPECT_FALSE(rat->stunned);
+  EXPECT_FALSE(rat->State().stunned);
   EXPECT_FALSE(rat->stunnedAnim);
-  EXPECT_EQ(rat->cooldownCounter, 2);
+  EXPECT_EQ(rat->State().cooldownCounter, 2);
   EXPECT_EQ(PointOf(rat), (HexPoint{12, 12}));
 
   rat->DoEnemyMove();
-  EXPECT_EQ(rat->cooldownCounter, 1);
+  EXPECT_EQ(rat->State().cooldownCounter, 1);
   EXPECT_EQ(rat->AirDistanceFromWelko(), 4);
 }
 

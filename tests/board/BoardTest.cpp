@@ -119,7 +119,7 @@ TEST_F(BoardTest, GroundDistancesStopAfterSixSteps) {
   EXPECT_EQ(At(5, 11)->State().groundDistance, 100);  // water
   // A flattened slime leaves room: walkers may pass over it.
   Actor* slime = Spawn(9, 10, ActorType::Slime);
-  slime->slimeFlat = true;
+  slime->State().slimeFlat = true;
   board->CalculateGroundDistances();
   EXPECT_EQ(At(8, 10)->State().groundDistance, 6);
   EXPECT_EQ(At(9, 10)->State().groundDistance, 100);  // 7 steps

@@ -229,7 +229,7 @@ TEST_F(CellTest, IceOnWaterHoldsWalkersUntilItMelts) {
   Cell* frozen = At(7, 7);
   frozen->SetTerrainType(TerrainType::Water);
   frozen->AddEffect(EffectType::Ice);
-  Spawn(7, 7, ActorType::Bat)->activeStatuses.emplace_back(StatusType::Frozen, 5);
+  Spawn(7, 7, ActorType::Bat)->State().activeStatuses.emplace_back(StatusType::Frozen, 5);
   frozen->RemoveEffect(EffectType::Ice);
   EXPECT_TRUE(Saw("splash Bat (7, 7) 0"));
 }
@@ -313,15 +313,15 @@ TEST_F(CellTest, OccupancyRules) {
   EXPECT_FALSE(cell->HasRoomForActor());
   EXPECT_FALSE(cell->GoodSpawnSpot());
   EXPECT_TRUE(cell->HasSquashableActor());
-  slime->slimeFlat = true;
+  slime->State().slimeFlat = true;
   EXPECT_TRUE(cell->HasRoomForActor());
   EXPECT_TRUE(cell->HasFlatSlime());
   EXPECT_FALSE(cell->HasSquashableActor());
   EXPECT_FALSE(cell->GoodSpawnSpot());  // room, but occupied
   EXPECT_FALSE(cell->IsJumpOffCell(true));
-  slime->dying = true;
+  slime->State().dying = true;
   EXPECT_FALSE(cell->HasFlatSlime());
-  slime->dying = false;
+  slime->State().dying = false;
   // Another actor joins the flat slime on its cell.
   Actor* hero = Spawn(5, 7, ActorType::Welko);
   EXPECT_EQ(cell->GetActors(), (std::vector<Actor*>{slime, hero}));
@@ -343,7 +343,7 @@ TEST_F(CellTest, OccupancyRules) {
   Actor* b = Spawn(7, 7, ActorType::Bat);
   EXPECT_TRUE(bat->HasFlyingUnit());
   EXPECT_TRUE(bat->HasValidBump());
-  b->activeStatuses.emplace_back(StatusType::Frozen, 3);
+  b->State().activeStatuses.emplace_back(StatusType::Frozen, 3);
   EXPECT_FALSE(bat->HasFlyingUnit());
   EXPECT_FALSE(bat->HasValidBump());  // frozen is heavy
 
@@ -377,7 +377,7 @@ TEST_F(CellTest, ActorsDrawAboveTheirRowsTerrain) {
   EXPECT_EQ(rat->cell.Get(), At(5, 3));
   // Actors sharing a cell stack 20 orders apart in arrival order, over their row's terrain.
   Actor* slime = Spawn(5, 7, ActorType::Slime);
-  slime->slimeFlat = true;
+  slime->State().slimeFlat = true;
   Actor* hero = Spawn(5, 7, ActorType::Welko);
   EXPECT_EQ(slime->spriteRenderer->sortingOrder, terrain + 100);
   EXPECT_EQ(hero->spriteRenderer->sortingOrder, terrain + 120);
@@ -410,7 +410,7 @@ TEST_F(CellTest, DestroyingLeavesTheObjectToTheCallerUnlessNone) {
   EXPECT_FALSE(cell->isOccupied());
 
   Actor* slime = Spawn(7, 7, ActorType::Slime);
-  slime->slimeFlat = true;
+  slime->State().slimeFlat = true;
   Spawn(7, 7, ActorType::Rat);
   At(7, 7)->DestroyAllActors(DeathAnimation::None, true);
   EXPECT_FALSE(At(7, 7)->isOccupied());
@@ -423,7 +423,7 @@ TEST_F(CellTest, FireCooksMonstersButNotTheHero) {
   EXPECT_FALSE(cell->TryCookUnit(hero, 0.2f));
   Actor* rat = Spawn(5, 7, ActorType::Rat);
   EXPECT_TRUE(cell->TryCookUnit(rat, 0.2f));
-  EXPECT_TRUE(rat->dying);
+  EXPECT_TRUE(rat->State().dying);
   EXPECT_FALSE(cell->HasEffectType(EffectType::Fire));  // at once
   EXPECT_FALSE(Saw("destroy Rat"));
   Step(0.1);

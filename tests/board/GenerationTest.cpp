@@ -101,9 +101,9 @@ TEST_F(GenerationTest, SetupKeepsItsGuaranteesOverManySeeds) {
         if (d == 3 && ActorDef::IsEnemy(a->type) && a->type != ActorType::WaterSquid) {
           ++firstTwo;
           // Awake; some kinds wake with their move resting.
-          EXPECT_NE(a->enemyState, EnemyState::Sleeping) << ActorTypeName(a->type);
+          EXPECT_NE(a->State().enemyState, EnemyState::Sleeping) << ActorTypeName(a->type);
         } else if (a->type != ActorType::Pillar) {
-          EXPECT_EQ(a->enemyState, EnemyState::Sleeping) << ActorTypeName(a->type);
+          EXPECT_EQ(a->State().enemyState, EnemyState::Sleeping) << ActorTypeName(a->type);
         }
       }
       EXPECT_EQ(firstTwo, std::min(land, 2));
@@ -227,7 +227,7 @@ TEST_F(GenerationTest, TheHeroIsToldAndTheCameraGoesToHim) {
   EXPECT_EQ(told->cell->point, START);
   EXPECT_FLOAT_EQ(recentre, 2);
   // The first occupant of every occupied cell was woken, the hero among them.
-  EXPECT_EQ(told->enemyState, EnemyState::Following);
+  EXPECT_EQ(told->State().enemyState, EnemyState::Following);
 }
 
 TEST_F(GenerationTest, SameSeedSameIsland) {
@@ -297,7 +297,7 @@ TEST_F(SpawnTest, FourteenEnemiesLetThreeArriveAwayFromTheHeroAndFromEveryone) {
     ASSERT_EQ(added.size(), 3u);
     for (Actor* a : added) {
       EXPECT_TRUE(a->type == ActorType::Rat || a->type == ActorType::Slime) << ActorTypeName(a->type);
-      EXPECT_EQ(a->enemyState, EnemyState::Sleeping);
+      EXPECT_EQ(a->State().enemyState, EnemyState::Sleeping);
       EXPECT_GT(Dist(a->cell->point, START), 5);
       for (Cell* n : a->cell->GetAdjacent()) EXPECT_FALSE(n->isOccupied()) << "beside " << a->cell->point.ToString();
     }

@@ -176,7 +176,7 @@ TEST_F(PushTest, ABumpIntoWaterDrownsTheMonsterAndLeavesAScoreTile) {
   Bump(6, 12, RIGHT);
 
   EXPECT_EQ(Where(rat), std::nullopt);
-  EXPECT_TRUE(rat->dying);
+  EXPECT_TRUE(rat->State().dying);
   ASSERT_EQ(kills, std::vector<ActorType>{ActorType::Rat});
   EXPECT_TRUE(Logged("Splashed Rat for 3 points"));
   // Nothing else can drown there meanwhile, though the water still shows.
@@ -214,11 +214,11 @@ TEST_F(PushTest, AVortexFlingsAGroundActorTwoCellsOn) {
   Bump(6, 12, RIGHT);
   EXPECT_FALSE(At(7, 12)->HasEffectType(EffectType::Vortex));
   Step(0.25);
-  EXPECT_TRUE(rat->bouncing);
+  EXPECT_TRUE(rat->State().bouncing);
   EXPECT_EQ(Count("pause"), 1);
   Step(0.5);
   EXPECT_EQ(Where(rat), HexPoint(9, 12));
-  EXPECT_FALSE(rat->bouncing);
+  EXPECT_FALSE(rat->State().bouncing);
   EXPECT_TRUE(Logged("Rat start bounce"));
   EXPECT_TRUE(Logged("Rat bounced onto safe tile"));
   ExpectTurnReleased();
@@ -237,7 +237,7 @@ TEST_F(PushTest, AVortexSwallowsAFlyerAndScoresIt) {
   At(7, 12)->AddEffect(EffectType::Vortex);
   At(7, 12)->SetTerrainType(TerrainType::Water);
   Bump(6, 12, RIGHT);
-  EXPECT_TRUE(bat->dying);
+  EXPECT_TRUE(bat->State().dying);
   EXPECT_TRUE(Saw("sound current_walk"));
   EXPECT_EQ(At(7, 12)->State().terrain, TerrainType::Floor);
   EXPECT_TRUE(kills.empty());
@@ -256,7 +256,7 @@ TEST_F(PushTest, AWaterSquidLaunchesAMonsterBackAndAHeavyOneCrushesIt) {
   Ref<Actor> rat(Spawn(6, 12, ActorType::Rat));
   Ref<Actor> squid(Spawn(7, 12, ActorType::WaterSquid));
   Bump(6, 12, RIGHT);
-  EXPECT_TRUE(rat->bouncing);
+  EXPECT_TRUE(rat->State().bouncing);
   Step(0.9);
   // Two cells back from the squid: one behind where the rat was bumped from.
   EXPECT_EQ(Where(rat), HexPoint(5, 12));
@@ -285,8 +285,8 @@ TEST_F(PushTest, AFlattenedSlimeIsASpringboard) {
   EXPECT_TRUE(Saw("sound SlimeLaunch"));
   Step(0.35);
   // The slime pops up stunned as the rat takes off from it.
-  EXPECT_FALSE(slime->slimeFlat);
-  EXPECT_TRUE(slime->stunned);
+  EXPECT_FALSE(slime->State().slimeFlat);
+  EXPECT_TRUE(slime->State().stunned);
   Step(0.5);
   EXPECT_EQ(Where(rat), HexPoint(9, 12));
   ExpectTurnReleased();
@@ -295,7 +295,7 @@ TEST_F(PushTest, AFlattenedSlimeIsASpringboard) {
 TEST_F(PushTest, ABumpedSlimeIsFlattenedAndAFlatOneOnFloorIsNotPushed) {
   Ref<Actor> slime(Spawn(6, 12, ActorType::Slime));
   Bump(6, 12, RIGHT);
-  EXPECT_TRUE(slime->slimeFlat);
+  EXPECT_TRUE(slime->State().slimeFlat);
   EXPECT_EQ(Where(slime), HexPoint(7, 12));
   Bump(7, 12, RIGHT);
   EXPECT_EQ(Where(slime), HexPoint(7, 12));
@@ -357,7 +357,7 @@ TEST_F(PushTest, AMonsterPushedIntoFireBurns) {
   Ref<Actor> rat(Spawn(6, 12, ActorType::Rat));
   At(7, 12)->AddEffect(EffectType::Fire);
   Bump(6, 12, RIGHT);
-  EXPECT_TRUE(rat->dying);
+  EXPECT_TRUE(rat->State().dying);
   EXPECT_FALSE(At(7, 12)->HasEffectType(EffectType::Fire));
   Step(0.25);
   EXPECT_FALSE(rat);
@@ -370,7 +370,7 @@ TEST_F(PushTest, TheHeroDrownsWithoutPointsAndRespawns) {
   Ref<Actor> hero(Spawn(6, 12, ActorType::Welko));
   At(7, 12)->SetTerrainType(TerrainType::Water);
   Bump(6, 12, RIGHT);
-  EXPECT_TRUE(hero->dying);
+  EXPECT_TRUE(hero->State().dying);
   EXPECT_EQ(Where(hero), std::nullopt);
   Step(0.1);
   EXPECT_FALSE(Saw("respawn"));
@@ -403,8 +403,8 @@ TEST_F(PushTest, AFirebombBlastsEveryNeighbourAwayAndStunsIt) {
   EXPECT_TRUE(Saw("sound Bomb"));
   EXPECT_EQ(Where(right), HexPoint(9, 12));
   EXPECT_EQ(Where(left), HexPoint(5, 12));
-  EXPECT_TRUE(right->stunned);
-  EXPECT_TRUE(left->stunned);
+  EXPECT_TRUE(right->State().stunned);
+  EXPECT_TRUE(left->State().stunned);
 }
 
 TEST_F(PushTest, ADrownedCurseKidLeavesASquidOnItsScoreTile) {
@@ -424,11 +424,11 @@ TEST_F(PushTest, WalkingOntoAFlattenedSlimeSpringsTheWalkerOn) {
   slime->SetSlimeFlat(true);
   Ref<Actor> rat(Spawn(6, 12, ActorType::Rat));
   rat->Move(HexPoint(7, 12));
-  EXPECT_TRUE(rat->bouncing);
+  EXPECT_TRUE(rat->State().bouncing);
   Step(0.9);
   EXPECT_EQ(Where(rat), HexPoint(9, 12));
   EXPECT_EQ(Where(slime), HexPoint(7, 12));
-  EXPECT_TRUE(slime->stunned);
+  EXPECT_TRUE(slime->State().stunned);
   ExpectTurnReleased();
 }
 
@@ -436,7 +436,7 @@ TEST_F(PushTest, ARotisseriePushNeitherFlattensASlimeNorShovesBesideTheHero) {
   Ref<Actor> hero(Spawn(9, 11, ActorType::Welko));
   Ref<Actor> slime(Spawn(6, 12, ActorType::Slime));
   At(6, 12)->Push(RIGHT, {.pushesHeavies = true, .pushPower = PowerType::Rotisserie});
-  EXPECT_FALSE(slime->slimeFlat);
+  EXPECT_FALSE(slime->State().slimeFlat);
   EXPECT_EQ(Where(slime), HexPoint(7, 12));
 
   // The one in front stands on ice beside the hero: it is left there, and so is the pushed one

@@ -94,6 +94,24 @@ TEST(SoundLibrary, SynthesisIsDeterministic) {
   EXPECT_EQ(SoundLibrary::Synthesize("lose").samples, Clip("lose").samples);
 }
 
+// The browser build makes music a piece at a time on its one thread: the pieces must add up to
+// exactly the clip the desktop renders in one go.
+TEST(SoundLibrary, MusicMadeInSlicesIsTheSameClip) {
+  for (const std::string& name : SoundLibrary::MusicNames()) {
+    std::unique_ptr<AudioClipJob> job = SoundLibrary::MusicJob(name);
+    ASSERT_NE(job, nullptr) << name;
+    int steps = 1;
+    while (!job->Step()) ++steps;
+    const AudioClip clip = job->Take();
+    EXPECT_GT(steps, 20) << name;
+    EXPECT_EQ(clip.name, name);
+    EXPECT_EQ(clip.channels, 2);
+    EXPECT_EQ(clip.sampleRate, SoundLibrary::SAMPLE_RATE);
+    EXPECT_TRUE(clip.samples == Clip(name).samples) << name;
+  }
+  EXPECT_EQ(SoundLibrary::MusicJob("Bump"), nullptr);
+}
+
 TEST(SoundLibrary, UnknownNameGivesAnEmptyClip) {
   AudioClip c = SoundLibrary::Synthesize("no such sound");
   EXPECT_TRUE(c.samples.empty());

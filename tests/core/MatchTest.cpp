@@ -15,6 +15,7 @@
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "effects/HealthBar.h"
+#include "foundation/LiveMatch.h"
 #include "foundation/MonoExtensions.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"
@@ -27,22 +28,8 @@
 #include "platform/TextLabel.h"
 #include "platform/hex/Direction.h"
 #include "rules/ActorType.h"
+#include "rules/MatchState.h"
 #include "sim/AppCommon.h"
-
-TEST(GameTables, PlacementScoreGivesRank) {
-  const std::vector<std::pair<int, int>> cases = {{0, 2},   {9, 2},   {10, 3},  {16, 3},  {17, 4},  {24, 4},
-                                                  {25, 5},  {34, 5},  {35, 6},  {39, 6},  {40, 7},  {46, 7},
-                                                  {47, 8},  {53, 8},  {54, 9},  {59, 9},  {60, 10}, {74, 10},
-                                                  {75, 11}, {89, 11}, {90, 12}, {99, 12}, {100, 13}, {109, 13},
-                                                  {110, 14}, {129, 14}, {130, 14}, {150, 14}};
-  for (auto [score, rank] : cases) EXPECT_EQ(Game::PlacementRankForScore(score), rank) << "score " << score;
-}
-
-TEST(GameTables, MultiplierFollowsComboValue) {
-  const std::vector<std::pair<int, int>> cases = {{1, 1},  {8, 1},  {9, 3},  {16, 3},
-                                                  {17, 4}, {20, 4}, {21, 5}, {24, 5}};
-  for (auto [combo, mult] : cases) EXPECT_EQ(Game::MultiplierFor(combo), mult) << "combo " << combo;
-}
 
 TEST(GameTables, ScoreDigitsAreInlineSprites) {
   EXPECT_EQ(Game::GetStringFromInt(0), "<sprite=\"scorenumbers\" name=\"0\">");
@@ -210,6 +197,62 @@ TEST_F(MatchFixture, TheNextMatchStartsFresh) {
   EXPECT_FALSE(next.enemyTurn->enemyTurnTriggered);
 }
 
+namespace {
+// The rule data of a match state, as text: the tiles, every actor's entry, the score, the turn and
+// the generator's draws.
+std::string RuleText(const rules::MatchState& m) {
+  std::string out;
+  auto num = [&out](auto v) { out += std::to_string(static_cast<long long>(v)) + ' '; };
+  for (size_t i = 0; i < m.cells.Size(); ++i) {
+    const rules::CellState& c = m.cells.Elements()[i];
+    out += m.cells.Points()[i].ToString();
+    for (auto v : {int(c.terrain), int(c.edge), int(c.powerTile), int(c.candy), c.groundDistance}) num(v);
+    for (const CellEffect& e : c.effects) num(int(e.type) * 100 + e.turns);
+  }
+  out += '\n';
+  for (const rules::ActorState& a : m.actors) {
+    for (auto v : {a.id, int(a.kind), int(a.enemyState), int(a.startOfTurnState), a.cooldownCounter, int(a.stunned),
+                   int(a.slimeFlat), int(a.dying), int(a.bouncing), int(a.isReady), int(a.kindState.index())})
+      num(v);
+    for (const Status& s : a.activeStatuses) num(int(s.statusType) * 100 + s.turnsRemaining);
+    out += '\n';
+  }
+  for (auto v : {m.score.score, m.score.combo, m.score.multiplier, int(m.turn.phase), m.nextActorId}) num(v);
+  num(m.rng.Draws());
+  return out;
+}
+}  // namespace
+
+// A copy of the match's state is a match of its own: while the live match goes on (the hero
+// steps, the monsters take their turn and new ones arrive, a fire is laid, a monster is taken
+// off and its object goes), the copy keeps every value it was made with.
+TEST_F(MatchFixture, ACopyOfTheMatchStateStaysAsItWasWhileTheMatchGoesOn) {
+  InputManager& input = InputManager::Instance();
+  Actor* hero = input.welkoRef.Get();
+  ASSERT_TRUE(hero && hero->cell);
+  Cell* step = nullptr;
+  for (Cell* c : hero->cell->GetAdjacent())
+    if (!step && c->IsPlayerWalkable() && !c->isOccupied()) step = c;
+  ASSERT_NE(step, nullptr);
+  Board& board = Board::Instance();
+  ASSERT_FALSE(board.GetEnemyUnits().empty());
+
+  const rules::MatchState copy = LiveMatch::State();
+  const std::string before = RuleText(copy);
+  ASSERT_EQ(copy.actors.size(), LiveMatch::State().actors.size());
+
+  input.TryMoveOrBump(step);
+  Frames(240);
+  ASSERT_EQ(input.inputState, InputState::Playing);
+  step->AddEffect(EffectType::Ice);
+  Actor* gone = board.GetEnemyUnits().front();
+  gone->cell->DestroyActor(gone, DeathAnimation::None, {}, false);
+  Frames(1);
+
+  EXPECT_NE(RuleText(LiveMatch::State()), before) << "the match did not go on";
+  EXPECT_EQ(RuleText(copy), before);
+}
+
 // One close of the window may come as several requests in the same frame (a window manager's
 // close button sends two): they put one question, and only a request after it was drawn, on a
 // later frame, lets the window close.
@@ -325,13 +368,13 @@ TEST_F(MatchFixture, DamageCostsAPipButNotWhileTheHeroBouncesOrIsFrozen) {
       {"frozen", false, true, 0},
   };
   for (const Case& c : cases) {
-    hero->bouncing = c.bouncing;
+    hero->State().bouncing = c.bouncing;
     if (c.frozen) hero->AddStatus(StatusType::Frozen, 3);
     const int before = input.Barrier();
     input.DamageWelko(1);
     Frames(1);
     EXPECT_EQ(before - input.Barrier(), c.pipsLost) << c.name;
-    hero->bouncing = false;
+    hero->State().bouncing = false;
   }
 }
 

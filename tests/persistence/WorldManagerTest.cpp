@@ -125,7 +125,7 @@ class WorldManagerTest : public ::testing::Test {
     std::vector<CellRow> rows;
     for (Cell* c : board->AllCells()) {
       CellRow row{c->State().terrain, c->object()->activeSelf(), {}};
-      for (Actor* a : c->GetActors()) row.actors.emplace_back(a->actorId, a->type, a->isReady);
+      for (Actor* a : c->GetActors()) row.actors.emplace_back(a->actorId, a->type, a->State().isReady);
       rows.push_back(row);
     }
     return rows;
@@ -143,7 +143,7 @@ class WorldManagerTest : public ::testing::Test {
       // Every kind a board can hold; the hero comes last, on his slime.
       if (!IsNamedActorType(v) || v == int32_t(ActorType::Welko) || v == int32_t(ActorType::Reference)) continue;
       Actor* a = CellAt(at)->SpawnActor(static_cast<ActorType>(v), false, -1);
-      a->isReady = ready;
+      a->State().isReady = ready;
       ready = !ready;
       at += 4;  // always a floor cell
     }
@@ -220,7 +220,7 @@ TEST_F(WorldManagerTest, FullBoardRoundTripsThroughTheWorldString) {
   Actor* hero = world->loadedHero.Get();
   ASSERT_NE(hero, nullptr);
   ASSERT_EQ(hero->cell->GetActors().size(), 2u);
-  EXPECT_TRUE(hero->cell->GetFirstActor()->slimeFlat);
+  EXPECT_TRUE(hero->cell->GetFirstActor()->State().slimeFlat);
   // And the board writes the very same string again.
   world->SaveCellsToWorldCells();
   EXPECT_EQ(world->Serialize(), saved);
@@ -268,7 +268,7 @@ TEST_F(WorldManagerTest, WaterAndAnActorOnTheLastGridPointRoundTrip) {
   board->GetCell({9, 8})->SpawnActor(ActorType::Welko, false, -1);
   CellAt(last)->SetTerrainType(TerrainType::Water);
   Actor* squid = CellAt(last)->SpawnActor(ActorType::WaterSquid, false, -1);
-  squid->isReady = true;
+  squid->State().isReady = true;
   const int squidId = squid->actorId;
   std::vector<CellRow> before = Snapshot();
   world->SaveCellsToWorldCells();

@@ -51,3 +51,67 @@ TEST(AudioClips, BackgroundRenderingIsReadyOnlyWhenDone) {
   EXPECT_NEAR(c->Length(), 1.f, 1e-6);
   AudioClips::SetBackgroundRendering(false);
 }
+
+namespace {
+// A job that takes `steps` steps to make a clip of `steps` samples, one sample a step.
+class CountingJob : public AudioClipJob {
+ public:
+  CountingJob(int steps, int& made) : steps_(steps), made_(made) {}
+  bool Step() override {
+    ++made_;
+    clip_.samples.push_back(7);
+    return int(clip_.samples.size()) >= steps_;
+  }
+  AudioClip Take() override { return std::move(clip_); }
+
+ private:
+  int steps_;
+  int& made_;
+  AudioClip clip_;
+};
+}  // namespace
+
+TEST(AudioClips, SlicedRenderingIsReadyOnlyWhenEveryPieceIsMade) {
+  int steps = 0, wholeRenders = 0;
+  auto add = [&](const std::string& name, int pieces) {
+    AudioClips::AddLazy(
+        name, [&] { return ++wholeRenders, Tone(1); }, nullptr,
+        [&, pieces] { return std::make_unique<CountingJob>(pieces, steps); });
+  };
+  add("test_sliced", 5);
+  add("test_sliced_found", 1000);
+  AudioClips::SetSlicedRendering(true);
+  EXPECT_FALSE(AudioClips::IsReady("test_sliced"));  // not even started
+  AudioClips::RenderSlices(1.0);
+  EXPECT_EQ(steps, 0);  // nothing is made before it is asked for
+  AudioClips::Prefetch("test_sliced");
+  AudioClips::Prefetch("test_sliced");  // asked twice, started once
+  EXPECT_FALSE(AudioClips::IsReady("test_sliced"));
+  // No time at all still makes progress: one piece.
+  AudioClips::RenderSlices(0);
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(AudioClips::IsReady("test_sliced"));
+  AudioClips::RenderSlices(1.0);
+  EXPECT_EQ(steps, 5);
+  ASSERT_TRUE(AudioClips::IsReady("test_sliced"));
+  const AudioClip* c = AudioClips::Find("test_sliced");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->name, "test_sliced");
+  EXPECT_EQ(c->samples.size(), 5u);
+
+  // Found before it is complete: the rest is made at once, never by the whole recipe.
+  steps = 0;
+  AudioClips::Prefetch("test_sliced_found");
+  AudioClips::RenderSlices(0);
+  c = AudioClips::Find("test_sliced_found");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->samples.size(), 1000u);
+  EXPECT_EQ(steps, 1000);
+  EXPECT_EQ(wholeRenders, 0);
+
+  // Released, it is made again a piece at a time when next asked for.
+  AudioClips::Release("test_sliced");
+  EXPECT_FALSE(AudioClips::IsReady("test_sliced"));
+  AudioClips::SetSlicedRendering(false);
+  EXPECT_TRUE(AudioClips::IsReady("test_sliced"));
+}

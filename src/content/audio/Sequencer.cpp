@@ -330,3 +330,158 @@ std::vector<float> Sequencer::Render(const Song& song, int sampleRate) {
   return out;
 }
 
+
+namespace {
+// What one step of the sliced rendering does: notes until about this many samples of voices are
+// made, or a block of one pass.
+constexpr double SAMPLES_PER_SLICE = 20000;
+constexpr size_t FRAMES_PER_SLICE = size_t(1) << 16;
+}  // namespace
+
+Sequencer::Slices::Slices(const Song& song, int sampleRate)
+    : song_(song),
+      sampleRate_(sampleRate),
+      songSteps_(SongSteps(song)),
+      stepSec_(StepSeconds(song)),
+      frames_(FrameCount(song, sampleRate)),
+      out_(frames_ * 2, 0.f),
+      bus_(frames_, 0.f),
+      seed_(SynthRandom::SeedFromName(song.name)) {}
+
+// Each stage is the matching loop of Render, cut into pieces that carry on where the last
+// stopped, so that the samples come out the same to the bit.
+bool Sequencer::Slices::Step() {
+  switch (stage_) {
+    case Stage::TrackStart: {
+      if (track_ >= song_.tracks.size()) {
+        stage_ = Stage::EchoStart;
+        return false;
+      }
+      const Track& track = song_.tracks[track_];
+      trackSteps_ = TrackSteps(track);
+      if (trackSteps_ <= 0) {
+        ++track_;
+        return false;
+      }
+      std::fill(bus_.begin(), bus_.end(), 0.f);
+      std::vector<int> order = track.order;
+      if (order.empty())
+        for (size_t p = 0; p < track.patterns.size(); ++p) order.push_back(int(p));
+      sequence_.clear();
+      int at = 0;
+      for (int p : order) {
+        if (p < 0 || size_t(p) >= track.patterns.size()) continue;
+        int steps = 0;
+        for (NoteEvent e : ParsePattern(track.patterns[size_t(p)], &steps)) {
+          e.step += at;
+          sequence_.push_back(std::move(e));
+        }
+        at += steps;
+      }
+      base_ = 0;
+      event_ = 0;
+      stage_ = Stage::Notes;
+      return false;
+    }
+    case Stage::Notes: {
+      const Track& track = song_.tracks[track_];
+      Bus mix{bus_, sampleRate_};
+      // A slice is a few notes' worth of samples: one long chord may be as much work as a bar.
+      for (double work = 0; work < SAMPLES_PER_SLICE && base_ < songSteps_;) {
+        if (event_ >= sequence_.size() || base_ + sequence_[event_].step >= songSteps_) {
+          base_ += trackSteps_;
+          event_ = 0;
+          continue;
+        }
+        const NoteEvent& e = sequence_[event_++];
+        int step = base_ + e.step;
+        size_t start = size_t(std::lround(double(step) * stepSec_ * sampleRate_));
+        float held = float(std::min(e.length, songSteps_ - step)) * stepSec_;
+        work += (double(held) + double(track.instrument.release) + 0.05) * sampleRate_ * double(e.keys.size());
+        seed_ = seed_ * 1664525u + 1013904223u;
+        if (track.instrument.drums) {
+          for (int k : e.keys) RenderDrum(char(k), track.gain, seed_++, start, mix);
+        } else {
+          float g = track.gain / std::sqrt(float(e.keys.size()));
+          for (int k : e.keys) RenderNote(track.instrument, k + track.transpose, held, g, seed_++, start, mix);
+        }
+      }
+      if (base_ >= songSteps_) {
+        const Instrument& ins = track.instrument;
+        filter_ = SvFilter();
+        at_ = 0;
+        stage_ = !ins.drums && ins.lowpassHz > 0.f && ins.filterEnvHz <= 0.f ? Stage::Filter : Stage::Pan;
+        float angle = (std::clamp(track.pan, -1.f, 1.f) + 1.f) * 0.25f * 3.14159265f;
+        left_ = std::cos(angle);
+        right_ = std::sin(angle);
+      }
+      return false;
+    }
+    case Stage::Filter: {
+      const Instrument& ins = song_.tracks[track_].instrument;
+      const size_t end = std::min(frames_, at_ + FRAMES_PER_SLICE);
+      for (; at_ < end; ++at_)
+        bus_[at_] = filter_.Process(bus_[at_], ins.lowpassHz, ins.resonance, float(sampleRate_)).low;
+      if (at_ >= frames_) {
+        at_ = 0;
+        stage_ = Stage::Pan;
+      }
+      return false;
+    }
+    case Stage::Pan: {
+      const size_t end = std::min(frames_, at_ + FRAMES_PER_SLICE);
+      for (; at_ < end; ++at_) {
+        out_[at_ * 2] += bus_[at_] * left_;
+        out_[at_ * 2 + 1] += bus_[at_] * right_;
+      }
+      if (at_ >= frames_) {
+        ++track_;
+        stage_ = Stage::TrackStart;
+      }
+      return false;
+    }
+    case Stage::EchoStart: {
+      bus_ = {};
+      sequence_ = {};
+      delay_ = size_t(song_.echoBeats * 60.f / song_.bpm * float(sampleRate_));
+      if (!(song_.echoSend > 0.f && delay_ > 0 && delay_ < frames_)) {
+        stage_ = Stage::Done;
+        return true;
+      }
+      dl_.assign(delay_, 0.f);
+      dr_.assign(delay_, 0.f);
+      pass_ = 0;
+      ring_ = 0;
+      at_ = 0;
+      stage_ = Stage::Echo;
+      return false;
+    }
+    case Stage::Echo: {
+      const size_t end = std::min(frames_, at_ + FRAMES_PER_SLICE);
+      for (; at_ < end; ++at_, ring_ = (ring_ + 1) % delay_) {
+        float yl = dl_[ring_], yr = dr_[ring_];
+        float in = (out_[at_ * 2] + out_[at_ * 2 + 1]) * 0.5f * song_.echoSend;
+        dl_[ring_] = in + yr * song_.echoFeedback;
+        dr_[ring_] = yl * song_.echoFeedback;
+        // The second pass reads each frame once, before its echo is added: the same sums as
+        // Render's separate wet pass, without a second copy of the song.
+        if (pass_ == 1) {
+          out_[at_ * 2] += yl;
+          out_[at_ * 2 + 1] += yr;
+        }
+      }
+      if (at_ >= frames_) {
+        at_ = 0;
+        if (++pass_ == 2) {
+          dl_ = {};
+          dr_ = {};
+          stage_ = Stage::Done;
+          return true;
+        }
+      }
+      return false;
+    }
+    case Stage::Done: return true;
+  }
+  return true;
+}

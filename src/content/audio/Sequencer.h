@@ -1,9 +1,12 @@
 #pragma once
 // Plays a song's patterns through its instruments into interleaved stereo samples.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "content/audio/Song.h"
+#include "content/audio/SvFilter.h"
 
 class Sequencer {
  public:
@@ -26,4 +29,38 @@ class Sequencer {
   static size_t FrameCount(const Song& song, int sampleRate);
   // Shorter tracks repeat until the song's end. Interleaved stereo, unmastered.
   static std::vector<float> Render(const Song& song, int sampleRate);
+
+  // The same rendering a piece at a time, for a program with no thread to spare (the browser):
+  // each Step does one bounded piece (a few notes, or a block of samples of one pass) and says
+  // whether the song is complete; Take then gives exactly what Render gives.
+  class Slices {
+   public:
+    Slices(const Song& song, int sampleRate);
+    bool Step();
+    std::vector<float> Take() { return std::move(out_); }
+
+   private:
+    enum class Stage { TrackStart, Notes, Filter, Pan, EchoStart, Echo, Done };
+    const Song& song_;
+    int sampleRate_;
+    int songSteps_ = 0;
+    float stepSec_ = 0;
+    size_t frames_ = 0;
+    std::vector<float> out_;
+    std::vector<float> bus_;
+    uint32_t seed_ = 0;
+    Stage stage_ = Stage::TrackStart;
+    size_t track_ = 0;
+    int trackSteps_ = 0;
+    std::vector<NoteEvent> sequence_;
+    int base_ = 0;
+    size_t event_ = 0;
+    size_t at_ = 0;  // the pass's next frame
+    SvFilter filter_;
+    float left_ = 0, right_ = 0;
+    size_t delay_ = 0;
+    std::vector<float> dl_, dr_;
+    int pass_ = 0;
+    size_t ring_ = 0;
+  };
 };

@@ -1,10 +1,12 @@
 #pragma once
 // Every sound effect and piece of music of the game, synthesised from our own recipes and
 // scores, and registered with the engine's clip store so that each is rendered on first use.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/AudioClip.h"
+#include "platform/AudioClipJob.h"
 
 class SoundLibrary {
  public:
@@ -30,6 +32,9 @@ class SoundLibrary {
   // keeps a song's length exactly; an effect is described at its length before its silent tail
   // is cut, a few milliseconds at most over the clip's own (an unknown name: an empty clip).
   static AudioClip Describe(const std::string& name);
+  // The music of that name rendered a piece at a time (AudioClipJob), to the same samples as
+  // Synthesize; nullptr for a name that is not music.
+  static std::unique_ptr<AudioClipJob> MusicJob(const std::string& name);
   // Registers every name lazily: nothing is rendered until a clip is first asked for, and a run
   // that only describes (AudioClips::SetDescribeOnly) renders nothing.
   static void RegisterAll();

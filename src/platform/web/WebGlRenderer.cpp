@@ -4,6 +4,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,7 @@ EM_JS(int, welko_wants_canvas2d, (), {
 });
 
 constexpr int kTextPageSize = 2048;
+constexpr size_t kMaxMeasured = 8192;
 constexpr int kMaxQuadsPerDraw = 16384;  // 65,536 vertices: the index buffer's 16-bit reach
 
 const char* kVertexShader = R"(#version 300 es
@@ -304,27 +307,50 @@ bool WebGlRenderer::Pack(int w, int h, int& x, int& y) {
   return true;
 }
 
+std::vector<uint8_t> WebGlRenderer::TextPixels(const std::string& utf8, float pixelSize, bool bold, int& width,
+                                               int& height) {
+  const WebFont::Line line = font_.Layout(utf8, pixelSize, bold);
+  width = line.width;
+  height = line.height;
+  if (width <= 0 || height <= 0) return {};
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgba(cr, 1, 1, 1, 1);
+  font_.Draw(cr, line, bold, 0, 0);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  std::vector<uint8_t> out(size_t(width) * size_t(height) * 4);
+  const uint8_t* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      std::fill_n(out.begin() + ptrdiff_t((size_t(y) * size_t(width) + size_t(x)) * 4), 4,
+                  data[size_t(y) * size_t(stride) + size_t(x)]);
+  cairo_surface_destroy(s);
+  return out;
+}
+
 const WebGlRenderer::TextSlot* WebGlRenderer::SlotFor(const std::string& utf8, float pixelSize, bool bold) {
   std::string key = utf8;
   key += '\0';
   key += std::to_string(pixelSize);
   key += bold ? 'b' : 'r';
   if (auto it = slots_.find(key); it != slots_.end()) return &it->second;
-  const Image image = text_.Render(utf8, pixelSize, bold);
-  if (image.Empty()) return nullptr;
+  int w = 0, h = 0;
+  const std::vector<uint8_t> pixels = TextPixels(utf8, pixelSize, bold, w, h);
+  if (pixels.empty()) return nullptr;
   int x = 0, y = 0;
-  if (!Pack(image.width, image.height, x, y)) {
+  if (!Pack(w, h, x, y)) {
     // A full page starts again; what this frame still draws from it goes out first.
     if (batchTexture_ == textPage_) Flush();
     ClearTextPage();
-    if (!Pack(image.width, image.height, x, y)) return nullptr;
+    if (!Pack(w, h, x, y)) return nullptr;
   }
   glBindTexture(GL_TEXTURE_2D, textPage_);
-  const std::vector<uint8_t> pixels = PremultipliedPixels(image);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   if (batchTexture_) glBindTexture(GL_TEXTURE_2D, batchTexture_);
   TextSlot& slot = slots_[key];
-  slot = TextSlot{x, y, image.width, image.height};
+  slot = TextSlot{x, y, w, h};
   return &slot;
 }
 
@@ -332,7 +358,7 @@ void WebGlRenderer::DrawText(const TextDraw& d) {
   if (context_ <= 0 || d.utf8.empty() || d.color.a <= 0.001f) return;
   // Whole pixels keep glyphs crisp, as on the desktop.
   const float x = std::floor(d.topLeft.x), y = std::floor(d.topLeft.y);
-  const Vec2 size = text_.Measure(d.utf8, d.pixelSize, d.bold);
+  const Vec2 size = MeasureText(d.utf8, d.pixelSize, d.bold);
   if (x + size.x <= 0 || y + size.y <= 0 || x >= float(width_) || y >= float(height_)) return;
   const TextSlot* slot = SlotFor(d.utf8, d.pixelSize, d.bold);
   if (!slot) return;
@@ -344,7 +370,14 @@ void WebGlRenderer::DrawText(const TextDraw& d) {
 }
 
 Vec2 WebGlRenderer::MeasureText(const std::string& utf8, float pixelSize, bool bold) {
-  return text_.Measure(utf8, pixelSize, bold);
+  std::string key = utf8;
+  key += '\0';
+  key += std::to_string(pixelSize);
+  key += bold ? 'b' : 'r';
+  if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+  const WebFont::Line line = font_.Layout(utf8, pixelSize, bold);
+  if (measured_.size() >= kMaxMeasured) measured_.clear();
+  return measured_[key] = Vec2{float(line.width), float(line.height)};
 }
 
 void WebGlRenderer::EndFrame() {

@@ -2,8 +2,8 @@
 // The browser's drawing backend over WebGL2: every sprite and string of a frame becomes a quad in
 // one vertex buffer, drawn in the engine's order and cut into one draw call per run of quads that
 // share a texture. Textures are uploaded once (premultiplied, filtered as cairo filters them) and
-// again when their version changes; strings are drawn as images (WebText) packed into a shared
-// text page. Where the browser has no WebGL2, Create gives null and the page draws with Canvas 2D
+// again when their version changes; strings are drawn once each, in the desktop's font at its
+// measures (WebFont), into a shared text page. Where the browser has no WebGL2, Create gives null and the page draws with Canvas 2D
 // (WebRenderer) instead.
 #include <cstdint>
 #include <memory>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/RenderBackend.h"
-#include "platform/web/WebText.h"
+#include "platform/web/WebFont.h"
 
 class WebGlRenderer : public RenderBackend {
  public:
@@ -79,7 +79,12 @@ class WebGlRenderer : public RenderBackend {
   unsigned batchTexture_ = 0;
   std::vector<Uploaded> textures_;
 
-  WebText text_;
+  // The string's picture: white, its coverage in every byte (premultiplied), the line's size.
+  std::vector<uint8_t> TextPixels(const std::string& utf8, float pixelSize, bool bold, int& width, int& height);
+
+  WebFont font_{WebFont::REGULAR_FILE, WebFont::BOLD_FILE};
+  // A layout measures every word of every label each frame.
+  std::unordered_map<std::string, Vec2> measured_;
   unsigned textPage_ = 0;
   std::unordered_map<std::string, TextSlot> slots_;
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;

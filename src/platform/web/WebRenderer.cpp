@@ -40,8 +40,6 @@ WebRenderer::~WebRenderer() {
     if (t.surface) cairo_surface_destroy(t.surface);
   if (cr_) cairo_destroy(cr_);
   if (frame_) cairo_surface_destroy(frame_);
-  for (auto& [key, mask] : textMasks_)
-    if (mask) cairo_surface_destroy(mask);
 }
 
 void WebRenderer::Resize(int width, int height) {
@@ -115,45 +113,19 @@ void WebRenderer::DrawSprite(const SpriteDraw& d) {
   cairo_restore(cr_);
 }
 
-cairo_surface_t* WebRenderer::TextMask(const std::string& utf8, float pixelSize, bool bold) {
-  std::string key = utf8;
-  key += '\0';
-  key += std::to_string(pixelSize);
-  key += bold ? 'b' : 'r';
-  if (auto it = textMasks_.find(key); it != textMasks_.end()) return it->second;
-  if (textMasks_.size() >= 1024) {
-    for (auto& [k, mask] : textMasks_)
-      if (mask) cairo_surface_destroy(mask);
-    textMasks_.clear();
-  }
-  const Image image = text_.Render(utf8, pixelSize, bold);
-  cairo_surface_t* mask = nullptr;
-  if (!image.Empty()) {
-    mask = cairo_image_surface_create(CAIRO_FORMAT_A8, image.width, image.height);
-    cairo_surface_flush(mask);
-    uint8_t* data = cairo_image_surface_get_data(mask);
-    const int stride = cairo_image_surface_get_stride(mask);
-    for (int y = 0; y < image.height; ++y)
-      for (int x = 0; x < image.width; ++x) data[size_t(y) * size_t(stride) + size_t(x)] = image.Pixel(x, y)[3];
-    cairo_surface_mark_dirty(mask);
-  }
-  textMasks_[key] = mask;
-  return mask;
-}
-
 void WebRenderer::DrawText(const TextDraw& d) {
   if (!cr_ || d.utf8.empty() || d.color.a <= 0.001f) return;
-  cairo_surface_t* mask = TextMask(d.utf8, d.pixelSize, d.bold);
-  if (!mask) return;
+  const WebFont::Line line = font_.Layout(d.utf8, d.pixelSize, d.bold);
   cairo_save(cr_);
   cairo_set_source_rgba(cr_, d.color.r, d.color.g, d.color.b, d.color.a);
   // Whole pixels keep glyphs crisp, as on the desktop.
-  cairo_mask_surface(cr_, mask, std::floor(d.topLeft.x), std::floor(d.topLeft.y));
+  font_.Draw(cr_, line, d.bold, std::floor(d.topLeft.x), std::floor(d.topLeft.y));
   cairo_restore(cr_);
 }
 
 Vec2 WebRenderer::MeasureText(const std::string& utf8, float pixelSize, bool bold) {
-  return text_.Measure(utf8, pixelSize, bold);
+  const WebFont::Line line = font_.Layout(utf8, pixelSize, bold);
+  return {float(line.width), float(line.height)};
 }
 
 void WebRenderer::EndFrame() {

@@ -1,15 +1,15 @@
 #pragma once
 // The browser's drawing backend: every frame is drawn on the CPU with cairo into one ARGB32
 // picture, which the page puts on its canvas (WebPage). Textures become cairo surfaces on first
-// use and again when their version changes; strings are WebText's pictures, kept as masks.
+// use and again when their version changes. Text is the desktop's font at the desktop's measures
+// (WebFont).
 #include <cairo.h>
 
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 
 #include "platform/RenderBackend.h"
-#include "platform/web/WebText.h"
+#include "platform/web/WebFont.h"
 
 class WebRenderer : public RenderBackend {
  public:
@@ -39,14 +39,12 @@ class WebRenderer : public RenderBackend {
     int version = -1;
   };
   cairo_surface_t* SurfaceFor(int texture);
-  // The string's coverage (an A8 surface), made once; null for nothing to draw.
-  cairo_surface_t* TextMask(const std::string& utf8, float pixelSize, bool bold);
 
   int width_ = 0;
   int height_ = 0;
   cairo_surface_t* frame_ = nullptr;
   cairo_t* cr_ = nullptr;
+  // The desktop's font and its measures (shipped in the page's data).
+  WebFont font_{WebFont::REGULAR_FILE, WebFont::BOLD_FILE};
   std::unordered_map<int, Texture> textures_;
-  WebText text_;
-  std::unordered_map<std::string, cairo_surface_t*> textMasks_;
 };
