@@ -70,9 +70,9 @@ void ShowRisingSign(const std::string& spriteName, Vec3 origin, float scale) {
 
 // ---- Creation and identity ----
 
-Actor::Actor() {
+std::list<rules::ActorState>::iterator Actor::NewEntry() {
   std::list<rules::ActorState>& all = LiveMatch::State().actors;
-  state_ = all.emplace(all.end());
+  return all.emplace(all.end());
 }
 
 Actor::~Actor() {

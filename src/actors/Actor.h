@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actors/ActorDeps.h"
+#include "actors/CellLink.h"
 #include "actors/DeathAnimation.h"
 #include "foundation/SortingOrderObject.h"
 #include "platform/Component.h"
@@ -32,6 +33,11 @@ class SpriteRenderer;
 class TextLabel;
 
 class Actor : public Component, public SortingOrderObject {
+  // This actor's entry in the live match's list, which keeps its place while others come and go;
+  // made first, since the links below are kept in it.
+  static std::list<rules::ActorState>::iterator NewEntry();
+  std::list<rules::ActorState>::iterator state_ = NewEntry();
+
  public:
   // Body colour of a monster that is asleep or resting.
   static constexpr const char* RESTING_COLOR = "8E8E8E";
@@ -50,13 +56,14 @@ class Actor : public Component, public SortingOrderObject {
   static int& NextActorId();
 
   int actorId = 0;
-  Ref<Cell> cell;
+  // The cell it stands on, kept as a point in its state.
+  CellLink cell{state_->cell};
   ActorType type = ActorType::None;
   // The parts of the actor's object, filled by its template.
   Ref<TextLabel> textLabel;
   Ref<SpriteRenderer> spriteRenderer;
   // The cell the actor last left: flame is laid there while it has smokey flavour.
-  Ref<Cell> smokeyFlavorTrailCell;
+  CellLink smokeyFlavorTrailCell{state_->smokeTrail};
   Vec3 defaultScale{1, 1, 1};
   Ref<SimpleAnimator> simpleAnimator;
   Ref<SpriteRenderer> shadowSprite;
@@ -74,7 +81,7 @@ class Actor : public Component, public SortingOrderObject {
 
   // What the rules hold of this actor (its AI state, statuses, what has been done to it), in the
   // live match's state: the entry is made with the actor and goes with it.
-  Actor();
+  Actor() = default;
   ~Actor() override;
   Actor(const Actor&) = delete;
   Actor& operator=(const Actor&) = delete;
@@ -198,8 +205,6 @@ class Actor : public Component, public SortingOrderObject {
 
  private:
   std::optional<ActorDeps> deps_;
-  // This actor's entry in the live match's list, which keeps its place while others come and go.
-  std::list<rules::ActorState>::iterator state_;
 
   // An actor not made by CreateActor has nobody to call: a programming error, stopped here.
   [[noreturn]] void MissingDeps() const;

@@ -86,6 +86,100 @@ class ConfettiSpan : public Component {
   }
 };
 
+// Lays an end screen out for the screen's height, its words and buttons at the full scale: as
+// made on a screen of 720 units or more; lower, the pieces stand one under another from the top,
+// "Save replay" goes beside OK, the title's picture takes the room that is left (smaller, or
+// away where there is hardly any) and the prince's picture stays away where the panel leaves him
+// no room beside it. Texts wrap to the screen's width.
+class EndScreenColumn : public Component {
+ public:
+  static constexpr float GAP = 10, MARGIN = 8, DESIGN_HALF_HEIGHT = 360, DESIGN_HALF_WIDTH = 480;
+  struct Piece {
+    Ref<Object> object;
+    float height = 0;
+    Vec3 design;
+  };
+  // From the top down; the title's picture first.
+  Ref<Object> title;
+  Vec3 titleDesign;
+  Vec3 titleScale{1, 1, 1};
+  std::vector<Piece> pieces;
+  Ref<Object> ok, save;
+  Vec3 okDesign, saveDesign;
+  float buttonHeight = 76;
+  Ref<Object> hero;
+  Vec3 heroDesign;
+  float heroRoom = 0;  // the half width the panel and the prince need side by side
+  Ref<TextLabel> note;
+  float noteWrap = 880;
+
+  void Start() override { LateUpdate(); }
+  int64_t QuietFrames(float, float) const override { return QUIET_BUT_STEP; }
+  void LateUpdate() override {
+    const Vec3 parent = transform().parent() ? transform().parent()->lossyScale() : Vec3{1, 1, 1};
+    const float hh = InterfaceScale::HalfHeight() / (parent.y != 0 ? parent.y : 1);
+    const float hw = InterfaceScale::HalfWidth() / (parent.x != 0 ? parent.x : 1);
+    // The match's note comes after the screen is built; an empty one takes no room.
+    TextLabel* noteLabel = note.Get();
+    const bool noted = noteLabel && !noteLabel->text.empty();
+    if (hh == lastHh_ && hw == lastHw_ && noted == noted_) return;
+    lastHh_ = hh;
+    lastHw_ = hw;
+    noted_ = noted;
+    if (TextLabel* n = note.Get()) n->wrapWidth = std::min(noteWrap, 2 * hw - 40);
+    if (Object* h = hero.Get()) h->transform.localPosition = heroDesign;
+    const bool heroFits = hw >= heroRoom;
+    if (Object* h = hero.Get()) h->transform.localScale = heroFits ? heroScale_ : Vec3{0, 0, 1};
+    if (hh >= DESIGN_HALF_HEIGHT) {
+      Place(title.Get(), titleDesign, titleScale);
+      for (const Piece& p : pieces) Place(p.object.Get(), p.design, {});
+      Place(ok.Get(), okDesign, {});
+      Place(save.Get(), saveDesign, {});
+      return;
+    }
+    // The fixed pieces from the bottom: the buttons side by side, the panels above them.
+    float y = -hh + MARGIN + buttonHeight / 2;
+    Object* saveObject = save.Get();
+    const float apart = saveObject ? 130 : 0;
+    Place(ok.Get(), {-apart, y, 0}, {});
+    Place(saveObject, {apart, y, 0}, {});
+    y += buttonHeight / 2 + GAP;
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+      if (noteLabel && it->object == noteLabel->object() && !noted) continue;
+      y += it->height / 2;
+      Place(it->object.Get(), {it->design.x, y, 0}, {});
+      y += it->height / 2 + GAP;
+    }
+    // The title in what is left above, no larger than made.
+    Object* t = title.Get();
+    if (!t) return;
+    const SpriteRenderer* picture = t->GetComponent<SpriteRenderer>();
+    const float art = picture && picture->sprite ? picture->sprite->HeightUnits() * titleScale.y : 0;
+    const float room = hh - MARGIN - y;
+    const float fit = art > 0 ? std::clamp(room / art, 0.f, 1.f) : 1.f;
+    Place(t, {titleDesign.x, y + room / 2, 0}, {titleScale.x * fit, titleScale.y * fit, 1});
+  }
+  void CaptureHeroScale() {
+    if (Object* h = hero.Get()) heroScale_ = h->transform.localScale;
+  }
+
+ private:
+  static void Place(Object* o, Vec3 at, Vec3 scale) {
+    if (!o) return;
+    o->transform.localPosition = at;
+    if (scale.x != 0 || scale.y != 0) o->transform.localScale = scale;
+  }
+  Vec3 heroScale_{1, 1, 1};
+  float lastHh_ = -1, lastHw_ = -1;
+  bool noted_ = false;
+};
+
+Object* FindIn(Object* screen, const std::string& name) {
+  for (Transform* c : screen->transform.children())
+    if (c->object()->name == name) return c->object();
+  return nullptr;
+}
+
 // The backdrop also keeps the HUD's buttons out of reach while the screen shows.
 Object* Backdrop(Object* screen) {
   return MenuScene::MakeBlocker("Fade", screen, Color{1, 1, 1, 0}, EndScreens::END_ORDER);
@@ -182,6 +276,24 @@ VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen, Replay
   // Dark words on the victory's white backdrop, light ones on the defeat's dark one.
   AddMatchExtras(s, v->revealObjects, Color{0.1f, 0.15f, 0.3f, 1}, shelf);
   v->rankUpScreen = rankScreen;
+  auto* column = s->AddComponent<EndScreenColumn>();
+  column->title = title;
+  column->titleDesign = title->transform.localPosition;
+  column->pieces = {{reveal, 290, reveal->transform.localPosition}};
+  if (Object* note = FindIn(s, "MatchNote")) {
+    column->pieces.push_back({note, 34, note->transform.localPosition});
+    column->note = note->GetComponent<TextLabel>();
+  }
+  column->ok = ok;
+  column->okDesign = ok->transform.localPosition;
+  if (Object* save = FindIn(s, "SaveReplay")) {
+    column->save = save;
+    column->saveDesign = save->transform.localPosition;
+  }
+  column->hero = hero;
+  column->heroDesign = hero->transform.localPosition;
+  column->heroRoom = 520;
+  column->CaptureHeroScale();
   s->SetLayerRecursively(Layers::UI);
   return v;
 }
@@ -212,6 +324,20 @@ DefeatScreen* EndScreens::BuildDefeat(Object* root, Object* rankScreen, ReplaySh
   d->okButton = ok->GetComponent<Button>();
   AddMatchExtras(s, d->revealObjects, Color{1, 0.9f, 0.45f, 1}, shelf);
   d->rankUpScreen = rankScreen;
+  auto* column = s->AddComponent<EndScreenColumn>();
+  column->title = title;
+  column->titleDesign = title->transform.localPosition;
+  column->pieces = {{reveal, 170, reveal->transform.localPosition}};
+  if (Object* note = FindIn(s, "MatchNote")) {
+    column->pieces.push_back({note, 34, note->transform.localPosition});
+    column->note = note->GetComponent<TextLabel>();
+  }
+  column->ok = ok;
+  column->okDesign = ok->transform.localPosition;
+  if (Object* save = FindIn(s, "SaveReplay")) {
+    column->save = save;
+    column->saveDesign = save->transform.localPosition;
+  }
   s->SetLayerRecursively(Layers::UI);
   return d;
 }
@@ -250,7 +376,8 @@ void EndSequences::ShowMatchNote(const std::string& text) {
 EndSequences& EndScreens::Build(Object* root, Game& game, ReplayShelf& shelf) {
   RegisterTemplates();
   Object* holder = MenuScene::Make("EndScreens", root);
-  holder->AddComponent<ScreenFit>();
+  // Smaller only on a window narrower than 4:3 at 150 %; the screens lay themselves out for the rest.
+  holder->AddComponent<ScreenFit>()->designHalf = {320, 240};
   ScreenPlay* rank = MenuScene::BuildPlayScreen(holder, true, END_ORDER);
   Object* rankScreen = rank->object();
   VictoryScreen* victory = BuildVictory(holder, rankScreen, shelf);

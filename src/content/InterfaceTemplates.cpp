@@ -17,6 +17,7 @@
 #include "interface/MusicManager.h"
 #include "interface/PopupButton.h"
 #include "interface/PopupButtons.h"
+#include "interface/PopupFit.h"
 #include "interface/PopupManager.h"
 #include "interface/PopupOptions.h"
 #include "interface/SoundManager.h"
@@ -164,8 +165,8 @@ PopupButtons* BuildPopupButtons(const std::string& name, Object* parent, Object*
   root->SetActive(false);
   auto* popup = root->AddComponent<PopupButtons>();
   Object* panel = Make("Panel", root);
-  AddRect(panel, "Edge", {size.x + 8, size.y + 8}, PANEL_EDGE, T::POPUP_ORDER);
-  AddRect(panel, "Back", size, PANEL, T::POPUP_ORDER + 1);
+  SpriteRenderer* edge = AddRect(panel, "Edge", {size.x + 8, size.y + 8}, PANEL_EDGE, T::POPUP_ORDER);
+  SpriteRenderer* back = AddRect(panel, "Back", size, PANEL, T::POPUP_ORDER + 1);
   UiItem* panelItem = AddClickArea(panel, size, PANEL_DEPTH);
   popup->blockingCollider = panel->GetComponent<BoxCollider2D>();
   popup->dragUiItem = panelItem;
@@ -175,6 +176,13 @@ PopupButtons* BuildPopupButtons(const std::string& name, Object* parent, Object*
   Object* text = Make("Text", root, {0, 40, 0});
   popup->mainText = AddLabel(text, "", 24, T::POPUP_ORDER + 2, size.x - 80);
   Object* row = Make("Buttons", root, {0, -size.y / 2 + 70, 0});
+  // The panel fits the screen at every interface scale, its words and buttons at the full size.
+  auto* fit = root->AddComponent<PopupFit>();
+  fit->designSize = size;
+  fit->rects = {{edge->object(), 8}, {back->object(), 0}};
+  fit->clickArea = panel->GetComponent<BoxCollider2D>();
+  fit->wraps = {{popup->mainText, 80}};
+  fit->edges = {{title, 50, true}, {row, 70, false}};
   row->transform.localScale = {T::BUTTON_ROW_UNIT, T::BUTTON_ROW_UNIT, 1};
   auto* display = row->AddComponent<ObjectDisplay>();
   display->displayType = DisplayAllignment::CenteredRowAndBelow;
@@ -182,6 +190,16 @@ PopupButtons* BuildPopupButtons(const std::string& name, Object* parent, Object*
   display->xOffset = T::BUTTON_ROW_SPACING;
   display->yOffset = 3;
   popup->buttonContainer = display;
+  // As many buttons to a row as the panel has room for.
+  Ref<ObjectDisplay> rowRef(display);
+  fit->layouts.push_back([rowRef](Vec2 shown) {
+    ObjectDisplay* d = rowRef.Get();
+    if (!d) return;
+    const int cols = std::clamp(int((shown.x - 40) / (T::BUTTON_ROW_UNIT * T::BUTTON_ROW_SPACING)), 1, 4);
+    if (cols == d->cols) return;
+    d->cols = cols;
+    d->UpdateObjectPositions(true, 0);
+  });
   return popup;
 }
 
@@ -233,6 +251,26 @@ void RegisterPopups() {
         t->object()->transform.localPosition = {110, 40, 0};
         t->wrapWidth = POPUP_SIZE.x - 340;
       }
+      // On a narrower panel the picture grows smaller and the words keep the rest of the width.
+      if (auto* fit = root->GetComponent<PopupFit>()) {
+        fit->wraps.clear();
+        Ref<Object> pictureRef(picture);
+        Ref<TextLabel> textRef(popup->mainText);
+        fit->layouts.push_back([pictureRef, textRef](Vec2 shown) {
+          const float f = shown.x < POPUP_SIZE.x ? 0.7f : 1.f;
+          const float frame = 220 * f;
+          const float pictureX = -shown.x / 2 + 50 + frame / 2 - (f < 1 ? 20 : 0);
+          if (Object* p = pictureRef.Get()) {
+            p->transform.localPosition = {pictureX, 30, 0};
+            p->transform.localScale = {f, f, 1};
+          }
+          if (TextLabel* t = textRef.Get()) {
+            const float left = pictureX + frame / 2 + 10, right = shown.x / 2 - 60 + (f < 1 ? 30 : 0);
+            t->wrapWidth = right - left;
+            t->object()->transform.localPosition = {(left + right) / 2, 40, 0};
+          }
+        });
+      }
       root->SetActive(true);
       return root;
     });
@@ -269,6 +307,42 @@ void RegisterPopups() {
       const float rowY = -size.y / 2 + 70;
       pages->previousButton = MakeTextButton(root, "HelpPrevious", "<  Back", {-330, rowY, 0}, T::POPUP_ORDER + 3);
       pages->nextButton = MakeTextButton(root, "HelpNext", "Next  >", {330, rowY, 0}, T::POPUP_ORDER + 3);
+      // On a smaller panel the pictures grow smaller and everything closes up to its height.
+      if (auto* fit = root->GetComponent<PopupFit>()) {
+        std::vector<Ref<Object>> pictures;
+        for (auto& a : pages->pictures)
+          if (a) pictures.emplace_back(a->object()->transform.parent()->object());
+        Ref<Object> bodyRef(body), countRef(count), prevRef(pages->previousButton->object()),
+            nextRef(pages->nextButton->object());
+        fit->wraps.clear();
+        fit->edges.clear();
+        Ref<Object> titleRef(title), rowRef(root->FindChild("Buttons"));
+        Ref<TextLabel> bodyText(pages->bodyText);
+        fit->layouts.push_back([size, pictures, bodyRef, bodyText, titleRef, countRef, prevRef, nextRef,
+                                rowRef](Vec2 shown) {
+          // Lower than made: the pictures smaller under the title, the words wider in the room
+          // down to the buttons, which come closer to the bottom edge.
+          const bool low = shown.y < size.y;
+          const float top = shown.y / 2, bottom = -shown.y / 2;
+          const float titleY = top - (low ? 46 : 50), rowY = bottom + (low ? 50 : 70);
+          const float pictureScale = low ? 0.6f : 1.f, pictureY = low ? top - 120 : 105;
+          for (const Ref<Object>& p : pictures)
+            if (Object* o = p.Get()) {
+              o->transform.localPosition.y = pictureY;
+              o->transform.localScale = {pictureScale, pictureScale, 1};
+            }
+          const float pictureBottom = pictureY - 85 * pictureScale, rowTop = rowY + BUTTON_SIZE.y / 2;
+          if (Object* b = bodyRef.Get()) b->transform.localPosition.y = low ? (pictureBottom + rowTop) / 2 : -70;
+          if (TextLabel* t = bodyText.Get()) t->wrapWidth = shown.x - (low ? 40 : 90);
+          if (Object* t = titleRef.Get()) t->transform.localPosition.y = titleY;
+          if (Object* c = countRef.Get()) c->transform.localPosition = {shown.x / 2 - 70, low ? top - 14 : titleY, 0};
+          if (Object* r = rowRef.Get()) r->transform.localPosition.y = rowY;
+          // Beside the popup's own OK in the middle.
+          const float apart = std::min(330.f, shown.x / 2 - BUTTON_SIZE.x / 2 - 4);
+          for (const Ref<Object>* b : {&prevRef, &nextRef})
+            if (Object* o = b->Get()) o->transform.localPosition = {b == &prevRef ? -apart : apart, rowY, 0};
+        });
+      }
       root->SetActive(true);
       return root;
     });
@@ -313,6 +387,30 @@ void RegisterPopups() {
       for (UiItem* b : {options->okButton.Get(), options->backButton.Get()})
         b->object()->GetComponent<BoxCollider2D>()->size.z = BUTTON_DEPTH + 2;
       options->confirmDialog = confirm;
+      // Narrower than the three buttons side by side, they stand one above another; the
+      // confirmation narrows with the panel.
+      if (auto* fit = root->GetComponent<PopupFit>()) {
+        Ref<Object> quickRef(quick), restartRef(options->restartButton->object()),
+            resignRef(options->resignButton->object()), confirmRef(confirm);
+        Ref<TextLabel> confirmTextRef(options->confirmText);
+        fit->layouts.push_back([quickRef, restartRef, resignRef, confirmRef, confirmTextRef](Vec2 shown) {
+          const bool stacked = shown.x < 3 * BUTTON_SIZE.x + 4 * 30;
+          // Without the restart (a placement match) the other two close up round the middle.
+          Object* restart = restartRef.Get();
+          const bool three = !restart || restart->activeSelf();
+          const Vec3 wide[3] = {{three ? -240.f : -120.f, 50, 0}, {0, 50, 0}, {three ? 240.f : 120.f, 50, 0}};
+          const Vec3 tall[3] = {{0, three ? 92.f : 80.f, 0}, {0, 24, 0}, {0, three ? -44.f : 10.f, 0}};
+          const Ref<Object>* buttons[3] = {&quickRef, &restartRef, &resignRef};
+          for (int i = 0; i < 3; ++i)
+            if (Object* b = buttons[i]->Get()) b->transform.localPosition = stacked ? tall[i] : wide[i];
+          const float width = std::min(700.f, shown.x - 24);
+          if (Object* c = confirmRef.Get()) {
+            if (Object* back = c->FindChild("Back")) back->transform.localScale = {width / 16.f, 300 / 16.f, 1};
+            if (auto* box = c->GetComponent<BoxCollider2D>()) box->size.x = width;
+          }
+          if (TextLabel* t = confirmTextRef.Get()) t->wrapWidth = width - 80;
+        });
+      }
       root->SetActive(true);
       return root;
     });

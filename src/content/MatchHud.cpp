@@ -349,7 +349,7 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   // goal: its score stands beside words that say what to do instead.
   const GameMode mode = Game::Mode();
   Object* score = Make("Score", root);
-  hud->Anchor(score, {1, 1}, {-190, -52});
+  hud->Anchor(score, {1, 1}, {-190, -52}, {-190, -195});
   AddPanel(score, {340, 76}, PANEL, HUD_ORDER - 1);
   if (mode == GameMode::Placement || mode == GameMode::Guided) {
     Object* current = Make("CurrentScore", score, {-50, 0, 0});
@@ -381,7 +381,7 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   }
 
   Object* combo = Make("Combo", root);
-  hud->Anchor(combo, {1, 1}, {-190, -126});
+  hud->Anchor(combo, {1, 1}, {-190, -126}, {-190, -269});
   AddPanel(combo, {340, 56}, PANEL, HUD_ORDER - 1);
   Object* mult = Make("ComboMultiplier", combo, {-122, 0, 0});
   game->comboMultSprite = AddSprite(mult, "pip_number_0", HUD_ORDER + 1);
@@ -409,7 +409,7 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
 
   // Controls: help and options at the top right corner, panic above the barrier.
   Object* controls = Make("Controls", root);
-  hud->Anchor(controls, {1, 1}, {-40, -210});
+  hud->Anchor(controls, {1, 1}, {-40, -210}, {-40, -40});
   Object* help = MakeButton("help", controls, "question", "", {56, 56}, [inputRef] {
     if (inputRef) inputRef->HandleHelpClicked();
   }, HUD_ORDER + 4);
@@ -426,10 +426,13 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   AddLabel(onLabel, "Help on", 18, TextAlign::Center, HUD_ORDER + 6, Color{1.f, 0.86f, 0.3f, 1})->bold = true;
   marker->SetActive(false);
   input->helpModeMarker = marker;
+  // With options under help there is no room for the words: the ring says it alone.
+  hud->wideOnly.emplace_back(onLabel);
   Object* options = MakeButton("options", controls, "", "\u2630", {56, 56}, [inputRef] {
     if (inputRef) inputRef->HandleOptionsClicked();
   }, HUD_ORDER + 4, 30);
   options->transform.localPosition = {-66, 0, 0};
+  hud->narrowPlaces.push_back({options, {-66, 0, 0}, {0, -66, 0}});
   const char* leaving = mode == GameMode::Placement ? "Leaving a placement match early places nobody: your rank stays as it is."
                        : mode == GameMode::Daily   ? "Leaving today's island early counts it as played, with your score."
                        : mode == GameMode::Guided  ? "Leaving the lesson costs nothing."
@@ -490,6 +493,8 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
 
   // Keyboard hints (dropped on touch builds by the match controller).
   HotkeyHint(*game, controls, "Esc", ControllerButtonLabel(ControllerButton::Start), {-66, -40, 0});
+  // Under the options button wherever it stands.
+  if (Object* esc = controls->FindChild("Hotkey Esc")) hud->narrowPlaces.push_back({esc, {-66, -40, 0}, {0, -104, 0}});
 
   // The five spell buttons along the bottom, each with its key under it.
   SpellButtons::Build(root, *hud, *game);
@@ -541,12 +546,18 @@ float MatchHud::HalfHeight() { return InterfaceScale::HalfHeight(); }
 
 void MatchHud::FreeViewport(float hw, float hh, Vec2& min, Vec2& max) {
   const float width = 2 * hw, height = 2 * hh;
+  // The corner pieces stand no closer than at 4:3.
+  const float right = FreeRight(std::max(hw, hh * 4.f / 3.f));
   min = {FREE_LEFT / width, FREE_BOTTOM / height};
-  max = {1 - FREE_RIGHT / width, 1 - FREE_TOP / height};
+  max = {1 - right / width, 1 - FREE_TOP / height};
 }
 
 void MatchHud::Anchor(Object* o, Vec2 anchor, Vec2 offset) {
-  anchors.push_back(HudAnchor{o, anchor, offset});
+  anchors.push_back(HudAnchor{o, anchor, offset, false, {}});
+}
+
+void MatchHud::Anchor(Object* o, Vec2 anchor, Vec2 offset, Vec2 narrowOffset) {
+  anchors.push_back(HudAnchor{o, anchor, offset, true, narrowOffset});
 }
 
 int MatchHud::EstimateLines(const std::string& text, float fontSize, float wrap) {
@@ -604,11 +615,11 @@ void MatchHud::PlaceTipPane(float hw) {
   if (tipPlacedAt == hw && tipPlacedFor == label->text) return;
   tipPlacedAt = hw;
   tipPlacedFor = label->text;
-  const float roomRight = hw - FREE_RIGHT;
+  const float roomRight = hw - FreeRight(InterfaceScale::LayoutHalfWidth());
   const float islandRight = IslandRightEdge(hw);
   const float band = roomRight - islandRight;
   const bool beside = band >= TIP_SIDE_MIN;
-  const float widest = beside ? std::min(band - 2 * TIP_MARGIN, TIP_SIDE_MAX) : TIP_WIDTH;
+  const float widest = beside ? std::min(band - 2 * TIP_MARGIN, TIP_SIDE_MAX) : std::min(TIP_WIDTH, 2 * hw - 2 * TIP_MARGIN);
   // A pane taller than the room between the HUD's panels (a large interface scale on a low
   // screen) is drawn smaller, and so wider in its own units, until it fits that room.
   const float room = 2 * HalfHeight() - FREE_TOP - FREE_BOTTOM - 2 * TIP_MARGIN;
@@ -619,7 +630,7 @@ void MatchHud::PlaceTipPane(float hw) {
     height = float(EstimateLines(label->text, label->fontSize, wrap)) * label->fontSize + 2 * TIP_PADDING_Y;
     if (height * fit <= room || fit - 0.05f < TIP_MIN_FIT) break;
   }
-  const float x = beside ? islandRight + band / 2 : (FREE_LEFT - FREE_RIGHT) / 2;
+  const float x = beside ? islandRight + band / 2 : std::clamp((FREE_LEFT - FreeRight(InterfaceScale::LayoutHalfWidth())) / 2, -hw + TIP_MARGIN + width * fit / 2, hw - TIP_MARGIN - width * fit / 2);
   const float y = beside ? (FREE_BOTTOM - FREE_TOP) / 2 : HalfHeight() - FREE_TOP - TIP_MARGIN - height * fit / 2;
   pane->transform.localPosition = {x, y, 0};
   pane->transform.localScale = {fit, fit, 1};
@@ -637,9 +648,16 @@ void MatchHud::LateUpdate() {
   const float hw = HalfWidth(), hh = HalfHeight();
   // Narrower than 4:3 the corner pieces would meet; keep them apart by the 4:3 width.
   const float layoutHw = InterfaceScale::LayoutHalfWidth();
+  const bool narrow = Narrow(layoutHw);
   for (const HudAnchor& a : anchors)
-    if (Object* o = a.object.Get())
-      o->transform.localPosition = {a.anchor.x * layoutHw + a.offset.x, a.anchor.y * hh + a.offset.y, 0};
+    if (Object* o = a.object.Get()) {
+      const Vec2 offset = narrow && a.hasNarrow ? a.narrowOffset : a.offset;
+      o->transform.localPosition = {a.anchor.x * layoutHw + offset.x, a.anchor.y * hh + offset.y, 0};
+    }
+  for (const NarrowPlace& p : narrowPlaces)
+    if (Object* o = p.object.Get()) o->transform.localPosition = narrow ? p.narrow : p.wide;
+  for (const Ref<Object>& r : wideOnly)
+    if (Object* o = r.Get(); o && o->activeSelf() == narrow) o->SetActive(!narrow);
   PlaceTipPane(hw);
   if (hw == lastHalfWidth && hh == lastHalfHeight) return;
   lastHalfWidth = hw;

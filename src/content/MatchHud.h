@@ -23,10 +23,13 @@ class SpriteRenderer;
 
 // A piece of the HUD kept at a fixed offset from a point of the screen's edge: anchor (−1, 1) is
 // the top-left corner, (0, 0) the centre.
+// A piece may have another offset for a narrow screen (MatchHud::Narrow).
 struct HudAnchor {
   Ref<Object> object;
   Vec2 anchor;
   Vec2 offset;
+  bool hasNarrow = false;
+  Vec2 narrowOffset;
 };
 
 class MatchHud : public Component {
@@ -57,9 +60,25 @@ class MatchHud : public Component {
   // The room the HUD leaves for the island, in interface units: below the rival panel and the
   // score, above the spell buttons and the barrier, clear of the controls on the right.
   static constexpr float FREE_TOP = 162, FREE_BOTTOM = 132, FREE_LEFT = 16, FREE_RIGHT = 140;
+  // Narrower than this (4:3 at 125 % and more, 16:9 at 150 %) the rival panel and the score would
+  // meet: help and options stand one above the other in the top-right corner, the score and the
+  // combo go down the right edge under the rival panel, and the island keeps clear of them.
+  static constexpr float NARROW_WIDTH = 930;
+  static constexpr float FREE_RIGHT_NARROW = 368;
+  static bool Narrow(float layoutHw) { return 2 * layoutHw < NARROW_WIDTH; }
+  static float FreeRight(float layoutHw) { return Narrow(layoutHw) ? FREE_RIGHT_NARROW : FREE_RIGHT; }
   // That room as viewport fractions (0..1, y up) for a screen of half width hw and half height hh.
   static void FreeViewport(float hw, float hh, Vec2& min, Vec2& max);
   void Anchor(Object* o, Vec2 anchor, Vec2 offset);
+  void Anchor(Object* o, Vec2 anchor, Vec2 offset, Vec2 narrowOffset);
+  // Pieces placed inside another with a place of their own on a narrow screen.
+  struct NarrowPlace {
+    Ref<Object> object;
+    Vec3 wide, narrow;
+  };
+  std::vector<NarrowPlace> narrowPlaces;
+  // Shown only on a wide screen.
+  std::vector<Ref<Object>> wideOnly;
   void LateUpdate() override;
 
   // The tip pane sits beside the island where the window leaves room for it there (16:9 and

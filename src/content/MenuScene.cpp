@@ -40,7 +40,9 @@ namespace {
 constexpr Color PANEL{0.10f, 0.16f, 0.30f, 0.88f};
 constexpr Color PANEL_DARK{0.05f, 0.09f, 0.18f, 0.92f};
 constexpr Color SOFT_WHITE{1, 1, 1, 0.85f};
-constexpr Vec2 SCREEN_SIZE{780, 470};
+// A screen's panel: it fits beside the button column from 960 units across (4:3 at 100 %) and,
+// alone, on the smallest room the interface scale leaves (640 by 480 units, 4:3 at 150 %).
+constexpr Vec2 SCREEN_SIZE{620, 450};
 // The rank panel shown in the match after the end screens: low enough to clear the HUD's top
 // corners, whose lowest edge is 154 below the top of the screen.
 constexpr float RANK_PANEL_HEIGHT = 390;
@@ -57,9 +59,11 @@ class LabelFollowsPicture : public Component {
 };
 
 // The screens and the logo share the room right of the button column, whatever the window's
-// shape and the interface scale: centred in it, and made smaller when it is narrower or lower than
-// a screen. The logo sits over the screen in the room left there, smaller where that room is
-// small, and stays away where there is hardly any.
+// shape and the interface scale: centred in it, the logo over the screen in the room left there,
+// smaller where that room is small, and away where there is hardly any. Where that room is
+// narrower than a screen (4:3 at 125 % and more, 16:9 at 150 %) the column and the screens take
+// turns instead, each drawn at the full scale: the column with the logo beside it on the main
+// screen, any other screen alone in the middle with a Back button in its top-left corner.
 class ScreensArea : public Component {
  public:
   static constexpr float COLUMN_RIGHT = 290;
@@ -69,28 +73,70 @@ class ScreensArea : public Component {
   static constexpr float LOGO_MARGIN = 8;
   // The logo's centre at most this far below the top edge.
   static constexpr float LOGO_FROM_TOP = 100;
+  // Where the Back button sits in a screen's top-left corner, from the corner.
+  static constexpr Vec2 BACK_FROM_CORNER{62, 34};
   Ref<Object> screens;
   Ref<Object> logo;
+  Ref<Object> column;
+  Ref<Object> mainScreen;
+  Ref<Object> back;
+  Ref<MainMenu> menu;
   float logoScale = 0.72f;
+
+  static bool Narrow() {
+    const float left = -InterfaceScale::LayoutHalfWidth() + COLUMN_RIGHT, right = InterfaceScale::HalfWidth() - RIGHT_MARGIN;
+    return right - left < SCREEN_SIZE.x;
+  }
 
   void Start() override { LateUpdate(); }
   void LateUpdate() override {
     const float hw = InterfaceScale::HalfWidth(), hh = InterfaceScale::HalfHeight();
-    const float left = -hw + COLUMN_RIGHT, right = hw - RIGHT_MARGIN;
-    const float fit = std::min((right - left) / SCREEN_SIZE.x, (2 * hh - 2 * EDGE_MARGIN) / SCREEN_SIZE.y);
+    const bool narrow = Narrow();
+    const MainMenu* m = menu.Get();
+    const ScreenType shown = m ? m->ShownScreen() : ScreenType::Main;
+    const bool home = shown == ScreenType::Main || shown == ScreenType::None;
+    Show(column.Get(), !narrow || home);
+    Show(back.Get(), narrow && !home);
+    // The main screen's words give way to the logo where the column has the screen to itself.
+    if (Object* main = mainScreen.Get())
+      for (Transform* c : main->transform.children()) Show(c->object(), !narrow);
+
+    const float left = narrow ? -hw : -InterfaceScale::LayoutHalfWidth() + COLUMN_RIGHT, right = hw - (narrow ? 0 : RIGHT_MARGIN);
+    const float fit = std::min((right - left - (narrow ? 2 * EDGE_MARGIN : 0)) / SCREEN_SIZE.x,
+                               (2 * hh - 2 * EDGE_MARGIN) / SCREEN_SIZE.y);
+    // Smaller than the full scale only on a window narrower than 4:3, which no layout is made for.
     const float scale = std::clamp(fit, 0.4f, 1.f);
     const float x = (left + right) / 2;
     const float half = SCREEN_SIZE.y * scale / 2;
-    const float bottom = -hh + std::clamp(hh - half, 0.f, BOTTOM_MARGIN);
+    const float bottom = -hh + std::clamp(hh - half, 0.f, narrow ? hh - half : BOTTOM_MARGIN);
     const float y = bottom + half;
     if (Object* s = screens.Get()) {
       s->transform.localPosition = {x, y, 0};
       s->transform.localScale = {scale, scale, 1};
     }
+    if (Object* b = back.Get()) {
+      b->transform.localPosition = {x + (-SCREEN_SIZE.x / 2 + BACK_FROM_CORNER.x) * scale,
+                                    y + (SCREEN_SIZE.y / 2 - BACK_FROM_CORNER.y) * scale, 0};
+      b->transform.localScale = {scale, scale, 1};
+    }
     Object* l = logo.Get();
     if (!l) return;
     const SpriteRenderer* picture = l->GetComponent<SpriteRenderer>();
     const float artHeight = picture && picture->sprite ? picture->sprite->HeightUnits() : 0;
+    const float artWidth = picture && picture->sprite ? picture->sprite->WidthUnits() : 0;
+    if (narrow) {
+      // Beside the column, as large as the room there lets it be, up to its size over a screen.
+      const float roomLeft = -InterfaceScale::LayoutHalfWidth() + COLUMN_RIGHT, roomRight = hw - RIGHT_MARGIN;
+      float fits = logoScale;
+      if (artWidth > 0) fits = std::min(fits, (roomRight - roomLeft - 2 * LOGO_MARGIN) / artWidth);
+      if (artHeight > 0) fits = std::min(fits, (2 * hh - 2 * LOGO_MARGIN) / artHeight);
+      const bool room = home && fits >= logoScale / 3;
+      l->SetActive(room);
+      if (!room) return;
+      l->transform.localPosition = {(roomLeft + roomRight) / 2, std::max(0.f, hh - LOGO_FROM_TOP - 60), 0};
+      l->transform.localScale = {fits, fits, 1};
+      return;
+    }
     const float top = y + half, room = hh - top - 2 * LOGO_MARGIN;
     const float wanted = logoScale * scale;
     const float fits = artHeight > 0 ? std::min(wanted, room / artHeight) : wanted;
@@ -100,6 +146,11 @@ class ScreensArea : public Component {
     const float logoY = std::min(centre, hh - LOGO_MARGIN - fits * artHeight / 2);
     l->transform.localPosition = {x, logoY, 0};
     l->transform.localScale = {fits, fits, 1};
+  }
+
+ private:
+  static void Show(Object* o, bool shown) {
+    if (o && o->activeSelf() != shown) o->SetActive(shown);
   }
 };
 
@@ -198,7 +249,7 @@ void BuildMainScreen(Object* root, MainMenu& menu) {
   MenuScene::AddLabel(text,
                       "Monsters have come to the island.\nBump them into the water, the vortices and the fire,\n"
                       "keep your combo up and beat your rival's score\nbefore your barrier breaks.",
-                      26, MenuScene::MENU_ORDER + 2, Color::White(), 700);
+                      24, MenuScene::MENU_ORDER + 2, Color::White(), SCREEN_SIZE.x - 30);
   Object* version = MenuScene::Make("Version", s, {SCREEN_SIZE.x / 2 - 50, -SCREEN_SIZE.y / 2 + 24, 0});
   auto* v = version->AddComponent<VersionNumText>();
   v->text = MenuScene::AddLabel(version, "", 20, MenuScene::MENU_ORDER + 2, SOFT_WHITE);
@@ -224,13 +275,15 @@ void BuildStatsScreen(Object* root, MainMenu& menu) {
 void BuildSettingsScreen(Object* root, MainMenu& menu) {
   // The rows from the top: the two volumes, two rows of switches with the controls button beside
   // them, the interface scale, the rank and the desktop's resolution.
-  constexpr float SOUND_Y = 148, MUSIC_Y = 92, TOGGLES_Y = 40, MARKS_Y = -4, SCALE_Y = -56, RANK_Y = -116,
-                  RESOLUTION_Y = -184;
+  constexpr float SOUND_Y = 134, MUSIC_Y = 84, TOGGLES_Y = 38, MARKS_Y = -4, SCALE_Y = -52, RANK_Y = -110,
+                  RESOLUTION_Y = -176;
+  // The volume rows: the slider, its value and the mute button, right of the row's name.
+  constexpr float SLIDER_X = -20, SLIDER_LENGTH = 220, VALUE_X = 140, MUTE_X = 240;
   Object* s = MenuScene::Make("SettingsScreen", root);
   MenuScene::AddPanel(s, SCREEN_SIZE, PANEL, MenuScene::MENU_ORDER);
   Title(s, "Settings");
   const int order = MenuScene::MENU_ORDER + 2;
-  const float left = -SCREEN_SIZE.x / 2 + 40;
+  const float left = -SCREEN_SIZE.x / 2 + 24;
   auto rowLabel = [&](const std::string& text, float y) {
     Object* o = MenuScene::Make(text + "Label", s, {left, y, 0});
     TextLabel* l = MenuScene::AddLabel(o, text, 26, order);
@@ -242,7 +295,7 @@ void BuildSettingsScreen(Object* root, MainMenu& menu) {
   settings->screenType = ScreenType::Settings;
 
   auto valueLabel = [&](const std::string& name, float y) {
-    Object* o = MenuScene::Make(name, s, {200, y, 0});
+    Object* o = MenuScene::Make(name, s, {VALUE_X, y, 0});
     return MenuScene::AddLabel(o, "", 22, order, SOFT_WHITE);
   };
   auto muteLabel = [](Object* button) {
@@ -251,26 +304,26 @@ void BuildSettingsScreen(Object* root, MainMenu& menu) {
     return l;
   };
   rowLabel("Sound", SOUND_Y);
-  settings->soundSlider = MakeSlider("SettingsSoundSlider", s, {0, SOUND_Y, 0}, 300, order);
+  settings->soundSlider = MakeSlider("SettingsSoundSlider", s, {SLIDER_X, SOUND_Y, 0}, SLIDER_LENGTH, order);
   settings->soundValueLabel = valueLabel("SettingsSoundValue", SOUND_Y);
-  Object* muteSound = MenuScene::MakeButton("SettingsMuteSound", s, {300, SOUND_Y, 0}, "hud_defaultbutton", "Mute",
-                                            {120, 48}, Call(settings, &ScreenSettings::HandleMuteSoundButton), order, 22);
+  Object* muteSound = MenuScene::MakeButton("SettingsMuteSound", s, {MUTE_X, SOUND_Y, 0}, "hud_defaultbutton", "Mute",
+                                            {110, 44}, Call(settings, &ScreenSettings::HandleMuteSoundButton), order, 22);
   settings->muteSoundLabel = muteLabel(muteSound);
   rowLabel("Music", MUSIC_Y);
-  settings->musicSlider = MakeSlider("SettingsMusicSlider", s, {0, MUSIC_Y, 0}, 300, order);
+  settings->musicSlider = MakeSlider("SettingsMusicSlider", s, {SLIDER_X, MUSIC_Y, 0}, SLIDER_LENGTH, order);
   settings->musicValueLabel = valueLabel("SettingsMusicValue", MUSIC_Y);
-  Object* muteMusic = MenuScene::MakeButton("SettingsMuteMusic", s, {300, MUSIC_Y, 0}, "hud_defaultbutton", "Mute",
-                                            {120, 48}, Call(settings, &ScreenSettings::HandleMuteMusicButton), order, 22);
+  Object* muteMusic = MenuScene::MakeButton("SettingsMuteMusic", s, {MUTE_X, MUSIC_Y, 0}, "hud_defaultbutton", "Mute",
+                                            {110, 44}, Call(settings, &ScreenSettings::HandleMuteMusicButton), order, 22);
   settings->muteMusicLabel = muteLabel(muteMusic);
   settings->quickPlayToggle = MakeToggle("SettingsQuickPlay", s, {left + 18, TOGGLES_Y, 0}, "Quick Play", order);
-  settings->reducedMotionToggle = MakeToggle("SettingsReducedMotion", s, {-100, TOGGLES_Y, 0}, "Reduced Motion", order);
+  settings->reducedMotionToggle = MakeToggle("SettingsReducedMotion", s, {-90, TOGGLES_Y, 0}, "Reduced Motion", order);
   settings->colorBlindSafeToggle =
       MakeToggle("SettingsColorBlindSafe", s, {left + 18, MARKS_Y, 0}, "Colour-blind safe", order);
   settings->onMarksChanged = [] { GameContent::RepaintMarks(); };
   // The keys of the match, on the desktop.
   if (!SaveManager::IsMobileBuild()) {
     Ref<MainMenu> menuRef(&menu);
-    MenuScene::MakeButton("SettingsControls", s, {270, (TOGGLES_Y + MARKS_Y) / 2, 0}, "hud_defaultbutton", "Controls", {200, 56},
+    MenuScene::MakeButton("SettingsControls", s, {220, (TOGGLES_Y + MARKS_Y) / 2, 0}, "hud_defaultbutton", "Controls", {150, 52},
                           [menuRef] {
                             if (menuRef) menuRef->ShowControlsScreen();
                           },
@@ -282,34 +335,34 @@ void BuildSettingsScreen(Object* root, MainMenu& menu) {
     const int percent = InterfaceScale::CHOICES[i];
     const std::string name = "SettingsScale" + std::to_string(percent);
     Ref<ScreenSettings> ref(settings);
-    Object* b = MenuScene::MakeButton(name, s, {-60 + 150 * float(i), SCALE_Y, 0}, "hud_defaultbutton",
-                                      std::to_string(percent) + "%", {120, 48}, [ref, percent] {
+    Object* b = MenuScene::MakeButton(name, s, {-40 + 130 * float(i), SCALE_Y, 0}, "hud_defaultbutton",
+                                      std::to_string(percent) + "%", {104, 44}, [ref, percent] {
                                         if (ScreenSettings* me = ref.Get()) me->HandleInterfaceScaleChosen(percent);
                                       },
                                       order, 22);
     Object* mark = MenuScene::Make("Chosen", b);
-    MenuScene::AddPanel(mark, {128, 56}, Color{1.f, 0.86f, 0.3f, 1}, order - 1);
+    MenuScene::AddPanel(mark, {112, 52}, Color{1.f, 0.86f, 0.3f, 1}, order - 1);
     mark->SetActive(false);
     settings->scaleChoices.push_back({percent, mark});
   }
-  MenuScene::MakeButton("SettingsSetRank", s, {-150, RANK_Y, 0}, "hud_defaultbutton", "Set Rank", {240, 56},
+  MenuScene::MakeButton("SettingsSetRank", s, {-135, RANK_Y, 0}, "hud_defaultbutton", "Set Rank", {230, 52},
                         Call(settings, &ScreenSettings::HandleSetRankButtonClicked), order, 24);
-  MenuScene::MakeButton("SettingsPlacement", s, {150, RANK_Y, 0}, "hud_defaultbutton", "Placement Match", {240, 56},
+  MenuScene::MakeButton("SettingsPlacement", s, {135, RANK_Y, 0}, "hud_defaultbutton", "Placement Match", {230, 52},
                         Call(settings, &ScreenSettings::HandlePlacementMatchButtonClicked), order, 22);
 
   // The resolution block of the desktop.
   Object* block = MenuScene::Make("ResolutionSettings", s, {0, RESOLUTION_Y, 0});
   settings->resolutionSettingsContainer = block;
-  Object* prev = MenuScene::MakeButton("SettingsPrevResolution", block, {-250, 0, 0}, "hud_defaultbutton", "<", {56, 48},
+  Object* prev = MenuScene::MakeButton("SettingsPrevResolution", block, {-280, 0, 0}, "hud_defaultbutton", "<", {48, 44},
                                        nullptr, order, 26);
   settings->previousResolutionButton = prev->GetComponent<UiItem>();
-  Object* label = MenuScene::Make("ResolutionLabel", block, {-140, 0, 0});
+  Object* label = MenuScene::Make("ResolutionLabel", block, {-170, 0, 0});
   settings->resolutionLabel = MenuScene::AddLabel(label, "", 26, order);
-  Object* next = MenuScene::MakeButton("SettingsNextResolution", block, {-30, 0, 0}, "hud_defaultbutton", ">", {56, 48},
+  Object* next = MenuScene::MakeButton("SettingsNextResolution", block, {-60, 0, 0}, "hud_defaultbutton", ">", {48, 44},
                                        nullptr, order, 26);
   settings->nextResolutionButton = next->GetComponent<UiItem>();
-  settings->fullscreenToggle = MakeToggle("SettingsFullscreen", block, {40, 0, 0}, "Full Screen", order);
-  Object* apply = MenuScene::MakeButton("SettingsApply", block, {290, 0, 0}, "hud_defaultbutton", "Apply", {120, 48},
+  settings->fullscreenToggle = MakeToggle("SettingsFullscreen", block, {-12, 0, 0}, "Full Screen", order);
+  Object* apply = MenuScene::MakeButton("SettingsApply", block, {250, 0, 0}, "hud_defaultbutton", "Apply", {110, 44},
                                         nullptr, order, 22);
   settings->applyResolutionButton = apply->GetComponent<UiItem>();
   menu.screens.emplace_back(settings);
@@ -327,40 +380,40 @@ void BuildControlsScreen(Object* root, MainMenu& menu) {
   controls->screenType = ScreenType::Controls;
   const std::vector<BoundAction> actions = KeyBindings::Actions();
   const size_t perColumn = (actions.size() + 1) / 2;
-  constexpr float ROW_STEP = 36;
-  constexpr float TOP_ROW = 140;
-  constexpr Vec2 KEY_BUTTON{84, 32};
-  constexpr float LABEL_WIDTH = 160;
+  constexpr float ROW_STEP = 34;
+  constexpr float TOP_ROW = 136;
+  constexpr Vec2 KEY_BUTTON{68, 30};
+  constexpr float LABEL_WIDTH = 152;
   for (size_t i = 0; i < actions.size(); ++i) {
     const BoundAction action = actions[i];
     // Each column's left edge, with a margin inside the panel's half.
-    const float left = (i < perColumn ? -SCREEN_SIZE.x / 2 : 0) + 15;
+    const float left = (i < perColumn ? -SCREEN_SIZE.x / 2 : 0) + 8;
     const float y = TOP_ROW - ROW_STEP * float(i % perColumn);
     const std::string name = "Controls" + std::to_string(i);
     Object* label = MenuScene::Make(name + "Label", s, {left, y, 0});
-    TextLabel* l = MenuScene::AddLabel(label, KeyBindings::ActionLabel(action), 20, order);
+    TextLabel* l = MenuScene::AddLabel(label, KeyBindings::ActionLabel(action), 18, order);
     l->alignment = TextAlign::Left;
     for (int place = 0; place < KeyBindings::KEYS_PER_ACTION; ++place) {
       Ref<ScreenControls> ref(controls);
-      const float x = left + LABEL_WIDTH + KEY_BUTTON.x / 2 + (KEY_BUTTON.x + 8) * float(place);
+      const float x = left + LABEL_WIDTH + KEY_BUTTON.x / 2 + (KEY_BUTTON.x + 6) * float(place);
       Object* button = MenuScene::MakeButton(
           name + "Key" + std::to_string(place), s, {x, y, 0},
           "hud_defaultbutton", "-", KEY_BUTTON, [ref, action, place] {
             if (ScreenControls* c = ref.Get()) c->HandleKeyClicked(action, place);
           },
-          order, 18);
+          order, 16);
       TextLabel* keyLabel = nullptr;
       if (Object* o = button->FindChild("Label")) keyLabel = o->GetComponent<TextLabel>();
       controls->keyLabels.push_back({action, place, keyLabel});
     }
   }
-  Object* message = MenuScene::Make("ControlsMessage", s, {0, -SCREEN_SIZE.y / 2 + 110, 0});
+  Object* message = MenuScene::Make("ControlsMessage", s, {0, -SCREEN_SIZE.y / 2 + 100, 0});
   controls->messageText = MenuScene::AddLabel(message, "", 20, order, SOFT_WHITE, SCREEN_SIZE.x - 60);
-  MenuScene::MakeButton("ControlsReset", s, {-130, -SCREEN_SIZE.y / 2 + 50, 0}, "hud_defaultbutton",
-                        "Reset to Defaults", {240, 56}, Call(controls, &ScreenControls::HandleResetClicked), order, 22);
+  MenuScene::MakeButton("ControlsReset", s, {-130, -SCREEN_SIZE.y / 2 + 42, 0}, "hud_defaultbutton",
+                        "Reset to Defaults", {240, 52}, Call(controls, &ScreenControls::HandleResetClicked), order, 22);
   Ref<MainMenu> menuRef(&menu);
-  MenuScene::MakeButton("ControlsBack", s, {130, -SCREEN_SIZE.y / 2 + 50, 0}, "hud_defaultbutton", "Back",
-                        {240, 56}, [menuRef] {
+  MenuScene::MakeButton("ControlsBack", s, {130, -SCREEN_SIZE.y / 2 + 42, 0}, "hud_defaultbutton", "Back",
+                        {240, 52}, [menuRef] {
                           if (menuRef) menuRef->ShowSettingsScreen();
                         },
                         order, 22);
@@ -373,7 +426,7 @@ void BuildHelpScreen(Object* root, MainMenu& menu) {
   Title(s, "How to Play");
   const bool touch = TouchWording::On();
   const std::string verb = touch ? "Tap" : "Click";
-  Object* text = MenuScene::Make("Text", s, {0, 20, 0});
+  Object* text = MenuScene::Make("Text", s, {0, 6, 0});
   MenuScene::AddLabel(text,
                       verb + " a tile next to Prince Welko to walk, or a monster next to him to bump it.\n" +
                           (touch ? std::string()
@@ -387,9 +440,9 @@ void BuildHelpScreen(Object* root, MainMenu& menu) {
                           "Every hit costs a pip of the barrier. Reach the goal before it breaks!\n" +
                           (touch ? "The ? button explains anything you tap."
                                  : "The ? button explains anything you click; Escape opens the options."),
-                      22, MenuScene::MENU_ORDER + 2, Color::White(), 740);
+                      20, MenuScene::MENU_ORDER + 2, Color::White(), SCREEN_SIZE.x - 30);
   Ref<MainMenu> menuRef(&menu);
-  const float buttonsY = -SCREEN_SIZE.y / 2 + 56;
+  const float buttonsY = -SCREEN_SIZE.y / 2 + 44;
   const float buttonsApart = MenuScene::BUTTON_WIDTH / 2 + 16;
   MenuScene::MakeButton("HelpMore", s, {-buttonsApart, buttonsY, 0}, "hud_defaultbutton", "More Help",
                         {MenuScene::BUTTON_WIDTH, MenuScene::BUTTON_HEIGHT}, [menuRef] {
@@ -513,12 +566,14 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
   play->screenType = ScreenType::Play;
   const int top = order + 2;
 
-  Object* rank = Make("RankText", s, {0, 170 * squeeze, 0});
+  // In the menu the rank sits lower, clear of the Daily button in the top-right corner (and of the
+  // Back button in the top-left one, where a screen has the room alone).
+  Object* rank = Make("RankText", s, {0, inMatch ? 170 * squeeze : 128, 0});
   play->rankText = AddLabel(rank, "", 32, top);
   play->rankText->bold = true;
 
   const float barWidth = 420;
-  Object* barRoot = Make("RankBar", s, {0, 80 * squeeze, 0});
+  Object* barRoot = Make("RankBar", s, {0, inMatch ? 80 * squeeze : 62, 0});
   AddPanel(barRoot, {barWidth + 8, 34}, Color{0, 0, 0, 0.55f}, top);
   auto* bar = barRoot->AddComponent<ScreenProgressBar>();
   bar->width = barWidth;
@@ -536,7 +591,7 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
   // The floating texts rise from just under the bar's middle.
   play->rankBar = Make("RankTextAnchor", barRoot, {0, -40, 0});
 
-  Object* goal = Make("ScoreGoalText", s, {0, 0, 0});
+  Object* goal = Make("ScoreGoalText", s, {0, inMatch ? 0.f : -4.f, 0});
   play->scoreGoalText = AddLabel(goal, "", 28, top);
   Object* streak = Make("StreakText", s, {0, -66 * (inMatch ? 0.95f : 1.f), 0});
   play->streakText = AddLabel(streak, "", 26, top, Color{1, 0.9f, 0.45f, 1});
@@ -545,7 +600,7 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
   Object* row = Make("ButtonRow", s, {0, rowY, 0});
   auto* centre = row->AddComponent<CentreRow>();
   Object* placement = MakeButton(inMatch ? "RankPlacement" : "PlayPlacement", row, {0, 0, 0}, "hud_defaultbutton",
-                                 "", {300, 104}, Call(play, &ScreenPlay::HandlePlacementClicked), top);
+                                 "", {300, inMatch ? 104.f : 96.f}, Call(play, &ScreenPlay::HandlePlacementClicked), top);
   Object* placementText = Make("Label", placement);
   TextLabel* pl = AddLabel(placementText, "", 20, top + 1);
   pl->bold = true;
@@ -564,9 +619,9 @@ ScreenPlay* MenuScene::BuildPlayScreen(Object* root, bool inMatch, int order) {
     Object* ranked = MakeButton("PlayRanked", row, {0, 0, 0}, "hud_playbutton", "", {240, 76},
                                 Call(play, &ScreenPlay::HandlePlayClicked), top);
     centre->Add(ranked, 240);
-    MakeButton("PlayDaily", s, {SCREEN_SIZE.x / 2 - 90, SCREEN_SIZE.y / 2 - 40, 0}, "hud_defaultbutton", "Daily",
-               {150, 56}, Call(play, &ScreenPlay::HandleDailyClicked), top, 24);
-    Object* daily = Make("DailyText", s, {0, -104, 0});
+    MakeButton("PlayDaily", s, {SCREEN_SIZE.x / 2 - 75, SCREEN_SIZE.y / 2 - 30, 0}, "hud_defaultbutton", "Daily",
+               {130, 48}, Call(play, &ScreenPlay::HandleDailyClicked), top, 22);
+    Object* daily = Make("DailyText", s, {0, -100, 0});
     play->dailyText = AddLabel(daily, "", 20, top, Color{0.75f, 0.9f, 1, 1});
   }
   centre->Add(placement, 300);
@@ -621,7 +676,20 @@ void MenuScene::Build() {
   auto* area = root->AddComponent<ScreensArea>();
   area->screens = screens;
   area->logo = logo;
+  area->column = column;
+  area->menu = menu;
+  // Back to the main screen (from the controls, to the settings) where a screen has the room alone.
+  Ref<MainMenu> backTo(menu);
+  area->back = MakeButton("MenuBack", root, {0, 0, 0}, "hud_defaultbutton", "Back", {110, 48}, [backTo] {
+    if (MainMenu* m = backTo.Get()) {
+      if (m->ShownScreen() == ScreenType::Controls)
+        m->ShowSettingsScreen();
+      else
+        m->ShowMainScreen();
+    }
+  }, MENU_ORDER + 6, 22);
   BuildMainScreen(screens, *menu);
+  area->mainScreen = screens->FindChild("MainScreen");
   menu->screens.emplace_back(BuildPlayScreen(screens, false, MENU_ORDER));
   BuildStatsScreen(screens, *menu);
   BuildSettingsScreen(screens, *menu);

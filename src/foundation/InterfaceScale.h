@@ -19,11 +19,11 @@ class InterfaceScale {
   static void SetPercent(int percent);
   // The stored number as a choice: 100 unless it is one of CHOICES.
   static int FromStored(int stored);
-  // The scale drawn: the choice, but never so large that the screen is narrower than 960 units
-  // (a 4:3 screen at 100 %), the width every layout is made to fit; so on a 4:3 screen every
-  // choice draws at 100 %, on 16:9 at most at 133 %, and 21:9 or a phone held sideways show 150 %.
+  // The scale drawn: the choice, on every screen from 4:3 to 21:9 and on a phone held sideways;
+  // the layouts reflow to the room it leaves, which at 150 % on 4:3 is 640 by 480 units. Only a
+  // window narrower than 4:3 draws less, so that it keeps those 640 units across.
   static float Factor();
-  static constexpr float MIN_LAYOUT_WIDTH = 960.f;
+  static constexpr float MIN_LAYOUT_WIDTH = 640.f;
 
   // Half the screen's height and width in interface units at the scale drawn.
   static float HalfHeight() { return BASE_HALF_HEIGHT / Factor(); }

@@ -2,6 +2,7 @@
 // One actor as the rules know it: who it is, the monsters' AI state, what has been done to it
 // (stunned, flattened, dying, in a bounce's flight) and the statuses it carries, with what its
 // kind remembers between moves.
+#include <optional>
 #include <vector>
 
 #include "platform/hex/HexPoint.h"
@@ -23,6 +24,10 @@ struct ActorState {
 
   int id = 0;
   ActorType kind = ActorType::None;
+  // The point of the cell it stands on; none once it has left the board.
+  std::optional<HexPoint> cell;
+  // The cell it last left: flame is laid there while it has smokey flavour.
+  std::optional<HexPoint> smokeTrail;
   EnemyState enemyState = EnemyState::None;
   // The state it had when the monsters' turn began.
   EnemyState startOfTurnState = EnemyState::None;

@@ -1,7 +1,8 @@
 // welko-sim's view of the popups: the popup on screen and the number waiting behind it, and
 // `click popup:LABEL` for a button of the popup manager's popup. Until a scene has a popup
 // manager, the match's stand-in popup answers instead. `fits` fails, naming them, when shown
-// interface texts run past the panel they sit on (or past the screen).
+// interface texts run past the panel they sit on (or past the screen), or when two shown texts or
+// buttons overlap (what a panel or a shade drawn between them covers aside).
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "sim/SimApi.h"
 #include "sim/SimCommandGroups.h"
+#include "interface/Button.h"
 #include "interface/PopupButton.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"
@@ -114,23 +116,116 @@ std::vector<std::string> OverflowingTexts(Engine& engine) {
     Rect panel = screen;
     PanelRect(*l, *cam, engine.screenHeight, panel);
     const float slack = 1;
-    if (text.x < panel.x - slack || text.y < panel.y - slack || text.x + text.w > panel.x + panel.w + slack ||
-        text.y + text.h > panel.y + panel.h + slack)
-      out.push_back(l->PlainText());
+    auto outside = [&](const Rect& r) {
+      return text.x < r.x - slack || text.y < r.y - slack || text.x + text.w > r.x + r.w + slack ||
+             text.y + text.h > r.y + r.h + slack;
+    };
+    // On its panel, and on the screen however large the panel is.
+    if (outside(panel) || outside(screen)) out.push_back(l->PlainText());
   }
+  return out;
+}
+
+// A shown text or button face on the interface, where it is on the screen, and what it covers.
+struct Piece {
+  Object* object = nullptr;
+  std::string name;
+  Rect rect;
+  int order = 0;
+  bool text = false;
+};
+
+bool Overlap(const Rect& a, const Rect& b, float slack) {
+  return a.x + slack < b.x + b.w && b.x + slack < a.x + a.w && a.y + slack < b.y + b.h && b.y + slack < a.y + a.h;
+}
+
+bool Inside(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.x + inner.w <= outer.x + outer.w + 1 &&
+         inner.y + inner.h <= outer.y + outer.h + 1;
+}
+
+bool Within(const Object* o, const Object* root) {
+  for (const Transform* t = &o->transform; t; t = t->parent())
+    if (t->object() == root) return true;
+  return false;
+}
+
+// The shown texts and buttons that overlap one another, as "A / B". A pair is left out where one
+// lies under a panel or a full-screen shade drawn between the two (a popup over the HUD), where
+// one is the other's own (a button's words), and where one is the other's drop shadow.
+std::vector<std::string> OverlappingPieces(Engine& engine) {
+  std::vector<std::string> out;
+  Camera* cam = Camera::ForLayer(Layers::UI);
+  if (!cam) return out;
+  HeadlessRenderer measure;
+  const int sh = engine.screenHeight;
+  const Rect screen{0, 0, float(engine.screenWidth), float(sh)};
+  std::vector<Piece> pieces;
+  for (TextLabel* l : engine.FindObjectsOfType<TextLabel>()) {
+    if (!l->enabled() || !l->visible || l->color.a <= 0.001f || !cam->SeesLayer(l->object()->layer)) continue;
+    if (l->PlainText().find_first_not_of(" \n") == std::string::npos) continue;
+    Piece p{l->object(), "\"" + l->PlainText() + "\"", {}, l->sortingOrder, true};
+    if (RenderSystem::TextBounds(*l, *cam, measure, sh, p.rect)) pieces.push_back(p);
+  }
+  for (Button* b : engine.FindObjectsOfType<Button>()) {
+    SpriteRenderer* face = b->spriteRenderer.Get();
+    if (!b->enabled() || !face || !cam->SeesLayer(face->object()->layer) || face->color.a <= 0.001f) continue;
+    Piece p{b->object(), "button " + b->object()->name, {}, face->sortingOrder, false};
+    if (SpriteRect(*face, *cam, sh, p.rect)) pieces.push_back(p);
+  }
+  // What may cover them: the panels, and the shades that cover the whole screen.
+  struct Cover {
+    Rect rect;
+    int order;
+    bool shade;
+  };
+  std::vector<Cover> covers;
+  for (SpriteRenderer* r : engine.FindObjectsOfType<SpriteRenderer>()) {
+    if (!cam->SeesLayer(r->object()->layer) || r->color.a < 0.3f) continue;
+    Rect rect;
+    if (!SpriteRect(*r, *cam, sh, rect)) continue;
+    const bool shade = Inside(rect, screen);
+    if (shade || r->object()->name == "Back") covers.push_back({rect, r->sortingOrder, shade});
+  }
+  auto covered = [&](const Piece& low, const Piece& high) {
+    for (const Cover& c : covers)
+      if (c.order > low.order && c.order <= high.order && (c.shade || Inside(c.rect, low.rect) || Inside(c.rect, high.rect)))
+        if (c.shade || Overlap(c.rect, low.rect, 0)) return true;
+    return false;
+  };
+  for (size_t i = 0; i < pieces.size(); ++i)
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const Piece& a = pieces[i];
+      const Piece& b = pieces[j];
+      if (!Overlap(a.rect, b.rect, 1)) continue;
+      if (Within(a.object, b.object) || Within(b.object, a.object)) continue;
+      if (a.text && b.text && a.name == b.name && std::fabs(a.rect.x - b.rect.x) < 4 && std::fabs(a.rect.y - b.rect.y) < 4)
+        continue;
+      const Piece& low = a.order <= b.order ? a : b;
+      const Piece& high = a.order <= b.order ? b : a;
+      if (low.order != high.order && covered(low, high)) continue;
+      out.push_back(a.name + " / " + b.name);
+    }
   return out;
 }
 
 }  // namespace
 
 void SimInterfaceCommands::Register() {
-  SimCommands::Register("fits", {""}, "fail, naming them, when shown interface texts run past their panels or the screen",
+  SimCommands::Register("fits", {""}, "fail, naming them, when shown interface texts run past their panels or the screen, or shown texts and buttons overlap",
                         [](SimContext& ctx, const SimArgs&) {
     std::vector<std::string> over = OverflowingTexts(ctx.engine());
-    if (over.empty()) return;
-    std::string list;
-    for (const std::string& t : over) list += (list.empty() ? "\"" : ", \"") + t + "\"";
-    ctx.Fail("text runs past its panel: " + list);
+    if (!over.empty()) {
+      std::string list;
+      for (const std::string& t : over) list += (list.empty() ? "\"" : ", \"") + t + "\"";
+      ctx.Fail("text runs past its panel: " + list);
+    }
+    std::vector<std::string> overlaps = OverlappingPieces(ctx.engine());
+    if (!overlaps.empty()) {
+      std::string list;
+      for (const std::string& t : overlaps) list += (list.empty() ? "" : ", ") + t;
+      ctx.Fail("these overlap: " + list);
+    }
   });
   SimDump::RegisterKey("popup", PopupJson);
   SimDump::RegisterKey("popupQueue", QueueJson);

@@ -1,8 +1,10 @@
 // welko-sim's commands and dump keys of the match: the mode and the match scene, the score, the
 // combo and the barrier, the pointer's way to the board's cells, the named HUD controls and what
 // "at rest" means while a match runs.
+#include <iterator>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "actors/Actor.h"
 #include "board/Board.h"
@@ -10,6 +12,7 @@
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
+#include "foundation/LiveMatch.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/TextLabel.h"
@@ -52,6 +55,17 @@ void SetMode(const std::string& mode) {
                                      : GameMode::Ranked;
 }
 
+// What a rule step is, for the harness's messages.
+std::string StepName(const rules::Step& step) {
+  static const char* const names[] = {"CookKill", "CookBlast",   "CurseKidEmbers", "CurseKidSpawn", "VortexKill",
+                                      "FireWalk", "IceFallCheck", "RockFlown",      "RockHit",       "TakeOff",
+                                      "Land",     "Splash",       "HeroRespawn",    "BatStep",       "ShowHero",
+                                      "BarrierCheck", "JumpHop",  "SnowballFreeze", "ShowEnd",      "MonsterMove",
+                                      "TurnOver"};
+  static_assert(std::size(names) == std::variant_size_v<rules::Step>);
+  return names[step.index()];
+}
+
 bool MatchAtRest(std::string& whyNot) {
   Engine* engine = Engine::Current();
   if (!engine || engine->ActiveSceneName() != "game") return true;
@@ -74,8 +88,9 @@ bool MatchAtRest(std::string& whyNot) {
       return false;
     }
   }
-  if (input->GameOverCheckPending()) {
-    whyNot = "the barrier check is pending";
+  // No rule step still to come (the barrier check among them).
+  if (const rules::Timeline& steps = LiveMatch::State().timeline; !steps.Empty()) {
+    whyNot = std::to_string(steps.Size()) + " rule step(s) pending, the first " + StepName(steps.Entries().front().step);
     return false;
   }
   // A hero lost with the match stays gone: his fall is over for good.

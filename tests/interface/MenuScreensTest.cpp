@@ -233,7 +233,7 @@ TEST_F(MenuFixture, LayoutFitsWideAndSquareScreens) {
     ASSERT_TRUE(play && screens);
     float columnLeft = play->transform.position().x - MenuScene::BUTTON_WIDTH / 2;
     float columnRight = play->transform.position().x + MenuScene::BUTTON_WIDTH / 2;
-    float half = 390 * screens->transform.localScale.x;
+    float half = 310 * screens->transform.localScale.x;
     EXPECT_GE(columnLeft, -hw);
     EXPECT_LT(columnRight, screens->transform.position().x - half);
     EXPECT_LE(screens->transform.position().x + half, hw);
