@@ -1,14 +1,19 @@
 #include "core/EnemyTurnModule.h"
 
 #include <algorithm>
+#include <optional>
+#include <variant>
 
 #include "actors/Actor.h"
+#include "actors/ActorRegistry.h"
 #include "board/Board.h"
 #include "core/Game.h"
 #include "core/InputManager.h"
 #include "core/EnemyMover.h"
+#include "foundation/MatchDriver.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/Session.h"
 
 namespace {
 // Monsters farther than this from the hero sit the turn out.
@@ -25,9 +30,10 @@ bool MatchIsOver() { return Game::HasPrivateInstance() && Game::Instance().IsGam
 
 EnemyTurnModule::EnemyTurnModule(EnemyMover& monsters, std::function<void()> callback)
     : enemyTurnOverCallback(std::move(callback)), monsters(monsters) {
-  // A new sequencer starts with no turn asked for and nothing holding one.
+  // A new sequencer starts with no turn asked for, nothing holding one and no beat held.
   enemyTurnTriggered = false;
   paused = 0;
+  heldSteps.clear();
 }
 
 EnemyTurnModule::~EnemyTurnModule() { Stop(); }
@@ -36,6 +42,8 @@ void EnemyTurnModule::Stop() {
   if (enemyTurn) enemyTurn->Kill();
   enemyTurn.reset();
   heldSteps.clear();
+  // The beats go with the sequence that would have run them.
+  if (Session::Current()) LiveMatch::State().timeline.DropLane(rules::Lane::Beat);
 }
 
 void EnemyTurnModule::TriggerEnemyTurn() {
@@ -66,7 +74,7 @@ void EnemyTurnModule::StartEnemyTurn() {
 
   enemyTurn->AppendInterval(TURN_EDGE_WAIT);
   enemyTurn->Pause();
-  enemyTurn->AppendCallback([this] { RunStep([this] { EnemyTurnOver(); }); });
+  AppendBeat(rules::TurnOver{});
 
   if (!MatchIsOver() && paused <= 0) enemyTurn->Play();
 }
@@ -81,12 +89,16 @@ void EnemyTurnModule::QueueEnemyMove(Actor* actor) {
   else if (distance <= 2) wait = NEAR_WAIT;
   else if (distance <= 5) wait = MIDDLE_WAIT;
   enemyTurn->AppendInterval(wait);
-  Ref<Actor> ref(actor);
-  enemyTurn->AppendCallback([this, ref] { RunStep([this, ref] { MoveStep(ref); }); });
+  AppendBeat(rules::MonsterMove{actor->actorId});
 }
 
-void EnemyTurnModule::MoveStep(const Ref<Actor>& ref) {
-  Actor* actor = ref.Get();
+void EnemyTurnModule::AppendBeat(rules::Step step) {
+  const rules::EntryId beat = MatchDriver::AddBeat(enemyTurn->Duration(), std::move(step));
+  enemyTurn->AppendCallback([this, beat] { RunStep(beat); });
+}
+
+void EnemyTurnModule::MoveStep(int actorId) {
+  Actor* actor = ActorRegistry::Find(actorId);
   if (enemiesToMove.empty() || !actor) return;
   auto it = std::find_if(enemiesToMove.begin(), enemiesToMove.end(), [actor](const Ref<Actor>& r) { return r.Get() == actor; });
   if (it == enemiesToMove.end()) return;
@@ -100,14 +112,21 @@ void EnemyTurnModule::MoveStep(const Ref<Actor>& ref) {
   std::erase_if(enemiesToMove, [actor](const Ref<Actor>& r) { return !r || r.Get() == actor; });
 }
 
-void EnemyTurnModule::RunStep(std::function<void()> step) {
+void EnemyTurnModule::RunStep(rules::EntryId beat) {
   // One frame may cover several short beats; a step after a pause taken in the same frame waits
   // for the unpause, so the monsters still act strictly one after another.
   if (paused > 0 || !heldSteps.empty()) {
-    heldSteps.push_back(std::move(step));
+    heldSteps.push_back(beat);
     return;
   }
-  step();
+  RunBeat(beat);
+}
+
+void EnemyTurnModule::RunBeat(rules::EntryId beat) {
+  std::optional<rules::Entry> entry = LiveMatch::State().timeline.Take(beat);
+  if (!entry) return;
+  if (const auto* move = std::get_if<rules::MonsterMove>(&entry->step)) MoveStep(move->actor);
+  else if (std::holds_alternative<rules::TurnOver>(entry->step)) EnemyTurnOver();
 }
 
 void EnemyTurnModule::PauseEnemyTurn() {
@@ -122,9 +141,9 @@ void EnemyTurnModule::UnpauseEnemyTurn() {
   if (enemyTurn && paused <= 0) {
     enemyTurn->Play();
     while (!heldSteps.empty() && paused <= 0) {
-      auto step = std::move(heldSteps.front());
+      const rules::EntryId beat = heldSteps.front();
       heldSteps.erase(heldSteps.begin());
-      step();
+      RunBeat(beat);
     }
   }
   if (enemyTurnTriggered && paused <= 0) {

@@ -8,6 +8,7 @@
 #include "foundation/LiveMatch.h"
 #include "platform/Handle.h"
 #include "platform/Tween.h"
+#include "rules/Timeline.h"
 
 class Actor;
 class EnemyMover;
@@ -37,11 +38,17 @@ class EnemyTurnModule {
   // Kills the sequence and forgets the held steps (the owner is going away).
   void Stop();
 
-  // Steps whose beat ran out while the turn was held; they run in order at the unpause.
-  std::vector<std::function<void()>> heldSteps;
+  // Beats (the match's timeline entries) whose time came while the turn was held; they run in
+  // order at the unpause. The live match's, which this names.
+  std::vector<rules::EntryId>& heldSteps = LiveMatch::State().turn.enemy.held;
 
  private:
   EnemyMover& monsters;
-  void RunStep(std::function<void()> step);
-  void MoveStep(const Ref<Actor>& actor);
+  // A beat's time has come: it runs now, or waits behind the holds and the beats held before it.
+  void RunStep(rules::EntryId beat);
+  // Takes the beat out of the timeline and goes on with it.
+  void RunBeat(rules::EntryId beat);
+  // One beat on the turn's sequence.
+  void AppendBeat(rules::Step step);
+  void MoveStep(int actorId);
 };

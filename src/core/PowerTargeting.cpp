@@ -16,7 +16,6 @@
 #include "core/TargetMarks.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
-#include "foundation/MarkPalette.h"
 #include "foundation/MatchDriver.h"
 #include "platform/Log.h"
 #include "platform/Object.h"

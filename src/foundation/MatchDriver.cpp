@@ -7,6 +7,10 @@ rules::EntryId MatchDriver::Add(rules::Lane lane, float seconds, const rules::Ow
   return LiveMatch::State().timeline.Add(Clock(), lane, seconds, owner, std::move(step));
 }
 
+rules::EntryId MatchDriver::AddBeat(float at, rules::Step step) {
+  return LiveMatch::State().timeline.AddBeat(Clock(), at, rules::Owner::OfTurn(), std::move(step));
+}
+
 void MatchDriver::Drop(rules::EntryId id) {
   if (Session::Current()) LiveMatch::State().timeline.Remove(id);
 }

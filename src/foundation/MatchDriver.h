@@ -49,6 +49,8 @@ class MatchDriver {
       if (const S* step = std::get_if<S>(&entry->step)) run(*h, *step);
     };
   }
+  // A beat of the monsters' turn at `at` seconds into it: the turn's own sequence runs it.
+  static rules::EntryId AddBeat(float at, rules::Step step);
   // Calls a step off (its wait still comes, and does nothing).
   static void Drop(rules::EntryId id);
   // The live clock, as the rules read it.

@@ -123,17 +123,23 @@ struct JumpHop {};
 struct SnowballFreeze {};
 // The decided match shows its end and records its result.
 struct ShowEnd {};
+// A beat of the monsters' turn: one monster moves.
+struct MonsterMove {
+  int actor = 0;
+};
+// The last beat of the monsters' turn: the hero's turn begins.
+struct TurnOver {};
 
 using Step = std::variant<CookKill, CookBlast, CurseKidEmbers, CurseKidSpawn, VortexKill, FireWalk, IceFallCheck,
                           RockFlown, RockHit, TakeOff, Land, Splash, HeroRespawn, BatStep, ShowHero, BarrierCheck,
-                          JumpHop, SnowballFreeze, ShowEnd>;
+                          JumpHop, SnowballFreeze, ShowEnd, MonsterMove, TurnOver>;
 
 using EntryId = uint64_t;
 
 struct Entry {
   EntryId id = 0;
   Lane lane = Lane::Wait;
-  // When it is due, on the lane's clock.
+  // When it is due, on the lane's clock; a beat, where it lies on its turn's timeline.
   double end = 0;
   uint64_t startFrame = 0;
   Owner owner;
@@ -154,6 +160,25 @@ class Timeline {
     entries_.push_back(std::move(e));
     return entries_.back().id;
   }
+  // A beat at `at` seconds into the monsters' turn, whose timeline the turn itself moves on.
+  EntryId AddBeat(const RuleClock& now, float at, const Owner& owner, Step step) {
+    Entry e;
+    e.id = nextId_++;
+    e.lane = Lane::Beat;
+    e.end = at;
+    e.startFrame = now.frame;
+    e.owner = owner;
+    e.step = std::move(step);
+    entries_.push_back(std::move(e));
+    return entries_.back().id;
+  }
+  // The beats that fire as the turn's position moves from `prev` to `now`, in the order set.
+  std::vector<EntryId> BeatsFiring(float prev, float now) const {
+    std::vector<EntryId> firing;
+    for (const Entry& e : entries_)
+      if (e.lane == Lane::Beat && TimingMath::StepFires(float(e.end), prev, now)) firing.push_back(e.id);
+    return firing;
+  }
   // Takes the step out to run it; none if it has gone.
   std::optional<Entry> Take(EntryId id) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
@@ -169,7 +194,10 @@ class Timeline {
   void DropOwner(const Owner& owner) {
     std::erase_if(entries_, [&owner](const Entry& e) { return e.owner == owner; });
   }
-  // The steps that run in the frame whose clock reads `now`, in the order they run.
+  void DropLane(Lane lane) {
+    std::erase_if(entries_, [lane](const Entry& e) { return e.lane == lane; });
+  }
+  // The waits that run in the frame whose clock reads `now`, in the order they run.
   std::vector<EntryId> Due(const RuleClock& now) const {
     std::vector<EntryId> due;
     for (const Entry& e : entries_)

@@ -1,12 +1,10 @@
 #include "sim/SceneDigest.h"
 
-#include <algorithm>
 #include <variant>
 
 #include "actors/Actor.h"
 #include "board/Board.h"
 #include "board/Cell.h"
-#include "board/CellVisual.h"
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"
 #include "core/InputManager.h"

@@ -14,7 +14,6 @@
 #include "sim/SimCommandGroups.h"
 #include "board/Board.h"
 #include "board/Cell.h"
-#include "board/CellVisual.h"
 #include "core/Constants.h"
 #include "core/EnemyTurnModule.h"
 #include "core/Game.h"

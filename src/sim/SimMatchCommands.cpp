@@ -60,7 +60,8 @@ std::string StepName(const rules::Step& step) {
   static const char* const names[] = {"CookKill", "CookBlast",   "CurseKidEmbers", "CurseKidSpawn", "VortexKill",
                                       "FireWalk", "IceFallCheck", "RockFlown",      "RockHit",       "TakeOff",
                                       "Land",     "Splash",       "HeroRespawn",    "BatStep",       "ShowHero",
-                                      "BarrierCheck", "JumpHop",  "SnowballFreeze", "ShowEnd"};
+                                      "BarrierCheck", "JumpHop",  "SnowballFreeze", "ShowEnd",      "MonsterMove",
+                                      "TurnOver"};
   static_assert(std::size(names) == std::variant_size_v<rules::Step>);
   return names[step.index()];
 }

@@ -10,7 +10,6 @@
 #include "sim/SimCommandGroups.h"
 #include "board/Board.h"
 #include "board/Cell.h"
-#include "board/CellVisual.h"
 #include "core/InputManager.h"
 #include "core/Power.h"
 #include "core/PowerManager.h"

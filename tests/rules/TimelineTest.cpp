@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,6 +60,42 @@ TEST(TimelineTest, StepsDueInOneFrameGoInTheOrderTheyWereSet) {
   EXPECT_EQ(real.Due(paused).size(), 1u);
   real.Add(At(10), rules::Lane::Wait, 1.0, rules::Owner::OfTurn(), rules::ShowEnd{});
   EXPECT_EQ(real.Due(paused).size(), 1u);
+}
+
+TEST(TimelineTest, EachBeatFiresOnceInTheFrameItsPlaceFallsIn) {
+  // A turn of two near monsters and a far one: 0.001 s in, 0.15 s beats, 0.0001 s, 0.001 s out.
+  rules::Timeline t;
+  float at = 0.001f;
+  std::vector<float> places;
+  for (float beat : {0.15f, 0.15f, 0.0001f}) {
+    at += beat;
+    places.push_back(at);
+    t.AddBeat(At(0), at, rules::Owner::OfTurn(), rules::MonsterMove{int(places.size())});
+  }
+  at += 0.001f;
+  t.AddBeat(At(0), at, rules::Owner::OfTurn(), rules::TurnOver{});
+  // Waits are not beats, and no beat is a wait.
+  t.Add(At(0), rules::Lane::Wait, 0, rules::Owner::OfTurn(), rules::ShowEnd{});
+  EXPECT_EQ(t.Due(At(5)).size(), 1u);
+
+  std::vector<std::pair<int, rules::EntryId>> fired;  // frame, beat
+  float cursor = 0;
+  for (int frame = 1; frame <= 30 && cursor < at; ++frame) {
+    const float next = TimingMath::StepCursor(cursor, 1.f / 60, at);
+    for (rules::EntryId id : t.BeatsFiring(cursor, next)) fired.emplace_back(frame, id);
+    cursor = next;
+  }
+  // 0.151 s falls in frame 10; the third monster and the turn's end come in the same frame as the
+  // second, in order; the end snaps onto the last position, so it fires too.
+  ASSERT_EQ(fired.size(), 4u);
+  EXPECT_EQ(fired[0].first, 10);
+  EXPECT_EQ(fired[1].first, 19);
+  EXPECT_EQ(fired[2].first, 19);
+  EXPECT_EQ(fired[3].first, 19);
+  for (size_t i = 0; i < fired.size(); ++i) EXPECT_EQ(fired[i].second, t.Entries()[i].id);
+
+  t.DropLane(rules::Lane::Beat);
+  EXPECT_EQ(t.Size(), 1u);
 }
 
 TEST(TimelineTest, TakenOrDroppedWithItsOwnerAStepIsGone) {
