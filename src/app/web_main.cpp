@@ -1,5 +1,6 @@
 // welko in a browser page (the WebAssembly build): the saves' folder (already filled from the
 // browser's storage), the game's start-up, then the page's frame loop.
+#include "content/art/Painter.h"
 #include "sim/AppCommon.h"
 #include "sim/SimCommandGroups.h"
 #include "persistence/SaveManager.h"
@@ -11,6 +12,7 @@
 #include "platform/TouchWording.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebDisplay.h"
+#include "platform/web/WebFont.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebRenderer.h"
 #include "platform/web/WebStore.h"
@@ -27,6 +29,9 @@ int main() {
   engine.renderer = &renderer;
   engine.audio = audio.get();
   Display::Set(&display);
+  // The art's lettering in the same font as the desktop's, which finds it by name.
+  static WebFont artFont(WebFont::REGULAR_FILE, WebFont::BOLD_FILE);
+  Painter::UseBoldFace(artFont.Face(true));
   // One thread: music is made a piece a frame instead of on a worker.
   AudioClips::SetSlicedRendering(true);
   // The words of the first screens, until the player presses something.

@@ -372,7 +372,7 @@ void Cell::RemoveEffect(EffectType type) {
     int ticks = 7;
     Vec3 at{0, type == EffectType::Fire ? FIRE_LIFT : VORTEX_LIFT, 0};
     if (effect) {
-      if (SimpleAnimator* anim = effect->simpleAnimator.Get()) ticks = anim->ticksPerFrame;
+      if (SimpleAnimator* anim = effect->simpleAnimator.Get()) ticks = anim->TicksPerFrame();
       at = effect->transform().localPosition;
     }
     Helpers::MakeAnimSpriteEffect(type == EffectType::Fire ? "Fireexit" : "CurrentExit", object(), ticks,
@@ -434,7 +434,7 @@ void Cell::AddPowerTile() {
   // shows both, and a rune hidden under a power tile would be lost to the player.
   if (SimpleAnimator* anim = cellAnimator.Get(); anim && State().candy == PowerType::None) {
     anim->SetEnabled(true);
-    anim->loop = true;
+    anim->SetLoop(true);
     anim->LoadNewAnim(PowerTileLook(), false);
   }
   State().powerTile = true;
@@ -446,7 +446,7 @@ std::string Cell::PowerTileLook() const { return State().edge ? "castle_powertil
 void Cell::AddCandy(PowerType type) {
   if (SimpleAnimator* anim = cellAnimator.Get()) {
     anim->SetEnabled(true);
-    anim->loop = true;
+    anim->SetLoop(true);
     anim->LoadNewAnim("candy_" + LowerName(type) + (State().edge ? "_edgetile_active_" : "_active_"), false);
   }
   State().candy = type;
@@ -455,7 +455,7 @@ void Cell::AddCandy(PowerType type) {
 
 void Cell::PlayPickupFade(const std::string& animName) {
   if (SimpleAnimator* anim = cellAnimator.Get()) {
-    anim->loop = false;
+    anim->SetLoop(false);
     anim->LoadNewAnim(animName, false);
   }
 }
@@ -466,7 +466,7 @@ void Cell::TryPickupPowerTile() {
   // Under a rune the picture is the rune's: it stays, or, just picked up, fades on its own
   // without the tile's picture after it.
   SimpleAnimator* anim = cellAnimator.Get();
-  if (anim && !anim->nextSpriteAnim.empty()) anim->SetNextAnim("");
+  if (anim && !anim->NextAnim().empty()) anim->SetNextAnim("");
   else if (State().candy == PowerType::None) PlayPickupFade(State().edge ? "castle_powertile_edge_fading" : "castle_powertile_fading");
   Play("OrbCollect");
   Deps().spells.AdvanceCooldowns();

@@ -265,8 +265,8 @@ VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen, Replay
   hero->transform.localScale = {220 / heroUnits, 220 / heroUnits, 1};
   auto* heroAnim = hero->AddComponent<SimpleAnimator>();
   heroAnim->spriteRenderer = MenuScene::AddSprite(hero, "", EndScreens::END_ORDER + 2);
-  heroAnim->animName = "welko";
-  heroAnim->ticksPerFrame = 10;
+  heroAnim->SetAnimName("welko");
+  heroAnim->SetTicksPerFrame(10);
   v->revealObjects.emplace_back(hero);
   Ref<VictoryScreen> self(v);
   Object* ok = OkButton("VictoryOK", s, [self] {
@@ -352,7 +352,7 @@ void EndScreens::RegisterTemplates() {
     r->sortingOrder = END_ORDER + 2;
     auto* anim = o->AddComponent<SimpleAnimator>();
     anim->spriteRenderer = r;
-    anim->ticksPerFrame = 5;
+    anim->SetTicksPerFrame(5);
     auto* piece = o->AddComponent<Confetti>();
     piece->animator = anim;
     o->SetActive(true);

@@ -130,8 +130,8 @@ Object* BuildPip(Object* parent, const char* name, const std::string& sprite, bo
   if (animated) {
     auto* anim = fill->AddComponent<SimpleAnimator>();
     anim->spriteRenderer = r;
-    anim->animName = sprite;
-    anim->ticksPerFrame = 6;
+    anim->SetAnimName(sprite);
+    anim->SetTicksPerFrame(6);
   }
   pip->healthBarFill = fill;
   root->SetActive(true);
