@@ -93,7 +93,7 @@ class ConfettiSpan : public Component {
 // no room beside it. Texts wrap to the screen's width.
 class EndScreenColumn : public Component {
  public:
-  static constexpr float GAP = 10, MARGIN = 8, DESIGN_HALF_HEIGHT = 360, DESIGN_HALF_WIDTH = 480;
+  static constexpr float GAP = 10, MARGIN = 8, DESIGN_HALF_HEIGHT = 360;
   struct Piece {
     Ref<Object> object;
     float height = 0;
