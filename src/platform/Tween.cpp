@@ -92,6 +92,7 @@ void Tween::PlayBackwards() {
 
 void Tween::Restart() {
   if (killed_) return;
+  auto self = shared_from_this();  // a callback may drop the last other hold
   backwards_ = false;
   complete_ = false;
   playing_ = true;
@@ -108,6 +109,7 @@ void Tween::Restart() {
 
 void Tween::Complete() {
   if (killed_ || loops_ < 0) return;
+  auto self = shared_from_this();
   if (!started_) {
     started_ = true;
     Startup();
@@ -133,6 +135,7 @@ void Tween::Kill(bool complete) {
 
 void Tween::Goto(float fullPosition, bool andPlay) {
   if (killed_) return;
+  auto self = shared_from_this();
   if (!started_) {
     started_ = true;
     Startup();
@@ -210,7 +213,7 @@ void Tween::Advance(float dt, float unscaledDt) {
     step = -delayLeft_;
     delayLeft_ = 0;
   }
-  auto self = shared_from_this();
+  // The tween engine's update holds the tween while it advances.
   if (!started_) {
     started_ = true;
     Startup();
@@ -371,7 +374,9 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 
 void Sequence::ShowLocal(float t, float prev) {
-  auto self = shared_from_this();
+  // Whoever shows the sequence holds it (the tween engine's update, or Restart, Complete and
+  // Goto), and its items hold theirs: the list only grows, and a tween stays where it is when
+  // the list moves.
   if (t >= prev) {
     // The items before behind_ lie wholly behind behindAt_: while the position only moves on
     // from there, a pass skips them (a long timeline of callbacks is not walked every frame).
@@ -403,8 +408,7 @@ void Sequence::ShowLocal(float t, float prev) {
       }
       float len = ItemLength(ref.tween);
       if (t < start || start + len < prev) continue;
-      TweenPtr keep = ref.tween;
-      Tween& c = *keep;
+      Tween& c = *ref.tween;
       if (!c.started_) {
         c.started_ = true;
         c.Startup();
@@ -429,8 +433,7 @@ void Sequence::ShowLocal(float t, float prev) {
       const float start = ref.start;
       float len = ItemLength(ref.tween);
       if (start > prev || start + len < t) continue;
-      TweenPtr keep = ref.tween;
-      Tween& c = *keep;
+      Tween& c = *ref.tween;
       float local = std::clamp(t - start, 0.f, len);
       c.ShowAt(local);
       if (local < len) c.complete_ = false;
