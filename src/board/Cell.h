@@ -53,9 +53,6 @@ class Cell : public Component {
   static constexpr int CLEAR_ACTOR_ORDER = 30;
 
   HexPoint point;
-  // What stands here, as the rules read it; the actor display follows the list. Actors are kept
-  // in their order of arrival.
-  std::vector<Ref<Actor>> actors;
   // The picture of each effect in the state's list that has one.
   std::vector<std::pair<EffectType, Ref<Effect>>> effectPictures;
   Ref<ObjectDisplay> actorDisplay;
