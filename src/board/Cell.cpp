@@ -582,13 +582,22 @@ void Cell::AddActor(Actor* a, bool instant, float time) {
   a->CacheSortingOrders();
   std::erase_if(actors, [](const Ref<Actor>& r) { return !r; });
   if (!HasActor(a)) actors.emplace_back(a);
+  SyncOccupants();
   if (ObjectDisplay* d = actorDisplay.Get()) d->AddObject(a, instant, time);
 }
 
 void Cell::RemoveActor(Actor* a) {
   if (!a || !HasActor(a)) return;
   std::erase_if(actors, [a](const Ref<Actor>& r) { return !r || r.Get() == a; });
+  SyncOccupants();
   if (ObjectDisplay* d = actorDisplay.Get()) d->RemoveObject(a, RemoveAnim::None, 1, Vec3::Zero());
+}
+
+void Cell::SyncOccupants() {
+  std::vector<int>& ids = State().occupants;
+  ids.clear();
+  for (const Ref<Actor>& r : actors)
+    if (const Actor* x = r.Get()) ids.push_back(x->actorId);
 }
 
 void Cell::DestroyActor(Actor* toDestroy, DeathAnimation deathAnimType, HexPoint /*direction*/, bool /*wasKilled*/) {

@@ -160,6 +160,8 @@ class Cell : public Component {
   Actor* SpawnActor(ActorType type, bool wasKilled = false, int useId = -1);
   void AddActor(Actor* a, bool instant, float time);
   void RemoveActor(Actor* a);
+  // Copies who stands here into the rules' record of the tile.
+  void SyncOccupants();
   void DestroyActor(Actor* toDestroy, DeathAnimation deathAnimType, HexPoint direction, bool wasKilled);
   void DestroyAllActors(DeathAnimation deathAnimType, bool wasKilled);
 
