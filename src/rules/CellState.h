@@ -1,8 +1,8 @@
 #pragma once
 // One tile of the board as the rules know it: what it is made of, whether it is a shore tile, the
-// pickups lying on it, the effects on it in the order they came, who stands on it, and the hero's
-// walking distance to it as last reckoned. A kill's score tile is only a picture of the floor, so
-// it is not here.
+// pickups lying on it, the effects on it in the order they came, the actors standing on it,
+// whether it is in play, and the hero's walking distance to it as last reckoned. A kill's score
+// tile is only a picture of the floor, so it is not here.
 #include <vector>
 
 #include "rules/CellEffect.h"
@@ -19,8 +19,7 @@ struct CellState {
   // The spell of the candy lying here; None without one.
   PowerType candy = PowerType::None;
   std::vector<CellEffect> effects;
-  // The ids of the actors standing here, in the order they came; the first is the one a bump or
-  // a spell meets. An id whose actor has gone from the match is no one.
+  // The ids of the actors standing here, in the order they came; the actor display follows them.
   std::vector<int> occupants;
   // Whether the tile is part of the island: a restored world leaves the grid's points it does not
   // hold out of play.
