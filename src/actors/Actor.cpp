@@ -146,7 +146,7 @@ void Actor::Init(ActorType aType, int useId) {
   }
 
   if (anim) {
-    anim->ticksPerFrame = ActorDef::GetAnimTicksPerFrame(type);
+    anim->SetTicksPerFrame(ActorDef::GetAnimTicksPerFrame(type));
     anim->LoadNewAnim(ActorDef::GetDefaultActorAnimName(type), true);
   }
 
@@ -221,7 +221,7 @@ void Actor::SetEnemyState(EnemyState newState) {
   if (newState == State().enemyState) return;
   if (Cooldown* z = zCooldown.Get()) z->Pause();
   // The Z in the air finishes rising; no new one follows.
-  if (SimpleAnimator* zs = sleepyZs.Get()) zs->loop = false;
+  if (SimpleAnimator* zs = sleepyZs.Get()) zs->SetLoop(false);
   SpriteRenderer* body = spriteRenderer.Get();
   SimpleAnimator* anim = simpleAnimator.Get();
 
@@ -264,15 +264,15 @@ void Actor::SetEnemyState(EnemyState newState) {
     case EnemyState::TroggleCharge:
       if (anim) {
         // The charge-up animation picks up where the idle one was.
-        int keptFrame = anim->frame;
-        bool wasPaused = anim->paused;
+        int keptFrame = anim->Frame();
+        bool wasPaused = anim->IsPaused();
         anim->LoadNewAnim("troggleCharge", false);
-        if (!anim->sprites.empty()) {
-          keptFrame = std::clamp(keptFrame, 0, int(anim->sprites.size()) - 1);
-          anim->frame = keptFrame;
+        if (!anim->Sprites().empty()) {
+          keptFrame = std::clamp(keptFrame, 0, int(anim->Sprites().size()) - 1);
+          anim->SetFrame(keptFrame);
           anim->Pause(keptFrame);
         }
-        anim->paused = wasPaused;
+        anim->SetPaused(wasPaused);
       }
       break;
   }
@@ -293,17 +293,17 @@ void Actor::SpawnZs() {
     if (!zs) return;
     zs->transform().localEulerAngles = Vec3{180, 180, 0};
     std::vector<const Sprite*> beat(size_t(beatTicks), nullptr);
-    for (size_t i = 0; i < beat.size() && i / kTicksPerZFrame < zs->sprites.size(); ++i)
-      beat[i] = zs->sprites[i / kTicksPerZFrame];
-    zs->sprites = std::move(beat);
+    const std::vector<const Sprite*>& strip = zs->Sprites();
+    for (size_t i = 0; i < beat.size() && i / kTicksPerZFrame < strip.size(); ++i) beat[i] = strip[i / kTicksPerZFrame];
+    zs->SetSprites(std::move(beat));
     sleepyZs = Ref<SimpleAnimator>(zs);
   } else {
     for (Renderer* r : zs->object()->GetComponentsInChildren<Renderer>(true))
       r->sortingOrder = BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY;
   }
-  zs->loop = true;
-  zs->frame = 0;
-  zs->deltaTime = 0;
+  zs->SetLoop(true);
+  zs->SetFrame(0);
+  zs->RestartFrameTime();
   zs->Pause(0);
   zs->Unpause();
 }

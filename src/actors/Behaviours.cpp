@@ -51,12 +51,12 @@ void ShowPuff(Actor* a) {
 // Swaps the animation strip and keeps the frame it was showing.
 void ReloadKeepingFrame(SimpleAnimator* anim, const std::string& name) {
   if (!anim) return;
-  const int keptFrame = anim->frame;
-  const bool wasPaused = anim->paused;
+  const int keptFrame = anim->Frame();
+  const bool wasPaused = anim->IsPaused();
   anim->LoadNewAnim(name, false);
-  if (!anim->sprites.empty()) {
-    anim->Pause(std::clamp(keptFrame, 0, int(anim->sprites.size()) - 1));
-    anim->paused = wasPaused;
+  if (!anim->Sprites().empty()) {
+    anim->Pause(std::clamp(keptFrame, 0, int(anim->Sprites().size()) - 1));
+    anim->SetPaused(wasPaused);
   }
 }
 

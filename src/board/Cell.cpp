@@ -58,18 +58,19 @@ void Cell::Start() {
 // ---------------------------------------------------------------- occupancy
 
 std::vector<Actor*> Cell::GetActors() const {
+  const std::vector<int>& ids = State().occupants;
   std::vector<Actor*> out;
-  out.reserve(actors.size());
-  for (const auto& r : actors)
-    if (Actor* a = r.Get()) out.push_back(a);
+  out.reserve(ids.size());
+  for (int id : ids)
+    if (Actor* a = ActorRegistry::Find(id)) out.push_back(a);
   return out;
 }
 
 bool Cell::isOccupied() const { return GetFirstActor() != nullptr; }
 
 Actor* Cell::GetFirstActor(bool onlyPlayerUnits) const {
-  for (const auto& r : actors)
-    if (Actor* a = r.Get(); a && (!onlyPlayerUnits || ActorDef::IsPlayerUnit(a->type))) return a;
+  for (int id : State().occupants)
+    if (Actor* a = ActorRegistry::Find(id); a && (!onlyPlayerUnits || ActorDef::IsPlayerUnit(a->type))) return a;
   return nullptr;
 }
 
@@ -93,8 +94,8 @@ ActorType Cell::GetActorType() const {
 
 bool Cell::HasActor(const Actor* a) const {
   if (!a) return false;
-  for (const auto& r : actors)
-    if (r.Get() == a) return true;
+  for (int id : State().occupants)
+    if (id == a->actorId && ActorRegistry::Find(id) == a) return true;
   return false;
 }
 
@@ -244,9 +245,9 @@ void Cell::Init() {
 
   if (ObjectDisplay* d = actorDisplay.Get()) d->ClearAndDestroyAll();
   // Without a display, nobody else takes the actors away.
-  for (const auto& r : actors)
-    if (Actor* a = r.Get(); a && !a->object()->IsDestroyed()) Object::Destroy(a->object());
-  actors.clear();
+  for (Actor* a : GetActors())
+    if (!a->object()->IsDestroyed()) Object::Destroy(a->object());
+  State().occupants.clear();
   if (ObjectDisplay* d = diceDisplay.Get()) d->ClearAndDestroyAll();
 
   SetTerrainType(TerrainType::Floor);
@@ -372,7 +373,7 @@ void Cell::RemoveEffect(EffectType type) {
     int ticks = 7;
     Vec3 at{0, type == EffectType::Fire ? FIRE_LIFT : VORTEX_LIFT, 0};
     if (effect) {
-      if (SimpleAnimator* anim = effect->simpleAnimator.Get()) ticks = anim->ticksPerFrame;
+      if (SimpleAnimator* anim = effect->simpleAnimator.Get()) ticks = anim->TicksPerFrame();
       at = effect->transform().localPosition;
     }
     Helpers::MakeAnimSpriteEffect(type == EffectType::Fire ? "Fireexit" : "CurrentExit", object(), ticks,
@@ -434,7 +435,7 @@ void Cell::AddPowerTile() {
   // shows both, and a rune hidden under a power tile would be lost to the player.
   if (SimpleAnimator* anim = cellAnimator.Get(); anim && State().candy == PowerType::None) {
     anim->SetEnabled(true);
-    anim->loop = true;
+    anim->SetLoop(true);
     anim->LoadNewAnim(PowerTileLook(), false);
   }
   State().powerTile = true;
@@ -446,7 +447,7 @@ std::string Cell::PowerTileLook() const { return State().edge ? "castle_powertil
 void Cell::AddCandy(PowerType type) {
   if (SimpleAnimator* anim = cellAnimator.Get()) {
     anim->SetEnabled(true);
-    anim->loop = true;
+    anim->SetLoop(true);
     anim->LoadNewAnim("candy_" + LowerName(type) + (State().edge ? "_edgetile_active_" : "_active_"), false);
   }
   State().candy = type;
@@ -455,7 +456,7 @@ void Cell::AddCandy(PowerType type) {
 
 void Cell::PlayPickupFade(const std::string& animName) {
   if (SimpleAnimator* anim = cellAnimator.Get()) {
-    anim->loop = false;
+    anim->SetLoop(false);
     anim->LoadNewAnim(animName, false);
   }
 }
@@ -466,7 +467,7 @@ void Cell::TryPickupPowerTile() {
   // Under a rune the picture is the rune's: it stays, or, just picked up, fades on its own
   // without the tile's picture after it.
   SimpleAnimator* anim = cellAnimator.Get();
-  if (anim && !anim->nextSpriteAnim.empty()) anim->SetNextAnim("");
+  if (anim && !anim->NextAnim().empty()) anim->SetNextAnim("");
   else if (State().candy == PowerType::None) PlayPickupFade(State().edge ? "castle_powertile_edge_fading" : "castle_powertile_fading");
   Play("OrbCollect");
   Deps().spells.AdvanceCooldowns();
@@ -580,14 +581,18 @@ void Cell::AddActor(Actor* a, bool instant, float time) {
   if (SpriteRenderer* smoke = a->smokeyFlavorSprite.Get()) smoke->sortingOrder = terrain + smokeyFlavorSortOrder;
   // The display restacks its actors from their remembered orders, 20 apart in arrival order.
   a->CacheSortingOrders();
-  std::erase_if(actors, [](const Ref<Actor>& r) { return !r; });
-  if (!HasActor(a)) actors.emplace_back(a);
+  std::vector<int>& ids = State().occupants;
+  std::erase_if(ids, [](int id) { return !ActorRegistry::Find(id); });
+  if (!HasActor(a)) ids.push_back(a->actorId);
   if (ObjectDisplay* d = actorDisplay.Get()) d->AddObject(a, instant, time);
 }
 
 void Cell::RemoveActor(Actor* a) {
   if (!a || !HasActor(a)) return;
-  std::erase_if(actors, [a](const Ref<Actor>& r) { return !r || r.Get() == a; });
+  std::erase_if(State().occupants, [a](int id) {
+    const Actor* held = ActorRegistry::Find(id);
+    return !held || held == a;
+  });
   if (ObjectDisplay* d = actorDisplay.Get()) d->RemoveObject(a, RemoveAnim::None, 1, Vec3::Zero());
 }
 

@@ -14,7 +14,7 @@ void Effect::Init(EffectType type) {
       break;
     case EffectType::Fire:
       if (anim) {
-        anim->ticksPerFrame = 4;
+        anim->SetTicksPerFrame(4);
         anim->LoadNewAnim("Firespawn", false);
         anim->SetNextAnim("Fireactive", 7);
       }

@@ -93,7 +93,7 @@ class ConfettiSpan : public Component {
 // no room beside it. Texts wrap to the screen's width.
 class EndScreenColumn : public Component {
  public:
-  static constexpr float GAP = 10, MARGIN = 8, DESIGN_HALF_HEIGHT = 360, DESIGN_HALF_WIDTH = 480;
+  static constexpr float GAP = 10, MARGIN = 8, DESIGN_HALF_HEIGHT = 360;
   struct Piece {
     Ref<Object> object;
     float height = 0;
@@ -265,8 +265,8 @@ VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen, Replay
   hero->transform.localScale = {220 / heroUnits, 220 / heroUnits, 1};
   auto* heroAnim = hero->AddComponent<SimpleAnimator>();
   heroAnim->spriteRenderer = MenuScene::AddSprite(hero, "", EndScreens::END_ORDER + 2);
-  heroAnim->animName = "welko";
-  heroAnim->ticksPerFrame = 10;
+  heroAnim->SetAnimName("welko");
+  heroAnim->SetTicksPerFrame(10);
   v->revealObjects.emplace_back(hero);
   Ref<VictoryScreen> self(v);
   Object* ok = OkButton("VictoryOK", s, [self] {
@@ -352,7 +352,7 @@ void EndScreens::RegisterTemplates() {
     r->sortingOrder = END_ORDER + 2;
     auto* anim = o->AddComponent<SimpleAnimator>();
     anim->spriteRenderer = r;
-    anim->ticksPerFrame = 5;
+    anim->SetTicksPerFrame(5);
     auto* piece = o->AddComponent<Confetti>();
     piece->animator = anim;
     o->SetActive(true);

@@ -45,9 +45,11 @@ void GameContent::RegisterTemplates() {
 
 void GameContent::RegisterScenes(ReplayShelf& shelf) {
   Engine::RegisterScene("mainmenu", [] {
+    // First: the interface camera reads the save store, and a damaged save found on that first
+    // read must reach the notice.
+    ErrorHandler::CreateInScene();
     SceneSetup::MakeWorldCamera(SceneSetup::WORLD_HALF_HEIGHT);
     SceneSetup::MakeInterfaceCamera();
-    ErrorHandler::CreateInScene();
     LoadMarkColors();
     MenuScene::Build();
   });

@@ -55,7 +55,7 @@ class FitPicture : public Component {
   float pixels = 180;
   void LateUpdate() override {
     SpriteRenderer* r = picture.Get();
-    const Sprite* s = r ? r->sprite : nullptr;
+    const Sprite* s = r ? r->sprite.Get() : nullptr;
     if (!s) return;
     float size = std::max(s->WidthUnits(), s->HeightUnits());
     if (size <= 0) return;
@@ -294,7 +294,7 @@ void RegisterPopups() {
         AddRect(picture, "Frame", {170, 170}, Color{1, 1, 1, 0.08f}, order);
         Object* art = Make("Art", picture);
         auto* anim = art->AddComponent<SimpleAnimator>();
-        anim->ticksPerFrame = 8;
+        anim->SetTicksPerFrame(8);
         anim->spriteRenderer = AddSprite(art, "", order + 1);
         auto* fit = art->AddComponent<FitPicture>();
         fit->picture = anim->spriteRenderer;

@@ -10,98 +10,114 @@ void SimpleAnimator::Awake() {
 }
 
 void SimpleAnimator::Start() {
-  if (!manualLoaded) LoadNewAnim(animName, false);
+  // From its first frame on, a read of its sprite brings it up to date.
+  if (SpriteRenderer* r = spriteRenderer.Get()) r->sprite.SetDriver(GetHandle());
+  if (!manualLoaded_) LoadNewAnim(animName_, false);
+}
+
+bool SimpleAnimator::DrivesBeyondItsTree() const {
+  SpriteRenderer* r = spriteRenderer.Get();
+  return r && !r->object()->IsDestroyed();
+}
+
+void SimpleAnimator::Show(int index) {
+  SpriteRenderer* r = spriteRenderer.Get();
+  if (!r || index < 0 || index >= int(sprites_.size())) return;
+  r->sprite = sprites_[size_t(index)];
+  r->sprite.SetDriver(GetHandle());
 }
 
 void SimpleAnimator::LoadNewAnim(const std::string& name, bool randomFrame) {
   if (name.empty()) return;
-  animName = name;
-  manualLoaded = true;
-  sprites = Sprites::GetStrip(name);
-  frame = randomFrame ? RandomStartFrame() : 0;
-  frameSeconds = float(ticksPerFrame) / 60.f;
+  Live();
+  animName_ = name;
+  manualLoaded_ = true;
+  sprites_ = Sprites::GetStrip(name);
+  frame_ = randomFrame ? RandomStartFrame() : 0;
+  frameSeconds_ = float(ticksPerFrame_) / 60.f;
   Show(0);
 }
 
 void SimpleAnimator::CatchUp(int64_t frames, float dt, float) {
-  if (paused || sprites.size() < 2 || frames <= 0) return;
+  if (paused_ || sprites_.size() < 2 || frames <= 0) return;
   bool moved = false;
-  if (nextSpriteAnim.empty() && frameToDuplicate < 0) {
+  if (nextSpriteAnim_.empty() && frameToDuplicate_ < 0) {
     // The common case, a strip with no frame held longer and nothing queued after it, counted in
     // locals: the same additions in the same order as Tick, frame after frame.
-    const float seconds = float(ticksPerFrame) / 60.f;
-    const int count = int(sprites.size());
-    float elapsed = deltaTime;
-    int shown = frame;
+    const float seconds = float(ticksPerFrame_) / 60.f;
+    const int count = int(sprites_.size());
+    float elapsed = deltaTime_;
+    int shown = frame_;
     for (int64_t i = 0; i < frames; ++i) {
       elapsed += dt;
       if (elapsed + kFrameSlack < seconds) continue;
       elapsed -= seconds;
       moved = true;
-      if (++shown >= count) shown = loop ? 0 : count - 1;
+      if (++shown >= count) shown = loop_ ? 0 : count - 1;
     }
-    frameSeconds = seconds;
-    deltaTime = elapsed;
-    frame = shown;
-    if (moved) duplicateFrameCounter = 1;
+    frameSeconds_ = seconds;
+    deltaTime_ = elapsed;
+    frame_ = shown;
+    if (moved) duplicateFrameCounter_ = 1;
   } else {
     for (int64_t i = 0; i < frames; ++i) {
-      if (paused || sprites.size() < 2) break;
+      if (paused_ || sprites_.size() < 2) break;
       moved |= Tick(dt) != Moved::No;
     }
   }
-  if (moved) Show(frame);
-}
-
-bool SimpleAnimator::Advance(float dt, bool show) {
-  if (paused || sprites.size() < 2) return false;
-  Moved m = Tick(dt);
-  if (m == Moved::No) return false;
-  if (show && m == Moved::Frame) Show(frame);
-  return true;
+  if (moved) Show(frame_);
 }
 
 void SimpleAnimator::PlayNextAnim() {
-  if (nextSpriteAnimTicksPerFrame > 0) ticksPerFrame = nextSpriteAnimTicksPerFrame;
-  std::string next = nextSpriteAnim;
-  nextSpriteAnim.clear();
-  nextSpriteAnimTicksPerFrame = -1;
+  if (nextSpriteAnimTicksPerFrame_ > 0) ticksPerFrame_ = nextSpriteAnimTicksPerFrame_;
+  std::string next = nextSpriteAnim_;
+  nextSpriteAnim_.clear();
+  nextSpriteAnimTicksPerFrame_ = -1;
   LoadNewAnim(next, false);
 }
 
 void SimpleAnimator::SetNextAnim(const std::string& name, int nextTicksPerFrame) {
-  nextSpriteAnim = name;
-  nextSpriteAnimTicksPerFrame = nextTicksPerFrame;
+  Live();
+  nextSpriteAnim_ = name;
+  nextSpriteAnimTicksPerFrame_ = nextTicksPerFrame;
 }
 
 void SimpleAnimator::DuplicateFrame(int frameToHold, int numFrames) {
-  frameToDuplicate = frameToHold;
-  numTimeDuplicateFrame = numFrames;
-  duplicateFrameCounter = 1;
+  Live();
+  frameToDuplicate_ = frameToHold;
+  numTimeDuplicateFrame_ = numFrames;
+  duplicateFrameCounter_ = 1;
 }
 
 void SimpleAnimator::RandomFrame() {
-  frame = RandomStartFrame();
-  Show(frame);
+  Live();
+  frame_ = RandomStartFrame();
+  Show(frame_);
 }
 
-void SimpleAnimator::GoToDefaultFrame() { Show(0); }
+void SimpleAnimator::GoToDefaultFrame() {
+  Live();
+  Show(0);
+}
 
 void SimpleAnimator::Pause(int onFrame) {
+  Live();
   if (onFrame >= 0) Show(onFrame);
-  paused = true;
+  paused_ = true;
 }
 
 void SimpleAnimator::SetReverse() {
-  std::reverse(sprites.begin(), sprites.end());
-  Show(frame);
+  Live();
+  std::reverse(sprites_.begin(), sprites_.end());
+  Show(frame_);
 }
 
 float SimpleAnimator::GetTotalAnimTime() const {
-  return frameSeconds * float(numTimeDuplicateFrame + int(sprites.size()) - 1);
+  const SimpleAnimator& a = Current();
+  return a.frameSeconds_ * float(a.numTimeDuplicateFrame_ + int(a.sprites_.size()) - 1);
 }
 
 int SimpleAnimator::RandomStartFrame() const {
   // Purely visual: the engine's generator, not the rules'.
-  return Random::RangeInt(0, int(sprites.size()) - 1);
+  return Random::RangeInt(0, int(sprites_.size()) - 1);
 }

@@ -22,7 +22,7 @@ SimpleAnimator* ObjectFactory::MakeAnimSpriteEffect(const std::string& animation
   o->transform.localScale = Vec3{scale, scale, scale};
   o->transform.localPosition = offset;
   for (Renderer* r : o->GetComponentsInChildren<Renderer>(true)) r->sortingOrder = sortingOrder;
-  anim->ticksPerFrame = ticksPerFrame;
+  anim->SetTicksPerFrame(ticksPerFrame);
   anim->LoadNewAnim(animationName, false);
   if (!permanent) o->AddComponent<Temporary>()->SetLifespan(anim->GetTotalAnimTime());
   return anim;

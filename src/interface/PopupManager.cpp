@@ -139,7 +139,7 @@ void PopupManager::Show(const std::string& titleString, const std::string& mainS
   // A help popup shows its subject's picture.
   if (!animName.empty())
     if (auto* anim = popup->object()->GetComponentInChildren<SimpleAnimator>(true)) {
-      anim->ticksPerFrame = ticksPerFrame;
+      anim->SetTicksPerFrame(ticksPerFrame);
       anim->LoadNewAnim(animName);
     }
 }

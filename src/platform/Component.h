@@ -23,7 +23,11 @@ constexpr uint32_t LateUpdates = 1u << 5;  // overrides LateUpdate
 constexpr uint32_t AskedWhenQuiet = 1u << 6;
 constexpr uint32_t CatchesUp = 1u << 7;  // per-frame and overrides CatchUp
 constexpr uint32_t Findable = 1u << 8;   // looked up by type (platform/Findable.h)
-constexpr int COUNT = 9;
+// Per-frame counters that the frame loop leaves alone: the engine counts the frames and the
+// component catches up (CatchUp) when it is read or changed (a `using CatchesUpWhenRead =
+// ItsOwnClass;`, not inherited by a subclass).
+constexpr uint32_t CatchesUpWhenRead = 1u << 9;
+constexpr int COUNT = 10;
 }  // namespace ComponentKind
 
 class Component {
@@ -66,6 +70,9 @@ class Component {
   virtual int64_t QuietFrames(float /*dt*/, float /*unscaledDt*/) const { return 0; }
   // Brings those counters to where `frames` such frames would have left them.
   virtual void CatchUp(int64_t /*frames*/, float /*dt*/, float /*unscaledDt*/) {}
+  // A component that catches up when read, about to be destroyed with its object: whether what
+  // it drives outlives it (and so must show the frames it had yet to catch up on).
+  virtual bool DrivesBeyondItsTree() const { return true; }
   // For counters that step by `step` a frame: frames that surely pass before value - n * step
   // comes within a few steps of `threshold` (rounding aside), or 0 when it is already that close
   // and the frames must be counted one by one.
@@ -91,4 +98,6 @@ class Component {
   bool destroyed_ = false;
   bool onEnableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
   bool steppedWhileQuiet_ = false;  // ran its steps during the fast-forward's current quiet run
+  uint64_t serial_ = 0;       // creation order, which is the order of the frame's steps
+  uint64_t caughtUpTo_ = 0;   // CatchesUpWhenRead: the engine's count of frames it has caught up on
 };

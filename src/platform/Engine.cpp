@@ -101,11 +101,14 @@ Object* Engine::FindObject(const std::string& name) const {
 
 void Engine::RegisterObject(Object* o) { objects_.push_back(o); }
 void Engine::RegisterComponent(Component* c) {
+  c->serial_ = ++nextSerial_;
+  c->caughtUpTo_ = readFrames_;
   components_.push_back(c);
   for (int k = 0; k < ComponentKind::COUNT; ++k)
     if (c->kinds_ & (1u << k)) registries_[k].push_back(c);
   unstarted_.push_back(c);
   ++sceneVersion_;
+  ++readyVersion_;
   if (c->kinds_ & (ComponentKind::Collider | ComponentKind::UiItem)) ++interfaceVersion_;
 }
 
@@ -145,6 +148,7 @@ void Engine::QueueDestroyComponent(Component* c) { componentDestroyQueue_.push_b
 
 void Engine::DestroyComponentNow(Component* c) {
   if (c->destroyed_) return;
+  if (c->kinds_ & ComponentKind::CatchesUpWhenRead) CatchUp(c);
   if (c->onEnableCalled_) {
     c->onEnableCalled_ = false;
     c->OnDisable();
@@ -202,6 +206,12 @@ void Engine::DestroyTree(Object* o) {
     for (Transform* c : x->transform.children()) collect(c->object());
   };
   collect(o);
+  // What a component that catches up when read drives outside the tree shows its last frames.
+  for (Object* x : subtree)
+    if (x->kinds_ & ComponentKind::CatchesUpWhenRead)
+      for (auto& c : x->components_)
+        if (!c->destroyed_ && (c->kinds_ & ComponentKind::CatchesUpWhenRead) && c->DrivesBeyondItsTree())
+          CatchUp(c.get());
   if (wasActive) {
     for (Object* x : subtree)
       for (size_t i = 0; i < x->components_.size(); ++i) {
@@ -321,6 +331,11 @@ void Engine::SetClock(double time, double realtime, uint64_t frameCount) {
   frameCount_ = frameCount;
 }
 
+void Engine::CatchUpAllWhenRead() {
+  for (Component* c : registries_[std::countr_zero(ComponentKind::CatchesUpWhenRead)])
+    if (c) CatchUp(c);
+}
+
 void Engine::BeginStep(double dt) {
   // Every frame is seen, the quiet ones of the fast-forward too.
   if (stepObserver) stepObserver(dt);
@@ -328,17 +343,23 @@ void Engine::BeginStep(double dt) {
   ++frameCount_;
   unscaledDeltaTime_ = float(dt);
   deltaTime_ = float(dt * timeScale);
+  // The frames counted for those that catch up when read are all of one length.
+  if (deltaTime_ != readDt_ || unscaledDeltaTime_ != readUnscaledDt_) {
+    CatchUpAllWhenRead();
+    readDt_ = deltaTime_;
+    readUnscaledDt_ = unscaledDeltaTime_;
+  }
   time_ += dt * timeScale;
   realtime_ += dt;
 }
 
 bool Engine::NoneReadyToStart() const {
   // A component becomes ready only by being made, enabled, activated or moved under an active
-  // parent, and each of those changes the scene version.
-  if (noneReadyVersion_ == sceneVersion_) return true;
+  // parent, and each of those changes the ready version.
+  if (noneReadyVersion_ == readyVersion_) return true;
   for (Component* c : unstarted_)
     if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) return false;
-  noneReadyVersion_ = sceneVersion_;
+  noneReadyVersion_ = readyVersion_;
   return true;
 }
 
@@ -437,8 +458,13 @@ int64_t Engine::StepQuietFrames(double dt, int64_t frames) {
     if (audio) audio->Update(unscaledDeltaTime_);
     input_->BeginFrame();
     ui_->Update();
+    ++readFrames_;
     for (Handle h : stepped)
-      if (Component* c = live(h); c && c->isActiveAndEnabled()) c->Update();
+      if (Component* c = live(h); c && c->isActiveAndEnabled()) {
+        runningSerial_ = c->serial_;
+        c->Update();
+      }
+    runningSerial_ = UINT64_MAX;
     // A tween that calls back may look at or change what the quiet components hold.
     tweens_->beforeCallback = [this] { CatchUpQuiet(); };
     bool calledBack = tweens_->Update(deltaTime_, unscaledDeltaTime_);
@@ -470,6 +496,7 @@ void Engine::Step(double dt) {
       Component* c = unstarted_[i];
       if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
         c->started_ = true;
+        c->caughtUpTo_ = readFrames_;  // its first frame is this one
         unstartedToSweep_ = true;
         c->Start();
       }
@@ -478,10 +505,15 @@ void Engine::Step(double dt) {
   // become null (destroyed) while they run.
   const auto& updates = registries_[std::countr_zero(ComponentKind::Updates)];
   size_t n = updates.size();
+  ++readFrames_;
   for (size_t i = 0; i < n; ++i) {
     Component* c = updates[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    if (c && c->started_ && c->isActiveAndEnabled()) {
+      runningSerial_ = c->serial_;
+      c->Update();
+    }
   }
+  runningSerial_ = UINT64_MAX;
   ProcessWaits();
   tweens_->Update(deltaTime_, unscaledDeltaTime_);
   const auto& lateUpdates = registries_[std::countr_zero(ComponentKind::LateUpdates)];

@@ -125,6 +125,7 @@ class Engine {
   void NoteSceneChanged() {
     ++sceneVersion_;
     ++interfaceVersion_;
+    ++readyVersion_;
   }
   // The same, but bumped by a component made or destroyed only when it is a collider or an
   // interface item (the pointer's candidates stay the same when an effect comes and goes).
@@ -137,6 +138,21 @@ class Engine {
   void CancelDelays(const Component* host);
   void CancelDelay(uint64_t id);
   int PendingDelayCount(const Component* host = nullptr) const;
+
+  // Components that catch up when read (ComponentKind::CatchesUpWhenRead) are not stepped by the
+  // frame loop: the engine counts the frames they would have run in, and this brings one to
+  // where those frames would have left it at this point of the frame (a component later in the
+  // frame's order than the one running now has yet to run in this frame). Called before
+  // anything reads or changes what it holds, and before it goes live or stops being live.
+  void CatchUp(Component* c) {
+    const uint64_t now = readFrames_ - (c->serial_ > runningSerial_ ? 1 : 0);
+    if (c->caughtUpTo_ >= now) return;
+    const int64_t frames = int64_t(now - c->caughtUpTo_);
+    c->caughtUpTo_ = now;
+    if (c->started_ && c->isActiveAndEnabled()) c->CatchUp(frames, readDt_, readUnscaledDt_);
+  }
+  // All of them (before the frame time changes, and for tools that read them all).
+  void CatchUpAllWhenRead();
 
   TweenEngine& tweens() { return *tweens_; }
   Input& input() { return *input_; }
@@ -186,7 +202,10 @@ class Engine {
   std::vector<Component*> registries_[ComponentKind::COUNT];  // the same, one list per kind
   std::vector<Component*> unstarted_;  // components whose Start has not run yet
   bool unstartedToSweep_ = false;      // unstarted_ holds started or destroyed entries
-  mutable uint64_t noneReadyVersion_ = UINT64_MAX;  // the scene version at which none was ready
+  mutable uint64_t noneReadyVersion_ = UINT64_MAX;  // the ready version at which none was ready
+  // Bumped by what can make a component ready to start: made, enabled, activated or moved (a
+  // destruction never does).
+  uint64_t readyVersion_ = 0;
   uint64_t sceneVersion_ = 0;
   uint64_t interfaceVersion_ = 0;
   bool bulkDestroyed_ = false;  // a big subtree went: sweep the lists for destroyed entries
@@ -211,6 +230,12 @@ class Engine {
   bool quitDone_ = false;
   bool inFrame_ = false;
   int64_t quietBehind_ = 0;  // frames the quiet components have yet to catch up on
+  uint64_t nextSerial_ = 0;
+  // Frames counted for the components that catch up when read, all of readDt_ / readUnscaledDt_
+  // seconds; the serial of the component whose step runs now (none: all of this frame's ran).
+  uint64_t readFrames_ = 0;
+  float readDt_ = 0, readUnscaledDt_ = 0;
+  uint64_t runningSerial_ = UINT64_MAX;
   mutable std::vector<Component*> quietStepped_, quietLateStepped_;  // QUIET_BUT_STEP in the last plan
   float quietDt_ = 0, quietUnscaledDt_ = 0;
 

@@ -219,8 +219,9 @@ void Input::RestoreHeld(const Held& h) {
 }
 
 void Input::BeginFrame() {
-  // A quiet input takes the same snapshot again and stays quiet.
-  const bool staysQuiet = quietKnown_ && quiet_;
+  // A quiet input takes the same snapshot again (every state it copies is clear or equal to
+  // its live side) and stays quiet.
+  if (quietKnown_ && quiet_) return;
   pointer_ = livePointer_;
   pointerIsTouch_ = livePointerIsTouch_;
   controllerInUse_ = liveControllerInUse_;
@@ -252,7 +253,7 @@ void Input::BeginFrame() {
                                     }),
                      liveTouches_.end());
   for (auto& t : liveTouches_) t.phase = TouchPhase::Stationary;
-  quietKnown_ = quiet_ = staysQuiet;
+  quietKnown_ = false;
 }
 
 bool Input::Quiet() const {

@@ -42,8 +42,17 @@ void Object::RefreshActiveInHierarchy() {
   const Object* p = parent();
   bool now = activeSelf_ && (!p || p->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // the subtree's flags follow from this one's
+  // Frames counted for a component that catches up when read are frames it was live in.
+  if (kinds_ & ComponentKind::CatchesUpWhenRead) CatchUpComponents();
   activeInHierarchy_ = now;
   for (Transform* c : transform.children()) c->object()->RefreshActiveInHierarchy();
+}
+
+void Object::CatchUpComponents() {
+  Engine* e = Engine::Current();
+  if (!e) return;
+  for (auto& c : components_)
+    if (!c->destroyed_ && (c->kinds_ & ComponentKind::CatchesUpWhenRead)) e->CatchUp(c.get());
 }
 
 Object* Object::parent() const { return transform.parent() ? transform.parent()->object() : nullptr; }

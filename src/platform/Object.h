@@ -47,14 +47,19 @@ class Object {
     T* raw = owned.get();
     // Only components that override a per-frame step are visited by the frame loop.
     Component* base = raw;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) base->kinds_ |= ComponentKind::Updates;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
-      base->kinds_ |= ComponentKind::LateUpdates;
-    if (base->kinds_ & (ComponentKind::Updates | ComponentKind::LateUpdates)) {
-      if constexpr (!requires { requires std::is_same_v<typename T::QuietForever, T>; })
-        base->kinds_ |= ComponentKind::AskedWhenQuiet;
-      if constexpr (!std::is_same_v<decltype(&T::CatchUp), void (Component::*)(int64_t, float, float)>)
-        base->kinds_ |= ComponentKind::CatchesUp;
+    if constexpr (requires { requires std::is_same_v<typename T::CatchesUpWhenRead, T>; }) {
+      base->kinds_ |= ComponentKind::CatchesUpWhenRead;
+    } else {
+      if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+        base->kinds_ |= ComponentKind::Updates;
+      if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        base->kinds_ |= ComponentKind::LateUpdates;
+      if (base->kinds_ & (ComponentKind::Updates | ComponentKind::LateUpdates)) {
+        if constexpr (!requires { requires std::is_same_v<typename T::QuietForever, T>; })
+          base->kinds_ |= ComponentKind::AskedWhenQuiet;
+        if constexpr (!std::is_same_v<decltype(&T::CatchUp), void (Component::*)(int64_t, float, float)>)
+          base->kinds_ |= ComponentKind::CatchesUp;
+      }
     }
     Attach(std::move(owned));
     return raw;
@@ -118,6 +123,8 @@ class Object {
   void RunActivation(bool nowActive);
   // Recomputes the cached flag of this object and, where it changed, of its subtree.
   void RefreshActiveInHierarchy();
+  // Brings its components that catch up when read up to date (before they go live or not).
+  void CatchUpComponents();
 
   Handle handle_;
   bool activeSelf_ = true;

@@ -19,8 +19,8 @@ SimJson PopupPictureJson(const SimContext&) {
   PopupButtons* popup = m && !m->object()->IsDestroyed() ? m->CurrentPopup() : nullptr;
   if (!popup) return nullptr;
   auto* anim = popup->object()->GetComponentInChildren<SimpleAnimator>(true);
-  if (!anim || anim->animName.empty()) return nullptr;
-  return anim->animName;
+  if (!anim || anim->AnimName().empty()) return nullptr;
+  return anim->AnimName();
 }
 
 SimJson HelpModeShownJson(const SimContext&) {
@@ -42,7 +42,7 @@ SimJson HelpPageJson(const SimContext&) {
   j.Set("title", pages->titleText ? pages->titleText->text : std::string());
   SimJson pictures = SimJson::Array();
   for (auto& p : pages->pictures)
-    if (SimpleAnimator* a = p.Get(); a && a->object()->activeInHierarchy()) pictures.Push(a->animName);
+    if (SimpleAnimator* a = p.Get(); a && a->object()->activeInHierarchy()) pictures.Push(a->AnimName());
   j.Set("pictures", pictures);
   return j;
 }

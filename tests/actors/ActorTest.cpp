@@ -96,14 +96,14 @@ TEST_F(ActorTest, CreatedMonstersSleepGreyWhileTheHeroAndPillarsAreAwake) {
   Actor* rat = Make(ActorType::Rat);
   EXPECT_EQ(rat->State().enemyState, EnemyState::Sleeping);
   EXPECT_EQ(rat->spriteRenderer->color, kGrey);
-  EXPECT_TRUE(rat->simpleAnimator->paused);
+  EXPECT_TRUE(rat->simpleAnimator->IsPaused());
   EXPECT_EQ(rat->spriteRenderer->transform().localScale, (Vec3{8, 8, 8}));
   EXPECT_FALSE(rat->shadowSprite->visible);
 
   Actor* hero = Make(ActorType::Welko);
   EXPECT_EQ(hero->State().enemyState, EnemyState::None);
   EXPECT_EQ(hero->spriteRenderer->color, Color::White());
-  EXPECT_FALSE(hero->simpleAnimator->paused);
+  EXPECT_FALSE(hero->simpleAnimator->IsPaused());
   EXPECT_TRUE(hero->shadowSprite->visible);
   EXPECT_EQ(Make(ActorType::Pillar)->State().enemyState, EnemyState::Following);
 }
@@ -138,7 +138,7 @@ TEST_F(ActorTest, WakingUpFollowsOrRestsByKind) {
     EXPECT_EQ(a->State().enemyState, c.state);
     EXPECT_EQ(a->State().cooldownCounter, c.counter);
     EXPECT_EQ(a->spriteRenderer->color, c.color);
-    EXPECT_FALSE(a->simpleAnimator->paused);
+    EXPECT_FALSE(a->simpleAnimator->IsPaused());
   }
   EXPECT_TRUE(HasSign("exclamation"));
 }
@@ -177,7 +177,7 @@ TEST_F(ActorTest, ZsRiseEveryZeroPointSevenSecondsOnlyWhileAsleep) {
       engine.Step(1.0 / 60);
       auto zs = ChildrenNamed(rat->object(), "sleepyZs");
       SimpleAnimator* anim = zs.empty() ? nullptr : zs[0]->GetComponent<SimpleAnimator>();
-      const Sprite* s = anim && anim->spriteRenderer.Get() ? anim->spriteRenderer->sprite : nullptr;
+      const Sprite* s = anim && anim->spriteRenderer.Get() ? anim->spriteRenderer->sprite.Get() : nullptr;
       if (s && !w.first) w.first = s;
       if (s && s == w.first && s != w.last) ++w.beats;
       w.last = s;
@@ -248,7 +248,7 @@ TEST_F(ActorTest, FrozenBodyCracksOnItsLastTurnAndThawsBackToItsAnimation) {
   rat->SetEnemyState(EnemyState::Following);
   rat->AddStatus(StatusType::Frozen, 2);
   EXPECT_TRUE(rat->IsHeavy());
-  EXPECT_TRUE(rat->simpleAnimator->paused);
+  EXPECT_TRUE(rat->simpleAnimator->IsPaused());
   EXPECT_EQ(BodySprite(rat), "frozen_Rat");
   Step(0.5);
   EXPECT_EQ(BodySprite(rat), "frozen_Rat");
@@ -260,7 +260,7 @@ TEST_F(ActorTest, FrozenBodyCracksOnItsLastTurnAndThawsBackToItsAnimation) {
   EXPECT_FALSE(rat->HasActiveStatus(StatusType::Frozen));
   EXPECT_FALSE(rat->IsHeavy());
   EXPECT_EQ(BodySprite(rat), "rat_0");
-  EXPECT_FALSE(rat->simpleAnimator->paused);
+  EXPECT_FALSE(rat->simpleAnimator->IsPaused());
 }
 
 TEST_F(ActorTest, AThawingSleeperStaysStill) {
@@ -269,7 +269,7 @@ TEST_F(ActorTest, AThawingSleeperStaysStill) {
   EXPECT_EQ(BodySprite(rat), "frozen_cracked_Rat");
   rat->ProcessStatuses();
   EXPECT_TRUE(rat->State().activeStatuses.empty());
-  EXPECT_TRUE(rat->simpleAnimator->paused);
+  EXPECT_TRUE(rat->simpleAnimator->IsPaused());
 }
 
 TEST_F(ActorTest, FrozenFlyersDoNotFly) {
@@ -341,7 +341,7 @@ TEST_F(ActorTest, AFlattenedSlimeThawsAndStandsUpStunnedAfterTwoTurnsFlat) {
   slime->SetSlimeFlat(true);
   EXPECT_TRUE(slime->State().slimeFlat);
   EXPECT_FALSE(slime->HasActiveStatus(StatusType::Frozen));
-  EXPECT_EQ(slime->simpleAnimator->animName, "Slime_flat");
+  EXPECT_EQ(slime->simpleAnimator->AnimName(), "Slime_flat");
   EXPECT_EQ(slime->Kind<SlimeState>().flatCounter, 0);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SlimeFlatten"), 1);
 
@@ -352,7 +352,7 @@ TEST_F(ActorTest, AFlattenedSlimeThawsAndStandsUpStunnedAfterTwoTurnsFlat) {
   slime->Kind<SlimeState>().flatCounter = 3;
   slime->ProcessStatuses();
   EXPECT_FALSE(slime->State().slimeFlat);
-  EXPECT_EQ(slime->simpleAnimator->animName, "Slime_not_flat");
+  EXPECT_EQ(slime->simpleAnimator->AnimName(), "Slime_not_flat");
   EXPECT_TRUE(slime->State().stunned);
 }
 
@@ -384,7 +384,7 @@ TEST_F(ActorTest, BitesByKind) {
   troggle->SetEnemyState(EnemyState::TroggleCharge);
   troggle->DoBasicAttack(nullptr);
   EXPECT_EQ(troggle->State().enemyState, EnemyState::TroggleCharge);
-  EXPECT_EQ(troggle->simpleAnimator->animName, "troggleCharge");
+  EXPECT_EQ(troggle->simpleAnimator->AnimName(), "troggleCharge");
 
   // The frost would block the damage, never the smoke.
   welko->AddStatus(StatusType::Frozen, 2);

@@ -39,7 +39,7 @@ class CellTest : public BoardFixture {
   }
   std::string IceSprite() const { return cell->iceSprite->SpriteName(); }
   int CountEffects(const Cell* c) const { return int(c->State().effects.size()); }
-  std::string AnimName(const Cell* c) const { return c->cellAnimator->animName; }
+  std::string AnimName(const Cell* c) const { return c->cellAnimator->AnimName(); }
 
   Cell* cell = nullptr;
   PowerType carriedCandy = PowerType::None;
@@ -157,8 +157,8 @@ TEST_F(CellTest, FireMeltsIceAndIsLaid) {
   ASSERT_NE(fire, nullptr);
   EXPECT_EQ(fire->Sprite()->sortingOrder, cell->TerrainSortingOrder() + 99);
   EXPECT_FLOAT_EQ(fire->transform().localPosition.y, 1.5f);
-  EXPECT_EQ(fire->simpleAnimator->animName, "Firespawn");
-  EXPECT_EQ(fire->simpleAnimator->nextSpriteAnim, "Fireactive");
+  EXPECT_EQ(fire->simpleAnimator->AnimName(), "Firespawn");
+  EXPECT_EQ(fire->simpleAnimator->NextAnim(), "Fireactive");
   // A second fire changes nothing.
   cell->AddEffect(EffectType::Fire);
   EXPECT_EQ(CountEffects(cell), 1);
@@ -252,8 +252,8 @@ TEST_F(CellTest, PickupsUnderIceWaitForTheMelt) {
   EXPECT_EQ(cell->State().candy, PowerType::None);
   // The rune's picture was on show: it fades, and nothing comes after it.
   EXPECT_EQ(AnimName(cell), "candy_firebomb_fading_");
-  EXPECT_EQ(cell->cellAnimator->nextSpriteAnim, "");
-  EXPECT_FALSE(cell->cellAnimator->loop);
+  EXPECT_EQ(cell->cellAnimator->NextAnim(), "");
+  EXPECT_FALSE(cell->cellAnimator->Loops());
 }
 
 TEST_F(CellTest, ARuneUnderAPowerTileKeepsThePictureUntilItIsTaken) {
@@ -275,7 +275,7 @@ TEST_F(CellTest, ARuneUnderAPowerTileKeepsThePictureUntilItIsTaken) {
   carriedCandy = PowerType::None;
   other->TryPickupCandy();
   EXPECT_EQ(AnimName(other), "candy_floe_fading_");
-  EXPECT_EQ(other->cellAnimator->nextSpriteAnim, "castle_powertile_active");
+  EXPECT_EQ(other->cellAnimator->NextAnim(), "castle_powertile_active");
   EXPECT_TRUE(other->State().powerTile);
 }
 

@@ -67,8 +67,9 @@ TEST_F(PowerDealFixture, FreshMatchHasThreeBasicsAChargingUltimateAndAFourthRune
     EXPECT_EQ(kinds.size(), 3u) << "seed " << seed;
     EXPECT_EQ(p[3]->Class(), PowerClass::Ultimate);
     EXPECT_EQ(p[3]->Mode(), PowerMode::Cooldown);
-    EXPECT_EQ(p[3]->Cooldown(), Power::GetCooldownValue(p[3]->Type()));
-    EXPECT_GE(p[3]->Cooldown(), 5);
+    // The ultimate charges from the table's full count: Gale 6 power tiles, Blast and
+    // Abomination 5.
+    EXPECT_EQ(p[3]->Cooldown(), p[3]->Type() == PowerType::Gale ? 6 : 5) << PowerTypeName(p[3]->Type());
     EXPECT_EQ(p[3]->UpSpriteName(), "hud_skillicon_" + PowerTypeName(p[3]->Type()) + "_dark");
     EXPECT_EQ(p[4]->Class(), PowerClass::Candy);
     EXPECT_TRUE(IsBasic(p[4]->Type()));

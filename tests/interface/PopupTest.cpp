@@ -251,9 +251,9 @@ TEST_F(PopupTest, AHelpPopupShowsItsPicture) {
   Popups().ShowPopupOneButton("Power Tile", "", "OK", nullptr, "PopupHelp", "castle_powertile_active", 8);
   auto* anim = Current()->object()->GetComponentInChildren<SimpleAnimator>(true);
   ASSERT_NE(anim, nullptr);
-  EXPECT_EQ(anim->ticksPerFrame, 8);
-  EXPECT_EQ(anim->frame, 0);
-  EXPECT_FALSE(anim->sprites.empty());
+  EXPECT_EQ(anim->TicksPerFrame(), 8);
+  EXPECT_EQ(anim->Frame(), 0);
+  EXPECT_FALSE(anim->Sprites().empty());
 }
 
 // ------------------------------------------------------------------ the options popup

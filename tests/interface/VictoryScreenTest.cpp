@@ -183,7 +183,7 @@ TEST_F(EndScreenFixture, ConfettiDropsEveryHalfToOneSecondAndFallsPerFrame) {
   float x = first->transform().localPosition.x;
   EXPECT_GE(x, -Confetti::HALF_SPREAD);
   EXPECT_LE(x, Confetti::HALF_SPREAD);
-  EXPECT_EQ(first->animator->animName, Confetti::ANIMATION);
+  EXPECT_EQ(first->animator->AnimName(), Confetti::ANIMATION);
   // One of four colours lifted by three quarters of white.
   Color tint = first->animator->spriteRenderer->color;
   EXPECT_GE(std::min({tint.r, tint.g, tint.b}), 0.75f);

@@ -225,10 +225,20 @@ void ReleaseFontCaches() {
 }
 }  // namespace
 
+static cairo_font_face_t*& BoldFace() {
+  static cairo_font_face_t* face = nullptr;
+  return face;
+}
+
+void Painter::UseBoldFace(cairo_font_face_t* face) { BoldFace() = face; }
+
 static void SelectFont(cairo_t* cr, double size) {
   static const bool registered = std::atexit(ReleaseFontCaches) == 0;
   (void)registered;
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  if (BoldFace())
+    cairo_set_font_face(cr, BoldFace());
+  else
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, size);
 }
 

@@ -15,6 +15,10 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
+  // The art's lettering is DejaVu Sans Bold, found by name; where cairo cannot find fonts by name
+  // (the browser build has no font configuration) the face is handed over here first.
+  static void UseBoldFace(cairo_font_face_t* face);
+
   cairo_t* Cr() const { return mCr; }
   int Width() const { return mWidth; }
   int Height() const { return mHeight; }

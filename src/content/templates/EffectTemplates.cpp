@@ -26,7 +26,7 @@ void EffectTemplates::Register() {
     auto* anim = o->AddComponent<SimpleAnimator>();
     anim->spriteRenderer = r;
     // Loops: a permanent effect (a stun) keeps playing; a one-shot one is gone after one run.
-    anim->loop = true;
+    anim->SetLoop(true);
     o->SetActive(true);
     return o;
   });
