@@ -13,6 +13,7 @@
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebDisplay.h"
 #include "platform/web/WebFont.h"
+#include "platform/web/WebGlRenderer.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebRenderer.h"
 #include "platform/web/WebStore.h"
@@ -23,10 +24,12 @@ int main() {
   // The page runs until it is closed: what the loop uses lives as long.
   static Session session;
   static Engine engine;
-  static WebRenderer renderer;
+  // WebGL2 where the browser has it, else Canvas 2D; the canvas takes one kind of context only.
+  static std::unique_ptr<WebGlRenderer> gl = WebGlRenderer::Create("#canvas");
+  static WebRenderer canvas;
   static WebDisplay display;
   static std::unique_ptr<AudioBackend> audio = WebAudio::Open();
-  engine.renderer = &renderer;
+  engine.renderer = gl ? static_cast<RenderBackend*>(gl.get()) : &canvas;
   engine.audio = audio.get();
   Display::Set(&display);
   // The art's lettering in the same font as the desktop's, which finds it by name.
@@ -44,5 +47,5 @@ int main() {
   App::RegisterContent(App::NoReplays());
   App::SeedRules(Random::ClockSeed());
   engine.LoadSceneNow(App::FIRST_SCENE);
-  WebPage::Run(engine, renderer);
+  WebPage::Run(engine, canvas, gl.get());
 }

@@ -58,18 +58,19 @@ void Cell::Start() {
 // ---------------------------------------------------------------- occupancy
 
 std::vector<Actor*> Cell::GetActors() const {
+  const std::vector<int>& ids = State().occupants;
   std::vector<Actor*> out;
-  out.reserve(actors.size());
-  for (const auto& r : actors)
-    if (Actor* a = r.Get()) out.push_back(a);
+  out.reserve(ids.size());
+  for (int id : ids)
+    if (Actor* a = ActorRegistry::Find(id)) out.push_back(a);
   return out;
 }
 
 bool Cell::isOccupied() const { return GetFirstActor() != nullptr; }
 
 Actor* Cell::GetFirstActor(bool onlyPlayerUnits) const {
-  for (const auto& r : actors)
-    if (Actor* a = r.Get(); a && (!onlyPlayerUnits || ActorDef::IsPlayerUnit(a->type))) return a;
+  for (int id : State().occupants)
+    if (Actor* a = ActorRegistry::Find(id); a && (!onlyPlayerUnits || ActorDef::IsPlayerUnit(a->type))) return a;
   return nullptr;
 }
 
@@ -93,8 +94,8 @@ ActorType Cell::GetActorType() const {
 
 bool Cell::HasActor(const Actor* a) const {
   if (!a) return false;
-  for (const auto& r : actors)
-    if (r.Get() == a) return true;
+  for (int id : State().occupants)
+    if (id == a->actorId && ActorRegistry::Find(id) == a) return true;
   return false;
 }
 
@@ -244,9 +245,9 @@ void Cell::Init() {
 
   if (ObjectDisplay* d = actorDisplay.Get()) d->ClearAndDestroyAll();
   // Without a display, nobody else takes the actors away.
-  for (const auto& r : actors)
-    if (Actor* a = r.Get(); a && !a->object()->IsDestroyed()) Object::Destroy(a->object());
-  actors.clear();
+  for (Actor* a : GetActors())
+    if (!a->object()->IsDestroyed()) Object::Destroy(a->object());
+  State().occupants.clear();
   if (ObjectDisplay* d = diceDisplay.Get()) d->ClearAndDestroyAll();
 
   SetTerrainType(TerrainType::Floor);
@@ -580,14 +581,18 @@ void Cell::AddActor(Actor* a, bool instant, float time) {
   if (SpriteRenderer* smoke = a->smokeyFlavorSprite.Get()) smoke->sortingOrder = terrain + smokeyFlavorSortOrder;
   // The display restacks its actors from their remembered orders, 20 apart in arrival order.
   a->CacheSortingOrders();
-  std::erase_if(actors, [](const Ref<Actor>& r) { return !r; });
-  if (!HasActor(a)) actors.emplace_back(a);
+  std::vector<int>& ids = State().occupants;
+  std::erase_if(ids, [](int id) { return !ActorRegistry::Find(id); });
+  if (!HasActor(a)) ids.push_back(a->actorId);
   if (ObjectDisplay* d = actorDisplay.Get()) d->AddObject(a, instant, time);
 }
 
 void Cell::RemoveActor(Actor* a) {
   if (!a || !HasActor(a)) return;
-  std::erase_if(actors, [a](const Ref<Actor>& r) { return !r || r.Get() == a; });
+  std::erase_if(State().occupants, [a](int id) {
+    const Actor* held = ActorRegistry::Find(id);
+    return !held || held == a;
+  });
   if (ObjectDisplay* d = actorDisplay.Get()) d->RemoveObject(a, RemoveAnim::None, 1, Vec3::Zero());
 }
 

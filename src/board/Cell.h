@@ -53,9 +53,6 @@ class Cell : public Component {
   static constexpr int CLEAR_ACTOR_ORDER = 30;
 
   HexPoint point;
-  // What stands here, as the rules read it; the actor display follows the list. Actors are kept
-  // in their order of arrival.
-  std::vector<Ref<Actor>> actors;
   // The picture of each effect in the state's list that has one.
   std::vector<std::pair<EffectType, Ref<Effect>>> effectPictures;
   Ref<ObjectDisplay> actorDisplay;
@@ -80,8 +77,8 @@ class Cell : public Component {
 
   // The rules' record of this cell: terrain, shore, pickups, effects and walking distance. The
   // board makes one for every point of its grid before it makes the cells.
-  rules::CellState& State() { return LiveMatch::State().cells.At(point); }
-  const rules::CellState& State() const { return LiveMatch::State().cells.At(point); }
+  rules::CellState& State() { return StateIn(LiveMatch::State().cells); }
+  const rules::CellState& State() const { return StateIn(LiveMatch::State().cells); }
 
   // ---- Occupancy (none of these changes anything) ----
   bool isOccupied() const;
@@ -199,6 +196,21 @@ class Cell : public Component {
 
  private:
   const BoardDeps* deps_ = nullptr;
+  // Where the point's record sits in the grid, found once for the point and the grid's shape.
+  mutable HexPoint indexedPoint_;
+  mutable const HexShape* indexedShape_ = nullptr;
+  mutable size_t stateIndex_ = 0;
+
+  rules::CellState& StateIn(HexGrid<rules::CellState>& cells) const {
+    if (indexedShape_ != cells.Shape().get() || indexedPoint_ != point || stateIndex_ >= cells.Size()) {
+      // Off the grid this throws, as it must for a cell with no record.
+      cells.At(point);
+      stateIndex_ = size_t(cells.IndexOf(point));
+      indexedPoint_ = point;
+      indexedShape_ = cells.Shape().get();
+    }
+    return cells.Elements()[stateIndex_];
+  }
 
   // A cell not made by a board has nobody to call: a programming error, stopped here.
   [[noreturn]] void MissingDeps() const;

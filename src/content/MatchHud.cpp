@@ -463,6 +463,15 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   }, HUD_ORDER + 4);
   hud->Anchor(panic, {-1, -1}, {150, 130});
   input->panicButton = panic;
+  // Under the rival panel while the island is zoomed in: back to the whole island, as Home does.
+  Object* whole = MakeButton("WholeIsland", root, "hud_defaultbutton", "Whole island", {160, 44}, [] {
+    if (Board* board = Board::GetPrivateInstance()) board->ResetView();
+  }, HUD_ORDER + 4, 20);
+  hud->Anchor(whole, {-1, 1}, {96, -180});
+  ExplainButton(whole, inputRef, "Whole island",
+                {"Shows while the island is zoomed in: frames the whole island again, as the Home key does."});
+  whole->SetActive(false);
+  hud->wholeIslandButton = whole;
   ExplainButton(panic, inputRef, "No moves!",
                 {"Shows when Prince Welko has nowhere to go: warp him back to the start for one pip of his barrier."});
 
@@ -658,6 +667,11 @@ void MatchHud::LateUpdate() {
     if (Object* o = p.object.Get()) o->transform.localPosition = narrow ? p.narrow : p.wide;
   for (const Ref<Object>& r : wideOnly)
     if (Object* o = r.Get(); o && o->activeSelf() == narrow) o->SetActive(!narrow);
+  if (Object* whole = wholeIslandButton.Get()) {
+    const Board* board = Board::GetPrivateInstance();
+    const bool zoomed = board && board->viewZoom > 1.001f;
+    if (whole->activeSelf() != zoomed) whole->SetActive(zoomed);
+  }
   PlaceTipPane(hw);
   if (hw == lastHalfWidth && hh == lastHalfHeight) return;
   lastHalfWidth = hw;

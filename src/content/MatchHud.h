@@ -79,6 +79,8 @@ class MatchHud : public Component {
   std::vector<NarrowPlace> narrowPlaces;
   // Shown only on a wide screen.
   std::vector<Ref<Object>> wideOnly;
+  // Shown while the island is zoomed in.
+  Ref<Object> wholeIslandButton;
   void LateUpdate() override;
 
   // The tip pane sits beside the island where the window leaves room for it there (16:9 and

@@ -611,13 +611,18 @@ void InputManager::HandleHelpClicked() {
     if (game) game->SetInfoText("Help mode is off.", false);
   } else if (inputState == InputState::Playing) {
     GoToState(InputState::Help);
-    if (game)
-      game->SetInfoText(Engine::Get().input().controllerInUse() ? std::string(HELP_LINE_CONTROLLER)
-                        : TouchWording::On()
-                            ? std::string(HELP_LINE_TOUCH)
-                            : HELP_LINE_DESKTOP + KeyBindings::MoveKeysOr(HELP_LINE_MOVE_KEYS) + ".",
-                        false);
+    ShowHelpLine();
   }
+}
+
+void InputManager::ShowHelpLine() {
+  Game* game = Game::GetPrivateInstance();
+  if (!game) return;
+  game->SetInfoText(Engine::Get().input().controllerInUse() ? std::string(HELP_LINE_CONTROLLER)
+                    : TouchWording::On()
+                        ? std::string(HELP_LINE_TOUCH)
+                        : HELP_LINE_DESKTOP + KeyBindings::MoveKeysOr(HELP_LINE_MOVE_KEYS) + ".",
+                    false);
 }
 
 void InputManager::TryShowHelp(Cell* cell) {

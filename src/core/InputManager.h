@@ -117,6 +117,8 @@ class InputManager : public Singleton<InputManager>, public HeroKeeper, public B
   // What help mode says of a spell button (nothing while another popup is up).
   void ShowSpellHelp(const std::string& title, const std::string& text, const std::string& anim, int ticks);
   void HandleHelpClicked();
+  // Help mode's line in the info panel, in the words of the device last used.
+  void ShowHelpLine();
   void HandlePanicButtonClicked();
   void HandleOptionsClicked();
   void Warp();

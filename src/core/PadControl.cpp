@@ -207,6 +207,14 @@ void PadControl::Update(InputManager& turns, MatchDeps& deps) {
     onHud_ = false;
     lastState_ = state;
   }
+  // Help mode's line speaks of the device last used: it changes when the player changes devices.
+  const int pad = in.controllerInUse() ? 1 : 0;
+  if (state != InputState::Help) {
+    helpLineForPad_ = -1;
+  } else if (helpLineForPad_ != pad) {
+    if (helpLineForPad_ >= 0) turns.ShowHelpLine();
+    helpLineForPad_ = pad;
+  }
   if (state == InputState::GameOver || MatchDecided()) return;
   const bool popup = deps.popups.IsShowingPopup();
   if (!popup) {

@@ -73,5 +73,7 @@ class PadControl {
   // Floe's ice shown for the chosen target, to be taken down when the spell ends however it ends.
   bool floePreview_ = false;
   bool onHud_ = false;
+  // The device help mode's line was last written for (1 the controller), -1 outside help mode.
+  int helpLineForPad_ = -1;
   Direction hudEntry_ = Direction::None;
 };

@@ -5,6 +5,7 @@
 // rules' generator, the bags and the actors' numbering in it are the run's: they go on from
 // match to match, and draws between matches (a daily island's reseed, a replay's restored
 // header) land in them too.
+#include <cstdint>
 #include <utility>
 
 #include "platform/Session.h"
@@ -12,7 +13,12 @@
 
 class LiveMatch {
  public:
-  static rules::MatchState& State() { return Session::Get().State<Record>().state; }
+  // Asked for at every read of a cell or an actor, so the live Session's record is kept at hand.
+  static rules::MatchState& State() {
+    const Session* session = Session::Current();
+    if (session && session->Serial() == held_.serial) return *held_.state;
+    return Fetch();
+  }
   // A new match: everything back to where a match starts before its set-up runs, but for the
   // generator, the bags and the next actor id, which go on (and the numbering of rule steps,
   // so that a step of the last match left in flight can never be taken for one of this), and the
@@ -35,4 +41,15 @@ class LiveMatch {
   struct Record {
     rules::MatchState state;
   };
+  // The record of the session with that serial (none is 0); a record lives as long as its session.
+  struct Held {
+    uint64_t serial;
+    rules::MatchState* state;
+  };
+  static inline Held held_{0, nullptr};
+  static rules::MatchState& Fetch() {
+    Session& session = Session::Get();
+    held_ = {session.Serial(), &session.State<Record>().state};
+    return *held_.state;
+  }
 };

@@ -7,6 +7,8 @@
 #include "platform/Engine.h"
 
 Session::Session() : handles_(NextFirstGeneration()) {
+  static std::atomic<uint64_t> serials{0};
+  serial_ = ++serials;
   if (current_) {
     std::fprintf(stderr, "welko: a second Session was made while one is live\n");
     std::abort();

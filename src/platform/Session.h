@@ -5,6 +5,7 @@
 // the scene, ...). There is one Session at a time and it outlives the engine; a fresh Session is
 // a full reset, so the harness, the tests and the benchmarks make one for every run.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ class Session {
   static Session& Get();
   // The live session or null.
   static Session* Current() { return current_; }
+  // A number of this session's own, never given to another in this process: what a cache of a
+  // record may check before it trusts a pointer it kept.
+  uint64_t Serial() const { return serial_; }
 
   // The session's record of type T, value-initialised on first use. Each subsystem declares the
   // types of its own records.
@@ -54,5 +58,6 @@ class Session {
   static inline Session* current_ = nullptr;
   // Declared first so that it goes last: a record may hold handles.
   HandleTable handles_;
+  uint64_t serial_;
   std::vector<std::unique_ptr<HolderBase>> states_;
 };

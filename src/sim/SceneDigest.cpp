@@ -67,8 +67,7 @@ void BoardDigest(const Board& board, rules::Digest& d) {
     cell.powerTile = c->State().powerTile;
     cell.candy = int32_t(c->State().candy);
     for (const CellEffect& e : c->State().effects) cell.effects.push_back({int32_t(e.type), e.turns});
-    for (const Ref<Actor>& a : c->actors)
-      if (const Actor* actor = a.Get()) cell.occupants.push_back(actor->actorId);
+    for (const Actor* actor : c->GetActors()) cell.occupants.push_back(actor->actorId);
     d.cells.push_back(std::move(cell));
   }
   for (const Ref<Actor>& r : board.actorsOnBoard)

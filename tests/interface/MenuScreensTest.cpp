@@ -14,6 +14,10 @@
 #include "content/templates/EffectTemplates.h"
 #include "core/Game.h"
 #include "core/GuidedMatch.h"
+#include "core/KeyBindings.h"
+#include "foundation/ColorBlindSafe.h"
+#include "foundation/InterfaceScale.h"
+#include "foundation/ReducedMotion.h"
 #include "foundation/Helpers.h"
 #include "interface/Button.h"
 #include "interface/HelpPages.h"
@@ -30,6 +34,7 @@
 #include "interface/ScreenToggle.h"
 #include "interface/SoundManager.h"
 #include "interface/VolumeControl.h"
+#include "persistence/SaveFile.h"
 #include "persistence/SaveManager.h"
 #include "platform/Camera.h"
 #include "platform/Display.h"
@@ -218,6 +223,64 @@ TEST_F(MenuFixture, EntranceFadesTheLogoAndRevealsTheButtonsOneAfterAnother) {
   EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 70);
   EXPECT_EQ(SaveManager::GetInt("musicVolume", -1), 70);
   EXPECT_EQ(Game::Mode(), GameMode::Ranked);
+}
+
+// A desktop save pair written before the text size, the motion and colour settings and the key
+// bindings existed loads as it did: each of those at its default, every old value as written. The
+// settings chosen then go into the same two files under keys of their own, the old records kept.
+TEST_F(MenuFixture, AnOlderSaveReadsAsBeforeAndTheNewSettingsOnlyAddKeys) {
+  if (SaveManager::IsMobileBuild()) GTEST_SKIP() << "the touch build keeps no save files";
+  SaveFile::IntTable ints;
+  ints.Set("soundVolume", 40);
+  ints.Set("quickPlayOn", 1);
+  ints.Set("currentRank", 7);
+  SaveFile::StringTable strings;
+  strings.Set("savedWorld", "w");
+  ASSERT_TRUE(Files::WriteAtomic(SaveManager::GetIntsPath(0), SaveFile::EncodeInts(ints)));
+  ASSERT_TRUE(Files::WriteAtomic(SaveManager::GetStringsPath(0), SaveFile::EncodeStrings(strings)));
+  SaveManager::Reload();
+  SaveManager::LoadGame();
+  MainMenu& menu = LoadMenu();
+  menu.ShowSettingsScreen();
+  Frames(1);
+  auto* settings = Find<ScreenSettings>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(InterfaceScale::Percent(), 100);
+  EXPECT_FALSE(ReducedMotion::On());
+  EXPECT_FALSE(ColorBlindSafe::On());
+  for (BoundAction a : KeyBindings::Actions()) EXPECT_EQ(KeyBindings::KeysOf(a), KeyBindings::Defaults(a));
+  EXPECT_EQ(SaveManager::GetInt("soundVolume", -1), 40);
+  EXPECT_TRUE(Game::QuickPlay());
+  EXPECT_EQ(SaveManager::GetInt("currentRank", -1), 7);
+  EXPECT_EQ(SaveManager::GetString("savedWorld", ""), "w");
+
+  settings->HandleInterfaceScaleChosen(150);
+  ScreenSettings::HandleReducedMotionToggled(true);
+  settings->HandleColorBlindSafeToggled(true);
+  EXPECT_EQ(KeyBindings::Bind(BoundAction::Help, 1, Key::G), "");
+  SaveManager::OnQuit();
+  SaveFile::IntTable readInts;
+  SaveFile::StringTable readStrings;
+  std::string error;
+  ASSERT_TRUE(SaveFile::DecodeInts(Files::ReadAll(SaveManager::GetIntsPath(0)).value_or(SaveFile::Bytes{}), readInts, error)) << error;
+  ASSERT_TRUE(
+      SaveFile::DecodeStrings(Files::ReadAll(SaveManager::GetStringsPath(0)).value_or(SaveFile::Bytes{}), readStrings, error))
+      << error;
+  for (const auto& [key, value] : ints.Entries()) {
+    ASSERT_NE(readInts.Find(key), nullptr) << key;
+    EXPECT_EQ(*readInts.Find(key), value) << key;
+  }
+  ASSERT_NE(readStrings.Find("savedWorld"), nullptr);
+  EXPECT_EQ(*readStrings.Find("savedWorld"), "w");
+  ASSERT_NE(readInts.Find(InterfaceScale::KEY), nullptr);
+  EXPECT_EQ(*readInts.Find(InterfaceScale::KEY), 150);
+  EXPECT_NE(readInts.Find(ReducedMotion::KEY), nullptr);
+  EXPECT_NE(readInts.Find(ColorBlindSafe::KEY), nullptr);
+  EXPECT_NE(readStrings.Find(KeyBindings::StoreKey(BoundAction::Help)), nullptr);
+  // The choices are the session's: the tests after this one start from the defaults.
+  InterfaceScale::SetPercent(100);
+  ReducedMotion::On() = false;
+  ColorBlindSafe::On() = false;
 }
 
 TEST_F(MenuFixture, LayoutFitsWideAndSquareScreens) {

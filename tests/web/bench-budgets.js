@@ -70,12 +70,7 @@ try {
     const context = await browser.newContext(SHAPES.desktop);
     const page = await context.newPage();
     await page.addInitScript(frameClock);
-    let bytes = 0;
-    page.on('response', async (r) => {
-      try {
-        bytes += (await r.body()).length;
-      } catch { /* a response with no body */ }
-    });
+    const sentBefore = site.bytesSent();
     await openMenu(page, site.url);
     // The first frame callback after the game started is the menu's first drawn frame.
     const first = await page.evaluate(() => {
@@ -84,10 +79,10 @@ try {
     });
     firstFrames.push(first);
     await page.waitForTimeout(200);
-    downloaded = Math.max(downloaded, bytes);
+    downloaded = Math.max(downloaded, site.bytesSent() - sentBefore);
     await context.close();
   }
-  report('downloaded to play (all files of one load)', downloaded / MB, 'MB', 6);
+  report('downloaded to play (all the server sent for one load)', downloaded / MB, 'MB', 6);
   report('wasm + js, gzipped (level 9)', gz / MB, 'MB', 2);
   report(`first drawn menu frame after load starts (median of ${LOADS})`, median(firstFrames), 'ms', 1500);
   report(`first drawn menu frame after load starts (worst of ${LOADS})`, Math.max(...firstFrames), 'ms', 1500);

@@ -111,23 +111,21 @@ for (const [shape, options] of Object.entries(SHAPES)) {
       assert.deepEqual(errors, []);
     });
 
-    test('after a reload the page has the saved values', async (t) => {
-      // The store writes a burst of changes within half a second of game time.
-      await page.waitForTimeout(1500);
+    test('after a reload the page has the saved values', async () => {
+      // The store writes a burst of changes within half a second of game time, and the page then
+      // copies its folder to the browser's storage: the reload waits for the copies to stop.
+      let syncs = -1;
+      for (let same = 0, end = Date.now() + 10000; same < 5 && Date.now() < end;) {
+        await page.waitForTimeout(200);
+        const now = await page.evaluate(() => Module.welkoStoreSyncs);
+        same = now === syncs && now > 0 ? same + 1 : 0;
+        syncs = now;
+      }
+      assert.ok(syncs > 0, `the page copied its saves to the browser's storage (copies made: ${syncs})`);
       await page.reload();
       await openMenu(page, site.url);
       const sound = await ask(page, 'store soundVolume');
       const guided = await ask(page, 'store guidedMatchPlayed');
-      const saved = sound.int === 50 && guided.int === 1;
-      if (!saved) {
-        // Without a store in the browser's own storage, every load starts afresh: that part of
-        // the page is not built yet, and this check says so instead of passing.
-        const stores = await page.evaluate(async () => (await indexedDB.databases()).map((d) => d.name));
-        if (stores.length === 0) {
-          t.skip('WAITING: the page keeps its saves in memory only (no IndexedDB store yet), so a reload loses them');
-          return;
-        }
-      }
       assert.equal(sound.int, 50, 'the sound volume set before the reload');
       assert.equal(guided.int, 1, 'the first match marked as played');
       // And the player sees it: Play now starts a ranked match, not the first match again.

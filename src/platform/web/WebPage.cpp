@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/TouchWording.h"
+#include "platform/web/WebGlRenderer.h"
 #include "platform/web/WebKeys.h"
 #include "platform/web/WebRenderer.h"
 
@@ -25,6 +26,7 @@ constexpr int kMostFramesWithoutMusic = 8;
 struct Page {
   Engine* engine = nullptr;
   WebRenderer* renderer = nullptr;
+  WebGlRenderer* gl = nullptr;  // when set, it draws and `renderer` is unused
   double last = 0;
   std::function<void()> onHide;
   // Each finger's touch number, the smallest one free when it went down.
@@ -227,7 +229,10 @@ void Frame(void*) {
   welko_canvas_size(&w, &h);
   engine.screenWidth = w;
   engine.screenHeight = h;
-  page.renderer->Resize(w, h);
+  if (page.gl)
+    page.gl->Resize(w, h);
+  else
+    page.renderer->Resize(w, h);
   // Music for the next track, a piece a frame.
   if (page.lastFrameMs < kBusyFrameMs || page.framesWithoutMusic >= kMostFramesWithoutMusic) {
     AudioClips::RenderSlices(kMusicSliceSeconds);
@@ -242,6 +247,8 @@ void Frame(void*) {
   page.last = now;
   engine.Step(dt);
   engine.Render();
+  // WebGL's frame reaches the page by itself when this callback returns.
+  if (page.gl) return;
   page.renderer->EndFrame();
   if (page.renderer->pixels())
     welko_present(page.renderer->pixels(), page.renderer->width(), page.renderer->height(), page.renderer->stride());
@@ -253,17 +260,23 @@ bool WebPage::TouchScreenFirst() { return welko_coarse_pointer() != 0; }
 
 void WebPage::OnHide(std::function<void()> onHide) { ThePage().onHide = std::move(onHide); }
 
-void WebPage::Run(Engine& engine, WebRenderer& renderer) {
+void WebPage::Run(Engine& engine, WebRenderer& canvas, WebGlRenderer* gl) {
   Page& page = ThePage();
   page.engine = &engine;
-  page.renderer = &renderer;
+  page.renderer = &canvas;
+  page.gl = gl;
   page.last = emscripten_get_now() / 1000.0;
   int w = 0, h = 0;
   welko_canvas_size(&w, &h);
   engine.screenWidth = w;
   engine.screenHeight = h;
-  renderer.Resize(w, h);
-  engine.renderer = &renderer;
+  if (gl) {
+    gl->Resize(w, h);
+    engine.renderer = gl;
+  } else {
+    canvas.Resize(w, h);
+    engine.renderer = &canvas;
+  }
   welko_listen();
   emscripten_set_main_loop_arg(Frame, nullptr, 0, 1);
   __builtin_unreachable();

@@ -12,6 +12,7 @@
 #include <functional>
 
 class Engine;
+class WebGlRenderer;
 class WebRenderer;
 
 class WebPage {
@@ -20,7 +21,7 @@ class WebPage {
   static bool TouchScreenFirst();
   // Runs when the page is hidden or goes; set before Run.
   static void OnHide(std::function<void()> onHide);
-  // Attaches the renderer to the engine and runs frames for as long as the page is open; does
-  // not return.
-  [[noreturn]] static void Run(Engine& engine, WebRenderer& renderer);
+  // Attaches a renderer to the engine (WebGL2 when `gl` is given, else the Canvas 2D one) and
+  // runs frames for as long as the page is open; does not return.
+  [[noreturn]] static void Run(Engine& engine, WebRenderer& canvas, WebGlRenderer* gl);
 };

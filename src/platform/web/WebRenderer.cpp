@@ -24,6 +24,15 @@ cairo_surface_t* SurfaceOf(const Image& image) {
   cairo_surface_mark_dirty(s);
   return s;
 }
+
+// The picture as the source, sampled as the desktop's and the WebGL renderer's textures are:
+// bilinear, its edge pixels carried on outwards rather than fading into nothing.
+void SetPicture(cairo_t* cr, cairo_surface_t* surface, double x, double y) {
+  cairo_set_source_surface(cr, surface, x, y);
+  cairo_pattern_t* p = cairo_get_source(cr);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+}
 }  // namespace
 
 WebRenderer::~WebRenderer() {
@@ -84,19 +93,19 @@ void WebRenderer::DrawSprite(const SpriteDraw& d) {
   cairo_clip(cr_);
   cairo_translate(cr_, d.flipX ? w : 0, d.flipY ? h : 0);
   cairo_scale(cr_, (d.flipX ? -w : w) / d.source.w, (d.flipY ? -h : h) / d.source.h);
-  cairo_set_source_surface(cr_, surface, -d.source.x, -d.source.y);
+  SetPicture(cr_, surface, -d.source.x, -d.source.y);
   const bool coloured = d.tint.r < 0.999f || d.tint.g < 0.999f || d.tint.b < 0.999f;
   if (coloured) {
     // A tint multiplies the picture: paint it into a group, multiply the colour in, keep the
     // picture's own alpha, then lay the group down at the tint's alpha.
     cairo_push_group(cr_);
-    cairo_set_source_surface(cr_, surface, -d.source.x, -d.source.y);
+    SetPicture(cr_, surface, -d.source.x, -d.source.y);
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_MULTIPLY);
     cairo_set_source_rgb(cr_, d.tint.r, d.tint.g, d.tint.b);
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_IN);
-    cairo_set_source_surface(cr_, surface, -d.source.x, -d.source.y);
+    SetPicture(cr_, surface, -d.source.x, -d.source.y);
     cairo_paint(cr_);
     cairo_pop_group_to_source(cr_);
   }
