@@ -248,10 +248,11 @@ void Frame(void*) {
   engine.Step(dt);
   engine.Render();
   // WebGL's frame reaches the page by itself when this callback returns.
-  if (page.gl) return;
-  page.renderer->EndFrame();
-  if (page.renderer->pixels())
-    welko_present(page.renderer->pixels(), page.renderer->width(), page.renderer->height(), page.renderer->stride());
+  if (!page.gl) {
+    page.renderer->EndFrame();
+    if (page.renderer->pixels())
+      welko_present(page.renderer->pixels(), page.renderer->width(), page.renderer->height(), page.renderer->stride());
+  }
   page.lastFrameMs = emscripten_get_now() - start;
 }
 }  // namespace
