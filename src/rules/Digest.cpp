@@ -50,6 +50,50 @@ class Writer {
 
 }  // namespace
 
+void Digest::Read(const HexGrid<CellState>& grid) {
+  cells.clear();
+  cells.reserve(grid.Size());
+  for (size_t i = 0; i < grid.Size(); ++i) {
+    const CellState& c = grid.Elements()[i];
+    Cell cell;
+    cell.point = grid.Points()[i];
+    cell.terrain = int32_t(c.terrain);
+    cell.edge = c.edge;
+    cell.powerTile = c.powerTile;
+    cell.candy = int32_t(c.candy);
+    for (const CellEffect& e : c.effects) cell.effects.push_back({int32_t(e.type), e.turns});
+    cell.occupants.assign(c.occupants.begin(), c.occupants.end());
+    cells.push_back(std::move(cell));
+  }
+}
+
+void Digest::Read(const ActorState& a) {
+  Actor d;
+  d.id = a.id;
+  d.type = int32_t(a.kind);
+  d.onCell = a.cell.has_value();
+  d.cell = a.cell.value_or(HexPoint{});
+  d.state = int32_t(a.enemyState);
+  d.startOfTurnState = int32_t(a.startOfTurnState);
+  for (const Status& s : a.activeStatuses) d.statuses.push_back({int32_t(s.statusType), s.turnsRemaining});
+  for (StatusType s : a.afterBouncingStatuses) d.afterBounceStatuses.push_back(int32_t(s));
+  d.stunned = a.stunned;
+  d.slimeFlat = a.slimeFlat;
+  d.dying = a.dying;
+  d.bouncing = a.bouncing;
+  d.cooldown = a.cooldownCounter;
+  d.hasTrail = a.smokeTrail.has_value();
+  d.trail = a.smokeTrail.value_or(HexPoint{});
+  d.kind = int32_t(a.kindState.index());
+  if (const auto* bat = std::get_if<BatState>(&a.kindState)) d.kindA = bat->move;
+  if (const auto* troggle = std::get_if<TroggleState>(&a.kindState)) {
+    d.kindA = troggle->chargeDir.x;
+    d.kindB = troggle->chargeDir.y;
+  }
+  if (const auto* slime = std::get_if<SlimeState>(&a.kindState)) d.kindA = slime->flatCounter;
+  actors.push_back(std::move(d));
+}
+
 void Digest::Read(const ScoreState& state) {
   score = state.score;
   scoreGoal = state.goal;

@@ -11,7 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/hex/HexGrid.h"
 #include "platform/hex/HexPoint.h"
+#include "rules/ActorState.h"
+#include "rules/CellState.h"
 #include "rules/ScoreState.h"
 #include "rules/SpellState.h"
 #include "rules/TurnState.h"
@@ -102,6 +105,10 @@ struct Digest {
   std::vector<int32_t> basicSpellBag;
   std::vector<int32_t> ultimateSpellBag;
 
+  // Takes the board's tiles, in the grid's order.
+  void Read(const HexGrid<CellState>& cells);
+  // Appends one actor of the board's list.
+  void Read(const ActorState& actor);
   // Takes the score, combo, kills, league and decision from the match's state.
   void Read(const ScoreState& state);
   // Takes the phase, the barrier, the hero's last step and the monsters' turn's ask and holds.
