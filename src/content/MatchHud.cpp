@@ -397,7 +397,7 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
 
   // Bottom left: the barrier and its number.
   Object* barrier = Make("Barrier", root);
-  hud->Anchor(barrier, {-1, -1}, {150, 48});
+  hud->Anchor(barrier, {-1, -1}, {150, 48}, {150, 156}, true);
   AddPanel(barrier, {270, 60}, PANEL, HUD_ORDER - 1);
   Object* hp = Make("BarrierNumber", barrier, {-108, 0, 0});
   input->hudHpNumSpriteRenderer = AddSprite(hp, "hud_hp_7", HUD_ORDER + 1);
@@ -461,7 +461,7 @@ void MatchHud::Build(ReplayShelf& shelf, EnemyMover* monsters) {
   Object* panic = MakeButton("panic", root, "hud_defaultbutton", "No moves!", {220, 64}, [inputRef] {
     if (inputRef) inputRef->HandlePanicButtonClicked();
   }, HUD_ORDER + 4);
-  hud->Anchor(panic, {-1, -1}, {150, 130});
+  hud->Anchor(panic, {-1, -1}, {150, 130}, {150, 232}, true);
   input->panicButton = panic;
   // Under the rival panel while the island is zoomed in: back to the whole island, as Home does.
   Object* whole = MakeButton("WholeIsland", root, "hud_defaultbutton", "Whole island", {160, 44}, [] {
@@ -557,17 +557,19 @@ void MatchHud::FreeViewport(float hw, float hh, Vec2& min, Vec2& max) {
   const float width = 2 * hw, height = 2 * hh;
   // The corner pieces stand no closer than at 4:3.
   const float right = FreeRight(std::max(hw, hh * 4.f / 3.f));
-  min = {FREE_LEFT / width, FREE_BOTTOM / height};
+  min = {FREE_LEFT / width, FreeBottom(std::max(hw, hh * 4.f / 3.f)) / height};
   max = {1 - right / width, 1 - FREE_TOP / height};
 }
 
 void MatchHud::Anchor(Object* o, Vec2 anchor, Vec2 offset) {
-  anchors.push_back(HudAnchor{o, anchor, offset, false, {}});
+  anchors.push_back(HudAnchor{o, anchor, offset, false, {}, false});
 }
 
-void MatchHud::Anchor(Object* o, Vec2 anchor, Vec2 offset, Vec2 narrowOffset) {
-  anchors.push_back(HudAnchor{o, anchor, offset, true, narrowOffset});
+void MatchHud::Anchor(Object* o, Vec2 anchor, Vec2 offset, Vec2 narrowOffset, bool bottom) {
+  anchors.push_back(HudAnchor{o, anchor, offset, true, narrowOffset, bottom});
 }
+
+float MatchHud::BarrierRightFromEdge(float layoutHw) { return BottomNarrow(layoutHw) ? 0.f : SpellButtons::BARRIER_RIGHT_FROM_EDGE; }
 
 int MatchHud::EstimateLines(const std::string& text, float fontSize, float wrap) {
   const float letter = 0.6f * fontSize;
@@ -631,7 +633,8 @@ void MatchHud::PlaceTipPane(float hw) {
   const float widest = beside ? std::min(band - 2 * TIP_MARGIN, TIP_SIDE_MAX) : std::min(TIP_WIDTH, 2 * hw - 2 * TIP_MARGIN);
   // A pane taller than the room between the HUD's panels (a large interface scale on a low
   // screen) is drawn smaller, and so wider in its own units, until it fits that room.
-  const float room = 2 * HalfHeight() - FREE_TOP - FREE_BOTTOM - 2 * TIP_MARGIN;
+  const float freeBottom = FreeBottom(InterfaceScale::LayoutHalfWidth());
+  const float room = 2 * HalfHeight() - FREE_TOP - freeBottom - 2 * TIP_MARGIN;
   float fit = 1, width = widest, wrap = 0, height = 0;
   for (;; fit -= 0.05f) {
     width = fit < 1 ? widest / fit : widest;
@@ -640,7 +643,7 @@ void MatchHud::PlaceTipPane(float hw) {
     if (height * fit <= room || fit - 0.05f < TIP_MIN_FIT) break;
   }
   const float x = beside ? islandRight + band / 2 : std::clamp((FREE_LEFT - FreeRight(InterfaceScale::LayoutHalfWidth())) / 2, -hw + TIP_MARGIN + width * fit / 2, hw - TIP_MARGIN - width * fit / 2);
-  const float y = beside ? (FREE_BOTTOM - FREE_TOP) / 2 : HalfHeight() - FREE_TOP - TIP_MARGIN - height * fit / 2;
+  const float y = beside ? (freeBottom - FREE_TOP) / 2 : HalfHeight() - FREE_TOP - TIP_MARGIN - height * fit / 2;
   pane->transform.localPosition = {x, y, 0};
   pane->transform.localScale = {fit, fit, 1};
   back->transform.localScale = {width / 16.f, height / 16.f, 1};
@@ -657,10 +660,10 @@ void MatchHud::LateUpdate() {
   const float hw = HalfWidth(), hh = HalfHeight();
   // Narrower than 4:3 the corner pieces would meet; keep them apart by the 4:3 width.
   const float layoutHw = InterfaceScale::LayoutHalfWidth();
-  const bool narrow = Narrow(layoutHw);
+  const bool narrow = Narrow(layoutHw), bottomNarrow = BottomNarrow(layoutHw);
   for (const HudAnchor& a : anchors)
     if (Object* o = a.object.Get()) {
-      const Vec2 offset = narrow && a.hasNarrow ? a.narrowOffset : a.offset;
+      const Vec2 offset = (a.bottom ? bottomNarrow : narrow) && a.hasNarrow ? a.narrowOffset : a.offset;
       o->transform.localPosition = {a.anchor.x * layoutHw + offset.x, a.anchor.y * hh + offset.y, 0};
     }
   for (const NarrowPlace& p : narrowPlaces)
@@ -679,7 +682,13 @@ void MatchHud::LateUpdate() {
   // A new window shape or interface scale: the island is framed again in the room the HUD leaves.
   if (Board* board = Board::GetPrivateInstance()) {
     FreeViewport(hw, hh, board->freeViewportMin, board->freeViewportMax);
-    board->maxViewHalfHeight = Board::MAX_VIEW_HALF_HEIGHT * InterfaceScale::Factor();
+    // The smaller the room the HUD leaves (a larger scale, a narrow screen), the farther out the
+    // camera may go to hold the island in it: by the share of the screen's height the room has
+    // against its share at 100 % on 16:9.
+    const float shareNow = (board->freeViewportMax.y - board->freeViewportMin.y);
+    const float shareMade = 1 - (FREE_TOP + FREE_BOTTOM) / (2 * InterfaceScale::BASE_HALF_HEIGHT);
+    const float roomFactor = shareNow > 0 ? std::max(1.f, shareMade / shareNow) : 1.f;
+    board->maxViewHalfHeight = Board::MAX_VIEW_HALF_HEIGHT * roomFactor;
     board->FrameIsland(0);
   }
   for (const auto& r : fullScreen)

@@ -30,6 +30,8 @@ struct HudAnchor {
   Vec2 offset;
   bool hasNarrow = false;
   Vec2 narrowOffset;
+  // Whether the narrow offset goes with a narrow bottom edge rather than a narrow top.
+  bool bottom = false;
 };
 
 class MatchHud : public Component {
@@ -67,10 +69,20 @@ class MatchHud : public Component {
   static constexpr float FREE_RIGHT_NARROW = 368;
   static bool Narrow(float layoutHw) { return 2 * layoutHw < NARROW_WIDTH; }
   static float FreeRight(float layoutHw) { return Narrow(layoutHw) ? FREE_RIGHT_NARROW : FREE_RIGHT; }
+  // Narrower than this the spell row would shrink to well under its size between the barrier and
+  // the direction pad (4:3 at 125 % and more, 16:9 at 150 %): the barrier (and the panic button
+  // over it) stand above the row instead, which then runs from the left edge, and the island
+  // keeps clear of them. From 960 units on the row only narrows a little (to 82 % at 4:3, 100 %).
+  static constexpr float BOTTOM_NARROW_WIDTH = 960;
+  static constexpr float FREE_BOTTOM_NARROW = 192;
+  static bool BottomNarrow(float layoutHw) { return 2 * layoutHw < BOTTOM_NARROW_WIDTH; }
+  static float FreeBottom(float layoutHw) { return BottomNarrow(layoutHw) ? FREE_BOTTOM_NARROW : FREE_BOTTOM; }
+  // How far from the left edge the bottom edge is taken by the barrier.
+  static float BarrierRightFromEdge(float layoutHw);
   // That room as viewport fractions (0..1, y up) for a screen of half width hw and half height hh.
   static void FreeViewport(float hw, float hh, Vec2& min, Vec2& max);
   void Anchor(Object* o, Vec2 anchor, Vec2 offset);
-  void Anchor(Object* o, Vec2 anchor, Vec2 offset, Vec2 narrowOffset);
+  void Anchor(Object* o, Vec2 anchor, Vec2 offset, Vec2 narrowOffset, bool bottom = false);
   // Pieces placed inside another with a place of their own on a narrow screen.
   struct NarrowPlace {
     Ref<Object> object;

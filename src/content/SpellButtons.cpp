@@ -116,7 +116,7 @@ void SpellRow::LateUpdate() {
   lastHalfHeight = hh;
   // The corner pieces are laid out no closer than at 4:3 (MatchHud).
   float layoutHw = std::max(hw, hh * 4.f / 3.f);
-  float left = -layoutHw + SpellButtons::BARRIER_RIGHT_FROM_EDGE + SpellButtons::ROW_MARGIN;
+  float left = -layoutHw + MatchHud::BarrierRightFromEdge(layoutHw) + SpellButtons::ROW_MARGIN;
   float right = layoutHw - SpellButtons::PAD_LEFT_FROM_EDGE - SpellButtons::ROW_MARGIN;
   float width = SpellButtons::ROW_LEFT + SpellButtons::ROW_RIGHT;
   float scale = std::min(1.f, (right - left) / width);

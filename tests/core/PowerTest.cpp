@@ -2,9 +2,13 @@
 // to match so that successive matches cycle through every spell.
 #include <gtest/gtest.h>
 
+#include "foundation/InterfaceScale.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Sprites.h"
 #include "platform/TextLabel.h"
 
 #include <algorithm>
+#include <tuple>
 #include <set>
 #include <string>
 #include <vector>
@@ -152,9 +156,18 @@ TEST_F(PowerDealFixture, ButtonHintsFollowTheLastDeviceUsed) {
 
 TEST_F(PowerDealFixture, SpellRowKeepsClearOfTheBarrierAndThePadOnEveryScreenShape) {
   NewMatch();
-  for (auto [w, h] : std::vector<std::pair<int, int>>{{1280, 720}, {960, 720}, {1920, 1080}, {800, 720}, {2560, 1080}}) {
+  // Width, height and interface scale.
+  for (auto [w, h, percent] : std::vector<std::tuple<int, int, int>>{{1280, 720, 100},
+                                                                      {960, 720, 100},
+                                                                      {1920, 1080, 100},
+                                                                      {800, 720, 100},
+                                                                      {2560, 1080, 100},
+                                                                      {1024, 768, 150},
+                                                                      {1280, 720, 150},
+                                                                      {1024, 768, 125}}) {
     engine.screenWidth = w;
     engine.screenHeight = h;
+    InterfaceScale::SetPercent(percent);
     engine.Step(1.0 / 60);
     Object* row = engine.FindObject("Spells");
     Object* barrier = engine.FindObject("Barrier");
@@ -164,12 +177,29 @@ TEST_F(PowerDealFixture, SpellRowKeepsClearOfTheBarrierAndThePadOnEveryScreenSha
     const float k = row->transform.localScale.x;
     float rowLeft = at.x - SpellButtons::ROW_LEFT * k;
     float rowRight = at.x + SpellButtons::ROW_RIGHT * k;
-    // The barrier panel is 270 wide about its centre; the pad's arrows reach 86 from its centre.
-    EXPECT_GT(rowLeft, barrier->transform.localPosition.x + 135) << w << "x" << h;
+    // The barrier panel is 270 by 60 about its centre; the pad's arrows reach 86 from its centre.
+    // Where the bottom edge has no room for the row beside the barrier, the barrier stands over
+    // it: above the highest of the row's pictures under it.
+    const Vec3 b = barrier->transform.localPosition;
+    float topUnderBarrier = -1e9f;
+    for (SpriteRenderer* r : row->GetComponentsInChildren<SpriteRenderer>(false))
+      if (const Sprite* sp = r->sprite) {
+        const Vec3 p = r->transform().position(), scale = r->transform().lossyScale();
+        const float halfWidth = sp->WidthUnits() * scale.x / 2;
+        if (p.x + halfWidth > b.x - 135 && p.x - halfWidth < b.x + 135)
+          topUnderBarrier = std::max(topUnderBarrier, p.y + sp->HeightUnits() * (1 - sp->pivot.y) * scale.y);
+      }
+    if (b.y - 30 < topUnderBarrier) {
+      EXPECT_GT(rowLeft, b.x + 135) << w << "x" << h;
+    }
+    EXPECT_GE(rowLeft, -InterfaceScale::LayoutHalfWidth() - 1) << w << "x" << h;
     EXPECT_LT(rowRight, pad->transform.localPosition.x - 86) << w << "x" << h;
-    EXPECT_GT(k, 0.5f) << w << "x" << h;
+    // At its full size on 16:9 and wider at every scale; on 4:3 a little smaller (82 % at 100 %,
+    // 76 % at 150 %, where the direction pad leaves it 438 of the screen's 640 units).
+    EXPECT_GT(k, 0.75f) << w << "x" << h << " at " << percent;
     if (w * 9 >= h * 16) {
-      EXPECT_FLOAT_EQ(k, 1) << w << "x" << h;
+      EXPECT_FLOAT_EQ(k, 1) << w << "x" << h << " at " << percent;
     }
   }
+  InterfaceScale::SetPercent(100);
 }

@@ -60,6 +60,9 @@ for (const [shape, options] of Object.entries(SHAPES)) {
       let s = await waitForState(page, 'the first match', (s) => s.scene === 'game' && s.inputState === 'Playing');
       assert.equal(s.mode, 'Guided');
       assert.deepEqual(s.hero, { id: 1, x: 9, y: 8 });
+      // One page for both: the words follow the pointer in use.
+      s = await waitForState(page, 'the lesson\'s tip', (s) => s.tip);
+      assert.match(s.tip, touch ? /^Tap the rat/ : /^Click the rat/);
       // The rat beside him, bumped into the water.
       await pressCell(page, 10, 8, touch);
       s = await waitForState(page, 'the first lesson explained', popupTitled('Splash!'));
