@@ -24,6 +24,7 @@
 #include "effects/ScrollwheelHandler.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
+#include "foundation/LiveMatch.h"
 #include "foundation/MatchDriver.h"
 #include "persistence/SaveManager.h"
 #include "persistence/WorldManager.h"
@@ -39,6 +40,7 @@
 #include "progression/RankManager.h"
 #include "rules/ActorDef.h"
 #include "rules/EffectType.h"
+#include "rules/HeroMoves.h"
 #include "rules/TerrainType.h"
 
 namespace {
@@ -65,11 +67,7 @@ Cell* HeroCell(const Ref<Actor>& hero) {
 }
 
 // No tile beside the hero to walk to and no monster there to bump: the "No moves!" button shows.
-bool HeroStuck(const Cell& heroCell) {
-  for (Cell* c : heroCell.GetAdjacent())
-    if (c->IsGroundWalkable() || c->HasValidBump()) return false;
-  return true;
-}
+bool HeroStuck(const Cell& heroCell) { return rules::HeroMoves::Stuck(LiveMatch::State(), heroCell.point); }
 
 // A click acts on a tile while the match holds a clickable mark there.
 bool IsHighlighted(const Cell* c) { return TargetMarks::ClickableAt(c); }
@@ -406,8 +404,9 @@ void InputManager::TryMoveOrBump(Cell* destination) {
   if (!hero || !heroCell || !destination) return;
   HexPoint dir = destination->point - heroCell->point;
   if (destination == heroCell) return;
-  if (!destination->isOccupied() || destination->IsGroundWalkable()) {
-    if (!destination->IsPlayerWalkable()) {
+  const rules::StepKind step = rules::HeroMoves::KindOfStep(LiveMatch::State(), destination->point);
+  if (step == rules::StepKind::Walk || step == rules::StepKind::NoFooting) {
+    if (step == rules::StepKind::NoFooting) {
       RefusedMove::Show(*destination, dir, RefusedMove::WhyNoStep(*destination));
       return;
     }

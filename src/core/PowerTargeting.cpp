@@ -16,14 +16,15 @@
 #include "core/TargetMarks.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
+#include "foundation/LiveMatch.h"
 #include "foundation/MatchDriver.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
+#include "rules/SpellTargets.h"
 
 namespace {
 // Target tiles are marked over the terrain, under whatever stands there.
-enum class Mark { Target, Strong };
 constexpr float FLOE_PREVIEW_ALPHA = 0.6f;
 constexpr Color ABOMINATION_TINT{0.35f, 0.55f, 1, 0.6f};
 constexpr Vec3 ABOMINATION_OFFSET{0, 1, 0};
@@ -53,20 +54,23 @@ bool IsTarget(const Cell* c) { return TargetMarks::ClickableAt(c); }
 HexPoint NextDir(HexPoint d) { return Helpers::GetNextElement(HexPoint::MainSteps(), d); }
 HexPoint PrevDir(HexPoint d) { return Helpers::GetPrevElement(HexPoint::MainSteps(), d); }
 
-// A clickable target without a picture of its own: a hatched hex, or for a final landing a hex
-// with a second ring, in the player's set of mark colours.
-CellVisual* Highlight(Cell* c, Mark mark = Mark::Target) {
-  if (!TheBoard() || !c || IsTarget(c)) return nullptr;
-  return TargetMarks::Add(c, mark == Mark::Strong ? rules::MarkLook::StrongTarget : rules::MarkLook::Target);
+// Lays the marks the rules give for the spell, and draws them. A mark that is only drawn on the
+// tile of the arrow just laid there (Dash's landing sheen) goes with that arrow.
+void Lay(const std::vector<rules::TargetMark>& marks) {
+  const rules::TargetMark* last = nullptr;
+  CellVisual* lastVisual = nullptr;
+  for (const rules::TargetMark& m : marks) {
+    CellVisual* v = TargetMarks::Add(CellAt(m.point), m.look, m.arrow, m.clickable);
+    if (!m.clickable && v && lastVisual && last && last->look == rules::MarkLook::Arrow && last->point == m.point)
+      v->object()->transform.SetParent(&lastVisual->object()->transform, true);
+    last = &m;
+    lastVisual = v;
+  }
 }
 
-// A clickable target showing a picture (an arrow, an icon) above the actors.
-CellVisual* Marker(Cell* c, rules::MarkLook look, Direction arrow = Direction::None) {
-  if (!TheBoard() || !c || IsTarget(c)) return nullptr;
-  return TargetMarks::Add(c, look, arrow);
+void LayTargets(PowerType type, const Cell* from) {
+  if (from) Lay(rules::SpellTargets::Marks(LiveMatch::State(), type, from->point));
 }
-
-CellVisual* Arrow(Cell* c, HexPoint dir) { return Marker(c, rules::MarkLook::Arrow, HexPoint::DirectionOf(dir)); }
 
 // Where Jump took off, or none.
 Cell* JumpCell() {
@@ -301,64 +305,17 @@ void PowerTargeting::ShowTargets(PowerType type, Cell* heroCell) {
   }
 }
 
-void PowerTargeting::ShowJumpCells(Cell* start) {
-  Board* board = TheBoard();
-  if (!board || !start) return;
-  for (Cell* c : board->GetTwoDistanceDiagonalCells(start)) {
-    bool flierOverWater = c->State().terrain == TerrainType::Water && c->HasFlyingUnit();
-    if (c->HasAdjacentJumpOffCells() || flierOverWater) Highlight(c);
-  }
-}
+void PowerTargeting::ShowJumpCells(Cell* start) { LayTargets(PowerType::Jump, start); }
 
-void PowerTargeting::ShowDashDirections(Cell* start) {
-  for (HexPoint d : HexPoint::MainSteps()) {
-    Cell* a = CellAt(start->point + d);
-    Cell* b = CellAt(start->point + d * 2);
-    Cell* target = nullptr;
-    if (a && b && !a->isOccupied()) {
-      if (b->IsGroundWalkable()) target = b;
-      else if (a->IsGroundWalkable()) target = a;
-    }
-    // From a vortex the hero is flung the two tiles whatever stands in the way.
-    if (!target && start->HasEffectType(EffectType::Vortex)) target = b;
-    if (!target && a && a->HasEffectType(EffectType::Vortex) && !a->isOccupied()) target = a;
-    if (!target || !a) continue;
-    CellVisual* arrow = Arrow(a, d);
-    if (target == a) {
-      // Drawn only: the arrow's tile is the target already. The sheen goes with the arrow.
-      if (CellVisual* v = TargetMarks::Add(a, rules::MarkLook::StrongTarget, Direction::None, false))
-        if (arrow) v->object()->transform.SetParent(&arrow->object()->transform, true);
-    } else {
-      Highlight(target, Mark::Strong);
-    }
-  }
-}
+void PowerTargeting::ShowDashDirections(Cell* start) { LayTargets(PowerType::Dash, start); }
 
-void PowerTargeting::ShowSnowballSpaces(Cell* start) {
-  if (Board* board = TheBoard())
-    for (Cell* c : board->GetTwoDistanceStraightCells(start)) Highlight(c);
-}
+void PowerTargeting::ShowSnowballSpaces(Cell* start) { LayTargets(PowerType::Snowball, start); }
 
-void PowerTargeting::ShowFloeDirections(Cell* start) {
-  for (HexPoint d : HexPoint::MainSteps())
-    if (Cell* c = CellAt(start->point + d)) Arrow(c, d);
-}
+void PowerTargeting::ShowFloeDirections(Cell* start) { LayTargets(PowerType::Floe, start); }
 
-void PowerTargeting::ShowFirebombSpaces(Cell* start) {
-  for (HexPoint d : HexPoint::MainSteps())
-    if (Cell* c = CellAt(start->point + d)) Highlight(c);
-}
+void PowerTargeting::ShowFirebombSpaces(Cell* start) { LayTargets(PowerType::Firebomb, start); }
 
-void PowerTargeting::ShowRotisserieIcons(Cell* start) {
-  HexPoint left = HexPoint::Step(Direction::Left);
-  HexPoint right = HexPoint::Step(Direction::Right);
-  Cell* lf = CellAt(start->point + left);
-  Cell* rt = CellAt(start->point + right);
-  Marker(lf, rules::MarkLook::TurnLeft);
-  Marker(rt, rules::MarkLook::TurnRight);
-  for (Direction d : {Direction::UpLeft, Direction::DownLeft, Direction::UpRight, Direction::DownRight})
-    Highlight(CellAt(start->point + HexPoint::Step(d)));
-}
+void PowerTargeting::ShowRotisserieIcons(Cell* start) { LayTargets(PowerType::Rotisserie, start); }
 
 bool PowerTargeting::RotisserieTurnsClockwise(HexPoint clickedOffset) {
   return clickedOffset != HexPoint::Step(Direction::Left) && clickedOffset != HexPoint::Step(Direction::DownLeft) &&
@@ -407,10 +364,10 @@ void PowerTargeting::PreviewAt(PowerType type, Cell* hovered) {
   }
 }
 
-void PowerTargeting::ShowBlastDirections(Cell* start) { ShowFloeDirections(start); }
+void PowerTargeting::ShowBlastDirections(Cell* start) { LayTargets(PowerType::Blast, start); }
 
 void PowerTargeting::ShowGaleDirections(Cell* start) {
-  ShowFloeDirections(start);
+  LayTargets(PowerType::Gale, start);
   InputManager* in = Controller();
   Board* board = TheBoard();
   if (!in || !board) return;
@@ -429,7 +386,7 @@ void PowerTargeting::ShowAbombination(Cell* start) {
     if (SpriteRenderer* s = anim->spriteRenderer.Get()) s->color = ABOMINATION_TINT;
     in->abilityTempVisuals.emplace_back(anim);
   }
-  ShowFirebombSpaces(start);
+  LayTargets(PowerType::Abomination, start);
 }
 
 void PowerTargeting::RemoveAbilityTempVisuals() {
@@ -499,8 +456,7 @@ void PowerTargeting::SecondJumpStep() {
     return;
   }
   TargetMarks::Spells().jumpCell = landing->point;
-  for (Cell* n : landing->GetAdjacent())
-    if (n->IsJumpOffCell(true)) Highlight(n);
+  Lay(rules::SpellTargets::LandingMarks(LiveMatch::State(), landing->point));
 }
 
 void PowerTargeting::FinishSnowball() {

@@ -66,6 +66,7 @@ Actor* WorldManager::RebuildBoard() {
     if (!cell) continue;
     cell->DestroyAllActors(DeathAnimation::None, false);
     const WorldCell* record = worldCells.Find(p + worldOffset);
+    cell->State().inPlay = record != nullptr;
     if (!record) {
       cell->object()->SetActive(false);
       continue;

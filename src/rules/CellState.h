@@ -1,8 +1,8 @@
 #pragma once
 // One tile of the board as the rules know it: what it is made of, whether it is a shore tile, the
-// pickups lying on it, the effects on it in the order they came, the actors standing on it, and
-// the hero's walking distance to it as last reckoned. A kill's score tile is only a picture of
-// the floor, so it is not here.
+// pickups lying on it, the effects on it in the order they came, the actors standing on it,
+// whether it is in play, and the hero's walking distance to it as last reckoned. A kill's score
+// tile is only a picture of the floor, so it is not here.
 #include <vector>
 
 #include "rules/CellEffect.h"
@@ -21,6 +21,9 @@ struct CellState {
   std::vector<CellEffect> effects;
   // The ids of the actors standing here, in the order they came; the actor display follows them.
   std::vector<int> occupants;
+  // Whether the tile is part of the island: a restored world leaves the grid's points it does not
+  // hold out of play.
+  bool inPlay = true;
   // Steps from the hero over walkable ground; -1 before the first reckoning.
   int groundDistance = -1;
 };

@@ -3,10 +3,12 @@
 // each. Before its move the bot may cast a spell: with a fixed chance it presses a random ready
 // button and clicks random highlighted targets until the spell is cast (or cancels it when none
 // is offered). After every settled turn it checks that the match is in a sound state and fails, naming
-// the first thing wrong, when it is not.
+// the first thing wrong, when it is not; before every move and every click of a spell it checks that
+// what the scene offers is what the rules allow (rules::LegalActions over the match's state).
 #include <map>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "actors/Actor.h"
@@ -23,12 +25,15 @@
 #include "core/PowerManager.h"
 #include "core/TargetMarks.h"
 #include "foundation/Helpers.h"
+#include "foundation/LiveMatch.h"
 #include "interface/PopupManager.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/UiItem.h"
 #include "platform/UiSystem.h"
+#include "rules/HeroMoves.h"
+#include "rules/LegalActions.h"
 #include "rules/UniformInt.h"
 
 namespace {
@@ -68,20 +73,73 @@ std::vector<Cell*> LegalTargets(Board& board, Actor& hero) {
   Cell* heroCell = hero.cell.Get();
   if (!heroCell) return out;
   const bool frozen = hero.HasActiveStatus(StatusType::Frozen);
-  for (Cell* n : board.GetAdjacent(heroCell)) {
-    if (!n) continue;
-    if (frozen) {
-      out.push_back(n);
-      continue;
-    }
-    bool walk = (!n->isOccupied() || n->IsGroundWalkable()) && n->IsPlayerWalkable();
-    bool bump = n->isOccupied() && !n->IsGroundWalkable() && n->HasValidBump();
-    if (walk || bump) out.push_back(n);
-  }
+  for (HexPoint p : rules::HeroMoves::TappableNeighbours(LiveMatch::State(), heroCell->point, frozen))
+    if (Cell* n = board.GetCell(p)) out.push_back(n);
   return out;
 }
 
 std::string PointArg(int v) { return std::to_string(v); }
+
+std::string PointsText(const std::vector<HexPoint>& points) {
+  std::string out;
+  for (HexPoint p : points) out += (out.empty() ? "" : " ") + p.ToString();
+  return "[" + out + "]";
+}
+
+// What the scene offers the player now, told the scene's way (its cells, buttons and marks), set
+// against the rules' legal actions read from the match's state alone: the neighbours to step to
+// or bump, the warp of the "No moves!" button, the spell buttons that take a press, and while a
+// spell is aimed its clickable targets and whether it can be put down. The empty text when they
+// agree, else what differs.
+std::string OfferedDiffersFromLegal(Board& board) {
+  InputManager* input = InputManager::GetPrivateInstance();
+  PowerManager* powers = PowerManager::GetPrivateInstance();
+  Actor* hero = Board::Welko();
+  Cell* heroCell = hero ? hero->cell.Get() : nullptr;
+  if (!input || !powers || !heroCell || MatchDecided()) return "";
+  const InputState state = input->inputState;
+  if (state != InputState::Playing && state != InputState::UsingPower) return "";
+  const bool frozen = input->IsWelkoFrozen();
+
+  std::vector<HexPoint> steps, targets;
+  bool pass = false, warp = false, cancel = false;
+  std::vector<int> aims;
+  for (const rules::Action& a : rules::LegalActions(LiveMatch::State())) {
+    if (auto* m = std::get_if<rules::MoveOrBump>(&a)) steps.push_back(m->to);
+    if (auto* t = std::get_if<rules::Target>(&a)) targets.push_back(t->at);
+    if (auto* f = std::get_if<rules::FloeRelease>(&a)) targets.push_back(f->anchor);
+    if (auto* s = std::get_if<rules::Aim>(&a)) aims.push_back(s->slot);
+    pass = pass || std::holds_alternative<rules::Pass>(a);
+    warp = warp || std::holds_alternative<rules::Warp>(a);
+    cancel = cancel || std::holds_alternative<rules::Cancel>(a);
+  }
+  if (pass != frozen) return std::string("the rules ") + (pass ? "let" : "do not let") + " the hero pass";
+
+  std::vector<HexPoint> sceneSteps, sceneTargets;
+  std::vector<int> sceneAims;
+  bool sceneCancel = false;
+  if (state == InputState::Playing && !frozen) {
+    for (Cell* n : board.GetAdjacent(heroCell))
+      if (n->IsGroundWalkable() || n->HasValidBump()) sceneSteps.push_back(n->point);
+    for (int slot = 0; slot < PowerManager::NUM_SLOTS; ++slot)
+      if (Power* p = powers->PowerInSlot(slot); p && p->Mode() == PowerMode::Ready && p->CanBePressed())
+        sceneAims.push_back(slot);
+  }
+  if (state == InputState::UsingPower && !frozen) {
+    for (Cell* c : TargetMarks::ClickableCells()) sceneTargets.push_back(c->point);
+    Power* active = powers->CurrentPower();
+    sceneCancel = active && active->CanBePressed();
+  }
+  if (steps != sceneSteps) return "the scene offers the steps " + PointsText(sceneSteps) + ", the rules " + PointsText(steps);
+  if (targets != sceneTargets)
+    return "the scene offers the targets " + PointsText(sceneTargets) + ", the rules " + PointsText(targets);
+  if (aims != sceneAims) return "the scene and the rules offer different spell buttons";
+  if (cancel != sceneCancel) return std::string("the rules ") + (cancel ? "let" : "do not let") + " the spell be put down";
+  if (state == InputState::Playing)
+    if (Object* panic = input->panicButton.Get(); panic && panic->activeSelf() != warp)
+      return std::string("the rules ") + (warp ? "offer" : "do not offer") + " the warp";
+  return "";
+}
 
 // Whether a tap on the cell would land on an interface control drawn over it (a spell button
 // over a tile near the bottom of the screen), which would take the tap instead.
@@ -129,6 +187,8 @@ void MaybeCastSpell(SimContext& ctx, Board& board) {
   RunCommand(ctx, "click", {"power" + std::to_string(slot)});
   ctx.StepFrame();
   for (int click = 0; click < MAX_SPELL_CLICKS && input->inputState == InputState::UsingPower; ++click) {
+    if (std::string differs = OfferedDiffersFromLegal(board); !differs.empty())
+      ctx.Fail("aiming a " + PowerTypeName(powers->CurrentPowerType()) + " spell: " + differs);
     std::vector<Cell*> targets = Uncovered(ctx, board, TargetMarks::ClickableCells());
     Power* active = powers->CurrentPower();
     if (targets.empty()) {
@@ -217,6 +277,8 @@ void Bot(SimContext& ctx, const SimArgs& a) {
     hero = Board::Welko();
     if (!hero) ctx.Fail("no hero to play");
     if (BoardBlocked()) ctx.Fail("a popup blocks the board after a spell, turn " + std::to_string(turns));
+    if (std::string differs = OfferedDiffersFromLegal(*board); !differs.empty())
+      ctx.Fail("turn " + std::to_string(turns + 1) + ": " + differs);
     std::vector<Cell*> legal = LegalTargets(*board, *hero);
     std::vector<Cell*> targets = Uncovered(ctx, *board, legal);
     if (!legal.empty() && targets.empty()) ctx.Fail("every move of turn " + std::to_string(turns + 1) + " lies under the interface");
