@@ -1,6 +1,7 @@
 // The headless harness: settled bot turns per second (the scene loads between matches are not
-// timed), with and without the fast-forward of quiet frames, and the cost of one headless frame
-// of a rank-12 match and of the rules' digest of one.
+// timed, the first frame that deals each match is), with and without the fast-forward of quiet
+// frames, what making a match costs, and the cost of one headless frame of a rank-12 match and
+// of the rules' digest of one.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -67,6 +68,24 @@ void BM_MatchSceneLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MatchSceneLoad)->Unit(benchmark::kMillisecond);
+
+// Making a rank-12 match headless, as a script's `scene game` and the match's first frame pay
+// for it: the scene load above and the frame in which the match is dealt (the island raised,
+// the monsters and pickups placed, the HUD filled in).
+void BM_MatchCreation(benchmark::State& state) {
+  BenchHarness h;
+  int seed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bool cleared = h.Run("store clear\nstore int currentRank 12\nseed " + std::to_string(++seed) + "\n");
+    state.ResumeTiming();
+    if (!cleared || !h.Run("scene game\nframes 1\n")) {
+      state.SkipWithError("the match did not load");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_MatchCreation)->Unit(benchmark::kMillisecond);
 
 // One 1/60 s frame of a rank-12 match left alone after a few turns (idle animations, the HUD,
 // the pointer's hit test).

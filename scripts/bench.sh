@@ -56,16 +56,31 @@ proc_ms() {
 }
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
+# The game path itself: welko-sim playing seeded rank-12 bot matches in one process (start-up,
+# scene loads, the recorder and the JSON included), as settled turns per CPU second of it.
+for seed in $(seq 1 20); do
+  printf 'store clear\nstore int currentRank 12\nseed %s\nscene game\nbot 300\n' "$seed"
+done > "$WORK/turns.welko"
+sim_turns() {
+  for _ in $(seq "$REPEATS"); do
+    "${PIN[@]}" /usr/bin/time -f '%U %S' -o "$WORK/cpu" "$SIM" "$WORK/turns.welko" > "$WORK/turns.out" 2>/dev/null || true
+    awk -v cpu="$(awk '{ print $1 + $2 }' "$WORK/cpu")" -F'"turns":' 'NF > 1 { split($2, a, /[,}]/); n += a[1] }
+      END { printf "%.0f\n", cpu > 0 ? n / cpu : 0 }' "$WORK/turns.out"
+  done
+}
+
 printf '%-58s %s\n' "what" "median (min – max) over $REPEATS runs"
 printf '%-58s %s\n' "bot settled turns/s, rank 1, one core" "$(summary $(run 'BM_BotTurns/rank:1/ff:1' 'turns/s'))"
 printf '%-58s %s\n' "bot settled turns/s, rank 12, one core" "$(summary $(run 'BM_BotTurns/rank:12/ff:1' 'turns/s'))"
 printf '%-58s %s\n' "  the same stepping every frame (rank 12)" "$(summary $(run 'BM_BotTurns/rank:12/ff:0' 'turns/s'))"
 printf '%-58s %s\n' "  the same (rank 12) with every match recorded" "$(summary $(run 'BM_RecordedBotTurns' 'turns/s'))"
+printf '%-58s %s\n' "  welko-sim playing them (the game path), turns/CPU s" "$(summary $(sim_turns))"
 printf '%-58s %s\n' "a replay's ending, rank-12 match (digests + summary), µs" "$(summary $(run 'BM_ReplayEndState/0' cpu))"
 printf '%-58s %s\n' "  a format-1 replay's one fingerprint of it, µs" "$(summary $(run 'BM_ReplayEndState/1' cpu))"
 printf '%-58s %s\n' "busy rank-12 window frame, main-thread CPU ms, 1280x720" "$(summary $(run 'BM_WindowMatchFrame' cpu))"
 printf '%-58s %s\n' "the same frame with the board zoomed to 2.5x, CPU ms" "$(summary $(run 'BM_WindowZoomedFrame' cpu))"
 printf '%-58s %s\n' "loading a rank-12 match scene headless, ms" "$(summary $(run 'BM_MatchSceneLoad' cpu))"
+printf '%-58s %s\n' "making a rank-12 match headless (load + dealing frame), ms" "$(summary $(run 'BM_MatchCreation' cpu))"
 printf '%-58s %s\n' "headless frame, rank-12 match, µs" "$(summary $(run 'BM_HeadlessFrame' cpu))"
 printf '%-58s %s\n' "rules' digest of a rank-12 match (a trace's frame), µs" "$(summary $(run 'BM_SceneDigest/1' cpu))"
 printf '%-58s %s\n' "peak RSS of a rank-12 match in the window, MB" "$(summary $(run 'BM_WindowMatchPeakRss' peakRSS_MB))"

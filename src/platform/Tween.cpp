@@ -92,6 +92,7 @@ void Tween::PlayBackwards() {
 
 void Tween::Restart() {
   if (killed_) return;
+  auto self = shared_from_this();  // a callback may drop the last other hold
   backwards_ = false;
   complete_ = false;
   playing_ = true;
@@ -108,6 +109,7 @@ void Tween::Restart() {
 
 void Tween::Complete() {
   if (killed_ || loops_ < 0) return;
+  auto self = shared_from_this();
   if (!started_) {
     started_ = true;
     Startup();
@@ -133,6 +135,7 @@ void Tween::Kill(bool complete) {
 
 void Tween::Goto(float fullPosition, bool andPlay) {
   if (killed_) return;
+  auto self = shared_from_this();
   if (!started_) {
     started_ = true;
     Startup();
@@ -210,7 +213,7 @@ void Tween::Advance(float dt, float unscaledDt) {
     step = -delayLeft_;
     delayLeft_ = 0;
   }
-  auto self = shared_from_this();
+  // The tween engine's update holds the tween while it advances.
   if (!started_) {
     started_ = true;
     Startup();
@@ -362,6 +365,8 @@ Sequence& Sequence::InsertCallback(float at, Callback cb) {
 
 Sequence& Sequence::PrependInterval(float seconds) {
   seconds = std::max(0.f, seconds);
+  behind_ = 0;
+  ++shifts_;
   for (auto& it : items_) it.start += seconds;
   duration_ += seconds;
   lastAppendStart_ += seconds;
@@ -369,13 +374,29 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 
 void Sequence::ShowLocal(float t, float prev) {
-  auto self = shared_from_this();
+  // Whoever shows the sequence holds it (the tween engine's update, or Restart, Complete and
+  // Goto), and its items hold theirs: the list only grows, and a tween stays where it is when
+  // the list moves.
   if (t >= prev) {
-    for (size_t i = 0; i < items_.size(); ++i) {
+    // The items before behind_ lie wholly behind behindAt_: while the position only moves on
+    // from there, a pass skips them (a long timeline of callbacks is not walked every frame).
+    size_t i = prev >= behindAt_ ? behind_ : 0;
+    size_t behind = i;
+    const uint32_t shifts = shifts_;
+    bool prefix = true;
+    for (; i < items_.size(); ++i) {
       // Copied only when used: a callback may change items_ while it runs, and copying every
       // item's callback each frame costs more than the rest of the pass.
       const Item& ref = items_[i];
       const float start = ref.start;
+      if (prefix) {
+        // Behind the next pass: a callback that cannot fire after t, a tween that ended before it.
+        if (ref.tween ? start + ItemLength(ref.tween) < t : start <= t) {
+          behind = i + 1;
+        } else {
+          prefix = false;
+        }
+      }
       if (!ref.tween) {
         if (TimingMath::StepFires(start, prev, t) && ref.callback) {
           Callback cb = ref.callback;
@@ -387,8 +408,7 @@ void Sequence::ShowLocal(float t, float prev) {
       }
       float len = ItemLength(ref.tween);
       if (t < start || start + len < prev) continue;
-      TweenPtr keep = ref.tween;
-      Tween& c = *keep;
+      Tween& c = *ref.tween;
       if (!c.started_) {
         c.started_ = true;
         c.Startup();
@@ -401,6 +421,11 @@ void Sequence::ShowLocal(float t, float prev) {
         if (killed_) return;
       }
     }
+    // Unless a callback moved the items (PrependInterval).
+    if (shifts == shifts_) {
+      behind_ = behind;
+      behindAt_ = t;
+    }
   } else {
     for (size_t i = items_.size(); i-- > 0;) {
       const Item& ref = items_[i];
@@ -408,8 +433,7 @@ void Sequence::ShowLocal(float t, float prev) {
       const float start = ref.start;
       float len = ItemLength(ref.tween);
       if (start > prev || start + len < t) continue;
-      TweenPtr keep = ref.tween;
-      Tween& c = *keep;
+      Tween& c = *ref.tween;
       float local = std::clamp(t - start, 0.f, len);
       c.ShowAt(local);
       if (local < len) c.complete_ = false;
@@ -460,7 +484,15 @@ void TweenEngine::KillAll() {
   }
 }
 
+bool TweenEngine::AnyOnTarget(const void* target) const {
+  for (auto& t : tweens_)
+    if (!t->killed_ && !t->inSequence_ && t->target_ == target) return true;
+  return false;
+}
+
 int TweenEngine::KillTarget(const void* target, bool complete) {
+  // The list is copied only when there is something to kill: a kill may call back.
+  if (!AnyOnTarget(target)) return 0;
   int n = 0;
   auto copy = tweens_;
   for (auto& t : copy)
@@ -472,6 +504,7 @@ int TweenEngine::KillTarget(const void* target, bool complete) {
 }
 
 int TweenEngine::CompleteTarget(const void* target) {
+  if (!AnyOnTarget(target)) return 0;
   int n = 0;
   auto copy = tweens_;
   for (auto& t : copy)

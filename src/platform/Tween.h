@@ -223,6 +223,11 @@ class Sequence : public Tween {
   void Adopt(const TweenPtr& t);
   std::vector<Item> items_;
   float lastAppendStart_ = 0;
+  // The first behind_ items lie wholly behind the position behindAt_ (an item's tween keeps the
+  // length it had when it joined).
+  size_t behind_ = 0;
+  float behindAt_ = 0;
+  uint32_t shifts_ = 0;  // PrependInterval calls
 };
 
 class TweenEngine {
@@ -244,6 +249,8 @@ class TweenEngine {
   int ActiveCount() const;
 
  private:
+  // A live tween, not in a sequence, on the target.
+  bool AnyOnTarget(const void* target) const;
   std::vector<TweenPtr> tweens_;
 };
 

@@ -43,10 +43,23 @@ UiItem* UiSystem::ItemAt(Vec2 screen) const {
   for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
     Camera* cam = *it;
     Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-    for (Collider2D* c : Physics2D::OverlapPointAmong(candidates, w.XY(), cam->cullingMask)) {
+    // The hit picked first (Physics2D's order: the deepest, and of equal depths the one made
+    // last) among those whose item takes the pointer, in one pass.
+    UiItem* best = nullptr;
+    float bestDepth = 0;
+    for (Collider2D* c : candidates) {
+      if (!c->isActiveAndEnabled() || !(cam->cullingMask & Camera::LayerBit(c->object()->layer)) ||
+          !c->OverlapPoint(w.XY()))
+        continue;
       auto* item = static_cast<UiItem*>(c->object()->FirstOfKind(ComponentKind::UiItem));
-      if (item && item->isActiveAndEnabled() && item->interactable) return item;
+      if (!item || !item->isActiveAndEnabled() || !item->interactable) continue;
+      const float depth = c->PickDepth();
+      if (!best || depth >= bestDepth) {
+        best = item;
+        bestDepth = depth;
+      }
     }
+    if (best) return best;
   }
   return nullptr;
 }

@@ -197,3 +197,50 @@ TEST_F(TweenTest, RestartLoopsReplayASequence) {
   EXPECT_EQ(beats, 3);
   EXPECT_NEAR(o->transform.localPosition.x, 1, 1e-4);
 }
+
+// A sequence skips what lies behind its position only while it moves on: each forward pass fires
+// its callbacks once, whatever took it back (a loop, a yo-yo, a jump back) or moved its items.
+TEST_F(TweenTest, EachForwardPassOfASequenceFiresItsCallbacksOnce) {
+  struct Case {
+    const char* name;
+    int loops;
+    LoopType type;
+    bool jumpBack, prependOnce;
+    std::string fired;
+  } cases[] = {
+      {"one pass", 1, LoopType::Restart, false, false, "abc"},
+      {"restart loops", 3, LoopType::Restart, false, false, "abcabcabc"},
+      {"yo-yo loops fire going forward", 3, LoopType::Yoyo, false, false, "abcabc"},
+      {"a jump back to 0.15 s", 1, LoopType::Restart, true, false, "abcbc"},
+      {"an interval put in front by a callback", 1, LoopType::Restart, false, true, "aabc"},
+  };
+  for (const Case& c : cases) {
+    Object* o = Object::Create("o");
+    std::string fired;
+    bool prepended = false;
+    auto s = Tweens::NewSequence();
+    Sequence* raw = s.get();
+    s->InsertCallback(0.1f, [&, raw] {
+      fired += 'a';
+      if (c.prependOnce && !prepended) {
+        prepended = true;
+        raw->PrependInterval(0.1f);
+      }
+    });
+    s->InsertCallback(0.2f, [&] { fired += 'b'; });
+    s->Insert(0.2f, Tweens::MoveLocalX(o->transform, 1, 0.1f));
+    s->InsertCallback(0.35f, [&] { fired += 'c'; });
+    s->InsertCallback(0.4f, [] {});
+    s->SetLoops(c.loops, c.type).SetAutoKill(false);
+    Step(120);
+    if (c.jumpBack) {
+      s->Goto(0.15f, true);
+      Step(60);
+    }
+    EXPECT_EQ(fired, c.fired) << c.name;
+    EXPECT_NEAR(o->transform.localPosition.x, 1, 1e-4) << c.name;
+    s->Kill();
+    Object::Destroy(o);
+    Step();
+  }
+}
