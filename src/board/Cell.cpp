@@ -55,6 +55,14 @@ void Cell::Start() {
   if (TextLabel* t = debugText.Get()) t->SetText("");
 }
 
+rules::CellState& Cell::Reindex(HexGrid<rules::CellState>& cells) const {
+  rules::CellState& record = cells.At(point);
+  stateIndex_ = size_t(cells.IndexOf(point));
+  indexedPoint_ = point;
+  indexedShape_ = cells.Shape().get();
+  return record;
+}
+
 // ---------------------------------------------------------------- occupancy
 
 std::vector<Actor*> Cell::GetActors() const {

@@ -208,6 +208,7 @@ std::string RuleText(const rules::MatchState& m) {
     out += m.cells.Points()[i].ToString();
     for (auto v : {int(c.terrain), int(c.edge), int(c.powerTile), int(c.candy), c.groundDistance}) num(v);
     for (const CellEffect& e : c.effects) num(int(e.type) * 100 + e.turns);
+    for (int id : c.occupants) num(-id);
   }
   out += '\n';
   for (const rules::ActorState& a : m.actors) {
