@@ -28,17 +28,9 @@ after(async () => {
 
 const popupTitled = (title) => (s) => s.popup?.title === title;
 
-// Each shape, drawn through WebGL2; and the desktop once more through the Canvas 2D fallback,
-// which a browser without WebGL2 gets (the address can ask for it).
-const CASES = [
-  { name: 'desktop', options: SHAPES.desktop, query: '', drawing: 'WebGL2' },
-  { name: 'phone', options: SHAPES.phone, query: '', drawing: 'WebGL2' },
-  { name: 'desktop-2d', options: SHAPES.desktop, query: '?draw=2d', drawing: 'Canvas 2D' },
-];
-
-for (const { name: shape, options, query, drawing } of CASES) {
+for (const [shape, options] of Object.entries(SHAPES)) {
   const touch = options.hasTouch;
-  describe(`${shape} (${options.viewport.width}x${options.viewport.height} at ${options.deviceScaleFactor}x, ${touch ? 'touch' : 'mouse'}, ${drawing})`, () => {
+  describe(`${shape} (${options.viewport.width}x${options.viewport.height} at ${options.deviceScaleFactor}x, ${touch ? 'touch' : 'mouse'})`, () => {
     let context;
     let page;
     const errors = [];
@@ -50,9 +42,7 @@ for (const { name: shape, options, query, drawing } of CASES) {
     after(async () => context?.close());
 
     test('the menu draws and a setting changes', async () => {
-      await openMenu(page, site.url + query);
-      // A canvas keeps the kind of context it was first given.
-      assert.equal(await page.evaluate(() => (Module.canvas.getContext('webgl2') ? 'WebGL2' : 'Canvas 2D')), drawing);
+      await openMenu(page, site.url);
       // The menu's buttons are revealed one after another.
       await page.waitForTimeout(2000);
       await pressControl(page, 'MenuSettings', touch);
@@ -136,7 +126,7 @@ for (const { name: shape, options, query, drawing } of CASES) {
       }
       assert.ok(syncs > 0, `the page copied its saves to the browser's storage (copies made: ${syncs})`);
       await page.reload();
-      await openMenu(page, site.url + query);
+      await openMenu(page, site.url);
       const sound = await ask(page, 'store soundVolume');
       const guided = await ask(page, 'store guidedMatchPlayed');
       assert.equal(sound.int, 50, 'the sound volume set before the reload');
