@@ -55,6 +55,14 @@ void Cell::Start() {
   if (TextLabel* t = debugText.Get()) t->SetText("");
 }
 
+rules::CellState& Cell::Reindex(HexGrid<rules::CellState>& cells) const {
+  rules::CellState& record = cells.At(point);
+  stateIndex_ = size_t(cells.IndexOf(point));
+  indexedPoint_ = point;
+  indexedShape_ = cells.Shape().get();
+  return record;
+}
+
 // ---------------------------------------------------------------- occupancy
 
 std::vector<Actor*> Cell::GetActors() const {
@@ -566,7 +574,7 @@ Actor* Cell::SpawnActor(ActorType type, bool /*wasKilled*/, int useId) {
   if (!actor) return nullptr;
   AddActor(actor, true, 0.3f);
   if (Board* board = Board::GetPrivateInstance()) {
-    board->actorsOnBoard.emplace_back(actor);
+    board->PutOnBoard(actor);
     board->UpdateFogOfWar();
   }
   return actor;
@@ -600,7 +608,7 @@ void Cell::DestroyActor(Actor* toDestroy, DeathAnimation deathAnimType, HexPoint
   if (!toDestroy) return;
   Deps().actors.enemyTurn.TryRemoveEnemy(toDestroy);
   if (Board* board = Board::GetPrivateInstance())
-    std::erase_if(board->actorsOnBoard, [toDestroy](const Ref<Actor>& r) { return r.Get() == toDestroy || !r; });
+    board->TakeOffBoard(toDestroy);
   RemoveActor(toDestroy);
   if (deathAnimType == DeathAnimation::None) Object::Destroy(toDestroy->object());
 }

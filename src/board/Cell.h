@@ -202,15 +202,13 @@ class Cell : public Component {
   mutable size_t stateIndex_ = 0;
 
   rules::CellState& StateIn(HexGrid<rules::CellState>& cells) const {
-    if (indexedShape_ != cells.Shape().get() || indexedPoint_ != point || stateIndex_ >= cells.Size()) {
-      // Off the grid this throws, as it must for a cell with no record.
-      cells.At(point);
-      stateIndex_ = size_t(cells.IndexOf(point));
-      indexedPoint_ = point;
-      indexedShape_ = cells.Shape().get();
-    }
-    return cells.Elements()[stateIndex_];
+    std::vector<rules::CellState>& all = cells.Elements();
+    if (indexedShape_ == cells.Shape().get() && indexedPoint_ == point && stateIndex_ < all.size()) [[likely]]
+      return all[stateIndex_];
+    return Reindex(cells);
   }
+  // Finds the point's record again; off the grid this throws, as it must for a cell with none.
+  rules::CellState& Reindex(HexGrid<rules::CellState>& cells) const;
 
   // A cell not made by a board has nobody to call: a programming error, stopped here.
   [[noreturn]] void MissingDeps() const;

@@ -7,11 +7,13 @@
 #include "board/Cell.h"
 #include "board/CellVisual.h"
 #include "core/Game.h"
+#include "foundation/LiveMatch.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
 #include "rules/ActorDef.h"
 #include "rules/EffectType.h"
+#include "rules/HeroMoves.h"
 #include "rules/StatusType.h"
 #include "rules/TerrainType.h"
 
@@ -31,8 +33,8 @@ std::string WithArticle(const std::string& name) {
 }  // namespace
 
 std::string RefusedMove::WhyNoStep(const Cell& destination) {
-  if (destination.isOccupied() && !destination.IsGroundWalkable()) return "";
-  if (destination.IsPlayerWalkable()) return "";
+  // A walk, or a bump (whose own refusal is told by WhyNoBudge).
+  if (rules::HeroMoves::KindOfStep(LiveMatch::State(), destination.point) != rules::StepKind::NoFooting) return "";
   switch (destination.State().terrain) {
     case TerrainType::Water: return "Water: Welko can't swim";
     case TerrainType::Hole: return "A hole: Welko would fall in";

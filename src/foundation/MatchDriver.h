@@ -39,15 +39,17 @@ class MatchDriver {
   static rules::EntryId Add(rules::Lane lane, float seconds, const rules::Owner& owner, rules::Step step);
   // What the wait calls: runs the entry, if it is still there. The entry leaves the timeline when
   // the call has run, or when the call is dropped unrun.
-  // A host gone by then runs nothing.
   template <class S>
   static std::function<void()> Callback(rules::EntryId id, Component* host, Runner<S> run) {
-    return [keep = std::make_shared<Keep>(id), ref = Ref<Component>(host), run] {
-      std::optional<rules::Entry> entry = LiveMatch::State().timeline.Take(keep->id);
-      Component* h = ref.Get();
-      if (!entry || !h) return;
-      if (const S* step = std::get_if<S>(&entry->step)) run(*h, *step);
-    };
+    return [keep = std::make_shared<Keep>(id), ref = Ref<Component>(host), run] { RunEntry(keep->id, ref.Get(), run); };
+  }
+  // The engine fired the entry's wait: the entry leaves the timeline and its step goes on, with
+  // the host that the wait had (gone by then, nothing goes on).
+  template <class S>
+  static void RunEntry(rules::EntryId id, Component* host, Runner<S> run) {
+    std::optional<rules::Entry> entry = LiveMatch::State().timeline.Take(id);
+    if (!entry || !host) return;
+    if (const S* step = std::get_if<S>(&entry->step)) run(*host, *step);
   }
   // A beat of the monsters' turn at `at` seconds into it: the turn's own sequence runs it.
   static rules::EntryId AddBeat(float at, rules::Step step);

@@ -2,7 +2,9 @@
 
 #include "core/KeyBindings.h"
 #include "persistence/SaveManager.h"
+#include "platform/Engine.h"
 #include "platform/Handle.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Session.h"
 #include "platform/TouchWording.h"
@@ -83,6 +85,10 @@ void RankManager::ShowCurrentRankPopup(RankedMatch& match) {
 
 void RankManager::ShowTipPane(RankedMatch& match) {
   if (GetRank(GameMode::Ranked) != 1) return;
+  if (Engine::Get().input().controllerInUse()) {
+    match.ShowTipText(PAD_MOVE_TIP);
+    return;
+  }
   match.ShowTipText(match.TapOrClick() + MOVE_TIP +
                     (TouchWording::On() ? "" : " (or " + KeyBindings::MoveKeysOr(MOVE_KEYS) + ")"));
 }

@@ -27,6 +27,9 @@ class RankManager : public Singleton<RankManager> {
       "To learn more about monsters or spells, you can always use the ? button at the top right, and then "
       "choose anything on the island or the screen to find out more about it.";
   static constexpr const char* MOVE_TIP = " a tile next to Prince Welko to move there";
+  // The same on a game controller in use.
+  static constexpr const char* PAD_MOVE_TIP =
+      "Push the stick or D-pad towards a tile next to Prince Welko and press A to move there";
   // Said after the move tip on the desktop.
   // Each key list is joined by no-break spaces, so a line may end only between the two lists.
   static constexpr const char* MOVE_KEYS =

@@ -11,7 +11,8 @@
 
 #include "sim/SimApi.h"
 #include "sim/SimCommandGroups.h"
-#include "interface/Button.h"
+#include "interface/ButtonFeedback.h"
+#include "platform/Collider2D.h"
 #include "interface/PopupButton.h"
 #include "interface/PopupButtons.h"
 #include "interface/PopupManager.h"
@@ -167,11 +168,25 @@ std::vector<std::string> OverlappingPieces(Engine& engine) {
     Piece p{l->object(), "\"" + l->PlainText() + "\"", {}, l->sortingOrder, true};
     if (RenderSystem::TextBounds(*l, *cam, measure, sh, p.rect)) pieces.push_back(p);
   }
-  for (Button* b : engine.FindObjectsOfType<Button>()) {
-    SpriteRenderer* face = b->spriteRenderer.Get();
-    if (!b->enabled() || !face || !cam->SeesLayer(face->object()->layer) || face->color.a <= 0.001f) continue;
-    Piece p{b->object(), "button " + b->object()->name, {}, face->sortingOrder, false};
-    if (SpriteRect(*face, *cam, sh, p.rect)) pieces.push_back(p);
+  // Every button that answers the pointer (the menus', the popups', the HUD's): its click box.
+  for (ButtonFeedback* f : engine.FindObjectsOfType<ButtonFeedback>()) {
+    Object* o = f->object();
+    auto* box = o->GetComponent<BoxCollider2D>();
+    if (!f->enabled() || !box || !box->enabled() || !cam->SeesLayer(o->layer)) continue;
+    int order = 0;
+    bool shown = false;
+    for (SpriteRenderer* r : o->GetComponentsInChildren<SpriteRenderer>(false))
+      if (r->visible && r->color.a > 0.001f && r->sprite) {
+        order = std::max(order, r->sortingOrder);
+        shown = true;
+      }
+    if (!shown) continue;
+    const Vec3 scale = o->transform.lossyScale();
+    const float ppu = cam->PixelsPerUnit();
+    const float w = box->size.x * std::fabs(scale.x) * ppu, h = box->size.y * std::fabs(scale.y) * ppu;
+    const Vec3 c = cam->WorldToScreenPoint(o->transform.position());
+    Piece p{o, "button " + o->name, {c.x - w / 2, float(sh) - c.y - h / 2, w, h}, order, false};
+    pieces.push_back(p);
   }
   // What may cover them: the panels, and the shades that cover the whole screen.
   struct Cover {

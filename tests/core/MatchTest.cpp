@@ -208,11 +208,12 @@ std::string RuleText(const rules::MatchState& m) {
     out += m.cells.Points()[i].ToString();
     for (auto v : {int(c.terrain), int(c.edge), int(c.powerTile), int(c.candy), c.groundDistance}) num(v);
     for (const CellEffect& e : c.effects) num(int(e.type) * 100 + e.turns);
+    for (int id : c.occupants) num(-id);
   }
   out += '\n';
   for (const rules::ActorState& a : m.actors) {
     for (auto v : {a.id, int(a.kind), int(a.enemyState), int(a.startOfTurnState), a.cooldownCounter, int(a.stunned),
-                   int(a.slimeFlat), int(a.dying), int(a.bouncing), int(a.isReady), int(a.kindState.index())})
+                   int(a.slimeFlat), int(a.dying), int(a.bouncing), int(a.onBoard), int(a.isReady), int(a.kindState.index())})
       num(v);
     for (const auto& at : {a.cell, a.smokeTrail}) out += at ? at->ToString() : "-";
     for (const Status& s : a.activeStatuses) num(int(s.statusType) * 100 + s.turnsRemaining);

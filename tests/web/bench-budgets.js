@@ -32,16 +32,33 @@ const percentile = (a, p) => [...a].sort((x, y) => x - y)[Math.min(a.length - 1,
 
 // Times every animation-frame callback of the page (the game's frame loop runs in one), and
 // notes whether the page made an audio context.
+// The first frames are also looked at, small: a frame that shows more than a few colours has
+// drawn the menu (its title and buttons), not just the background.
 function frameClock() {
   window.welkoFrames = [];
+  window.welkoFirstDrawn = null;
   window.welkoAudioContexts = 0;
   const raf = window.requestAnimationFrame.bind(window);
+  const look = document.createElement('canvas');
+  look.width = 64;
+  look.height = 36;
+  const colours = (canvas) => {
+    const g = look.getContext('2d', { willReadFrequently: true });
+    g.drawImage(canvas, 0, 0, look.width, look.height);
+    const px = g.getImageData(0, 0, look.width, look.height).data;
+    const seen = new Set();
+    for (let i = 0; i < px.length; i += 4) seen.add((px[i] >> 4) << 8 | (px[i + 1] >> 4) << 4 | px[i + 2] >> 4);
+    return seen.size;
+  };
   window.requestAnimationFrame = (callback) => raf((t) => {
     const start = performance.now();
     try {
       callback(t);
     } finally {
-      window.welkoFrames.push([start, performance.now() - start]);
+      const end = performance.now();
+      window.welkoFrames.push([start, end - start]);
+      if (window.welkoFirstDrawn === null && window.Module?.canvas?.width > 1 && colours(Module.canvas) > 8)
+        window.welkoFirstDrawn = { at: end, frame: window.welkoFrames.length };
     }
   });
   for (const name of ['AudioContext', 'webkitAudioContext']) {
@@ -72,12 +89,10 @@ try {
     await page.addInitScript(frameClock);
     const sentBefore = site.bytesSent();
     await openMenu(page, site.url);
-    // The first frame callback after the game started is the menu's first drawn frame.
-    const first = await page.evaluate(() => {
-      const f = window.welkoFrames[0];
-      return f ? f[0] + f[1] : null;
-    });
-    firstFrames.push(first);
+    await page.waitForFunction(() => window.welkoFirstDrawn !== null, null, { timeout: 30000 });
+    const first = await page.evaluate(() => window.welkoFirstDrawn);
+    firstFrames.push(first.at);
+    if (i === 0) console.log(`the menu is first drawn in frame callback ${first.frame}`);
     await page.waitForTimeout(200);
     downloaded = Math.max(downloaded, site.bytesSent() - sentBefore);
     await context.close();
@@ -94,7 +109,14 @@ try {
   await openMenu(page, site.url);
   await page.waitForTimeout(4000);
   const menuStart = await page.evaluate(() => window.welkoFrames.map((f) => f[1]));
+  const longest = (times) => times.map((t, i) => [t, i + 1]).sort((a, b) => b[0] - a[0]).slice(0, 3)
+    .map(([t, i]) => `frame ${i}: ${t.toFixed(1)} ms`).join(', ');
+  console.log(`the menu's longest frames: ${longest(menuStart)}`);
   const audio = await page.evaluate(() => window.welkoAudioContexts);
+  // A canvas keeps the kind of context it was first given: WebGL2 answers only if the page drew
+  // with it.
+  const drawing = await page.evaluate(() => (Module.canvas.getContext('webgl2') ? 'WebGL2' : 'Canvas 2D'));
+  console.log(`the page draws with ${drawing}`);
   report('longest frame, the menu\'s first 4 s (its music starting)', Math.max(...menuStart), 'ms', 50);
 
   // A rank-12 match: its island built, then the hero's moves and the monsters' turns.
@@ -107,6 +129,7 @@ try {
   let s = await waitForState(page, 'the match', (s) => s.scene === 'game' && s.hero);
   await page.waitForTimeout(4000);
   const matchStart = await page.evaluate((from) => window.welkoFrames.slice(from).map((f) => f[1]), matchFrom);
+  console.log(`the match's longest frames: ${longest(matchStart)}`);
   report('longest frame, a match\'s first 4 s (its music starting)', Math.max(...matchStart), 'ms', 50);
   s = await ask(page, 'state');
   while (s.popup) {

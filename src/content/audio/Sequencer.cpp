@@ -334,8 +334,8 @@ std::vector<float> Sequencer::Render(const Song& song, int sampleRate) {
 namespace {
 // What one step of the sliced rendering does: notes until about this many samples of voices are
 // made, or a block of one pass.
-constexpr double SAMPLES_PER_SLICE = 20000;
-constexpr size_t FRAMES_PER_SLICE = size_t(1) << 16;
+constexpr double SAMPLES_PER_SLICE = 3000;
+constexpr size_t FRAMES_PER_SLICE = size_t(1) << 14;
 }  // namespace
 
 Sequencer::Slices::Slices(const Song& song, int sampleRate)
@@ -344,8 +344,6 @@ Sequencer::Slices::Slices(const Song& song, int sampleRate)
       songSteps_(SongSteps(song)),
       stepSec_(StepSeconds(song)),
       frames_(FrameCount(song, sampleRate)),
-      out_(frames_ * 2, 0.f),
-      bus_(frames_, 0.f),
       seed_(SynthRandom::SeedFromName(song.name)) {}
 
 // Each stage is the matching loop of Render, cut into pieces that carry on where the last
@@ -353,6 +351,15 @@ Sequencer::Slices::Slices(const Song& song, int sampleRate)
 bool Sequencer::Slices::Step() {
   switch (stage_) {
     case Stage::TrackStart: {
+      // The song's buffers are made in steps of their own: a few megabytes each.
+      if (out_.size() != frames_ * 2) {
+        out_.assign(frames_ * 2, 0.f);
+        return false;
+      }
+      if (bus_.size() != frames_) {
+        bus_.assign(frames_, 0.f);
+        return false;
+      }
       if (track_ >= song_.tracks.size()) {
         stage_ = Stage::EchoStart;
         return false;

@@ -43,17 +43,20 @@ class MusicSlices : public AudioClipJob {
 
   bool Step() override {
     constexpr int rate = SoundLibrary::SAMPLE_RATE;
-    constexpr size_t block = size_t(1) << 16;
+    constexpr size_t block = size_t(1) << 14;
     switch (stage_) {
       case Stage::Sequence:
         if (sequencer_.Step()) {
           s_ = sequencer_.Take();
           frames_ = s_.size() / 2;
-          prefix_.assign(frames_ + 1, 0.0);
           stage_ = frames_ ? Stage::Energy : Stage::Fade;
         }
         return false;
       case Stage::Energy: {
+        if (prefix_.size() != frames_ + 1) {
+          prefix_.assign(frames_ + 1, 0.0);
+          return false;
+        }
         // The running sum of squares of AudioMastering::WindowRms, then its window scan.
         const size_t end = std::min(frames_, at_ + block);
         for (; at_ < end; ++at_) {
@@ -117,10 +120,13 @@ class MusicSlices : public AudioClipJob {
         clip_.name = song_.name;
         clip_.sampleRate = rate;
         clip_.channels = 2;
-        clip_.samples.resize(s_.size());
         stage_ = Stage::Convert;
         return false;
       case Stage::Convert: {
+        if (clip_.samples.size() != s_.size()) {
+          clip_.samples.resize(s_.size());
+          return false;
+        }
         // AudioMastering::ToClip, a block at a time.
         const size_t end = std::min(s_.size(), at_ + block);
         for (; at_ < end; ++at_) {

@@ -19,6 +19,9 @@ EM_JS(int, welko_wants_canvas2d, (), {
 });
 
 constexpr int kTextPageSize = 2048;
+constexpr int kAtlasPageSize = 2048;
+// Pictures larger than this (either way) keep a texture of their own.
+constexpr int kAtlasLargest = 512;
 constexpr size_t kMaxMeasured = 8192;
 constexpr int kMaxQuadsPerDraw = 16384;  // 65,536 vertices: the index buffer's 16-bit reach
 
@@ -38,7 +41,7 @@ void main() {
 
 // Textures and tints are premultiplied, so a tint multiplies colour and coverage alike.
 const char* kFragmentShader = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D picture;
 in vec2 vUv;
 in vec4 vTint;
@@ -92,6 +95,22 @@ void SetSampling() {
 }
 }  // namespace
 
+void WebGlRenderer::Restore() {
+  // Nothing made in the lost context is left: every picture and string is uploaded again.
+  textures_.clear();
+  atlas_.clear();
+  slots_.clear();
+  textShelves_.Clear();
+  vertices_.clear();
+  batches_.clear();
+  program_ = vao_ = vbo_ = ibo_ = textPage_ = 0;
+  lost_ = restored_ = false;
+  if (!CreateResources()) {
+    Log::Error("WebGL: the restored context could not be set up");
+    lost_ = true;
+  }
+}
+
 std::unique_ptr<WebGlRenderer> WebGlRenderer::Create(const char* canvas) {
   if (welko_wants_canvas2d()) return nullptr;
   std::unique_ptr<WebGlRenderer> r(new WebGlRenderer());
@@ -114,7 +133,20 @@ bool WebGlRenderer::Init(const char* canvas) {
   if (ctx <= 0) return false;
   context_ = ctx;
   if (emscripten_webgl_make_context_current(ctx) != EMSCRIPTEN_RESULT_SUCCESS) return false;
+  // A lost context (the GPU reset, or the browser took it back) is drawn with again once the
+  // browser restores it; until then frames are skipped.
+  emscripten_set_webglcontextlost_callback(canvas, this, false, [](int, const void*, void* self) -> EM_BOOL {
+    static_cast<WebGlRenderer*>(self)->lost_ = true;
+    return true;  // asks the browser for the context back
+  });
+  emscripten_set_webglcontextrestored_callback(canvas, this, false, [](int, const void*, void* self) -> EM_BOOL {
+    static_cast<WebGlRenderer*>(self)->restored_ = true;
+    return true;
+  });
+  return CreateResources();
+}
 
+bool WebGlRenderer::CreateResources() {
   const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
   const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
   if (!vs || !fs) return false;
@@ -170,7 +202,7 @@ bool WebGlRenderer::Init(const char* canvas) {
   glBindTexture(GL_TEXTURE_2D, textPage_);
   SetSampling();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextPageSize, kTextPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  ClearTextPage();
+  textShelves_.size = kTextPageSize;
   vertices_.reserve(4096);
   return true;
 }
@@ -179,7 +211,8 @@ WebGlRenderer::~WebGlRenderer() {
   if (context_ <= 0) return;
   emscripten_webgl_make_context_current(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE(context_));
   for (const Uploaded& t : textures_)
-    if (t.texture) glDeleteTextures(1, &t.texture);
+    if (t.own && t.texture) glDeleteTextures(1, &t.texture);
+  for (const AtlasPage& page : atlas_) glDeleteTextures(1, &page.texture);
   if (textPage_) glDeleteTextures(1, &textPage_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (ibo_) glDeleteBuffers(1, &ibo_);
@@ -194,14 +227,32 @@ void WebGlRenderer::Resize(int width, int height) {
 }
 
 void WebGlRenderer::BeginFrame(Color clear) {
+  if (restored_) Restore();
   drawCalls_ = quads_ = 0;
   vertices_.clear();
-  batchTexture_ = 0;
+  batches_.clear();
+  if (lost_) return;
   glViewport(0, 0, width_, height_);
   glUseProgram(program_);
   glUniform2f(screenLoc_, float(width_), float(height_));
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+bool WebGlRenderer::Shelves::Place(int w, int h, int& outX, int& outY) {
+  if (w > size || h > size) return false;
+  // A pixel between neighbours, so that filtering never reaches one from another.
+  if (x + w > size) {
+    y += rowHeight + 1;
+    x = 0;
+    rowHeight = 0;
+  }
+  if (y + h > size) return false;
+  outX = x;
+  outY = y;
+  x += w + 1;
+  rowHeight = std::max(rowHeight, h);
+  return true;
 }
 
 const WebGlRenderer::Uploaded* WebGlRenderer::TextureFor(int id) {
@@ -217,25 +268,71 @@ const WebGlRenderer::Uploaded* WebGlRenderer::TextureFor(int id) {
     t.failed = true;
     return nullptr;
   }
-  // A texture about to be replaced may still be drawn by the waiting batch.
-  if (t.texture && t.texture == batchTexture_) Flush();
-  if (!t.texture) glGenTextures(1, &t.texture);
-  glBindTexture(GL_TEXTURE_2D, t.texture);
-  SetSampling();
-  const std::vector<uint8_t> pixels = PremultipliedPixels(*image);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  t.width = image->width;
-  t.height = image->height;
   t.failed = false;
-  if (batchTexture_) glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  if (t.texture && image->width == t.width && image->height == t.height) {
+    // Replaced in place: what this frame drew from the old pixels goes out first.
+    Flush();
+    Upload(t, *image);
+    return &t;
+  }
+  // A new picture (or one of a new size: its old place on a page stays unused).
+  if (t.own && t.texture) glDeleteTextures(1, &t.texture);
+  t = Uploaded{0, false, 0, 0, image->width, image->height, 0, 0, version, false};
+  const int w = image->width + 2, h = image->height + 2;  // with its border
+  if (image->width <= kAtlasLargest && image->height <= kAtlasLargest) {
+    int x = 0, y = 0;
+    if (atlas_.empty() || !atlas_.back().shelves.Place(w, h, x, y)) {
+      AtlasPage page;
+      page.shelves.size = kAtlasPageSize;
+      glGenTextures(1, &page.texture);
+      glBindTexture(GL_TEXTURE_2D, page.texture);
+      SetSampling();
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasPageSize, kAtlasPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      atlas_.push_back(page);
+      atlas_.back().shelves.Place(w, h, x, y);
+    }
+    t.texture = atlas_.back().texture;
+    t.x = x + 1;
+    t.y = y + 1;
+    t.textureWidth = t.textureHeight = kAtlasPageSize;
+  } else {
+    t.own = true;
+    glGenTextures(1, &t.texture);
+    t.textureWidth = image->width;
+    t.textureHeight = image->height;
+  }
+  Upload(t, *image);
   return &t;
 }
 
-void WebGlRenderer::Quad(unsigned texture, const float xy[8], float u0, float v0, float u1, float v1, uint32_t rgba) {
-  if (texture != batchTexture_ || vertices_.size() >= size_t(indexCapacity_) * 4) {
-    Flush();
-    batchTexture_ = texture;
+void WebGlRenderer::Upload(Uploaded& t, const Image& image) {
+  const std::vector<uint8_t> pixels = PremultipliedPixels(image);
+  glBindTexture(GL_TEXTURE_2D, t.texture);
+  if (t.own) {
+    SetSampling();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return;
   }
+  // The picture with a border of its own edge pixels: sampled at its edges, it blends with those
+  // as a texture clamped at its edges would, not with a neighbour on the page.
+  const int w = image.width + 2, h = image.height + 2;
+  std::vector<uint8_t> bordered(size_t(w) * size_t(h) * 4);
+  for (int y = 0; y < h; ++y) {
+    const int sy = std::clamp(y - 1, 0, image.height - 1);
+    for (int x = 0; x < w; ++x) {
+      const int sx = std::clamp(x - 1, 0, image.width - 1);
+      std::copy_n(pixels.begin() + ptrdiff_t((size_t(sy) * size_t(image.width) + size_t(sx)) * 4), 4,
+                  bordered.begin() + ptrdiff_t((size_t(y) * size_t(w) + size_t(x)) * 4));
+    }
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, t.x - 1, t.y - 1, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bordered.data());
+}
+
+void WebGlRenderer::Quad(unsigned texture, const float xy[8], float u0, float v0, float u1, float v1, uint32_t rgba) {
+  if (vertices_.size() >= size_t(indexCapacity_) * 4) Flush();
+  const int quad = int(vertices_.size() / 4);
+  if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, quad, 0});
+  ++batches_.back().quads;
   vertices_.push_back({xy[0], xy[1], u0, v0, rgba});
   vertices_.push_back({xy[2], xy[3], u1, v0, rgba});
   vertices_.push_back({xy[4], xy[5], u1, v1, rgba});
@@ -243,23 +340,25 @@ void WebGlRenderer::Quad(unsigned texture, const float xy[8], float u0, float v0
 }
 
 void WebGlRenderer::Flush() {
-  if (vertices_.empty() || !batchTexture_) {
-    vertices_.clear();
-    return;
+  if (!vertices_.empty() && !lost_) {
+    // The whole run of quads in one upload; each batch draws its part of it.
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    for (const Batch& b : batches_) {
+      glBindTexture(GL_TEXTURE_2D, b.texture);
+      glDrawElements(GL_TRIANGLES, b.quads * 6, GL_UNSIGNED_SHORT,
+                     reinterpret_cast<void*>(uintptr_t(b.firstQuad) * 6 * sizeof(uint16_t)));
+      ++drawCalls_;
+      quads_ += b.quads;
+    }
   }
-  glBindTexture(GL_TEXTURE_2D, batchTexture_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-  const int quads = int(vertices_.size() / 4);
-  glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
-  ++drawCalls_;
-  quads_ += quads;
   vertices_.clear();
+  batches_.clear();
 }
 
 void WebGlRenderer::DrawSprite(const SpriteDraw& d) {
-  if (context_ <= 0 || d.tint.a <= 0.001f || d.dest.w == 0 || d.dest.h == 0 || d.source.w <= 0 || d.source.h <= 0)
+  if (context_ <= 0 || lost_ || d.tint.a <= 0.001f || d.dest.w == 0 || d.dest.h == 0 || d.source.w <= 0 || d.source.h <= 0)
     return;
   const float w = std::fabs(d.dest.w), h = std::fabs(d.dest.h);
   // The corners, rotated clockwise on screen (y down) about the pivot.
@@ -280,31 +379,12 @@ void WebGlRenderer::DrawSprite(const SpriteDraw& d) {
   if (maxX <= 0 || maxY <= 0 || minX >= float(width_) || minY >= float(height_)) return;
   const Uploaded* t = TextureFor(d.texture);
   if (!t) return;
-  float u0 = d.source.x / float(t->width), u1 = (d.source.x + d.source.w) / float(t->width);
-  float v0 = d.source.y / float(t->height), v1 = (d.source.y + d.source.h) / float(t->height);
+  const float tw = float(t->textureWidth), th = float(t->textureHeight);
+  float u0 = (float(t->x) + d.source.x) / tw, u1 = (float(t->x) + d.source.x + d.source.w) / tw;
+  float v0 = (float(t->y) + d.source.y) / th, v1 = (float(t->y) + d.source.y + d.source.h) / th;
   if (d.flipX) std::swap(u0, u1);
   if (d.flipY) std::swap(v0, v1);
   Quad(t->texture, xy, u0, v0, u1, v1, Premultiplied(d.tint));
-}
-
-void WebGlRenderer::ClearTextPage() {
-  slots_.clear();
-  shelfX_ = shelfY_ = shelfH_ = 0;
-}
-
-bool WebGlRenderer::Pack(int w, int h, int& x, int& y) {
-  // Shelves of strings, a pixel apart so that filtering never reaches a neighbour.
-  if (shelfX_ + w > kTextPageSize) {
-    shelfY_ += shelfH_ + 1;
-    shelfX_ = 0;
-    shelfH_ = 0;
-  }
-  if (shelfY_ + h > kTextPageSize || w > kTextPageSize) return false;
-  x = shelfX_;
-  y = shelfY_;
-  shelfX_ += w + 1;
-  shelfH_ = std::max(shelfH_, h);
-  return true;
 }
 
 std::vector<uint8_t> WebGlRenderer::TextPixels(const std::string& utf8, float pixelSize, bool bold, int& width,
@@ -340,22 +420,22 @@ const WebGlRenderer::TextSlot* WebGlRenderer::SlotFor(const std::string& utf8, f
   const std::vector<uint8_t> pixels = TextPixels(utf8, pixelSize, bold, w, h);
   if (pixels.empty()) return nullptr;
   int x = 0, y = 0;
-  if (!Pack(w, h, x, y)) {
-    // A full page starts again; what this frame still draws from it goes out first.
-    if (batchTexture_ == textPage_) Flush();
-    ClearTextPage();
-    if (!Pack(w, h, x, y)) return nullptr;
+  if (!textShelves_.Place(w, h, x, y)) {
+    // A full page starts again; what this frame drew from it goes out first.
+    Flush();
+    slots_.clear();
+    textShelves_.Clear();
+    if (!textShelves_.Place(w, h, x, y)) return nullptr;
   }
   glBindTexture(GL_TEXTURE_2D, textPage_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  if (batchTexture_) glBindTexture(GL_TEXTURE_2D, batchTexture_);
   TextSlot& slot = slots_[key];
   slot = TextSlot{x, y, w, h};
   return &slot;
 }
 
 void WebGlRenderer::DrawText(const TextDraw& d) {
-  if (context_ <= 0 || d.utf8.empty() || d.color.a <= 0.001f) return;
+  if (context_ <= 0 || lost_ || d.utf8.empty() || d.color.a <= 0.001f) return;
   // Whole pixels keep glyphs crisp, as on the desktop.
   const float x = std::floor(d.topLeft.x), y = std::floor(d.topLeft.y);
   const Vec2 size = MeasureText(d.utf8, d.pixelSize, d.bold);
@@ -387,7 +467,7 @@ void WebGlRenderer::EndFrame() {
 }
 
 bool WebGlRenderer::ReadPixels(Image& out) {
-  if (context_ <= 0) return false;
+  if (context_ <= 0 || lost_) return false;
   Flush();
   Image image(width_, height_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -16,8 +16,12 @@
 #include "platform/web/WebRenderer.h"
 
 namespace {
-// What a frame may spend making music a piece at a time (the rest of a frame costs a few ms).
-constexpr double kMusicSliceSeconds = 0.008;
+// What a frame may spend making music a piece at a time (the rest of a frame costs a few ms), and
+// the frames that have no time for it: after a frame that took this long by itself (the first
+// frames paint the art), music waits, though never more than a few frames in a row.
+constexpr double kMusicSliceSeconds = 0.005;
+constexpr double kBusyFrameMs = 20;
+constexpr int kMostFramesWithoutMusic = 8;
 
 struct Page {
   Engine* engine = nullptr;
@@ -29,6 +33,9 @@ struct Page {
   std::map<int, int> fingers;
   std::map<int, Vec2> fingerAt;
   bool hidden = false;
+  // The last frame's own cost, and the frames in a row that made no music.
+  double lastFrameMs = 0;
+  int framesWithoutMusic = 0;
 
   void ReleaseTouches() {
     if (!engine) return;
@@ -227,18 +234,26 @@ void Frame(void*) {
   else
     page.renderer->Resize(w, h);
   // Music for the next track, a piece a frame.
-  AudioClips::RenderSlices(kMusicSliceSeconds);
-  const double now = emscripten_get_now() / 1000.0;
+  if (page.lastFrameMs < kBusyFrameMs || page.framesWithoutMusic >= kMostFramesWithoutMusic) {
+    AudioClips::RenderSlices(kMusicSliceSeconds);
+    page.framesWithoutMusic = 0;
+  } else {
+    ++page.framesWithoutMusic;
+  }
+  const double start = emscripten_get_now();
+  const double now = start / 1000.0;
   // As on the desktop: the real time elapsed, at most a fifteenth of a second a frame.
   const double dt = std::clamp(now - page.last, 0.0, 1.0 / 15.0);
   page.last = now;
   engine.Step(dt);
   engine.Render();
   // WebGL's frame reaches the page by itself when this callback returns.
-  if (page.gl) return;
-  page.renderer->EndFrame();
-  if (page.renderer->pixels())
-    welko_present(page.renderer->pixels(), page.renderer->width(), page.renderer->height(), page.renderer->stride());
+  if (!page.gl) {
+    page.renderer->EndFrame();
+    if (page.renderer->pixels())
+      welko_present(page.renderer->pixels(), page.renderer->width(), page.renderer->height(), page.renderer->stride());
+  }
+  page.lastFrameMs = emscripten_get_now() - start;
 }
 }  // namespace
 
