@@ -3,7 +3,8 @@
 # them, and keeps SDL inside the window backend and emscripten inside the browser's:
 #   - an include that climbs out of its folder ("../") or names an absolute path;
 #   - an SDL header outside src/platform/sdl;
-#   - an emscripten header (emscripten.h, emscripten/...) outside src/platform/web;
+#   - an emscripten header (emscripten.h, emscripten/...) or a WebGL one (GLES2/, GLES3/, KHR/,
+#     EGL/) outside src/platform/web;
 #   - a header of the window backend (platform/sdl/) outside it, the harness and the programs;
 #   - in the rules (src/rules/), anything but the rules themselves, the hex grid, the shared
 #     timing arithmetic and the standard library: the rules run with no engine at all;
@@ -58,6 +59,8 @@ foreach(file ${files})
       set(why "SDL belongs to src/platform/sdl")
     elseif(name MATCHES "^emscripten(\\.h$|/)" AND NOT rel MATCHES "^platform/web/")
       set(why "emscripten belongs to src/platform/web")
+    elseif(name MATCHES "^(GLES[23]|KHR|EGL)/" AND NOT rel MATCHES "^platform/web/")
+      set(why "WebGL belongs to src/platform/web")
     elseif(name MATCHES "^platform/sdl/" AND NOT rel MATCHES "^(platform/sdl|sim|app)/")
       set(why "the window backend is for the harness and the programs only")
     elseif(name STREQUAL "rules/RulesGenerator.h" AND NOT rel MATCHES "${rules_generator_users}")

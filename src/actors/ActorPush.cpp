@@ -313,7 +313,7 @@ void ActorPush::MoveAndSplash(Actor& a, HexPoint splashPoint, float delay) {
     if (own)
       own->DestroyActor(&a, DeathAnimation::OnlyRemove, HexPoint::Zero(), true);
     else if (board)
-      std::erase_if(board->actorsOnBoard, [&a](const Ref<Actor>& r) { return !r || r.Get() == &a; });
+      board->TakeOffBoard(&a);
     points = deps.scoring.KilledUnit(type);
     // Nothing else may drown here before the splash lays the floor.
     if (splashCell) splashCell->State().terrain = TerrainType::Floor;
@@ -371,7 +371,7 @@ void ActorPush::DestroyAndScore(Actor& a) {
     if (type == ActorType::CurseKid) own->TryCurseKidSpawn();
   } else if (Board* board = TheBoard()) {
     // Caught in the air: it has no cell to leave, only the board's list.
-    std::erase_if(board->actorsOnBoard, [&a](const Ref<Actor>& r) { return !r || r.Get() == &a; });
+    board->TakeOffBoard(&a);
   }
 
   Log::Info("Destroyed " + ActorTypeName(type) + " for " + std::to_string(points) + " points");

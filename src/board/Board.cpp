@@ -97,6 +97,8 @@ void Board::Init() {
 void Board::ClearBoard() {
   for (const auto& r : AllCellsDontModify())
     if (Cell* c = r.Get()) c->Init();
+  for (const Ref<Actor>& r : actorsOnBoard)
+    if (Actor* a = r.Get()) a->State().onBoard = false;
   actorsOnBoard.clear();
   RemoveCellHighlights();
   UpdateFogOfWar();
@@ -128,6 +130,17 @@ void Board::BuildGridAnimation() {
 }
 
 // ---------------------------------------------------------------- lists and lookups
+
+void Board::PutOnBoard(Actor* a) {
+  if (!a) return;
+  actorsOnBoard.emplace_back(a);
+  a->State().onBoard = true;
+}
+
+void Board::TakeOffBoard(Actor* a) {
+  std::erase_if(actorsOnBoard, [a](const Ref<Actor>& r) { return !r || r.Get() == a; });
+  if (a) a->State().onBoard = false;
+}
 
 std::vector<Cell*> Board::AllCells() const {
   std::vector<Cell*> out;

@@ -88,6 +88,9 @@ class Board : public Singleton<Board> {
 
   // ---- Cell lists and lookups ----
   std::vector<Cell*> AllCells() const;
+  // The board's list of its actors (kept in the order they came), and each one's mark of it.
+  void PutOnBoard(Actor* a);
+  void TakeOffBoard(Actor* a);
   // The cached list of every cell: do not change it.
   const std::vector<Ref<Cell>>& AllCellsDontModify();
   std::vector<HexPoint> GetGridPoints() const;

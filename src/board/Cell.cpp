@@ -574,7 +574,7 @@ Actor* Cell::SpawnActor(ActorType type, bool /*wasKilled*/, int useId) {
   if (!actor) return nullptr;
   AddActor(actor, true, 0.3f);
   if (Board* board = Board::GetPrivateInstance()) {
-    board->actorsOnBoard.emplace_back(actor);
+    board->PutOnBoard(actor);
     board->UpdateFogOfWar();
   }
   return actor;
@@ -608,7 +608,7 @@ void Cell::DestroyActor(Actor* toDestroy, DeathAnimation deathAnimType, HexPoint
   if (!toDestroy) return;
   Deps().actors.enemyTurn.TryRemoveEnemy(toDestroy);
   if (Board* board = Board::GetPrivateInstance())
-    std::erase_if(board->actorsOnBoard, [toDestroy](const Ref<Actor>& r) { return r.Get() == toDestroy || !r; });
+    board->TakeOffBoard(toDestroy);
   RemoveActor(toDestroy);
   if (deathAnimType == DeathAnimation::None) Object::Destroy(toDestroy->object());
 }

@@ -7,6 +7,7 @@
 #include "interface/PopupManager.h"
 #include "interface/SoundManager.h"
 #include "persistence/SaveManager.h"
+#include "platform/Display.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -48,8 +49,10 @@ void MainMenu::RefreshMainMenu() {
     }
   TweenInLogo();
   RevealButtonSequence();
+  // What a touch device or a browser page has no use for (Quit).
+  const bool hide = SaveManager::IsMobileBuild() || !Display::Get().CanQuit();
   for (auto& o : mobileDisableObjects)
-    if (Object* obj = o.Get(); obj && SaveManager::IsMobileBuild()) obj->SetActive(false);
+    if (Object* obj = o.Get(); obj && hide) obj->SetActive(false);
 }
 
 void MainMenu::TweenInLogo() {
@@ -110,6 +113,8 @@ ScreenType MainMenu::ShownScreen() const {
 }
 
 void MainMenu::HandleExitClicked() {
+  // Nothing to quit to from a browser page (Escape in the menu asks nothing there).
+  if (!Display::Get().CanQuit()) return;
   PopupManager& popups = PopupManager::Instance();
   if (popups.mCurrentPopup) return;
   popups.ShowPopupTwoButtons("Quit?", "Quit to Desktop?", "Cancel", nullptr, "OK",

@@ -13,6 +13,9 @@ class DisplayBackend {
   virtual void SetResolution(int width, int height) = 0;
   virtual std::vector<std::pair<int, int>> Resolutions() const = 0;
   virtual bool OpenURL(const std::string& url) = 0;
+  // Whether the program can end itself and leave the player at their desktop (a browser page
+  // cannot close its own tab: there the menu offers no Quit).
+  virtual bool CanQuit() const { return true; }
 };
 
 class Display {

@@ -37,6 +37,8 @@ struct ActorState {
   bool slimeFlat = false;
   bool dying = false;
   bool bouncing = false;
+  // On the board's list (one that has left it to play its death is not).
+  bool onBoard = false;
   // Whether a restored actor may act at once (kept in quick-saves).
   bool isReady = true;
   std::vector<Status> activeStatuses;

@@ -26,10 +26,10 @@ std::vector<int32_t> Numbers(const std::vector<E>& list) {
 }
 
 // The board's tiles and its actors in the board's order, from the match's state.
-void BoardDigest(const Board& board, const rules::MatchState& match, rules::Digest& d) {
+void BoardDigest(const rules::MatchState& match, rules::Digest& d) {
   d.Read(match.cells);
-  for (const Ref<Actor>& r : board.actorsOnBoard)
-    if (const Actor* a = r.Get()) d.Read(a->State());
+  for (const rules::ActorState& a : match.actors)
+    if (a.onBoard) d.Read(a);
 }
 
 void TurnDigest(const InputManager& input, rules::Digest& d) {
@@ -47,7 +47,7 @@ rules::Digest SceneDigest::Extract(const Engine& engine) {
   Board* board = engine.ActiveSceneName() == "game" ? Board::GetPrivateInstance() : nullptr;
   if (!board) return d;
   d.inMatch = true;
-  BoardDigest(*board, match, d);
+  BoardDigest(match, d);
   // The score has moved into the match's state; the match controller keeps it while it is there.
   if (Game::HasPrivateInstance()) d.Read(match.score);
   const InputManager* input = InputManager::GetPrivateInstance();

@@ -88,11 +88,11 @@ Cell& NeedCell(SimContext& ctx, const SimArgs& a) {
 }
 
 Actor& NeedActor(SimContext& ctx, const SimArgs& a) {
-  Board& board = NeedBoard(ctx);
+  NeedBoard(ctx);
   const int64_t id = a.Int(0);
   // An actor that has left the board (playing its death) is no longer there to be moved.
   Actor* actor = id >= INT_MIN && id <= INT_MAX ? ActorRegistry::Find(int(id)) : nullptr;
-  if (actor && std::find(board.actorsOnBoard.begin(), board.actorsOnBoard.end(), actor) != board.actorsOnBoard.end()) return *actor;
+  if (actor && actor->State().onBoard) return *actor;
   ctx.Fail("no actor with id " + a.Str(0) + " on the board");
 }
 
@@ -138,7 +138,7 @@ void Remove(SimContext& ctx, const SimArgs& a) {
     c->DestroyActor(&actor, DeathAnimation::None, HexPoint::Zero(), false);
   } else {
     Board& board = NeedBoard(ctx);
-    std::erase_if(board.actorsOnBoard, [&](const Ref<Actor>& r) { return !r || r.Get() == &actor; });
+    board.TakeOffBoard(&actor);
     Object::Destroy(actor.object());
   }
 }

@@ -72,7 +72,7 @@ void ClearMonsters(SimContext& ctx, const SimArgs&) {
     if (Cell* c = x->cell.Get()) {
       c->DestroyActor(x, DeathAnimation::None, HexPoint::Zero(), false);
     } else {
-      std::erase_if(board.actorsOnBoard, [x](const Ref<Actor>& q) { return !q || q.Get() == x; });
+      board.TakeOffBoard(x);
       Object::Destroy(x->object());
     }
   }

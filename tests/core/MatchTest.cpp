@@ -213,7 +213,7 @@ std::string RuleText(const rules::MatchState& m) {
   out += '\n';
   for (const rules::ActorState& a : m.actors) {
     for (auto v : {a.id, int(a.kind), int(a.enemyState), int(a.startOfTurnState), a.cooldownCounter, int(a.stunned),
-                   int(a.slimeFlat), int(a.dying), int(a.bouncing), int(a.isReady), int(a.kindState.index())})
+                   int(a.slimeFlat), int(a.dying), int(a.bouncing), int(a.onBoard), int(a.isReady), int(a.kindState.index())})
       num(v);
     for (const auto& at : {a.cell, a.smokeTrail}) out += at ? at->ToString() : "-";
     for (const Status& s : a.activeStatuses) num(int(s.statusType) * 100 + s.turnsRemaining);

@@ -15,6 +15,7 @@ set(expected
     "src/interface/Climbs.h: #include \"platform/sdl/SdlWindow.h\": the window backend is for"
     "src/interface/Climbs.h: #include \"emscripten/html5.h\": emscripten belongs to src/platform/web"
     "src/interface/Climbs.h: #include \"emscripten.h\": emscripten belongs to src/platform/web"
+    "src/interface/Climbs.h: #include \"GLES3/gl3.h\": WebGL belongs to src/platform/web"
     "src/effects/DrawsFromTheRules.cpp: #include \"rules/RulesGenerator.h\": only the rules reach the rules' generator"
     "src/effects/DrawsFromTheRules.cpp: \"int Pick() { return Helpers::RandomIntFromRange(0, 3)\; }\": only the rules draw"
     "src/effects/DrawsFromTheRules.cpp: \"int Roll() { return int(LiveMatch::State().rng() % 6)\; }\": only the rules draw")

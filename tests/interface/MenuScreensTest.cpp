@@ -546,6 +546,31 @@ TEST_F(MenuFixture, ReleasingEscapeAsksToQuitEscapeCancelsAndOkQuits) {
   EXPECT_TRUE(engine.QuitRequested());
 }
 
+// A browser page cannot close its tab: its menu has no Quit, and Escape there asks nothing.
+TEST_F(MenuFixture, WhereTheProgramCannotQuitTheMenuOffersNoQuit) {
+  struct PageDisplay : DisplayBackend {
+    void SetFullscreen(bool) override {}
+    bool IsFullscreen() const override { return false; }
+    void SetResolution(int, int) override {}
+    std::vector<std::pair<int, int>> Resolutions() const override { return {{1280, 720}}; }
+    bool OpenURL(const std::string&) override { return false; }
+    bool CanQuit() const override { return false; }
+  };
+  auto quitShown = [this] {
+    Object* quit = engine.FindObject("MenuQuit");
+    return quit && quit->activeInHierarchy();
+  };
+  LoadMenu();
+  EXPECT_EQ(quitShown(), !SaveManager::IsMobileBuild());
+  PageDisplay page;
+  Display::Set(&page);
+  LoadMenu();
+  EXPECT_FALSE(quitShown());
+  PressAndRelease(Key::Escape);
+  EXPECT_EQ(PopupManager::Instance().CurrentPopup(), nullptr);
+  Display::Set(nullptr);
+}
+
 TEST_F(MenuFixture, SetRankPopupsRank10StoresTheRankAndReloadsTheMenu) {
   SaveManager::SetInt("currentRank", 3);
   SaveManager::SetInt("streakNum", 4);

@@ -1,5 +1,6 @@
 // The page's two ways of drawing give the same picture: WebGL2 where the browser has it, Canvas
-// 2D where it has not (or where the address asks for it with ?draw=2d). Each page runs on a clock
+// 2D where it has not (or where the address asks for it with ?draw=2d), and WebGL2 again after
+// the browser took its context away and gave it back. Each page runs on a clock
 // that moves exactly a sixtieth of a second a frame and stops after a set number of frames, so
 // that the screenshots compared show the same moment of the menu.
 //   node --test tests/web/   (WELKO_SITE: the site folder, default build/web/site)
@@ -49,8 +50,9 @@ function frameClock(limit) {
   });
 }
 
-// The menu after FRAMES frames: which context the canvas has, and a screenshot.
-async function menuAt(b, url) {
+// The menu after FRAMES frames: which context the canvas has, and a screenshot (after `meanwhile`
+// has done what it does to the page, when given).
+async function menuAt(b, url, meanwhile) {
   const context = await b.newContext(SHAPES.desktop);
   try {
     const page = await context.newPage();
@@ -59,6 +61,7 @@ async function menuAt(b, url) {
     // Polled on a timer: polling on animation frames would move the clock.
     await page.waitForFunction((n) => window.welkoClockFrames?.() >= n, FRAMES, { polling: 100, timeout: 60000 });
     await page.waitForTimeout(300);
+    if (meanwhile) await meanwhile(page);
     const state = await ask(page, 'state');
     const drawing = await page.evaluate(() => (document.getElementById('canvas').getContext('webgl2') ? 'webgl2' : '2d'));
     return { scene: state?.scene, drawing, png: await page.screenshot() };
@@ -126,4 +129,19 @@ test('without WebGL the page draws the same menu through Canvas 2D', async () =>
   assert.equal(fallback.drawing, '2d');
   assert.equal(fallback.scene, 'mainmenu');
   assertSamePicture(await difference(canvasMenu.png, fallback.png));
+});
+
+test('a lost WebGL context comes back and draws the same menu', async () => {
+  assert.ok(canvasMenu, 'the Canvas 2D menu of the first test');
+  const restored = await menuAt(browser, site.url, async (page) => {
+    await page.evaluate(() => {
+      window.welkoLoseContext = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+      window.welkoLoseContext.loseContext();
+    });
+    await page.waitForTimeout(300);
+    await page.evaluate(() => window.welkoLoseContext.restoreContext());
+    await page.waitForTimeout(500);
+  });
+  assert.equal(restored.drawing, 'webgl2');
+  assertSamePicture(await difference(canvasMenu.png, restored.png));
 });

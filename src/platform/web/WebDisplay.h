@@ -12,4 +12,6 @@ class WebDisplay : public DisplayBackend {
   void SetResolution(int width, int height) override;
   std::vector<std::pair<int, int>> Resolutions() const override;
   bool OpenURL(const std::string& url) override;
+  // A page cannot close its own tab.
+  bool CanQuit() const override { return false; }
 };

@@ -95,6 +95,22 @@ void SetSampling() {
 }
 }  // namespace
 
+void WebGlRenderer::Restore() {
+  // Nothing made in the lost context is left: every picture and string is uploaded again.
+  textures_.clear();
+  atlas_.clear();
+  slots_.clear();
+  textShelves_.Clear();
+  vertices_.clear();
+  batches_.clear();
+  program_ = vao_ = vbo_ = ibo_ = textPage_ = 0;
+  lost_ = restored_ = false;
+  if (!CreateResources()) {
+    Log::Error("WebGL: the restored context could not be set up");
+    lost_ = true;
+  }
+}
+
 std::unique_ptr<WebGlRenderer> WebGlRenderer::Create(const char* canvas) {
   if (welko_wants_canvas2d()) return nullptr;
   std::unique_ptr<WebGlRenderer> r(new WebGlRenderer());
@@ -117,7 +133,20 @@ bool WebGlRenderer::Init(const char* canvas) {
   if (ctx <= 0) return false;
   context_ = ctx;
   if (emscripten_webgl_make_context_current(ctx) != EMSCRIPTEN_RESULT_SUCCESS) return false;
+  // A lost context (the GPU reset, or the browser took it back) is drawn with again once the
+  // browser restores it; until then frames are skipped.
+  emscripten_set_webglcontextlost_callback(canvas, this, false, [](int, const void*, void* self) -> EM_BOOL {
+    static_cast<WebGlRenderer*>(self)->lost_ = true;
+    return true;  // asks the browser for the context back
+  });
+  emscripten_set_webglcontextrestored_callback(canvas, this, false, [](int, const void*, void* self) -> EM_BOOL {
+    static_cast<WebGlRenderer*>(self)->restored_ = true;
+    return true;
+  });
+  return CreateResources();
+}
 
+bool WebGlRenderer::CreateResources() {
   const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
   const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
   if (!vs || !fs) return false;
@@ -198,9 +227,11 @@ void WebGlRenderer::Resize(int width, int height) {
 }
 
 void WebGlRenderer::BeginFrame(Color clear) {
+  if (restored_) Restore();
   drawCalls_ = quads_ = 0;
   vertices_.clear();
   batches_.clear();
+  if (lost_) return;
   glViewport(0, 0, width_, height_);
   glUseProgram(program_);
   glUniform2f(screenLoc_, float(width_), float(height_));
@@ -309,7 +340,7 @@ void WebGlRenderer::Quad(unsigned texture, const float xy[8], float u0, float v0
 }
 
 void WebGlRenderer::Flush() {
-  if (!vertices_.empty()) {
+  if (!vertices_.empty() && !lost_) {
     // The whole run of quads in one upload; each batch draws its part of it.
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -327,7 +358,7 @@ void WebGlRenderer::Flush() {
 }
 
 void WebGlRenderer::DrawSprite(const SpriteDraw& d) {
-  if (context_ <= 0 || d.tint.a <= 0.001f || d.dest.w == 0 || d.dest.h == 0 || d.source.w <= 0 || d.source.h <= 0)
+  if (context_ <= 0 || lost_ || d.tint.a <= 0.001f || d.dest.w == 0 || d.dest.h == 0 || d.source.w <= 0 || d.source.h <= 0)
     return;
   const float w = std::fabs(d.dest.w), h = std::fabs(d.dest.h);
   // The corners, rotated clockwise on screen (y down) about the pivot.
@@ -404,7 +435,7 @@ const WebGlRenderer::TextSlot* WebGlRenderer::SlotFor(const std::string& utf8, f
 }
 
 void WebGlRenderer::DrawText(const TextDraw& d) {
-  if (context_ <= 0 || d.utf8.empty() || d.color.a <= 0.001f) return;
+  if (context_ <= 0 || lost_ || d.utf8.empty() || d.color.a <= 0.001f) return;
   // Whole pixels keep glyphs crisp, as on the desktop.
   const float x = std::floor(d.topLeft.x), y = std::floor(d.topLeft.y);
   const Vec2 size = MeasureText(d.utf8, d.pixelSize, d.bold);
@@ -436,7 +467,7 @@ void WebGlRenderer::EndFrame() {
 }
 
 bool WebGlRenderer::ReadPixels(Image& out) {
-  if (context_ <= 0) return false;
+  if (context_ <= 0 || lost_) return false;
   Flush();
   Image image(width_, height_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

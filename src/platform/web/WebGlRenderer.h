@@ -42,6 +42,9 @@ class WebGlRenderer : public RenderBackend {
  private:
   WebGlRenderer() = default;
   bool Init(const char* canvas);
+  // The program, buffers and text page, in a new or restored context.
+  bool CreateResources();
+  void Restore();
 
   struct Vertex {
     float x, y, u, v;
@@ -88,6 +91,8 @@ class WebGlRenderer : public RenderBackend {
   void Flush();
 
   long long context_ = 0;
+  bool lost_ = false;      // until the browser restores the context
+  bool restored_ = false;  // restored since the last frame: everything is made again
   int width_ = 0;
   int height_ = 0;
   unsigned program_ = 0;
