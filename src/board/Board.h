@@ -180,7 +180,6 @@ class Board : public Singleton<Board> {
   void SetupBoard();
   void TryMonsterSpawn();
   Cell* NextSetupCell();
-  void RemoveCloseSetupCells();
   int NumEnemiesOnBoard() const;
   std::vector<Cell*> GetWaterBorder() const;
 

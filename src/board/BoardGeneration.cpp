@@ -10,9 +10,11 @@
 #include "board/GridHelpers.h"
 #include "board/MatchSetup.h"
 #include "foundation/Helpers.h"
+#include "foundation/LiveMatch.h"
 #include "platform/SpriteRenderer.h"
 #include "progression/LeagueBags.h"
 #include "progression/RankMath.h"
+#include "rules/Generation.h"
 #include "rules/LeagueDef.h"
 
 // ---------------------------------------------------------------- the match's inputs
@@ -52,20 +54,6 @@ Cell* Board::NextSetupCell() {
   std::erase_if(setupCells, [](const Ref<Cell>& r) { return !r; });
   if (setupCells.empty()) return nullptr;
   return Helpers::PopRandom(setupCells).Get();
-}
-
-void Board::RemoveCloseSetupCells() {
-  std::unordered_set<const Cell*> close;
-  for (const auto& r : setupCells) {
-    Cell* c = r.Get();
-    if (!c) continue;
-    for (Cell* n : GetAdjacent(c))
-      if (n->isOccupied()) {
-        close.insert(c);
-        break;
-      }
-  }
-  std::erase_if(setupCells, [&](const Ref<Cell>& r) { return !r || close.count(r.Get()); });
 }
 
 int Board::NumEnemiesOnBoard() const { return int(GetEnemyUnits().size()); }
@@ -201,22 +189,18 @@ void Board::TryMonsterSpawn() {
   if (!heroCell) return;
   if (NumEnemiesOnBoard() > BoardGeneration::MAX_ENEMIES_FOR_SPAWN && !spawnTest) return;
 
-  setupCells.clear();
-  for (const auto& r : AllCellsDontModify())
-    if (Cell* c = r.Get(); c && c->IsTerrainWalkable() && c->HasRoomForActor() &&
-                           HexPoint::Distance(c->point, heroCell->point) > BoardGeneration::SPAWN_HERO_CLEARING)
-      setupCells.push_back(r);
-
+  rules::MatchState& m = LiveMatch::State();
+  std::vector<HexPoint> spots = rules::Generation::SpawnSpots(m, heroCell->point);
   const int rank = BoardGeneration::MatchRank(deps_.setup);
   const LeagueType league = BoardGeneration::MatchLeague(deps_.setup);
   for (int i = 0; i < BoardGeneration::SPAWN_ATTEMPTS; ++i) {
-    // Also keeps a newcomer off the cells beside the one that arrived in the pass before.
-    RemoveCloseSetupCells();
-    Cell* c = NextSetupCell();
+    // Also keeps a newcomer off the tiles beside the one that arrived in the pass before.
+    rules::Generation::DropSpotsBesideAnyone(m, spots);
+    std::optional<HexPoint> at = rules::Generation::TakeSpot(m, spots);
+    Cell* c = at ? GetCell(*at) : nullptr;
     if (!c) continue;
-    c->SpawnActor(LeagueDef::GetNextTripletActor(LeagueBags::Live(), rank, league, Helpers::rng), false, -1);
-    if (NumPowerTiles() <= BoardGeneration::MAX_POWER_TILES_FOR_SPAWN && c->State().candy == PowerType::None)
-      c->AddPowerTile();
+    c->SpawnActor(rules::Generation::NextArrival(m, rank, league), false, -1);
+    if (rules::Generation::ArrivalBringsPowerTile(m, c->point)) c->AddPowerTile();
     if (spawnTest)
       if (SpriteRenderer* t = c->terrainSprite.Get()) t->color = Color{0, 1, 0, 1};
   }

@@ -1,13 +1,15 @@
 #pragma once
 // The fixed values of the island's generation and of the monsters' arrival, and the match's
 // inputs to them: its rank and league (from the board's MatchSetup) and the spells a candy may
-// hold. The generation itself is the board's (Board::SetupBoard, Board::TryMonsterSpawn).
+// hold. The set-up is the board's (Board::SetupBoard); where monsters arrive and what kind is
+// decided by rules::Generation, and Board::TryMonsterSpawn puts them there.
 //
 // A board with no match set up falls back to the stored ranked rank and its league, so that a
 // bare board still generates.
 #include <vector>
 
 #include "platform/hex/HexPoint.h"
+#include "rules/Generation.h"
 #include "rules/LeagueType.h"
 #include "rules/PowerType.h"
 
@@ -31,12 +33,12 @@ class BoardGeneration {
   static constexpr float POWER_TILE_SHARE = 0.4f;
   static constexpr int POWER_TILE_START_CLEARING = 2;
   // Monsters arrive while the board holds at most this many enemies...
-  static constexpr int MAX_ENEMIES_FOR_SPAWN = 14;
+  static constexpr int MAX_ENEMIES_FOR_SPAWN = rules::Generation::MAX_ENEMIES_FOR_SPAWN;
   // ...never this close to the hero, this many tries a turn.
-  static constexpr int SPAWN_HERO_CLEARING = 5;
-  static constexpr int SPAWN_ATTEMPTS = 3;
+  static constexpr int SPAWN_HERO_CLEARING = rules::Generation::SPAWN_HERO_CLEARING;
+  static constexpr int SPAWN_ATTEMPTS = rules::Generation::SPAWN_ATTEMPTS;
   // A new monster's cell gets a power tile while the board holds at most this many.
-  static constexpr int MAX_POWER_TILES_FOR_SPAWN = 44;
+  static constexpr int MAX_POWER_TILES_FOR_SPAWN = rules::Generation::MAX_POWER_TILES_FOR_SPAWN;
 
   static int MatchRank(MatchSetup& setup);
   static LeagueType MatchLeague(MatchSetup& setup);
