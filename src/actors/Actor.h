@@ -72,7 +72,8 @@ class Actor : public Component, public SortingOrderObject {
   Ref<SimpleAnimator> sleepyZs;
   Ref<Cooldown> colorReset;
   Ref<SpriteRenderer> smokeyFlavorSprite;
-  std::vector<Ref<Cell>> validMoves;
+  // The tiles it could step to, as its move (or a bat's step) began.
+  std::vector<HexPoint> validMoves;
   std::vector<Ref<Renderer>> renderers;
   std::vector<int> sortingOrder;
   Ref<SimpleAnimator> stunnedAnim;
@@ -176,8 +177,8 @@ class Actor : public Component, public SortingOrderObject {
   Cell* GetGroundMove(EnemyState moveType);
   // Approach (Following) or retreat (any other state) through the air.
   Cell* GetAirMove(EnemyState moveType);
-  // Keeps and orders the moves that go where the hero is heading.
-  std::vector<Ref<Cell>> TryToMakeSimilarToWelko(std::vector<Ref<Cell>> moves) const;
+  // Reckons the hero's walking distances into the tiles, as the ground chooser needs them.
+  static void ReckonGround();
   void DoRatMove();
   void DoBruteMove();
   void DoFoxyMove();

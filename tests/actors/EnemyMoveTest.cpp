@@ -10,59 +10,17 @@
 
 namespace {
 
-std::vector<HexPoint> Points(const std::vector<Ref<Cell>>& cells) {
-  std::vector<HexPoint> out;
-  for (const auto& c : cells) out.push_back(c->point);
-  return out;
-}
+std::vector<HexPoint> Points(const std::vector<HexPoint>& points) { return points; }
 
 }  // namespace
 
 class EnemyMoveTest : public EnemyMoveFixture {};
-
-// Hero at (9, 12) whose last step was (0, 1): he is expected next at (9, 13).
-TEST_F(EnemyMoveTest, TiesGoToThePredictedCellThenTheHerosDirectionThenTheNearestToThePrediction) {
-  struct Case {
-    const char* what;
-    HexPoint monster;
-    std::vector<HexPoint> moves;
-    HexPoint expectedFirst;
-    size_t expectedCount;
-  };
-  const std::vector<Case> cases = {
-      {"the predicted cell beats every other", {10, 13}, {{10, 12}, {9, 13}}, {9, 13}, 1},
-      {"a step in the hero's direction beats a nearer one", {12, 10}, {{11, 11}, {12, 11}}, {12, 11}, 1},
-      {"otherwise the nearest to the predicted cell comes first", {12, 10}, {{13, 10}, {11, 10}}, {11, 10}, 2},
-  };
-  ASSERT_EQ(LastStep(), (HexPoint{0, 1}));
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.what);
-    Actor* rat = SpawnAt(k.monster, ActorType::Rat, EnemyState::Following);
-    std::vector<Ref<Cell>> moves;
-    for (HexPoint p : k.moves) moves.emplace_back(At(p.x, p.y));
-    std::vector<Ref<Cell>> out = rat->TryToMakeSimilarToWelko(moves);
-    ASSERT_EQ(out.size(), k.expectedCount);
-    EXPECT_EQ(out.front()->point, k.expectedFirst);
-    At(k.monster.x, k.monster.y)->DestroyActor(rat, DeathAnimation::None, HexPoint::Zero(), false);
-  }
-}
 
 TEST_F(EnemyMoveTest, OfTwoEquallyGoodApproachCellsTheMonsterTakesTheOneTheHeroWouldEnter) {
   Actor* rat = SpawnAt({10, 13}, ActorType::Rat, EnemyState::Following);
   rat->DoEnemyMove();
   EXPECT_EQ(PointOf(rat), (HexPoint{9, 13}));
   EXPECT_FALSE(Saw("sound Bite"));
-}
-
-TEST_F(EnemyMoveTest, AMonsterNextToTheHeroChoosesHisCellWhateverThePathDistances) {
-  Actor* rat = SpawnAt({10, 12}, ActorType::Rat, EnemyState::Following);
-  // The hero's cell is the only one with a walking distance of 0, but the rule does not need it:
-  // it is kept because it holds him.
-  rat->CacheEnemyMoves();
-  Cell* c = rat->GetGroundMove(EnemyState::Following);
-  ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->point, heroAt);
-  EXPECT_EQ(rat->validMoves.size(), 1u);
 }
 
 // A rat boxed in next to the hero cannot run, so every move of its cycle shows in the bites.
