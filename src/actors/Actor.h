@@ -173,10 +173,6 @@ class Actor : public Component, public SortingOrderObject {
   void CacheEnemyMoves();
   // One monster's whole move of the enemy turn.
   void DoEnemyMove();
-  // Approach (Following, TroggleCharge) or retreat (any other state) over walkable ground.
-  Cell* GetGroundMove(EnemyState moveType);
-  // Approach (Following) or retreat (any other state) through the air.
-  Cell* GetAirMove(EnemyState moveType);
   // Reckons the hero's walking distances into the tiles, as the ground chooser needs them.
   static void ReckonGround();
   void DoRatMove();

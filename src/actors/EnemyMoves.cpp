@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "actors/Actor.h"
-#include "actors/EnemyMoveSupport.h"
 #include "board/Board.h"
-#include "board/Cell.h"
-#include "board/GridHelpers.h"
 #include "core/InputManager.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
@@ -101,17 +98,4 @@ void Actor::DoEnemyMove() {
   }
 
   HandleActorMoved();
-}
-
-Cell* Actor::GetGroundMove(EnemyState moveType) {
-  std::optional<HexPoint> p =
-      rules::MonsterMoves::GroundMove(LiveMatch::State(), State(), validMoves, moveType, &Actor::ReckonGround);
-  Board* board = Board::GetPrivateInstance();
-  return p && board ? board->GetCell(*p) : nullptr;
-}
-
-Cell* Actor::GetAirMove(EnemyState moveType) {
-  std::optional<HexPoint> p = rules::MonsterMoves::AirMove(LiveMatch::State(), State(), validMoves, moveType);
-  Board* board = Board::GetPrivateInstance();
-  return p && board ? board->GetCell(*p) : nullptr;
 }

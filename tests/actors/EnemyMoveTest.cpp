@@ -1,5 +1,6 @@
-// How a monster picks its one step: approach and retreat over ground and through the air, the
-// tie-breaks toward where the hero is heading, and the sleep, stun and cooldown bookkeeping.
+// A monster's whole move on the board: the step it takes, the bites of a rat's cycle, and the
+// sleep, stun and cooldown bookkeeping. (Its choice of step is tested over plain states in
+// tests/rules/MonsterMovesTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,12 +8,6 @@
 
 #include "EnemyMoveFixture.h"
 #include "effects/SimpleAnimator.h"
-
-namespace {
-
-std::vector<HexPoint> Points(const std::vector<HexPoint>& points) { return points; }
-
-}  // namespace
 
 class EnemyMoveTest : public EnemyMoveFixture {};
 
@@ -63,31 +58,11 @@ TEST_F(EnemyMoveTest, ARestingRatRunsTwoMovesThenComesBack) {
   EXPECT_EQ(Count("damage 1"), 1);
 }
 
-TEST_F(EnemyMoveTest, ARetreatingWalkerNeverKeepsItsDistanceButAFlyerMay) {
-  // Every cell one step farther from the hero is walled off.
-  for (HexPoint p : {HexPoint{11, 12}, HexPoint{10, 13}, HexPoint{11, 11}}) Spawn(p.x, p.y, ActorType::Pillar);
-  Actor* rat = SpawnAt({10, 12}, ActorType::Rat, EnemyState::OnCooldown);
-  rat->CacheEnemyMoves();
-  EXPECT_EQ(rat->GetGroundMove(EnemyState::OnCooldown), nullptr);
-
-  At(10, 12)->DestroyActor(rat, DeathAnimation::None, HexPoint::Zero(), false);
-  Actor* bat = SpawnAt({10, 12}, ActorType::Bat, EnemyState::OnCooldown);
-  bat->CacheEnemyMoves();
-  Cell* c = bat->GetAirMove(EnemyState::OnCooldown);
-  ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->AirDistanceFromWelko(), 1);
-  EXPECT_NE(c->point, heroAt);
-}
-
 TEST_F(EnemyMoveTest, AMonsterWhoseNeighboursAllBurnHasNoMove) {
   Actor* rat = SpawnAt({12, 12}, ActorType::Rat, EnemyState::Following);
   for (Cell* n : board->GetAdjacent(At(12, 12))) n->AddEffect(EffectType::Fire);
   rat->DoEnemyMove();
   EXPECT_EQ(PointOf(rat), (HexPoint{12, 12}));
-  rat->CacheEnemyMoves();
-  EXPECT_EQ(rat->GetGroundMove(EnemyState::OnCooldown), nullptr);
-  rat->CacheEnemyMoves();
-  EXPECT_EQ(rat->GetGroundMove(EnemyState::Following), nullptr);
 }
 
 TEST_F(EnemyMoveTest, ASleeperWakesAtThreeAndDoesNothingElseThatMove) {
@@ -133,20 +108,10 @@ TEST_F(EnemyMoveTest, AStunnedMonsterLosesExactlyOneMoveAndItsCooldownWaits) {
   EXPECT_EQ(rat->AirDistanceFromWelko(), 4);
 }
 
-TEST_F(EnemyMoveTest, AFrozenFlyerKeepsToGroundLikeAWalker) {
+TEST_F(EnemyMoveTest, AFrozenFlyerDoesNotMove) {
   At(11, 12)->SetTerrainType(TerrainType::Water);
   Actor* bat = SpawnAt({12, 12}, ActorType::Bat, EnemyState::Following);
-  auto has = [&](HexPoint p) {
-    std::vector<HexPoint> pts = Points(bat->validMoves);
-    return std::find(pts.begin(), pts.end(), p) != pts.end();
-  };
-  bat->CacheEnemyMoves();
-  EXPECT_TRUE(has({11, 12}));
   bat->AddStatus(StatusType::Frozen, 3);
-  bat->CacheEnemyMoves();
-  EXPECT_FALSE(has({11, 12}));
-  EXPECT_EQ(bat->validMoves.size(), 5u);
-  // And frozen it does not move at all.
   bat->DoEnemyMove();
   EXPECT_EQ(PointOf(bat), (HexPoint{12, 12}));
 }

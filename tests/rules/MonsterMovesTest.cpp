@@ -182,6 +182,82 @@ TEST(MonsterMovesTest, WhatEachKindChooses) {
   }
 }
 
+// The tiles a monster could enter: a flier over the water too, unless frozen; the hero's tile.
+TEST(MonsterMovesTest, TheTilesAMonsterCouldEnter) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> board;
+    ActorType kind;
+    bool frozen;
+    // Paths from the monster, in neighbour order.
+    const char* moves;
+  };
+  const std::vector<Case> cases = {
+      {"a bat flies over the water", {" . . . .", "H ~ M ."}, ActorType::Bat, false, "R UR UL L"},
+      {"a frozen bat keeps to the ground like a walker", {" . . . .", "H ~ M ."}, ActorType::Bat, true, "R UR UL"},
+      {"a rat walks, and goes for the hero; a standing slime is in its way, a flat one is not",
+       {" . s S .", ". H M ~"}, ActorType::Rat, false, "UL L"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s(c.board, c.kind, Awake, Awake);
+    if (c.frozen) s.monster->activeStatuses.emplace_back(StatusType::Frozen, 3);
+    std::vector<std::string> got;
+    for (HexPoint p : MonsterMoves::ValidMoves(s.board.state, *s.monster)) {
+      std::string path = "?";
+      for (const char* d : {"R", "UR", "UL", "L", "DL", "DR"})
+        if (AsciiBoard::Walk(*s.monster->cell, d) == p) path = d;
+      got.push_back(path);
+    }
+    std::string joined;
+    for (const std::string& g : got) joined += (joined.empty() ? "" : " ") + g;
+    EXPECT_EQ(joined, c.moves);
+  }
+}
+
+// The shared choosers on their own: backing off over the ground never keeps the distance, through
+// the air it may; burning tiles are never stepped on.
+TEST(MonsterMovesTest, TheGroundAndAirChoosers) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> board;
+    ActorType kind;
+    EnemyState moveType;
+    bool air;
+    bool neighboursBurn;
+    // A path from the hero, or "" for no step.
+    const char* step;
+  };
+  // Every tile beside M one step farther from the hero holds a pillar.
+  const std::vector<std::string> walled = {"  . . P .", " . H M P", ". . . P"};
+  const std::vector<std::string> open = {"  . . . . .", " H . . M .", ". . . . ."};
+  const std::vector<Case> cases = {
+      {"a walker hemmed in cannot back off", walled, ActorType::Rat, Resting, false, false, ""},
+      {"a flier there drifts sideways, toward where the hero is heading", walled, ActorType::Bat, Resting, true, false,
+       "UR"},
+      {"a walker whose neighbours all burn does not close in", open, ActorType::Rat, Awake, false, true, ""},
+      {"nor back off", open, ActorType::Rat, Resting, false, true, ""},
+      {"nor does a flier", open, ActorType::Bat, Awake, true, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s(c.board, c.kind, c.moveType, c.moveType);
+    if (c.neighboursBurn)
+      for (HexPoint n : rules::CellRules::Adjacent(s.board.state, *s.monster->cell))
+        s.board.state.cells.At(n).effects.push_back(CellEffect::Of(EffectType::Fire));
+    const std::vector<HexPoint> moves = MonsterMoves::ValidMoves(s.board.state, *s.monster);
+    const std::optional<HexPoint> got =
+        c.air ? MonsterMoves::AirMove(s.board.state, *s.monster, moves, c.moveType)
+              : MonsterMoves::GroundMove(s.board.state, *s.monster, moves, c.moveType, s.Reckon());
+    if (!*c.step) {
+      EXPECT_FALSE(got) << got->ToString();
+    } else {
+      ASSERT_TRUE(got);
+      EXPECT_EQ(s.board.PathTo(*got), c.step);
+    }
+  }
+}
+
 // A bat's second step goes by the tiles it saw at its first: one taken since is flown at, not
 // entered, and its flight goes on.
 TEST(MonsterMovesTest, ABatBoundForATakenTileHovers) {
