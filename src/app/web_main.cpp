@@ -42,7 +42,7 @@ int main() {
   // A hidden page may never come back: what is held back is written, and the saves stored.
   WebPage::OnHide([] {
     SaveManager::OnQuit();
-    WebStore::Sync();
+    WebStore::StoreNow();
   });
   App::RegisterContent(App::NoReplays());
   App::SeedRules(Random::ClockSeed());

@@ -1,6 +1,7 @@
 // The game's page in headless Chromium, on a desktop shape (mouse) and a phone shape (touch):
 // the menu, a setting changed, the first match (a bump, a spell aimed and cast), a move of the
-// hero in the ranked match after it, a screenshot, and the saved values found after a reload.
+// hero in the ranked match after it, a screenshot, the saved values found after a reload, and a
+// ranked match left by reloading the page counted as lost.
 //   node --test tests/web/   (WELKO_SITE: the site folder, default build/web/site;
 //                             WELKO_SHOTS: where the screenshots go, default build/web/shots)
 import { after, before, describe, test } from 'node:test';
@@ -138,6 +139,18 @@ for (const [shape, options] of Object.entries(SHAPES)) {
       await pressControl(page, 'PlayRanked', touch);
       const s = await waitForState(page, 'a match', (s) => s.scene === 'game' && s.mode);
       assert.equal(s.mode, 'Ranked');
+    });
+
+    test('leaving the page in a ranked match counts as a loss, as closing the game does', async () => {
+      const before = (await ask(page, 'store numLosses')).int;
+      await waitForState(page, 'the ranked match under way', (s) => s.mode === 'Ranked' && s.hero);
+      await page.reload();
+      await openMenu(page, site.url);
+      assert.equal((await ask(page, 'store numLosses')).int, before + 1, 'the match left counted as lost');
+      // Leaving from the menu is no loss.
+      await page.reload();
+      await openMenu(page, site.url);
+      assert.equal((await ask(page, 'store numLosses')).int, before + 1, 'no loss for leaving the menu');
     });
   });
 }

@@ -33,6 +33,9 @@ struct Page {
   std::map<int, int> fingers;
   std::map<int, Vec2> fingerAt;
   bool hidden = false;
+  // The page was left (closed, reloaded, navigated away): the program has ended, as the desktop's
+  // does when its window closes.
+  bool left = false;
   // The last frame's own cost, and the frames in a row that made no music.
   double lastFrameMs = 0;
   int framesWithoutMusic = 0;
@@ -120,8 +123,13 @@ EM_JS(void, welko_listen, (), {
   window.addEventListener('blur', function () { _welko_focus(0); });
   window.addEventListener('focus', function () { _welko_focus(1); });
   document.addEventListener('visibilitychange', function () { _welko_visible(document.visibilityState == 'hidden' ? 0 : 1); });
-  window.addEventListener('pagehide', function () { _welko_visible(0); });
-  window.addEventListener('pageshow', function (e) { if (e.persisted) _welko_visible(1); });
+  // Leaving the page is closing the game: what the desktop does as it quits is done here (a
+  // ranked match left unfinished counts as a loss), and the saves stored. A page the browser
+  // kept and shows again starts afresh, as the desktop's game would when opened again.
+  window.addEventListener('pagehide', function () { _welko_leave(); });
+  window.addEventListener('pageshow', function (e) {
+    if (e.persisted) { if (_welko_has_left()) location.reload(); else _welko_visible(1); }
+  });
 });
 
 // The frame (premultiplied BGRA bytes, opaque) onto the canvas.
@@ -214,16 +222,32 @@ EMSCRIPTEN_KEEPALIVE void welko_focus(int focused) {
 
 EMSCRIPTEN_KEEPALIVE void welko_visible(int visible) {
   Page& p = ThePage();
-  if (!p.engine || p.hidden == !visible) return;
+  if (!p.engine || p.left || p.hidden == !visible) return;
   p.hidden = !visible;
   p.engine->SetPaused(p.hidden);
   if (p.hidden && p.onHide) p.onHide();
 }
+
+EMSCRIPTEN_KEEPALIVE void welko_leave() {
+  Page& p = ThePage();
+  if (!p.engine || p.left) return;
+  p.left = true;
+  p.hidden = true;
+  p.engine->SetPaused(true);
+  // Every component's quit step, as the desktop's window runs them when it closes: the match's
+  // result is written now, before the saves are stored.
+  p.engine->Quit();
+  if (p.onHide) p.onHide();
+}
+
+EMSCRIPTEN_KEEPALIVE int welko_has_left() { return ThePage().left ? 1 : 0; }
 }
 
 namespace {
 void Frame(void*) {
   Page& page = ThePage();
+  // Nothing runs after the program has ended.
+  if (page.left) return;
   Engine& engine = *page.engine;
   int w = 0, h = 0;
   welko_canvas_size(&w, &h);

@@ -11,6 +11,10 @@ EM_JS(void, welko_store_sync, (), {
   if (Module.welkoSyncStore) Module.welkoSyncStore();
 });
 
+EM_JS(void, welko_store_now, (), {
+  if (Module.welkoStoreNow) Module.welkoStoreNow();
+});
+
 // What went wrong loading the store, or an empty string.
 EM_JS(char*, welko_store_load_error, (), {
   var e = Module.welkoStoreLoadError || "";
@@ -29,3 +33,5 @@ void WebStore::Use() {
 }
 
 void WebStore::Sync() { welko_store_sync(); }
+
+void WebStore::StoreNow() { welko_store_now(); }

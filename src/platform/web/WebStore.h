@@ -14,4 +14,7 @@ class WebStore {
   static void Use();
   // Starts a copy of the store to lasting storage; a copy asked for while one runs follows it.
   static void Sync();
+  // Writes what changed since the last whole copy in one go, begun before this returns: for a
+  // page that is going, which has no time left for Sync's copy.
+  static void StoreNow();
 };
