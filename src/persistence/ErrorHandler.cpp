@@ -7,6 +7,7 @@
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
+#include "platform/TouchWording.h"
 #include "platform/UiItem.h"
 
 const char* LogSeverityName(LogSeverity s) {
@@ -64,7 +65,7 @@ ErrorHandler* ErrorHandler::CreateInScene() {
   hintObj->layer = Layers::UI;
   hintObj->transform.localPosition = {0, -HEIGHT / 2 + 16, 0};
   auto* hint = hintObj->AddComponent<TextLabel>();
-  hint->text = "(click to close)";
+  hint->text = CloseHint();
   hint->fontSize = 16;
   hint->color = Color{1, 1, 1, 0.75f};
   hint->sortingOrder = ORDER + 1;
@@ -72,6 +73,7 @@ ErrorHandler* ErrorHandler::CreateInScene() {
   auto* handler = o->AddComponent<ErrorHandler>();
   handler->debugText = label;
   handler->notice = notice;
+  handler->hint = hint;
   Ref<ErrorHandler> self(handler);
   item->AddClick([self] {
     if (self) self->DismissNotice();
@@ -176,8 +178,19 @@ void ErrorHandler::Update() {
     debugText->text = text_;
     text_.clear();
     textChanged_ = false;
+    // The pointer in use may have changed since the notice was made.
+    if (hint) hint->text = CloseHint();
     if (Object* n = notice.Get()) n->SetActive(true);
   }
+}
+
+std::string ErrorHandler::CloseHint() {
+#if WELKO_WORDING_FOLLOWS_POINTER && !WELKO_TOUCH_BUILD
+  // The browser serves phones and desktops: the words follow the pointer in use.
+  return TouchWording::On() ? "(tap to close)" : "(click to close)";
+#else
+  return "(click to close)";
+#endif
 }
 
 std::vector<LogEntry> ErrorHandler::Entries() const {

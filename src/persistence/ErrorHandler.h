@@ -33,6 +33,8 @@ class ErrorHandler : public Singleton<ErrorHandler> {
   // The notice's message and the notice itself (shown while it has an error to tell).
   Ref<TextLabel> debugText;
   Ref<Object> notice;
+  // The line under the message that tells how to close the notice.
+  Ref<TextLabel> hint;
   bool errorOccurred = false;
   bool showLogs = true;
   bool showWarnings = true;
@@ -61,6 +63,8 @@ class ErrorHandler : public Singleton<ErrorHandler> {
   void DismissNotice();
   // What the notice says of an error.
   static std::string NoticeText(const std::string& condition);
+  // How the notice is closed, in the words of the pointer in use where the build follows it.
+  static std::string CloseHint();
 
  private:
   mutable std::mutex mutex_;
