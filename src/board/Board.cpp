@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -24,6 +25,7 @@
 #include "platform/Templates.h"
 #include "platform/Tween.h"
 #include "platform/UiSystem.h"
+#include "rules/Distances.h"
 #include "rules/EffectType.h"
 #include "rules/Generation.h"
 #include "rules/TerrainType.h"
@@ -268,27 +270,10 @@ std::vector<HexPoint> Board::PointsAtDistance(HexPoint origin, int distance, con
 
 void Board::CalculateGroundDistances() {
   if (!groundDistances_) groundDistances_ = std::make_unique<GroundDistances>(grid.Shape());
-  GroundDistances& walk = *groundDistances_;
-
   Actor* welko = Welko();
   Cell* h = welko ? welko->cell.Get() : nullptr;
-  const int origin = h ? grid.IndexOf(h->point) : -1;
-  const std::vector<Ref<Cell>>& cells = grid.Elements();
-  const std::vector<int>* changed = nullptr;
-  if (origin < 0) {
-    changed = &walk.Clear();
-  } else {
-    // A walker passes only switched-on cells of walkable ground with room for it.
-    const std::vector<int>& reach = walk.Reach(origin);
-    groundOpen_.resize(reach.size());
-    for (size_t k = 0; k < reach.size(); ++k) {
-      const Cell* c = cells[size_t(reach[k])].Get();
-      groundOpen_[k] = c && c->object()->activeSelf() && c->IsTerrainWalkable() && c->HasRoomForActor();
-    }
-    changed = &walk.Update(origin, groundOpen_);
-  }
-  for (int i : *changed)
-    if (Cell* c = cells[size_t(i)].Get()) c->State().groundDistance = walk.Distance(i);
+  rules::Distances::ReckonGround(LiveMatch::State(), *groundDistances_,
+                                 h ? std::optional<HexPoint>(h->point) : std::nullopt);
 }
 
 namespace {

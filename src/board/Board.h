@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/BoardDeps.h"
-#include "board/GroundDistances.h"
+#include "rules/GroundDistances.h"
 #include "foundation/Singleton.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -186,7 +186,6 @@ class Board : public Singleton<Board> {
   // The walking distances from the hero, kept between calls so that an unchanged board is not
   // searched again; made with the first call, and again after a new cell.
   std::unique_ptr<GroundDistances> groundDistances_;
-  std::vector<uint8_t> groundOpen_;
 
   void TrackHover();
   // The grid point under a screen position, through the main camera; false without a camera.
