@@ -18,8 +18,6 @@
 
 namespace {
 
-// A sleeping monster wakes when the hero comes this close.
-constexpr int WAKE_DISTANCE = 3;
 constexpr int LICH_WAKE_COOLDOWN = 2;
 constexpr float STARS_LINGER = 1.f;
 
@@ -43,35 +41,28 @@ void Actor::DoEnemyMove() {
   State().startOfTurnState = State().enemyState;
   if (WelkoBarrierGone()) return;
   smokeyFlavorTrailCell.Reset();
-  if (HasActiveStatus(StatusType::Frozen)) return;
-
-  if (State().stunned) {
-    // Recovering takes the whole move, whatever else the monster had counting.
-    if (SimpleAnimator* stars = stunnedAnim.Get()) MonoExtensions::DestroySelf(stars->object(), STARS_LINGER);
-    stunnedAnim.Reset();
-    State().stunned = false;
-    return;
-  }
-
-  switch (State().enemyState) {
-    case EnemyState::OnCooldown:
-      State().cooldownCounter -= 1;
-      if (State().cooldownCounter <= 0) {
-        Helpers::MakeAnimSpriteEffect("effect_cooldown_flash", object(), 6, 8, false,
-                                      BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY, Vec3{1, 1.5f, 0});
-        SetEnemyState(EnemyState::Following);
-      }
-      break;
-    case EnemyState::Sleeping:
-      if (AirDistanceFromWelko() > WAKE_DISTANCE) return;
-      SetEnemyState(EnemyState::Following);
-      if (type == ActorType::Lich) {
-        State().cooldownCounter = LICH_WAKE_COOLDOWN;
-        SetEnemyState(EnemyState::OnCooldown);
-      }
-      // Waking up is the whole move.
+  switch (rules::MonsterMoves::Opening(LiveMatch::State(), State())) {
+    case rules::MoveOpening::Frozen:
+    case rules::MoveOpening::StaysAsleep: return;
+    case rules::MoveOpening::Recovers:
+      if (SimpleAnimator* stars = stunnedAnim.Get()) MonoExtensions::DestroySelf(stars->object(), STARS_LINGER);
+      stunnedAnim.Reset();
+      State().stunned = false;
       return;
-    default: break;
+    case rules::MoveOpening::CountsDown: State().cooldownCounter -= 1; break;
+    case rules::MoveOpening::RestEnds:
+      State().cooldownCounter -= 1;
+      Helpers::MakeAnimSpriteEffect("effect_cooldown_flash", object(), 6, 8, false,
+                                    BodySortingOrder() + EFFECT_ORDER_ABOVE_BODY, Vec3{1, 1.5f, 0});
+      SetEnemyState(EnemyState::Following);
+      break;
+    case rules::MoveOpening::Wakes: SetEnemyState(EnemyState::Following); return;
+    case rules::MoveOpening::WakesResting:
+      SetEnemyState(EnemyState::Following);
+      State().cooldownCounter = LICH_WAKE_COOLDOWN;
+      SetEnemyState(EnemyState::OnCooldown);
+      return;
+    case rules::MoveOpening::Chooses: break;
   }
 
   switch (type) {

@@ -12,6 +12,8 @@ namespace rules {
 
 namespace {
 
+// A sleeping monster wakes when the hero comes this close.
+constexpr int WAKE_DISTANCE = 3;
 constexpr int FOXY_THROW_DISTANCE = 2;
 constexpr int TRICKSTER_SWAP_DISTANCE = 2;
 constexpr int TROGGLE_WARM_UP_DISTANCE = 2;
@@ -83,6 +85,39 @@ int MonsterMoves::AirDistanceToHero(const MatchState& m, const ActorState& a) {
   const std::optional<HexPoint> h = HeroPoint(m);
   if (!a.cell || !h) return 0;
   return HexPoint::Distance(*h, *a.cell);
+}
+
+MoveOpening MonsterMoves::Opening(const MatchState& m, const ActorState& a) {
+  if (CellRules::HasStatus(a, StatusType::Frozen)) return MoveOpening::Frozen;
+  if (a.stunned) return MoveOpening::Recovers;
+  switch (a.enemyState) {
+    case EnemyState::OnCooldown: return a.cooldownCounter - 1 <= 0 ? MoveOpening::RestEnds : MoveOpening::CountsDown;
+    case EnemyState::Sleeping:
+      if (AirDistanceToHero(m, a) > WAKE_DISTANCE) return MoveOpening::StaysAsleep;
+      return a.kind == ActorType::Lich ? MoveOpening::WakesResting : MoveOpening::Wakes;
+    default: return MoveOpening::Chooses;
+  }
+}
+
+MonsterChoice MonsterMoves::Choose(const MatchState& m, const ActorState& a, const Moves& moves,
+                                   const ReckonGround& reckon, RulesGenerator& rng) {
+  switch (a.kind) {
+    case ActorType::KissyRat:
+    case ActorType::Rat: return Rat(m, a, moves, reckon);
+    case ActorType::Brute: return Brute(m, a, moves, reckon);
+    case ActorType::Foxy: return Foxy(m, a, moves, reckon);
+    case ActorType::Slime: return Slime(m, a, moves, reckon);
+    case ActorType::Trickster: return Trickster(m, a, moves, reckon);
+    case ActorType::Troggle: return a.enemyState == EnemyState::TroggleCharge ? MonsterChoice{} : Troggle(m, a, moves, reckon);
+    case ActorType::CurseKid: return CurseKid(m, a, moves, reckon);
+    case ActorType::LordVargas: return Vargas(m, a, moves, reckon, rng);
+    case ActorType::Bat: return BatStep(m, a, moves);
+    case ActorType::Lich: return Lich(m, a, moves);
+    case ActorType::Squid:
+    case ActorType::CinderSquid: return Squid(m, a, moves);
+    case ActorType::WaterSquid: return WaterSquid(m, a);
+    default: return {};
+  }
 }
 
 std::vector<HexPoint> MonsterMoves::ValidMoves(const MatchState& m, const ActorState& a) {

@@ -49,10 +49,37 @@ struct MonsterChoice {
   bool operator==(const MonsterChoice&) const = default;
 };
 
+// How a monster's move begins, before its kind chooses anything.
+enum class MoveOpening {
+  // Frozen, it does nothing.
+  Frozen,
+  // Stunned, it recovers: that takes the whole move, whatever else it had counting.
+  Recovers,
+  // Asleep with the hero far off.
+  StaysAsleep,
+  // The hero has come close: waking up is the whole move.
+  Wakes,
+  // A lich wakes into a rest of its own.
+  WakesResting,
+  // Resting, it counts one turn off its rest, and then chooses.
+  CountsDown,
+  // Its rest runs out with this move: awake again, it chooses.
+  RestEnds,
+  // It chooses at once.
+  Chooses,
+};
+
 using ReckonGround = std::function<void()>;
 
 class MonsterMoves {
  public:
+  // How the monster's move begins (its state as the monsters' turn began it).
+  static MoveOpening Opening(const MatchState& m, const ActorState& a);
+  // The kind's choice, for any kind that chooses (others stay). A troggle already charging
+  // carries its charge through and chooses nothing.
+  static MonsterChoice Choose(const MatchState& m, const ActorState& a, const std::vector<HexPoint>& moves,
+                              const ReckonGround& reckon, RulesGenerator& rng);
+
   // The tiles beside the monster it could enter (any with room for a flier, walkable ground with
   // room for a walker), and the hero's tile, in neighbour order.
   static std::vector<HexPoint> ValidMoves(const MatchState& m, const ActorState& a);

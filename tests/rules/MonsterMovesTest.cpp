@@ -84,22 +84,7 @@ struct Scene {
     const rules::MatchState& m = board.state;
     const rules::ActorState& a = *monster;
     const std::vector<HexPoint> moves = MonsterMoves::ValidMoves(m, a);
-    const rules::ReckonGround reckon = Reckon();
-    switch (a.kind) {
-      case ActorType::Rat: return MonsterMoves::Rat(m, a, moves, reckon);
-      case ActorType::Brute: return MonsterMoves::Brute(m, a, moves, reckon);
-      case ActorType::Foxy: return MonsterMoves::Foxy(m, a, moves, reckon);
-      case ActorType::Slime: return MonsterMoves::Slime(m, a, moves, reckon);
-      case ActorType::Trickster: return MonsterMoves::Trickster(m, a, moves, reckon);
-      case ActorType::Troggle: return MonsterMoves::Troggle(m, a, moves, reckon);
-      case ActorType::CurseKid: return MonsterMoves::CurseKid(m, a, moves, reckon);
-      case ActorType::LordVargas: return MonsterMoves::Vargas(m, a, moves, reckon, board.state.rng);
-      case ActorType::Bat: return MonsterMoves::BatStep(m, a, moves);
-      case ActorType::Lich: return MonsterMoves::Lich(m, a, moves);
-      case ActorType::Squid: return MonsterMoves::Squid(m, a, moves);
-      case ActorType::WaterSquid: return MonsterMoves::WaterSquid(m, a);
-      default: return {};
-    }
+    return MonsterMoves::Choose(m, a, moves, Reckon(), board.state.rng);
   }
 
 };
@@ -150,6 +135,10 @@ TEST(MonsterMovesTest, WhatEachKindChooses) {
        MonsterAct::Step, "L"},
       {"a troggle with the hero in its line starts a charge and stays", {". H . M"}, ActorType::Troggle, Awake, Awake,
        MonsterAct::Stay, "", 0, false, true},
+      {"a troggle already charging chooses nothing more", {". H . M"}, ActorType::Troggle, EnemyState::TroggleCharge,
+       Awake, MonsterAct::Stay, ""},
+      {"a kissy rat is a rat", {" . . .", ". H M"}, ActorType::KissyRat, Awake, Awake, MonsterAct::Attack, "hero"},
+      {"a cinder squid flies like a squid", {". H ~ M"}, ActorType::CinderSquid, Awake, Awake, MonsterAct::Step, "L"},
       {"a resting Lord Vargas beside the hero stays and draws nothing", {" . . .", ". H M"}, ActorType::LordVargas,
        Resting, Resting, MonsterAct::Stay, ""},
       {"an awake Lord Vargas beside the hero steps to a free tile he draws", {" ~ ~ ~", ". H M ."},
@@ -179,6 +168,47 @@ TEST(MonsterMovesTest, WhatEachKindChooses) {
       EXPECT_EQ(got.chargeAt, s.board.hero);
     }
     EXPECT_EQ(s.board.state.rng.Draws() - drawsBefore, c.draws);
+  }
+}
+
+// How a move begins, before the kind chooses: frost, a stun, sleep and rest come first.
+TEST(MonsterMovesTest, HowAMoveBegins) {
+  using rules::MoveOpening;
+  struct Case {
+    const char* what;
+    std::vector<std::string> board;
+    ActorType kind;
+    EnemyState state;
+    int cooldown;
+    bool stunned;
+    bool frozen;
+    MoveOpening opening;
+  };
+  const std::vector<std::string> far = {"H . . . M"};
+  const std::vector<std::string> near = {"H . . M"};
+  const std::vector<Case> cases = {
+      {"awake, it chooses", near, ActorType::Rat, Awake, 0, false, false, MoveOpening::Chooses},
+      {"frozen, it does nothing, stunned or not", near, ActorType::Rat, Awake, 0, true, true, MoveOpening::Frozen},
+      {"stunned, it recovers, whatever rest it had", near, ActorType::Rat, Resting, 1, true, false,
+       MoveOpening::Recovers},
+      {"a sleeper four tiles away sleeps on", far, ActorType::Rat, EnemyState::Sleeping, 0, false, false,
+       MoveOpening::StaysAsleep},
+      {"a sleeper three tiles away wakes", near, ActorType::Rat, EnemyState::Sleeping, 0, false, false,
+       MoveOpening::Wakes},
+      {"a lich wakes into a rest", near, ActorType::Lich, EnemyState::Sleeping, 0, false, false,
+       MoveOpening::WakesResting},
+      {"two turns of rest left: it counts one off", near, ActorType::Rat, Resting, 2, false, false,
+       MoveOpening::CountsDown},
+      {"the last turn of rest: it is awake again", near, ActorType::Rat, Resting, 1, false, false,
+       MoveOpening::RestEnds},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s(c.board, c.kind, c.state, c.state);
+    s.monster->cooldownCounter = c.cooldown;
+    s.monster->stunned = c.stunned;
+    if (c.frozen) s.monster->activeStatuses.emplace_back(StatusType::Frozen, 3);
+    EXPECT_EQ(int(MonsterMoves::Opening(s.board.state, *s.monster)), int(c.opening));
   }
 }
 
