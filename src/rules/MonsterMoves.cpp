@@ -316,8 +316,10 @@ MonsterChoice MonsterMoves::Vargas(const MatchState& m, const ActorState& a, con
     }
     if (!c) return {};
   }
-  if (CellRules::GroundWalkable(m, *c)) return Do(MonsterAct::Step, *c);
-  return {};
+  if (!CellRules::GroundWalkable(m, *c)) return {};
+  MonsterChoice out = Do(MonsterAct::Step, *c);
+  out.leavesSquid = beganFollowing;
+  return out;
 }
 
 MonsterChoice MonsterMoves::BatStep(const MatchState& m, const ActorState& a, const Moves& moves) {
