@@ -2,7 +2,7 @@
 # Set-up, build, play and test Welko on Debian 12.
 #   ./run.sh play    install what is missing, build, start the game
 #   ./run.sh test    install what is missing, build with warnings as errors, run every test
-#                    (normal, sanitizers, headless without SDL, touch, clang++), fuzz the
+#                    (normal g++, clang++ with the sanitizers, headless without SDL, touch), fuzz the
 #                    save reader, the world loader and the replay reader and player
 #                    (WELKO_FUZZ_SECONDS each, default 60), then ./run.sh web test
 #   ./run.sh web         build as below, then serve the game's page on http://127.0.0.1:8080/
@@ -140,8 +140,11 @@ case "${1:-}" in
     echo "== normal build =="
     build "$ROOT/build/normal" -DWELKO_WERROR=ON
     run_tests "$ROOT/build/normal"
-    echo "== AddressSanitizer + UndefinedBehaviorSanitizer build =="
-    build "$ROOT/build/asan" -DWELKO_SANITIZE=ON -DWELKO_BENCH=OFF -DWELKO_WERROR=ON
+    # clang++ with the sanitizers: one build holds the code to clang's warnings and runs every test
+    # under AddressSanitizer and UndefinedBehaviorSanitizer.
+    echo "== clang++ build with AddressSanitizer + UndefinedBehaviorSanitizer =="
+    build "$ROOT/build/asan" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DWELKO_SANITIZE=ON \
+      -DWELKO_BENCH=OFF -DWELKO_WERROR=ON
     run_tests "$ROOT/build/asan" \
       "ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}" \
       "UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
@@ -152,10 +155,6 @@ case "${1:-}" in
     echo "== touch build =="
     build "$ROOT/build/touch" -DWELKO_TOUCH_BUILD=ON -DWELKO_BENCH=OFF -DWELKO_WERROR=ON
     run_tests "$ROOT/build/touch"
-    echo "== clang++ build =="
-    build "$ROOT/build/clang" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DWELKO_BENCH=OFF \
-      -DWELKO_WERROR=ON
-    run_tests "$ROOT/build/clang"
     echo "== fuzzing the save-file reader, the saved-world loader and the replays (clang, libFuzzer) =="
     as_user "$ROOT/scripts/fuzz.sh" "${WELKO_FUZZ_SECONDS:-60}" "$ROOT/build/fuzz"
     echo "== WebAssembly build: the harness under node, the page in headless Chromium =="

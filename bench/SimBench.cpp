@@ -1,7 +1,6 @@
-// The headless harness: settled bot turns per second (the scene loads between matches are not
-// timed, the first frame that deals each match is), with and without the fast-forward of quiet
-// frames, what making a match costs, and the cost of one headless frame of a rank-12 match and
-// of the rules' digest of one.
+// The headless harness: settled bot turns per second (making the matches is not timed), with
+// and without the fast-forward of quiet frames, what making a match costs, and the cost of one
+// headless frame of a rank-12 match and of the rules' digest of one.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -52,8 +51,9 @@ BENCHMARK(BM_BotTurns)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 
-// Loading the match scene of a rank-12 match headless (board, monsters, HUD), in a process
-// whose art and sounds are registered already: what each `scene game` of a script costs.
+// Making a rank-12 match headless, in a process whose art and sounds are registered already:
+// what each `scene game` of a script costs, the scene load (board, HUD) and the frame after it,
+// in which the match is dealt (the island raised, the monsters and pickups placed).
 void BM_MatchSceneLoad(benchmark::State& state) {
   BenchHarness h;
   int seed = 0;
@@ -69,23 +69,6 @@ void BM_MatchSceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchSceneLoad)->Unit(benchmark::kMillisecond);
 
-// Making a rank-12 match headless, as a script's `scene game` and the match's first frame pay
-// for it: the scene load above and the frame in which the match is dealt (the island raised,
-// the monsters and pickups placed, the HUD filled in).
-void BM_MatchCreation(benchmark::State& state) {
-  BenchHarness h;
-  int seed = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    bool cleared = h.Run("store clear\nstore int currentRank 12\nseed " + std::to_string(++seed) + "\n");
-    state.ResumeTiming();
-    if (!cleared || !h.Run("scene game\nframes 1\n")) {
-      state.SkipWithError("the match did not load");
-      break;
-    }
-  }
-}
-BENCHMARK(BM_MatchCreation)->Unit(benchmark::kMillisecond);
 
 // One 1/60 s frame of a rank-12 match left alone after a few turns (idle animations, the HUD,
 // the pointer's hit test).

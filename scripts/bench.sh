@@ -65,7 +65,7 @@ sim_turns() {
   for _ in $(seq "$REPEATS"); do
     "${PIN[@]}" /usr/bin/time -f '%U %S' -o "$WORK/cpu" "$SIM" "$WORK/turns.welko" > "$WORK/turns.out" 2>/dev/null || true
     awk -v cpu="$(awk '{ print $1 + $2 }' "$WORK/cpu")" -F'"turns":' 'NF > 1 { split($2, a, /[,}]/); n += a[1] }
-      END { printf "%.0f\n", cpu > 0 ? n / cpu : 0 }' "$WORK/turns.out"
+      END { printf "%.0f\n", (cpu > 0 ? n / cpu : 0) }' "$WORK/turns.out"
   done
 }
 
@@ -79,8 +79,7 @@ printf '%-58s %s\n' "a replay's ending, rank-12 match (digests + summary), µs" 
 printf '%-58s %s\n' "  a format-1 replay's one fingerprint of it, µs" "$(summary $(run 'BM_ReplayEndState/1' cpu))"
 printf '%-58s %s\n' "busy rank-12 window frame, main-thread CPU ms, 1280x720" "$(summary $(run 'BM_WindowMatchFrame' cpu))"
 printf '%-58s %s\n' "the same frame with the board zoomed to 2.5x, CPU ms" "$(summary $(run 'BM_WindowZoomedFrame' cpu))"
-printf '%-58s %s\n' "loading a rank-12 match scene headless, ms" "$(summary $(run 'BM_MatchSceneLoad' cpu))"
-printf '%-58s %s\n' "making a rank-12 match headless (load + dealing frame), ms" "$(summary $(run 'BM_MatchCreation' cpu))"
+printf '%-58s %s\n' "making a rank-12 match headless (scene + dealing frame), ms" "$(summary $(run 'BM_MatchSceneLoad' cpu))"
 printf '%-58s %s\n' "headless frame, rank-12 match, µs" "$(summary $(run 'BM_HeadlessFrame' cpu))"
 printf '%-58s %s\n' "rules' digest of a rank-12 match (a trace's frame), µs" "$(summary $(run 'BM_SceneDigest/1' cpu))"
 printf '%-58s %s\n' "peak RSS of a rank-12 match in the window, MB" "$(summary $(run 'BM_WindowMatchPeakRss' peakRSS_MB))"

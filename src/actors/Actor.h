@@ -72,7 +72,8 @@ class Actor : public Component, public SortingOrderObject {
   Ref<SimpleAnimator> sleepyZs;
   Ref<Cooldown> colorReset;
   Ref<SpriteRenderer> smokeyFlavorSprite;
-  std::vector<Ref<Cell>> validMoves;
+  // The tiles it could step to, as its move (or a bat's step) began.
+  std::vector<HexPoint> validMoves;
   std::vector<Ref<Renderer>> renderers;
   std::vector<int> sortingOrder;
   Ref<SimpleAnimator> stunnedAnim;
@@ -172,12 +173,8 @@ class Actor : public Component, public SortingOrderObject {
   void CacheEnemyMoves();
   // One monster's whole move of the enemy turn.
   void DoEnemyMove();
-  // Approach (Following, TroggleCharge) or retreat (any other state) over walkable ground.
-  Cell* GetGroundMove(EnemyState moveType);
-  // Approach (Following) or retreat (any other state) through the air.
-  Cell* GetAirMove(EnemyState moveType);
-  // Keeps and orders the moves that go where the hero is heading.
-  std::vector<Ref<Cell>> TryToMakeSimilarToWelko(std::vector<Ref<Cell>> moves) const;
+  // Reckons the hero's walking distances into the tiles, as the ground chooser needs them.
+  static void ReckonGround();
   void DoRatMove();
   void DoBruteMove();
   void DoFoxyMove();

@@ -1,5 +1,5 @@
-// The move rule of every monster kind: whether it attacks the hero, steps, or stays, from the
-// proposal of the shared choosers and the state it began its move in.
+// Each monster kind carrying out its move: the rules choose whether it attacks the hero, steps or
+// stays (rules::MonsterMoves), and the actor does it, with its sounds, pictures and pushes.
 #include <algorithm>
 #include <vector>
 
@@ -13,20 +13,18 @@
 #include "board/GridHelpers.h"
 #include "effects/SimpleAnimator.h"
 #include "foundation/Helpers.h"
+#include "foundation/LiveMatch.h"
 #include "foundation/MatchDriver.h"
 #include "platform/Object.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
+#include "rules/MonsterMoves.h"
 
 using namespace EnemyMoveSupport;
 
 namespace {
 
-constexpr int FOXY_THROW_DISTANCE = 2;
-constexpr int TRICKSTER_SWAP_DISTANCE = 2;
-constexpr int TROGGLE_WARM_UP_DISTANCE = 2;
 constexpr int TROGGLE_CHARGE_STEPS = 2;
-constexpr int LICH_REACH = 2;
 constexpr int LICH_FROST_TURNS = 2;
 constexpr int BAT_BITE_COOLDOWN = 2;
 constexpr float BAT_STEP_INTERVAL = 0.3f;
@@ -35,8 +33,10 @@ constexpr float CAMERA_FOLLOW = 0.3f;
 
 Board* TheBoard() { return Board::GetPrivateInstance(); }
 
-bool Contains(const std::vector<Cell*>& cells, const Cell* c) {
-  return c && std::find(cells.begin(), cells.end(), c) != cells.end();
+// The board's cell at a point the rules chose.
+Cell* CellAt(HexPoint p) {
+  Board* board = TheBoard();
+  return board ? board->GetCell(p) : nullptr;
 }
 
 // The unit step from one cell toward another lying on a straight line from it.
@@ -63,50 +63,36 @@ void ReloadKeepingFrame(SimpleAnimator* anim, const std::string& name) {
 }  // namespace
 
 void Actor::DoRatMove() {
-  Cell* c = GetGroundMove(State().enemyState);
-  if (!c) return;
-  if (HoldsWelko(c) && State().startOfTurnState != EnemyState::OnCooldown) DoBasicAttack(c);
-  else if (WalkableWithRoom(c)) Move(c->point);
+  const rules::MonsterChoice move = rules::MonsterMoves::Rat(LiveMatch::State(), State(), validMoves, &Actor::ReckonGround);
+  if (move.act == rules::MonsterAct::Attack) DoBasicAttack(CellAt(move.at));
+  else if (move.act == rules::MonsterAct::Step) Move(move.at);
 }
 
 void Actor::DoBruteMove() {
-  // A resting brute still closes in; it only holds back its shove.
-  Cell* c = GetGroundMove(EnemyState::Following);
-  if (!c) return;
-  if (HoldsWelko(c) && State().startOfTurnState == EnemyState::Following) DoBruteAttack(c);
-  else if (WalkableWithRoom(c)) Move(c->point);
+  const rules::MonsterChoice move = rules::MonsterMoves::Brute(LiveMatch::State(), State(), validMoves, &Actor::ReckonGround);
+  if (move.act == rules::MonsterAct::Attack) DoBruteAttack(CellAt(move.at));
+  else if (move.act == rules::MonsterAct::Step) Move(move.at);
 }
 
 void Actor::DoFoxyMove() {
-  Board* board = TheBoard();
-  Cell* own = cell.Get();
-  Cell* welkoCell = WelkoCell();
-  if (!board || !own || !welkoCell) return;
-  const int distance = AirDistanceFromWelko();
-  if (distance == FOXY_THROW_DISTANCE && State().startOfTurnState != EnemyState::OnCooldown &&
-      Contains(board->GetTwoDistanceStraightCells(own), welkoCell)) {
-    DoFoxyAttack(welkoCell);
-    return;
-  }
-  Cell* c = GetGroundMove(distance > FOXY_THROW_DISTANCE ? EnemyState::Following : EnemyState::OnCooldown);
-  // She keeps her throwing distance once she has it.
-  if (WalkableWithRoom(c) && (c->AirDistanceFromWelko() == FOXY_THROW_DISTANCE || distance != FOXY_THROW_DISTANCE))
-    Move(c->point);
+  const rules::MonsterChoice move = rules::MonsterMoves::Foxy(LiveMatch::State(), State(), validMoves, &Actor::ReckonGround);
+  if (move.act == rules::MonsterAct::Attack) DoFoxyAttack(CellAt(move.at));
+  else if (move.act == rules::MonsterAct::Step) Move(move.at);
 }
 
 void Actor::DoSlimeMove() {
-  if (State().slimeFlat) {
+  const rules::MonsterChoice move = rules::MonsterMoves::Slime(LiveMatch::State(), State(), validMoves, &Actor::ReckonGround);
+  if (move.act == rules::MonsterAct::LieFlat) {
     Kind<SlimeState>().flatCounter += 1;
     return;
   }
-  Cell* c = GetGroundMove(EnemyState::Following);
-  if (!c) return;
-  if (WalkableWithRoom(c)) {
-    Move(c->point);
+  if (move.act == rules::MonsterAct::Step) {
+    Move(move.at);
     return;
   }
   Cell* own = cell.Get();
-  if (HoldsWelko(c) && State().startOfTurnState == EnemyState::Following && own) {
+  Cell* c = CellAt(move.at);
+  if (move.act == rules::MonsterAct::Shove && own && c) {
     Links().sounds.PlaySound("Bump");
     // Not a shove of heavies: a frozen hero stands firm.
     Links().push.Push(*c, StepToward(own, c), {});
@@ -116,12 +102,11 @@ void Actor::DoSlimeMove() {
 }
 
 void Actor::DoTricksterMove() {
-  const int distance = AirDistanceFromWelko();
+  const rules::MonsterChoice move = rules::MonsterMoves::Trickster(LiveMatch::State(), State(), validMoves, &Actor::ReckonGround);
   Actor* welko = Links().hero.Welko();
   Cell* own = cell.Get();
   Cell* welkoCell = WelkoCell();
-  if (welko && own && welkoCell && distance <= TRICKSTER_SWAP_DISTANCE &&
-      State().startOfTurnState != EnemyState::OnCooldown) {
+  if (move.act == rules::MonsterAct::Swap && welko && own && welkoCell) {
     own->RemoveActor(this);
     welkoCell->RemoveActor(welko);
     own->AddActor(welko, false, SWAP_GLIDE);
@@ -136,14 +121,12 @@ void Actor::DoTricksterMove() {
     Links().hero.RecenterOnWelko(CAMERA_FOLLOW);
     return;
   }
-  Cell* c = GetGroundMove(distance >= 2 ? EnemyState::Following : EnemyState::OnCooldown);
-  if (WalkableWithRoom(c)) Move(c->point);
+  if (move.act == rules::MonsterAct::Step) Move(move.at);
 }
 
 void Actor::DoTroggleMove() {
   TroggleState& troggle = Kind<TroggleState>();
   Board* board = TheBoard();
-  const bool beganOnCooldown = State().startOfTurnState == EnemyState::OnCooldown;
 
   if (State().enemyState == EnemyState::TroggleCharge) {
     Cell* own = cell.Get();
@@ -190,51 +173,36 @@ void Actor::DoTroggleMove() {
   }
 
   Cell* own = cell.Get();
-  Cell* welkoCell = WelkoCell();
-  if (board && own && welkoCell && AirDistanceFromWelko() <= TROGGLE_WARM_UP_DISTANCE && !beganOnCooldown) {
-    std::vector<Cell*> line = board->GetTwoDistanceStraightCells(own);
-    std::vector<Cell*> around = board->GetAdjacent(own);
-    line.insert(line.end(), around.begin(), around.end());
-    if (Contains(line, welkoCell)) {
-      troggle.chargeDir = StepToward(own, welkoCell);
-      SetEnemyState(EnemyState::TroggleCharge);
-      if (SpriteRenderer* body = spriteRenderer.Get()) Tweens::ShakePosition(body->transform(), 0.15f, 0.3f, 10, 90);
-      Links().sounds.PlaySound("Troggle");
-    }
+  const rules::MonsterChoice move = rules::MonsterMoves::Troggle(LiveMatch::State(), State(), validMoves, &Actor::ReckonGround);
+  if (move.startsCharge && own) {
+    troggle.chargeDir = StepToward(own, CellAt(move.chargeAt));
+    SetEnemyState(EnemyState::TroggleCharge);
+    if (SpriteRenderer* body = spriteRenderer.Get()) Tweens::ShakePosition(body->transform(), 0.15f, 0.3f, 10, 90);
+    Links().sounds.PlaySound("Troggle");
   }
-
-  Cell* c = GetGroundMove(State().enemyState);
-  if (!c) return;
-  if (HoldsWelko(c) && !beganOnCooldown) {
+  if (move.act == rules::MonsterAct::Attack) {
     // Warming up it stays charged: it bites now and charges next move.
     Links().sounds.PlaySound("troggleattack");
-    DoBasicAttack(c);
-  } else if (WalkableWithRoom(c) && State().enemyState != EnemyState::TroggleCharge) {
-    Move(c->point);
+    DoBasicAttack(CellAt(move.at));
+  } else if (move.act == rules::MonsterAct::Step) {
+    Move(move.at);
   }
 }
 
 void Actor::DoCurseKidMove() {
-  Cell* c = GetGroundMove(EnemyState::Following);
-  if (!c) return;
-  if (HoldsWelko(c)) DoBasicAttack(c);
-  else if (c->HasRoomForActor()) Move(c->point);
+  const rules::MonsterChoice move = rules::MonsterMoves::CurseKid(LiveMatch::State(), State(), validMoves, &Actor::ReckonGround);
+  if (move.act == rules::MonsterAct::Attack) DoBasicAttack(CellAt(move.at));
+  else if (move.act == rules::MonsterAct::Step) Move(move.at);
 }
 
 void Actor::DoVargasMove() {
   const bool beganFollowing = State().startOfTurnState == EnemyState::Following;
-  Cell* c = GetGroundMove(EnemyState::Following);
-  if (!c || HoldsWelko(c)) {
-    if (beganFollowing) {
-      std::vector<Cell*> free;
-      for (Cell* n : GetAdjacent(false))
-        if (WalkableWithRoom(n) && !n->HasEffectType(EffectType::Fire)) free.push_back(n);
-      if (!free.empty()) c = free[Helpers::RandomIntFromRange(0, int(free.size()))];
-    }
-    if (!c) return;
-  }
+  const rules::MonsterChoice move =
+      rules::MonsterMoves::Vargas(LiveMatch::State(), State(), validMoves, &Actor::ReckonGround, LiveMatch::State().rng);
+  if (move.act != rules::MonsterAct::Step) return;
+  Cell* c = CellAt(move.at);
   Cell* old = cell.Get();
-  if (WalkableWithRoom(c)) {
+  if (c) {
     Move(c->point);
     c->TryCookUnit(this, 0);
   }
@@ -248,12 +216,9 @@ void Actor::DoVargasMove() {
 
 void Actor::DoBatMove() {
   BatState& steps = Kind<BatState>();
-  Cell* c = GetAirMove(State().enemyState);
-  // A resting bat does not move.
-  if (State().startOfTurnState == EnemyState::OnCooldown) c = nullptr;
-
-  if (c && !HoldsWelko(c)) {
-    if (c->HasRoomForActor()) Move(c->point);
+  const rules::MonsterChoice move = rules::MonsterMoves::BatStep(LiveMatch::State(), State(), validMoves);
+  if (move.act == rules::MonsterAct::Step || move.act == rules::MonsterAct::Hover) {
+    if (move.act == rules::MonsterAct::Step) Move(move.at);
     if (steps.move <= 1) {
       steps.move += 1;
       CacheEnemyMoves();
@@ -269,16 +234,16 @@ void Actor::DoBatMove() {
                          });
       return;
     }
-  } else if (c && steps.move <= 1) {
-    DoBasicAttack(c);
+  } else if (move.act == rules::MonsterAct::Attack) {
+    DoBasicAttack(CellAt(move.at));
     State().cooldownCounter = BAT_BITE_COOLDOWN;
   }
   Links().enemyTurn.UnpauseEnemyTurn();
 }
 
 void Actor::DoLichMove() {
-  const int distance = AirDistanceFromWelko();
-  if (distance <= LICH_REACH && State().startOfTurnState != EnemyState::OnCooldown) {
+  const rules::MonsterChoice move = rules::MonsterMoves::Lich(LiveMatch::State(), State(), validMoves);
+  if (move.act == rules::MonsterAct::Sap) {
     Links().sounds.PlaySound("LichSap");
     // The turn controller lets no damage through an existing frost.
     Links().hero.DamageWelko(1);
@@ -286,30 +251,17 @@ void Actor::DoLichMove() {
     SetEnemyState(EnemyState::OnCooldown);
     return;
   }
-  Cell* c = GetAirMove(EnemyState::Following);
-  if (c && c->HasRoomForActor() && distance > LICH_REACH) Move(c->point);
+  if (move.act == rules::MonsterAct::Step) Move(move.at);
 }
 
 void Actor::DoSquidMove() {
-  Cell* c = GetAirMove(EnemyState::Following);
-  if (!c) return;
-  if (HoldsWelko(c) && State().startOfTurnState == EnemyState::Following) DoBasicAttack(c);
-  else if (c->HasRoomForActor()) Move(c->point);
+  const rules::MonsterChoice move = rules::MonsterMoves::Squid(LiveMatch::State(), State(), validMoves);
+  if (move.act == rules::MonsterAct::Attack) DoBasicAttack(CellAt(move.at));
+  else if (move.act == rules::MonsterAct::Step) Move(move.at);
 }
 
 void Actor::DoWaterSquidMove() {
-  Cell* welkoCell = WelkoCell();
-  std::vector<Cell*> around = GetAdjacent(false);
-  if (Contains(around, welkoCell) && State().startOfTurnState != EnemyState::OnCooldown) {
-    DoBasicAttack(welkoCell);
-    return;
-  }
-  // It swims only along the shore, never onto ice or land.
-  std::vector<Cell*> swim;
-  for (Cell* n : around)
-    if (n && n->HasAdjacentGround() && !n->isOccupied() && !WalkableWithRoom(n) && n->State().terrain == TerrainType::Water)
-      swim.push_back(n);
-  std::stable_sort(swim.begin(), swim.end(),
-                   [](const Cell* l, const Cell* r) { return DistanceToWelko(l) < DistanceToWelko(r); });
-  if (!swim.empty()) Move(swim.front()->point);
+  const rules::MonsterChoice move = rules::MonsterMoves::WaterSquid(LiveMatch::State(), State());
+  if (move.act == rules::MonsterAct::Attack) DoBasicAttack(CellAt(move.at));
+  else if (move.act == rules::MonsterAct::Step) Move(move.at);
 }

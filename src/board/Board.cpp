@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -24,7 +25,9 @@
 #include "platform/Templates.h"
 #include "platform/Tween.h"
 #include "platform/UiSystem.h"
+#include "rules/Distances.h"
 #include "rules/EffectType.h"
+#include "rules/Generation.h"
 #include "rules/TerrainType.h"
 
 void Board::Awake() {
@@ -267,57 +270,35 @@ std::vector<HexPoint> Board::PointsAtDistance(HexPoint origin, int distance, con
 
 void Board::CalculateGroundDistances() {
   if (!groundDistances_) groundDistances_ = std::make_unique<GroundDistances>(grid.Shape());
-  GroundDistances& walk = *groundDistances_;
-
   Actor* welko = Welko();
   Cell* h = welko ? welko->cell.Get() : nullptr;
-  const int origin = h ? grid.IndexOf(h->point) : -1;
-  const std::vector<Ref<Cell>>& cells = grid.Elements();
-  const std::vector<int>* changed = nullptr;
-  if (origin < 0) {
-    changed = &walk.Clear();
-  } else {
-    // A walker passes only switched-on cells of walkable ground with room for it.
-    const std::vector<int>& reach = walk.Reach(origin);
-    groundOpen_.resize(reach.size());
-    for (size_t k = 0; k < reach.size(); ++k) {
-      const Cell* c = cells[size_t(reach[k])].Get();
-      groundOpen_[k] = c && c->object()->activeSelf() && c->IsTerrainWalkable() && c->HasRoomForActor();
-    }
-    changed = &walk.Update(origin, groundOpen_);
-  }
-  for (int i : *changed)
-    if (Cell* c = cells[size_t(i)].Get()) c->State().groundDistance = walk.Distance(i);
+  rules::Distances::ReckonGround(LiveMatch::State(), *groundDistances_,
+                                 h ? std::optional<HexPoint>(h->point) : std::nullopt);
 }
+
+namespace {
+std::vector<HexPoint> PointsOf(const std::vector<Cell*>& cells) {
+  std::vector<HexPoint> out;
+  for (Cell* c : cells)
+    if (c) out.push_back(c->point);
+  return out;
+}
+}  // namespace
 
 Cell* Board::FindSpacedCell(const std::vector<Cell*>& otherCells, int walkingDistance,
                             const std::vector<Cell*>& toChooseFrom) const {
-  std::vector<Cell*> left = toChooseFrom;
-  for (Cell* other : otherCells) {
-    if (!other) continue;
-    // Spacing is the straight hex distance, whatever lies between.
-    std::erase_if(left, [&](Cell* c) { return !c || HexPoint::Distance(c->point, other->point) <= walkingDistance - 1; });
-  }
-  if (left.empty()) return nullptr;
-  return Helpers::RandomElement(left);
+  std::optional<HexPoint> p = rules::Generation::FindSpacedPoint(LiveMatch::State(), PointsOf(otherCells),
+                                                                 walkingDistance, PointsOf(toChooseFrom));
+  return p ? GetCell(*p) : nullptr;
 }
 
 std::vector<Cell*> Board::GetSpacedCells(int walkingDistance, int numTiles, const std::vector<Cell*>& toChooseFrom) const {
+  rules::Generation::Spaced spaced =
+      rules::Generation::SpacedPoints(LiveMatch::State(), walkingDistance, numTiles, PointsOf(toChooseFrom));
+  for (int d : spaced.reducedTo) Log::Warning("Reduced walking distance to " + std::to_string(d));
+  if (spaced.gaveUp) Log::Error("Insanity in while loop");
   std::vector<Cell*> result;
-  if (toChooseFrom.empty()) return result;
-  std::vector<Cell*> pool = toChooseFrom;
-  result.push_back(Helpers::RandomElement(pool));
-  Helpers::StartWhileLoopCounter();
-  while (int(result.size()) < numTiles) {
-    if (!Helpers::WhileLoopTick()) break;
-    if (Cell* c = FindSpacedCell(result, walkingDistance, toChooseFrom)) {
-      result.push_back(c);
-    } else {
-      --walkingDistance;
-      Log::Warning("Reduced walking distance to " + std::to_string(walkingDistance));
-    }
-    if (walkingDistance <= 0) result.push_back(Helpers::RandomElement(pool));
-  }
+  for (HexPoint p : spaced.points) result.push_back(GetCell(p));
   return result;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/BoardDeps.h"
-#include "board/GroundDistances.h"
+#include "rules/GroundDistances.h"
 #include "foundation/Singleton.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -43,7 +43,6 @@ class Board : public Singleton<Board> {
   std::vector<std::pair<Ref<Cell>, Ref<CellVisual>>> cellVisuals;
   std::vector<std::pair<Ref<Cell>, Ref<CellVisual>>> cellHighlights;
   std::vector<Ref<Cell>> allCellsCache;
-  std::vector<Ref<Cell>> setupCells;
   SequencePtr buildGrid;
   std::vector<Ref<CellVisual>> fogSprites;
   bool spawnTest = false;
@@ -179,8 +178,6 @@ class Board : public Singleton<Board> {
   // ---- Generation and spawning (BoardGeneration.cpp) ----
   void SetupBoard();
   void TryMonsterSpawn();
-  Cell* NextSetupCell();
-  void RemoveCloseSetupCells();
   int NumEnemiesOnBoard() const;
   std::vector<Cell*> GetWaterBorder() const;
 
@@ -189,7 +186,6 @@ class Board : public Singleton<Board> {
   // The walking distances from the hero, kept between calls so that an unchanged board is not
   // searched again; made with the first call, and again after a new cell.
   std::unique_ptr<GroundDistances> groundDistances_;
-  std::vector<uint8_t> groundOpen_;
 
   void TrackHover();
   // The grid point under a screen position, through the main camera; false without a camera.

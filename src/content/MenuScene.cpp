@@ -688,6 +688,7 @@ void MenuScene::Build() {
         m->ShowMainScreen();
     }
   }, MENU_ORDER + 6, 22);
+  menu->backButton = area->back->GetComponent<UiItem>();
   BuildMainScreen(screens, *menu);
   area->mainScreen = screens->FindChild("MainScreen");
   menu->screens.emplace_back(BuildPlayScreen(screens, false, MENU_ORDER));

@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/UiItem.h"
 
 namespace {
 constexpr Color TRANSPARENT_WHITE{1, 1, 1, 0};
@@ -34,6 +35,11 @@ void MainMenu::Update() {
   for (auto& s : screens)
     if (MainMenuScreen* screen = s.Get(); screen && screen->object()->activeInHierarchy() && screen->TakesEscape())
       return;
+  // A screen shown alone goes back, as its Back button does.
+  if (UiItem* back = backButton.Get(); back && back->object()->activeInHierarchy()) {
+    if (!PopupManager::Instance().IsShowingPopup()) back->Click();
+    return;
+  }
   HandleExitClicked();
 }
 

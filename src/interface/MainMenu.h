@@ -11,6 +11,7 @@ class Button;
 class Camera;
 class MainMenuScreen;
 class SpriteRenderer;
+class UiItem;
 
 class MainMenu : public Singleton<MainMenu> {
  public:
@@ -27,6 +28,8 @@ class MainMenu : public Singleton<MainMenu> {
   std::vector<Ref<Button>> mainButtons;
   std::vector<Ref<MainMenuScreen>> screens;
   std::vector<Ref<Object>> mobileDisableObjects;
+  // The Back button of a screen shown alone (a narrow screen); Escape presses it while it shows.
+  Ref<UiItem> backButton;
   SequencePtr buttonReveal;
   TweenPtr logoTween;
 

@@ -213,7 +213,7 @@ void Tween::Advance(float dt, float unscaledDt) {
     step = -delayLeft_;
     delayLeft_ = 0;
   }
-  // The tween engine's update holds the tween while it advances.
+  // The tween engine's list holds the tween while it advances.
   if (!started_) {
     started_ = true;
     Startup();
@@ -460,11 +460,16 @@ void TweenEngine::Add(const TweenPtr& tween) { tweens_.push_back(tween); }
 bool TweenEngine::Update(float dt, float unscaledDt) {
   gBeforeCallback = &beforeCallback;
   gCalledBack = false;
+  // The list holds every tween in it until Compact, and a KillAll while it runs keeps what it
+  // dropped until the end: each tween stays alive while it advances, with no hold of its own.
+  updating_ = true;
   size_t n = tweens_.size();
-  for (size_t i = 0; i < n; ++i) {
-    TweenPtr t = tweens_[i];
+  for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
+    Tween* t = tweens_[i].get();
     if (!t->killed_ && !t->inSequence_) t->Advance(dt, unscaledDt);
   }
+  updating_ = false;
+  droppedWhileUpdating_.clear();
   gBeforeCallback = nullptr;
   return gCalledBack;
 }
@@ -482,6 +487,7 @@ void TweenEngine::KillAll() {
     t->onKill_ = nullptr;
     t->killed_ = true;
   }
+  if (updating_) droppedWhileUpdating_.insert(droppedWhileUpdating_.end(), all.begin(), all.end());
 }
 
 bool TweenEngine::AnyOnTarget(const void* target) const {

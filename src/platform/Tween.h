@@ -252,6 +252,8 @@ class TweenEngine {
   // A live tween, not in a sequence, on the target.
   bool AnyOnTarget(const void* target) const;
   std::vector<TweenPtr> tweens_;
+  bool updating_ = false;
+  std::vector<TweenPtr> droppedWhileUpdating_;
 };
 
 // Makers. Each tween is registered with the running engine and plays from the next tween update.

@@ -1,5 +1,6 @@
-// How a monster picks its one step: approach and retreat over ground and through the air, the
-// tie-breaks toward where the hero is heading, and the sleep, stun and cooldown bookkeeping.
+// A monster's whole move on the board: the step it takes, the bites of a rat's cycle, and the
+// sleep, stun and cooldown bookkeeping. (Its choice of step is tested over plain states in
+// tests/rules/MonsterMovesTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,61 +9,13 @@
 #include "EnemyMoveFixture.h"
 #include "effects/SimpleAnimator.h"
 
-namespace {
-
-std::vector<HexPoint> Points(const std::vector<Ref<Cell>>& cells) {
-  std::vector<HexPoint> out;
-  for (const auto& c : cells) out.push_back(c->point);
-  return out;
-}
-
-}  // namespace
-
 class EnemyMoveTest : public EnemyMoveFixture {};
-
-// Hero at (9, 12) whose last step was (0, 1): he is expected next at (9, 13).
-TEST_F(EnemyMoveTest, TiesGoToThePredictedCellThenTheHerosDirectionThenTheNearestToThePrediction) {
-  struct Case {
-    const char* what;
-    HexPoint monster;
-    std::vector<HexPoint> moves;
-    HexPoint expectedFirst;
-    size_t expectedCount;
-  };
-  const std::vector<Case> cases = {
-      {"the predicted cell beats every other", {10, 13}, {{10, 12}, {9, 13}}, {9, 13}, 1},
-      {"a step in the hero's direction beats a nearer one", {12, 10}, {{11, 11}, {12, 11}}, {12, 11}, 1},
-      {"otherwise the nearest to the predicted cell comes first", {12, 10}, {{13, 10}, {11, 10}}, {11, 10}, 2},
-  };
-  ASSERT_EQ(LastStep(), (HexPoint{0, 1}));
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.what);
-    Actor* rat = SpawnAt(k.monster, ActorType::Rat, EnemyState::Following);
-    std::vector<Ref<Cell>> moves;
-    for (HexPoint p : k.moves) moves.emplace_back(At(p.x, p.y));
-    std::vector<Ref<Cell>> out = rat->TryToMakeSimilarToWelko(moves);
-    ASSERT_EQ(out.size(), k.expectedCount);
-    EXPECT_EQ(out.front()->point, k.expectedFirst);
-    At(k.monster.x, k.monster.y)->DestroyActor(rat, DeathAnimation::None, HexPoint::Zero(), false);
-  }
-}
 
 TEST_F(EnemyMoveTest, OfTwoEquallyGoodApproachCellsTheMonsterTakesTheOneTheHeroWouldEnter) {
   Actor* rat = SpawnAt({10, 13}, ActorType::Rat, EnemyState::Following);
   rat->DoEnemyMove();
   EXPECT_EQ(PointOf(rat), (HexPoint{9, 13}));
   EXPECT_FALSE(Saw("sound Bite"));
-}
-
-TEST_F(EnemyMoveTest, AMonsterNextToTheHeroChoosesHisCellWhateverThePathDistances) {
-  Actor* rat = SpawnAt({10, 12}, ActorType::Rat, EnemyState::Following);
-  // The hero's cell is the only one with a walking distance of 0, but the rule does not need it:
-  // it is kept because it holds him.
-  rat->CacheEnemyMoves();
-  Cell* c = rat->GetGroundMove(EnemyState::Following);
-  ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->point, heroAt);
-  EXPECT_EQ(rat->validMoves.size(), 1u);
 }
 
 // A rat boxed in next to the hero cannot run, so every move of its cycle shows in the bites.
@@ -105,31 +58,11 @@ TEST_F(EnemyMoveTest, ARestingRatRunsTwoMovesThenComesBack) {
   EXPECT_EQ(Count("damage 1"), 1);
 }
 
-TEST_F(EnemyMoveTest, ARetreatingWalkerNeverKeepsItsDistanceButAFlyerMay) {
-  // Every cell one step farther from the hero is walled off.
-  for (HexPoint p : {HexPoint{11, 12}, HexPoint{10, 13}, HexPoint{11, 11}}) Spawn(p.x, p.y, ActorType::Pillar);
-  Actor* rat = SpawnAt({10, 12}, ActorType::Rat, EnemyState::OnCooldown);
-  rat->CacheEnemyMoves();
-  EXPECT_EQ(rat->GetGroundMove(EnemyState::OnCooldown), nullptr);
-
-  At(10, 12)->DestroyActor(rat, DeathAnimation::None, HexPoint::Zero(), false);
-  Actor* bat = SpawnAt({10, 12}, ActorType::Bat, EnemyState::OnCooldown);
-  bat->CacheEnemyMoves();
-  Cell* c = bat->GetAirMove(EnemyState::OnCooldown);
-  ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->AirDistanceFromWelko(), 1);
-  EXPECT_NE(c->point, heroAt);
-}
-
 TEST_F(EnemyMoveTest, AMonsterWhoseNeighboursAllBurnHasNoMove) {
   Actor* rat = SpawnAt({12, 12}, ActorType::Rat, EnemyState::Following);
   for (Cell* n : board->GetAdjacent(At(12, 12))) n->AddEffect(EffectType::Fire);
   rat->DoEnemyMove();
   EXPECT_EQ(PointOf(rat), (HexPoint{12, 12}));
-  rat->CacheEnemyMoves();
-  EXPECT_EQ(rat->GetGroundMove(EnemyState::OnCooldown), nullptr);
-  rat->CacheEnemyMoves();
-  EXPECT_EQ(rat->GetGroundMove(EnemyState::Following), nullptr);
 }
 
 TEST_F(EnemyMoveTest, ASleeperWakesAtThreeAndDoesNothingElseThatMove) {
@@ -175,20 +108,10 @@ TEST_F(EnemyMoveTest, AStunnedMonsterLosesExactlyOneMoveAndItsCooldownWaits) {
   EXPECT_EQ(rat->AirDistanceFromWelko(), 4);
 }
 
-TEST_F(EnemyMoveTest, AFrozenFlyerKeepsToGroundLikeAWalker) {
+TEST_F(EnemyMoveTest, AFrozenFlyerDoesNotMove) {
   At(11, 12)->SetTerrainType(TerrainType::Water);
   Actor* bat = SpawnAt({12, 12}, ActorType::Bat, EnemyState::Following);
-  auto has = [&](HexPoint p) {
-    std::vector<HexPoint> pts = Points(bat->validMoves);
-    return std::find(pts.begin(), pts.end(), p) != pts.end();
-  };
-  bat->CacheEnemyMoves();
-  EXPECT_TRUE(has({11, 12}));
   bat->AddStatus(StatusType::Frozen, 3);
-  bat->CacheEnemyMoves();
-  EXPECT_FALSE(has({11, 12}));
-  EXPECT_EQ(bat->validMoves.size(), 5u);
-  // And frozen it does not move at all.
   bat->DoEnemyMove();
   EXPECT_EQ(PointOf(bat), (HexPoint{12, 12}));
 }

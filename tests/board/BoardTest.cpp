@@ -140,8 +140,8 @@ TEST_F(BoardTest, GroundDistancesFollowTheBoardBetweenCalls) {
   };
   board->CalculateGroundDistances();
   EXPECT_EQ(row(), (std::vector<int>{0, 1, 100, 100, 100, 100, 100}));
-  // The rat is destroyed: the way is open.
-  Object::DestroyImmediate(rat->object());
+  // The rat is taken off the board: the way is open.
+  At(4, 10)->DestroyActor(rat, DeathAnimation::None, HexPoint::Zero(), false);
   board->CalculateGroundDistances();
   EXPECT_EQ(row(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
   // A tile drowns, and ice then covers it.
@@ -151,10 +151,12 @@ TEST_F(BoardTest, GroundDistancesFollowTheBoardBetweenCalls) {
   At(5, 10)->AddEffect(EffectType::Ice);
   board->CalculateGroundDistances();
   EXPECT_EQ(row(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
-  // A switched-off cell is no ground.
+  // A cell out of play (switched off) is no ground.
+  At(3, 10)->State().inPlay = false;
   At(3, 10)->object()->SetActive(false);
   board->CalculateGroundDistances();
   EXPECT_EQ(row(), (std::vector<int>{0, 100, 100, 100, 100, 100, 100}));
+  At(3, 10)->State().inPlay = true;
   At(3, 10)->object()->SetActive(true);
   // The hero steps along: the walk starts from his new cell.
   Actor* hero = Board::Welko();

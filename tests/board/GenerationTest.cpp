@@ -366,14 +366,4 @@ TEST_F(SpawnTest, NewcomersBringPowerTilesWhileFewLieAround) {
   }
 }
 
-TEST_F(SpawnTest, RemoveCloseSetupCellsDropsCellsBesideAnyone) {
-  Spawn(3, 3, ActorType::Rat);
-  board->setupCells = {Ref<Cell>(At(4, 3)), Ref<Cell>(At(5, 3)), Ref<Cell>(At(3, 4)), Ref<Cell>(At(3, 3))};
-  board->RemoveCloseSetupCells();
-  std::vector<HexPoint> left;
-  for (auto& r : board->setupCells) left.push_back(r->point);
-  // (3, 3) itself stays: only a neighbour's occupant counts.
-  EXPECT_EQ(left, (std::vector<HexPoint>{{5, 3}, {3, 3}}));
-}
-
 }  // namespace

@@ -1,4 +1,4 @@
-#include "board/GroundDistances.h"
+#include "rules/GroundDistances.h"
 
 #include <gtest/gtest.h>
 

@@ -244,3 +244,24 @@ TEST_F(TweenTest, EachForwardPassOfASequenceFiresItsCallbacksOnce) {
     Step();
   }
 }
+
+// A callback that kills every tween mid-update (what a scene load does) leaves the update safe:
+// the tween calling back and those after it stop where they are.
+TEST_F(TweenTest, KillingEveryTweenFromACallbackStopsTheRestOfTheUpdate) {
+  Object* o = Object::Create("o");
+  int updates = 0;
+  auto killer = Tweens::MoveLocalX(o->transform, 1, 1);
+  killer->OnUpdate([&] {
+    if (++updates == 3) engine.tweens().KillAll();
+  });
+  killer.reset();  // the engine's list is its only hold
+  auto after = Tweens::MoveLocalY(o->transform, 1, 1);
+  Step(2);
+  const float moved = o->transform.localPosition.y;
+  EXPECT_GT(moved, 0.f);
+  Step(8);
+  EXPECT_EQ(updates, 3);
+  EXPECT_FALSE(after->IsActive());
+  EXPECT_EQ(o->transform.localPosition.y, moved);  // killed before its third frame
+  EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+}

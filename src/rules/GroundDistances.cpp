@@ -1,4 +1,4 @@
-#include "board/GroundDistances.h"
+#include "rules/GroundDistances.h"
 
 #include <cstdlib>
 #include <utility>
