@@ -196,7 +196,6 @@ void Actor::DoCurseKidMove() {
 }
 
 void Actor::DoVargasMove() {
-  const bool beganFollowing = State().startOfTurnState == EnemyState::Following;
   const rules::MonsterChoice move =
       rules::MonsterMoves::Vargas(LiveMatch::State(), State(), validMoves, &Actor::ReckonGround, LiveMatch::State().rng);
   if (move.act != rules::MonsterAct::Step) return;
@@ -206,7 +205,7 @@ void Actor::DoVargasMove() {
     Move(c->point);
     c->TryCookUnit(this, 0);
   }
-  if (beganFollowing && old && cell.Get() != old) {
+  if (move.leavesSquid && old && cell.Get() != old) {
     Links().sounds.PlaySound("bat_summon");
     Actor* squid = old->SpawnActor(ActorType::CinderSquid, false, -1);
     SetEnemyState(EnemyState::OnCooldown);
