@@ -147,13 +147,13 @@ void Generation::SetUp(MatchState& m, int rank, LeagueType league, SetupSink& si
   std::vector<HexPoint> setup = m.cells.Points();
 
   // Open water all round, and the lake in the middle.
-  for (HexPoint p : m.cells.Points()) {
+  auto openOrLake = [](HexPoint p) {
     const int d = HexPoint::Distance(p, CENTER_POINT);
-    if (d >= OPEN_WATER_DISTANCE || d <= LAKE_RADIUS) {
-      sink.SetWater(p);
-      Remove(setup, p);
-    }
-  }
+    return d >= OPEN_WATER_DISTANCE || d <= LAKE_RADIUS;
+  };
+  for (HexPoint p : m.cells.Points())
+    if (openOrLake(p)) sink.SetWater(p);
+  std::erase_if(setup, openOrLake);
 
   sink.Place(START_POINT, ActorType::Welko);
   sink.HeroPlaced();
