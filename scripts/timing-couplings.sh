@@ -6,6 +6,7 @@
 # ends lie more than 1 ms apart ran together, and how many of those ran against due order.
 #
 #   scripts/timing-couplings.sh WELKO_SIM [SEEDS] [TURNS]      (defaults: 16 seeds, bot 60)
+#   RATES="30 120" picks the other frame rates (the last one is also step-logged)
 set -u
 SIM=${1:?usage: timing-couplings.sh WELKO_SIM [SEEDS] [TURNS]}
 SEEDS=${2:-16}
@@ -27,7 +28,11 @@ keep["cells"] = [{k: c.get(k) for k in ("x", "y", "terrain", "effects", "powerTi
 print(json.dumps(keep, sort_keys=True))' "$1"
 }
 
-declare -A setup=([base]='' [quick]='store int quickPlayOn 1\n' [fps30]='framestep 30\n' [fps120]='framestep 120\n')
+RATES=${RATES:-30 120}
+declare -A setup=([base]='' [quick]='store int quickPlayOn 1\n')
+variants=(quick)
+for hz in $RATES; do setup[fps$hz]="framestep $hz\n"; variants+=("fps$hz"); done
+last=${variants[-1]}
 
 # script NAME SEED PER-TURN: the match's script, with a dump at the end or after every hero turn
 script() {
@@ -83,12 +88,12 @@ EOF
 
 echo "rank-12 bot matches: $SEEDS seeds, bot $TURNS"
 for seed in $(seq 1 "$SEEDS"); do
-  for variant in base quick fps30 fps120; do
+  for variant in base "${variants[@]}"; do
     run "$variant" "$seed"
     rules_state "$W/${variant}_$seed.out" > "$W/${variant}_$seed.state"
   done
 done
-for variant in quick fps30 fps120; do
+for variant in "${variants[@]}"; do
   differ=()
   for seed in $(seq 1 "$SEEDS"); do
     cmp -s "$W/base_$seed.state" "$W/${variant}_$seed.state" || differ+=("$seed")
@@ -139,5 +144,5 @@ for replay in "$ROOT"/tests/replays/*.replay; do
   same_frame "$(basename "$replay")" "$W/steps.log"
 done
 same_frame "the $SEEDS bot matches" "$W"/base_?.steps "$W"/base_??.steps
-echo "the same at 120 fps"
-same_frame "the $SEEDS bot matches" "$W"/fps120_?.steps "$W"/fps120_??.steps
+echo "the same, $last"
+same_frame "the $SEEDS bot matches" "$W"/"$last"_?.steps "$W"/"$last"_??.steps

@@ -44,7 +44,10 @@ class StepLog {
     out_ = out;
     MatchDriver::onRun = out ? &Write : nullptr;
   }
+  StepLog() = default;
   ~StepLog() { To(nullptr); }
+  StepLog(const StepLog&) = delete;
+  StepLog& operator=(const StepLog&) = delete;
 
  private:
   static void Write(const rules::Entry& e, const rules::RuleClock& at) {
@@ -63,7 +66,6 @@ class StepLog {
   }
   static inline std::ostream* out_ = nullptr;
 };
-StepLog stepLogOff;
 
 // Longer script files are surely not scripts.
 constexpr size_t MAX_SCRIPT_BYTES = size_t(64) << 20;
@@ -314,6 +316,8 @@ int SimProgram::PlayReplay(ReplayFile replay, bool verify, std::ostream& out, st
 int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   // Before anything runs: the dump's keys listen to the log from the start.
   SimCommandGroups::RegisterAll();
+  // The step log writes to this run's `err` and stops with the run.
+  StepLog stepLog;
   uint32_t seed = 1;
   std::string dataDir;
   std::string scriptPath;
