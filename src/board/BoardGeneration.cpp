@@ -80,26 +80,31 @@ void Board::SetupBoard() {
 
 // ---------------------------------------------------------------- arrivals
 
+namespace {
+// The newcomers put on the board's cells, pictures and all; with the spawn test on, their tiles
+// show green.
+class BoardArrivalSink final : public rules::ArrivalSink {
+ public:
+  explicit BoardArrivalSink(Board& board) : board_(board) {}
+  void Place(HexPoint at, ActorType kind) override { board_.GetCell(at)->SpawnActor(kind, false, -1); }
+  void AddPowerTile(HexPoint at) override { board_.GetCell(at)->AddPowerTile(); }
+  void Arrived(HexPoint at) override {
+    if (board_.spawnTest)
+      if (SpriteRenderer* t = board_.GetCell(at)->terrainSprite.Get()) t->color = Color{0, 1, 0, 1};
+  }
+
+ private:
+  Board& board_;
+};
+}  // namespace
+
 void Board::TryMonsterSpawn() {
   if (!monsterArrivals) return;
   Actor* welko = Board::Welko();
   Cell* heroCell = welko ? welko->cell.Get() : nullptr;
   if (!heroCell) return;
   if (NumEnemiesOnBoard() > BoardGeneration::MAX_ENEMIES_FOR_SPAWN && !spawnTest) return;
-
-  rules::MatchState& m = LiveMatch::State();
-  std::vector<HexPoint> spots = rules::Generation::SpawnSpots(m, heroCell->point);
-  const int rank = BoardGeneration::MatchRank(deps_.setup);
-  const LeagueType league = BoardGeneration::MatchLeague(deps_.setup);
-  for (int i = 0; i < BoardGeneration::SPAWN_ATTEMPTS; ++i) {
-    // Also keeps a newcomer off the tiles beside the one that arrived in the pass before.
-    rules::Generation::DropSpotsBesideAnyone(m, spots);
-    std::optional<HexPoint> at = rules::Generation::TakeSpot(m, spots);
-    Cell* c = at ? GetCell(*at) : nullptr;
-    if (!c) continue;
-    c->SpawnActor(rules::Generation::NextArrival(m, rank, league), false, -1);
-    if (rules::Generation::ArrivalBringsPowerTile(m, c->point)) c->AddPowerTile();
-    if (spawnTest)
-      if (SpriteRenderer* t = c->terrainSprite.Get()) t->color = Color{0, 1, 0, 1};
-  }
+  BoardArrivalSink sink(*this);
+  rules::Generation::Arrive(LiveMatch::State(), heroCell->point, BoardGeneration::MatchRank(deps_.setup),
+                            BoardGeneration::MatchLeague(deps_.setup), sink);
 }

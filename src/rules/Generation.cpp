@@ -39,6 +39,19 @@ ActorType Generation::NextArrival(MatchState& m, int rank, LeagueType league) {
   return LeagueDef::GetNextTripletActor(m.monsterBags, rank, league, m.rng);
 }
 
+void Generation::Arrive(MatchState& m, HexPoint hero, int rank, LeagueType league, ArrivalSink& sink) {
+  std::vector<HexPoint> spots = SpawnSpots(m, hero);
+  for (int i = 0; i < SPAWN_ATTEMPTS; ++i) {
+    // Also keeps a newcomer off the tiles beside the one that arrived in the pass before.
+    DropSpotsBesideAnyone(m, spots);
+    std::optional<HexPoint> at = TakeSpot(m, spots);
+    if (!at) continue;
+    sink.Place(*at, NextArrival(m, rank, league));
+    if (ArrivalBringsPowerTile(m, *at)) sink.AddPowerTile(*at);
+    sink.Arrived(*at);
+  }
+}
+
 int Generation::NumPowerTiles(const MatchState& m) {
   return int(std::count_if(m.cells.Elements().begin(), m.cells.Elements().end(),
                            [](const CellState& c) { return c.powerTile; }));

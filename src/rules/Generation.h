@@ -3,10 +3,11 @@
 // turn to water, where the hero and the first monsters stand, where candies, pillars and power
 // tiles lie, which tiles may take a newcomer, which of them it gets and what kind arrives. Every
 // draw comes from the match's own generator and bags, in the order the board has always drawn
-// them. The set-up decides and a SetupSink carries each step out at once (the board on its
-// cells and actors), so that every later choice reads the island as it stands.
+// them. The set-up decides and a SetupSink carries each step out at once (a turn's arrivals, an
+// ArrivalSink; the board's sinks on its cells and actors), so that every later choice reads the
+// island as it then stands.
 #include <optional>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hex/HexPoint.h"
@@ -17,20 +18,30 @@
 
 namespace rules {
 
-// What the set-up asks to be done, in its order. Each call changes the match's state before it
-// returns: the set-up reads it back for its next choice.
-class SetupSink {
+// What an arrival asks to be done. Each call changes the match's state before it returns: the
+// next choice reads it back.
+class ArrivalSink {
  public:
-  virtual void SetWater(HexPoint at) = 0;
   // Puts a new actor of that kind on the tile.
   virtual void Place(HexPoint at, ActorType kind) = 0;
+  virtual void AddPowerTile(HexPoint at) = 0;
+  // A newcomer has arrived on the tile, with its power tile if it brought one.
+  virtual void Arrived(HexPoint) {}
+
+ protected:
+  ~ArrivalSink() = default;
+};
+
+// What the set-up asks to be done, in its order, likewise.
+class SetupSink : public ArrivalSink {
+ public:
+  virtual void SetWater(HexPoint at) = 0;
   // The hero stands on the island: whoever is told of him and the camera may go to him.
   virtual void HeroPlaced() {}
   // The first one on the tile wakes and follows the hero.
   virtual void Wake(HexPoint at) = 0;
   virtual void MakeShore(HexPoint at) = 0;
   virtual void AddCandy(HexPoint at, PowerType kind) = 0;
-  virtual void AddPowerTile(HexPoint at) = 0;
   // A spacing that fitted no further tile was lowered to this.
   virtual void SpacingReduced(int) {}
   // A search for spaced tiles ran too long and gave up.
@@ -106,6 +117,11 @@ class Generation {
   static constexpr int SPAWN_ATTEMPTS = 3;
   // A new monster's tile gets a power tile while the board holds at most this many.
   static constexpr int MAX_POWER_TILES_FOR_SPAWN = 44;
+
+  // One turn's arrivals, with the hero on `hero`: up to SPAWN_ATTEMPTS newcomers, each on a
+  // spot away from the hero and beside no one, of a kind from the match's bag. Whether the board
+  // holds too many enemies for arrivals is the caller's question.
+  static void Arrive(MatchState& m, HexPoint hero, int rank, LeagueType league, ArrivalSink& sink);
 
   // An index in [0, count) from the match's generator: one draw, even for a count of one.
   static int Pick(MatchState& m, int count);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,28 @@ class StateSink final : public rules::SetupSink {
  private:
   rules::MatchState& m_;
 };
+
+TEST(GenerationTest, ATurnsArrivalsComeAwayFromTheHeroBesideNoOneWithAPowerTileEach) {
+  std::vector<std::string> row(1);
+  for (int i = 0; i < 30; ++i) row[0] += i == 0 ? "H" : " .";
+  for (uint32_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    AsciiBoard b(row);
+    b.state.rng.seed(seed);
+    StateSink sink(b.state);
+    Generation::Arrive(b.state, b.hero, 1, LeagueType::Bronze, sink);
+    ASSERT_EQ(b.state.actors.size(), 4u);
+    std::vector<int> columns;
+    for (const rules::ActorState& a : b.state.actors) {
+      if (a.kind == ActorType::Welko) continue;
+      EXPECT_TRUE(a.kind == ActorType::Rat || a.kind == ActorType::Slime) << ActorTypeName(a.kind);
+      EXPECT_GT(HexPoint::Distance(*a.cell, b.hero), Generation::SPAWN_HERO_CLEARING);
+      EXPECT_TRUE(b.state.cells.At(*a.cell).powerTile);
+      for (int c : columns) EXPECT_GT(std::abs(c - a.cell->x), 1) << "side by side at " << c;
+      columns.push_back(a.cell->x);
+    }
+  }
+}
 
 // Two seeds' islands as the match scene builds them on its 26 by 26 grid: the generator's draws,
 // every actor in the order it was placed, the candies, and how many tiles are water, shore and
