@@ -1,12 +1,19 @@
 // The headless harness: settled bot turns per second (making the matches is not timed), with
-// and without the fast-forward of quiet frames, what making a match costs, and the cost of one
-// headless frame of a rank-12 match and of the rules' digest of one.
+// and without the fast-forward of quiet frames, what making a match costs, the cost of one
+// headless frame of a rank-12 match and of the rules' digest of one, and what the monsters'
+// choices of a rank-12 turn cost over a copy of the match's state.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "BenchHarness.h"
 #include "platform/Engine.h"
+#include "foundation/LiveMatch.h"
+#include "rules/ActorDef.h"
+#include "rules/CellRules.h"
+#include "rules/Distances.h"
+#include "rules/GroundDistances.h"
+#include "rules/MonsterMoves.h"
 #include "sim/SceneDigest.h"
 
 namespace {
@@ -99,4 +106,32 @@ void BM_SceneDigest(benchmark::State& state) {
   state.counters["bytes"] = double(text.size());
 }
 BENCHMARK(BM_SceneDigest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Every monster of a rank-12 match choosing its move over a copy of the match's state: one
+// iteration is one turn's choices, with the hero's walking distances searched afresh once.
+void BM_MonsterChoices(benchmark::State& state) {
+  BenchHarness h;
+  if (!h.Run(MatchStart(12, 4) + "bot 3\n")) {
+    state.SkipWithError("the match did not start");
+    return;
+  }
+  rules::MatchState m = LiveMatch::State();
+  GroundDistances walk(m.cells.Shape());
+  const rules::ActorState* hero = rules::CellRules::Hero(m);
+  const std::optional<HexPoint> from = hero ? hero->cell : std::nullopt;
+  const rules::ReckonGround reckon = [&] { rules::Distances::ReckonGround(m, walk, from); };
+  long long monsters = 0;
+  for (auto _ : state) {
+    walk.Clear();
+    for (const rules::ActorState& a : m.actors) {
+      if (!a.cell || !ActorDef::IsEnemy(a.kind)) continue;
+      const std::vector<HexPoint> moves = rules::MonsterMoves::ValidMoves(m, a);
+      benchmark::DoNotOptimize(rules::MonsterMoves::Choose(m, a, moves, reckon, m.rng));
+      ++monsters;
+    }
+  }
+  state.counters["monsters/turn"] = state.iterations() ? double(monsters) / double(state.iterations()) : 0.0;
+  state.counters["turns/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MonsterChoices)->Unit(benchmark::kMicrosecond);
 }  // namespace

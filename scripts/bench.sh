@@ -80,6 +80,7 @@ printf '%-58s %s\n' "  a format-1 replay's one fingerprint of it, µs" "$(summar
 printf '%-58s %s\n' "busy rank-12 window frame, main-thread CPU ms, 1280x720" "$(summary $(run 'BM_WindowMatchFrame' cpu))"
 printf '%-58s %s\n' "the same frame with the board zoomed to 2.5x, CPU ms" "$(summary $(run 'BM_WindowZoomedFrame' cpu))"
 printf '%-58s %s\n' "making a rank-12 match headless (scene + dealing frame), ms" "$(summary $(run 'BM_MatchSceneLoad' cpu))"
+printf '%-58s %s\n' "  its island's set-up on the state alone (no scene), µs" "$(summary $(run 'BM_IslandSetUp' cpu))"
 printf '%-58s %s\n' "headless frame, rank-12 match, µs" "$(summary $(run 'BM_HeadlessFrame' cpu))"
 printf '%-58s %s\n' "rules' digest of a rank-12 match (a trace's frame), µs" "$(summary $(run 'BM_SceneDigest/1' cpu))"
 printf '%-58s %s\n' "peak RSS of a rank-12 match in the window, MB" "$(summary $(run 'BM_WindowMatchPeakRss' peakRSS_MB))"

@@ -7,7 +7,6 @@
 #include "actors/ActorDeps.h"
 #include "actors/ActorPush.h"
 #include "actors/ActorRegistry.h"
-#include "actors/EnemyMoveSupport.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/GridHelpers.h"
@@ -19,8 +18,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
 #include "rules/MonsterMoves.h"
-
-using namespace EnemyMoveSupport;
 
 namespace {
 
@@ -105,7 +102,8 @@ void Actor::DoTricksterMove() {
   const rules::MonsterChoice move = rules::MonsterMoves::Trickster(LiveMatch::State(), State(), validMoves, &Actor::ReckonGround);
   Actor* welko = Links().hero.Welko();
   Cell* own = cell.Get();
-  Cell* welkoCell = WelkoCell();
+  // The rules swap with the hero's tile.
+  Cell* welkoCell = move.act == rules::MonsterAct::Swap ? CellAt(move.at) : nullptr;
   if (move.act == rules::MonsterAct::Swap && welko && own && welkoCell) {
     own->RemoveActor(this);
     welkoCell->RemoveActor(welko);
@@ -196,7 +194,6 @@ void Actor::DoCurseKidMove() {
 }
 
 void Actor::DoVargasMove() {
-  const bool beganFollowing = State().startOfTurnState == EnemyState::Following;
   const rules::MonsterChoice move =
       rules::MonsterMoves::Vargas(LiveMatch::State(), State(), validMoves, &Actor::ReckonGround, LiveMatch::State().rng);
   if (move.act != rules::MonsterAct::Step) return;
@@ -206,7 +203,7 @@ void Actor::DoVargasMove() {
     Move(c->point);
     c->TryCookUnit(this, 0);
   }
-  if (beganFollowing && old && cell.Get() != old) {
+  if (move.leavesSquid && old && cell.Get() != old) {
     Links().sounds.PlaySound("bat_summon");
     Actor* squid = old->SpawnActor(ActorType::CinderSquid, false, -1);
     SetEnemyState(EnemyState::OnCooldown);

@@ -27,6 +27,7 @@
 #include "platform/UiSystem.h"
 #include "rules/Distances.h"
 #include "rules/EffectType.h"
+#include "rules/Generation.h"
 #include "rules/TerrainType.h"
 
 void Board::Awake() {
@@ -275,34 +276,29 @@ void Board::CalculateGroundDistances() {
                                  h ? std::optional<HexPoint>(h->point) : std::nullopt);
 }
 
+namespace {
+std::vector<HexPoint> PointsOf(const std::vector<Cell*>& cells) {
+  std::vector<HexPoint> out;
+  for (Cell* c : cells)
+    if (c) out.push_back(c->point);
+  return out;
+}
+}  // namespace
+
 Cell* Board::FindSpacedCell(const std::vector<Cell*>& otherCells, int walkingDistance,
                             const std::vector<Cell*>& toChooseFrom) const {
-  std::vector<Cell*> left = toChooseFrom;
-  for (Cell* other : otherCells) {
-    if (!other) continue;
-    // Spacing is the straight hex distance, whatever lies between.
-    std::erase_if(left, [&](Cell* c) { return !c || HexPoint::Distance(c->point, other->point) <= walkingDistance - 1; });
-  }
-  if (left.empty()) return nullptr;
-  return Helpers::RandomElement(left);
+  std::optional<HexPoint> p = rules::Generation::FindSpacedPoint(LiveMatch::State(), PointsOf(otherCells),
+                                                                 walkingDistance, PointsOf(toChooseFrom));
+  return p ? GetCell(*p) : nullptr;
 }
 
 std::vector<Cell*> Board::GetSpacedCells(int walkingDistance, int numTiles, const std::vector<Cell*>& toChooseFrom) const {
+  rules::Generation::Spaced spaced =
+      rules::Generation::SpacedPoints(LiveMatch::State(), walkingDistance, numTiles, PointsOf(toChooseFrom));
+  for (int d : spaced.reducedTo) Log::Warning("Reduced walking distance to " + std::to_string(d));
+  if (spaced.gaveUp) Log::Error("Insanity in while loop");
   std::vector<Cell*> result;
-  if (toChooseFrom.empty()) return result;
-  std::vector<Cell*> pool = toChooseFrom;
-  result.push_back(Helpers::RandomElement(pool));
-  Helpers::StartWhileLoopCounter();
-  while (int(result.size()) < numTiles) {
-    if (!Helpers::WhileLoopTick()) break;
-    if (Cell* c = FindSpacedCell(result, walkingDistance, toChooseFrom)) {
-      result.push_back(c);
-    } else {
-      --walkingDistance;
-      Log::Warning("Reduced walking distance to " + std::to_string(walkingDistance));
-    }
-    if (walkingDistance <= 0) result.push_back(Helpers::RandomElement(pool));
-  }
+  for (HexPoint p : spaced.points) result.push_back(GetCell(p));
   return result;
 }
 

@@ -43,7 +43,6 @@ class Board : public Singleton<Board> {
   std::vector<std::pair<Ref<Cell>, Ref<CellVisual>>> cellVisuals;
   std::vector<std::pair<Ref<Cell>, Ref<CellVisual>>> cellHighlights;
   std::vector<Ref<Cell>> allCellsCache;
-  std::vector<Ref<Cell>> setupCells;
   SequencePtr buildGrid;
   std::vector<Ref<CellVisual>> fogSprites;
   bool spawnTest = false;
@@ -179,7 +178,6 @@ class Board : public Singleton<Board> {
   // ---- Generation and spawning (BoardGeneration.cpp) ----
   void SetupBoard();
   void TryMonsterSpawn();
-  Cell* NextSetupCell();
   int NumEnemiesOnBoard() const;
   std::vector<Cell*> GetWaterBorder() const;
 

@@ -212,6 +212,26 @@ void AddMatchExtras(Object* screen, std::vector<Ref<Object>>& reveal, Color note
   reveal.emplace_back(save);
 }
 
+// The screen's column: its title, the panel of the given height, then the match's extras and
+// the buttons, each remembered where it was made.
+EndScreenColumn* AddColumn(Object* screen, Object* title, Object* panel, float panelHeight, Object* ok) {
+  auto* column = screen->AddComponent<EndScreenColumn>();
+  column->title = title;
+  column->titleDesign = title->transform.localPosition;
+  column->pieces = {{panel, panelHeight, panel->transform.localPosition}};
+  if (Object* note = FindIn(screen, "MatchNote")) {
+    column->pieces.push_back({note, 34, note->transform.localPosition});
+    column->note = note->GetComponent<TextLabel>();
+  }
+  column->ok = ok;
+  column->okDesign = ok->transform.localPosition;
+  if (Object* save = FindIn(screen, "SaveReplay")) {
+    column->save = save;
+    column->saveDesign = save->transform.localPosition;
+  }
+  return column;
+}
+
 void ShowMatchNote(Object* screen, const std::string& text) {
   if (!screen) return;
   for (Transform* child : screen->transform.children())
@@ -276,20 +296,7 @@ VictoryScreen* EndScreens::BuildVictory(Object* root, Object* rankScreen, Replay
   // Dark words on the victory's white backdrop, light ones on the defeat's dark one.
   AddMatchExtras(s, v->revealObjects, Color{0.1f, 0.15f, 0.3f, 1}, shelf);
   v->rankUpScreen = rankScreen;
-  auto* column = s->AddComponent<EndScreenColumn>();
-  column->title = title;
-  column->titleDesign = title->transform.localPosition;
-  column->pieces = {{reveal, 290, reveal->transform.localPosition}};
-  if (Object* note = FindIn(s, "MatchNote")) {
-    column->pieces.push_back({note, 34, note->transform.localPosition});
-    column->note = note->GetComponent<TextLabel>();
-  }
-  column->ok = ok;
-  column->okDesign = ok->transform.localPosition;
-  if (Object* save = FindIn(s, "SaveReplay")) {
-    column->save = save;
-    column->saveDesign = save->transform.localPosition;
-  }
+  auto* column = AddColumn(s, title, reveal, 290, ok);
   column->hero = hero;
   column->heroDesign = hero->transform.localPosition;
   column->heroRoom = 520;
@@ -324,20 +331,7 @@ DefeatScreen* EndScreens::BuildDefeat(Object* root, Object* rankScreen, ReplaySh
   d->okButton = ok->GetComponent<Button>();
   AddMatchExtras(s, d->revealObjects, Color{1, 0.9f, 0.45f, 1}, shelf);
   d->rankUpScreen = rankScreen;
-  auto* column = s->AddComponent<EndScreenColumn>();
-  column->title = title;
-  column->titleDesign = title->transform.localPosition;
-  column->pieces = {{reveal, 170, reveal->transform.localPosition}};
-  if (Object* note = FindIn(s, "MatchNote")) {
-    column->pieces.push_back({note, 34, note->transform.localPosition});
-    column->note = note->GetComponent<TextLabel>();
-  }
-  column->ok = ok;
-  column->okDesign = ok->transform.localPosition;
-  if (Object* save = FindIn(s, "SaveReplay")) {
-    column->save = save;
-    column->saveDesign = save->transform.localPosition;
-  }
+  AddColumn(s, title, reveal, 170, ok);
   s->SetLayerRecursively(Layers::UI);
   return d;
 }

@@ -49,12 +49,18 @@ class MatchDriver {
   static void RunEntry(rules::EntryId id, Component* host, Runner<S> run) {
     std::optional<rules::Entry> entry = LiveMatch::State().timeline.Take(id);
     if (!entry || !host) return;
-    if (const S* step = std::get_if<S>(&entry->step)) run(*host, *step);
+    if (const S* step = std::get_if<S>(&entry->step)) {
+      if (onRun) onRun(*entry, Clock());
+      run(*host, *step);
+    }
   }
   // A beat of the monsters' turn at `at` seconds into it: the turn's own sequence runs it.
   static rules::EntryId AddBeat(float at, rules::Step step);
   // Calls a step off (its wait still comes, and does nothing).
   static void Drop(rules::EntryId id);
+  // Told of every step just before it goes on, with the clock it goes on at: a log for measuring
+  // how steps share frames. None by default.
+  static inline void (*onRun)(const rules::Entry& entry, const rules::RuleClock& at) = nullptr;
   // The live clock, as the rules read it.
   static rules::RuleClock Clock();
 

@@ -135,10 +135,11 @@ std::vector<HexPoint> MonsterMoves::ValidMoves(const MatchState& m, const ActorS
 std::optional<HexPoint> MonsterMoves::GroundMove(const MatchState& m, const ActorState& a, Moves moves,
                                                  EnemyState moveType, const ReckonGround& reckon) {
   if (reckon) reckon();
-  if (!HeroPoint(m) || !a.cell) return std::nullopt;
+  const std::optional<HexPoint> h = HeroPoint(m);
+  if (!h || !a.cell) return std::nullopt;
   const bool approach = moveType == EnemyState::Following || moveType == EnemyState::TroggleCharge;
-  const int own = AirDistanceToHero(m, a);
-  auto air = [&](HexPoint p) { return DistanceToHero(m, p); };
+  const int own = HexPoint::Distance(*h, *a.cell);
+  auto air = [&](HexPoint p) { return HexPoint::Distance(p, *h); };
   auto ground = [&](HexPoint p) { return m.cells.At(p).groundDistance; };
 
   RemoveIf(moves, [&](HexPoint p) { return CellRules::HasEffect(m, p, EffectType::Fire); });
@@ -165,10 +166,11 @@ std::optional<HexPoint> MonsterMoves::GroundMove(const MatchState& m, const Acto
 
 std::optional<HexPoint> MonsterMoves::AirMove(const MatchState& m, const ActorState& a, Moves moves,
                                               EnemyState moveType) {
-  if (!HeroPoint(m) || !a.cell) return std::nullopt;
+  const std::optional<HexPoint> h = HeroPoint(m);
+  if (!h || !a.cell) return std::nullopt;
   const bool approach = moveType == EnemyState::Following;
-  const int own = AirDistanceToHero(m, a);
-  auto air = [&](HexPoint p) { return DistanceToHero(m, p); };
+  const int own = HexPoint::Distance(*h, *a.cell);
+  auto air = [&](HexPoint p) { return HexPoint::Distance(p, *h); };
 
   RemoveIf(moves, [&](HexPoint p) { return CellRules::HasEffect(m, p, EffectType::Fire); });
   // A retreating flyer may also drift sideways, at its own distance.
@@ -314,8 +316,10 @@ MonsterChoice MonsterMoves::Vargas(const MatchState& m, const ActorState& a, con
     }
     if (!c) return {};
   }
-  if (CellRules::GroundWalkable(m, *c)) return Do(MonsterAct::Step, *c);
-  return {};
+  if (!CellRules::GroundWalkable(m, *c)) return {};
+  MonsterChoice out = Do(MonsterAct::Step, *c);
+  out.leavesSquid = beganFollowing;
+  return out;
 }
 
 MonsterChoice MonsterMoves::BatStep(const MatchState& m, const ActorState& a, const Moves& moves) {

@@ -45,6 +45,8 @@ struct MonsterChoice {
   // A troggle sees the hero in its line and starts a charge toward `chargeAt` (whatever `act`).
   bool startsCharge = false;
   HexPoint chargeAt;
+  // Lord Vargas, awake as the turn began, leaves a cinder squid on the tile he steps off.
+  bool leavesSquid = false;
 
   bool operator==(const MonsterChoice&) const = default;
 };

@@ -5,6 +5,8 @@
 // is offered). After every settled turn it checks that the match is in a sound state and fails, naming
 // the first thing wrong, when it is not; before every move and every click of a spell it checks that
 // what the scene offers is what the rules allow (rules::LegalActions over the match's state).
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
 #include <string>
@@ -155,13 +157,14 @@ bool UnderInterface(SimContext& ctx, const Board& board, const Cell& c) {
 // its way (it follows the hero after each turn), so a few frames are let pass first.
 std::vector<Cell*> Uncovered(SimContext& ctx, const Board& board, const std::vector<Cell*>& cells) {
   constexpr int WAITS = 4;
-  constexpr int WAIT_FRAMES = 30;
+  // Half a second of game time each: 30 frames at the usual rate.
+  const int64_t waitFrames = std::max<int64_t>(1, std::llround(0.5 / ctx.frame));
   for (int wait = 0; wait <= WAITS; ++wait) {
     std::vector<Cell*> out;
     for (Cell* c : cells)
       if (c && !UnderInterface(ctx, board, *c)) out.push_back(c);
     if (!out.empty() || cells.empty()) return out;
-    if (wait < WAITS) ctx.StepFrames(WAIT_FRAMES);
+    if (wait < WAITS) ctx.StepFrames(waitFrames);
   }
   return {};
 }

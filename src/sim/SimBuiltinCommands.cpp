@@ -252,7 +252,7 @@ void SimBuiltinCommands::Register() {
   });
   add("scene", {"game daily [<word:YYYY-MM-DD>]", "game [ranked|placement|guided]", "mainmenu"},
       "load a match (the daily island of a UTC date, default today) or the menu", SceneCommand);
-  add("frames", {"<int:N>"}, "advance N frames of 1/60 s", [](SimContext& ctx, const SimArgs& a) {
+  add("frames", {"<int:N>"}, "advance N frames (of 1/60 s unless framestep sets another)", [](SimContext& ctx, const SimArgs& a) {
     if (a.Int(0) < 0) ctx.Fail("the frame count must not be negative");
     ctx.StepFrames(a.Int(0));
   });
@@ -260,8 +260,13 @@ void SimBuiltinCommands::Register() {
     double s = a.Num(0);
     if (s < 0 || s > MAX_SECONDS) ctx.Fail("the time must be 0 … " + std::to_string(int64_t(MAX_SECONDS)) + " s");
     // Whole frames covering at least S seconds; 1e-6 keeps 0.5 from becoming 31 frames.
-    ctx.StepFrames(int64_t(std::ceil(s / SimContext::FRAME - 1e-6)));
+    ctx.StepFrames(int64_t(std::ceil(s / ctx.frame - 1e-6)));
   });
+  add("framestep", {"<int:HZ>"}, "step every later frame by 1/HZ s of game time (10 … 1000; 60 by default)",
+      [](SimContext& ctx, const SimArgs& a) {
+        if (a.Int(0) < 10 || a.Int(0) > 1000) ctx.Fail("the frame rate must be 10 … 1000 frames a second");
+        ctx.frame = 1.0 / double(a.Int(0));
+      });
   add("settle", {"[<num:S>]"}, "advance until the game is at rest; fail after S s (default 60)", [](SimContext& ctx, const SimArgs& a) {
     double s = a.Has(0) ? a.Num(0) : 60.0;
     if (s < 0 || s > MAX_SECONDS) ctx.Fail("the time must be 0 … " + std::to_string(int64_t(MAX_SECONDS)) + " s");

@@ -37,14 +37,14 @@ void SimContext::ReportExpectFailure(const std::string& message) {
   err_ << "line " << line << ": " << message << '\n' << std::flush;
 }
 
-void SimContext::StepFrame() { engine_.Step(FRAME); }
+void SimContext::StepFrame() { engine_.Step(frame); }
 
 void SimContext::StepFrames(int64_t frames) {
   for (int64_t i = 0; i < frames; ++i) StepFrame();
 }
 
 void SimContext::Settle(double maxSeconds) {
-  int64_t limit = int64_t(std::ceil(maxSeconds / FRAME - 1e-6));
+  int64_t limit = int64_t(std::ceil(maxSeconds / frame - 1e-6));
   std::string why;
   for (int64_t i = 0;;) {
     if (SimHooks::AtRest(why)) return;
@@ -55,8 +55,8 @@ void SimContext::Settle(double maxSeconds) {
     }
     // Nothing the rest conditions look at changes in a quiet frame, so they need no asking
     // between them.
-    if (int64_t quiet = fastForward ? engine_.QuietFramesAhead(FRAME, limit - i) : 0; quiet > 0) {
-      i += engine_.StepQuietFrames(FRAME, quiet);
+    if (int64_t quiet = fastForward ? engine_.QuietFramesAhead(frame, limit - i) : 0; quiet > 0) {
+      i += engine_.StepQuietFrames(frame, quiet);
       continue;
     }
     StepFrame();

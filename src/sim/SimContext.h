@@ -17,8 +17,9 @@ class ReplayRecorder;
 
 class SimContext {
  public:
-  // Game time of one harness frame.
+  // Game time of one harness frame, unless `framestep` sets another.
   static constexpr double FRAME = 1.0 / 60.0;
+  double frame = FRAME;
 
   SimContext(Engine& engine, HeadlessAudio* audio, std::ostream& out, std::ostream& err);
   ~SimContext();
@@ -36,7 +37,7 @@ class SimContext {
   // Reports a failed expectation; the script carries on and ends with exit status 1.
   void ReportExpectFailure(const std::string& message);
 
-  // Frames of 1/60 s.
+  // Frames of `frame` seconds (1/60 s unless set).
   void StepFrame();
   void StepFrames(int64_t frames);
   // Frames until every rest condition holds; fails after maxSeconds of game time. With

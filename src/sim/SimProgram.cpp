@@ -3,11 +3,14 @@
 #include "sim/SimProgram.h"
 
 #include <charconv>
+#include <iterator>
+#include <variant>
 #include <climits>
 #include <cstdio>
 #include <iostream>
 #include <optional>
 
+#include "foundation/MatchDriver.h"
 #include "persistence/SaveManager.h"
 #include "platform/AudioClips.h"
 #include "platform/Engine.h"
@@ -34,6 +37,36 @@
 #endif
 
 namespace {
+// The rule steps' log of --step-log.
+class StepLog {
+ public:
+  static void To(std::ostream* out) {
+    out_ = out;
+    MatchDriver::onRun = out ? &Write : nullptr;
+  }
+  StepLog() = default;
+  ~StepLog() { To(nullptr); }
+  StepLog(const StepLog&) = delete;
+  StepLog& operator=(const StepLog&) = delete;
+
+ private:
+  static void Write(const rules::Entry& e, const rules::RuleClock& at) {
+    static constexpr const char* NAMES[] = {"CookKill",     "CookBlast", "CurseKidEmbers", "CurseKidSpawn", "VortexKill",
+                                            "FireWalk",     "IceFallCheck", "RockFlown",   "RockHit",       "TakeOff",
+                                            "Land",         "Splash",    "HeroRespawn",    "BatStep",       "ShowHero",
+                                            "BarrierCheck", "JumpHop",   "SnowballFreeze", "ShowEnd",       "MonsterMove",
+                                            "TurnOver"};
+    static_assert(std::size(NAMES) == std::variant_size_v<rules::Step>);
+    static constexpr const char* LANES[] = {"wait", "realwait", "beat"};
+    char line[256];
+    std::snprintf(line, sizeof line, "step frame=%llu time=%.6f realtime=%.6f lane=%s end=%.6f set=%llu id=%llu kind=%s\n",
+                  (unsigned long long)at.frame, at.time, at.realtime, LANES[size_t(e.lane)], e.end,
+                  (unsigned long long)e.startFrame, (unsigned long long)e.id, NAMES[e.step.index()]);
+    *out_ << line;
+  }
+  static inline std::ostream* out_ = nullptr;
+};
+
 // Longer script files are surely not scripts.
 constexpr size_t MAX_SCRIPT_BYTES = size_t(64) << 20;
 // A trace has a line for every frame at most: far below this for any replay.
@@ -53,6 +86,8 @@ const char* OPTIONS =
     "  --data-dir DIR  data folder to use (default: a fresh temporary folder, removed at exit)\n"
     "  --step-every-frame  settle and bot step every frame instead of running quiet frames in bulk\n"
     "                  (the same results, slower; for checking the fast-forward)\n"
+    "  --step-log      write a line to standard error for every rule wait as it goes on (the\n"
+    "                  monsters' beats excepted): the frame, the clocks, when it was due, what set it\n"
     "  --replay FILE   play a recorded match headless and print its final dump\n"
     "  --verify        with --replay: exit 1 when the rules' final state differs from the\n"
     "                  recording; a difference only in what is shown is told, and passes\n"
@@ -281,6 +316,8 @@ int SimProgram::PlayReplay(ReplayFile replay, bool verify, std::ostream& out, st
 int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   // Before anything runs: the dump's keys listen to the log from the start.
   SimCommandGroups::RegisterAll();
+  // The step log writes to this run's `err` and stops with the run.
+  StepLog stepLog;
   uint32_t seed = 1;
   std::string dataDir;
   std::string scriptPath;
@@ -330,6 +367,10 @@ int SimProgram::Main(const std::vector<std::string>& args, std::istream& in, std
         if (v.empty()) return usageError("--data-dir needs a folder");
         dataDir = v;
       }
+      continue;
+    }
+    if (a == "--step-log") {
+      StepLog::To(&err);
       continue;
     }
     if (a == "--step-every-frame") {

@@ -8,10 +8,12 @@
 #include "sim/SimContext.h"
 
 bool SimScript::FeedsOrLooks(const std::string& command) {
-  // A close and a window size reach the recorder as the window's own would.
-  static const char* const names[] = {"frames", "wait", "settle", "tap", "press", "drag", "release", "key", "click",
-                                      "bot", "dump", "expect", "shot", "sheet", "echo", "scene", "record",
-                                      "monkey", "window", "close", "icon", "fits", "zoom", "pan", "pad", "stick"};
+  // A close and a window size reach the recorder as the window's own would; so does each frame's
+  // length, whatever framestep made it.
+  static const char* const names[] = {"frames", "wait",  "settle", "tap",    "press", "drag", "release",
+                                      "key",    "click", "bot",    "dump",   "expect", "shot", "sheet",
+                                      "echo",   "scene", "record", "monkey", "window", "close", "icon",
+                                      "fits",   "zoom",  "pan",    "pad",    "stick",  "framestep"};
   for (const char* n : names)
     if (command == n) return true;
   return false;

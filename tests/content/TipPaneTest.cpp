@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
+#include "../sim/ScriptFixture.h"
 #include "actors/Actor.h"
 #include "board/Board.h"
 #include "board/Cell.h"
@@ -17,7 +17,6 @@
 #include "platform/Object.h"
 #include "sim/SimApi.h"
 #include "sim/SimCommandGroups.h"
-#include "sim/SimProgram.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ Box OnScreen(const Camera& cam, Vec3 a, Vec3 b) {
   return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
 }
 
-class TipPaneTest : public ::testing::Test {
+class TipPaneTest : public ScriptFixture {
  protected:
   static void SetUpTestSuite() {
     SimCommandGroups::RegisterAll();
@@ -65,14 +64,6 @@ class TipPaneTest : public ::testing::Test {
     });
   }
 
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream o, e;
-    int status = SimProgram::Main({"-"}, in, o, e);
-    err = e.str();
-    return status;
-  }
-  std::string err;
 };
 
 TEST_F(TipPaneTest, ItKeepsOffTheIslandWhereThereIsRoomAndNeverCoversTheHero) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "../sim/ScriptFixture.h"
 #include "board/Cell.h"
 #include "board/CellVisual.h"
 #include "core/InputManager.h"
@@ -14,11 +15,10 @@
 #include "platform/Transform.h"
 #include "sim/SimApi.h"
 #include "sim/SimCommandGroups.h"
-#include "sim/SimProgram.h"
 
 namespace {
 
-class RotisseriePreviewTest : public ::testing::Test {
+class RotisseriePreviewTest : public ScriptFixture {
  protected:
   static void SetUpTestSuite() {
     SimCommandGroups::RegisterAll();
@@ -38,17 +38,6 @@ class RotisseriePreviewTest : public ::testing::Test {
     });
   }
 
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream o, e;
-    int status = SimProgram::Main({"-"}, in, o, e);
-    out = o.str();
-    err = e.str();
-    return status;
-  }
-
-  std::string out;
-  std::string err;
 };
 
 // The hero at (9, 8) with a rat on his right, a brute up-left and a water squid down-left (a

@@ -2,9 +2,9 @@
 // its press laid: the pictures drawn for them neither make a target nor take one away.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
+#include "../sim/ScriptFixture.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/CellVisual.h"
@@ -12,11 +12,10 @@
 #include "platform/Object.h"
 #include "sim/SimApi.h"
 #include "sim/SimCommandGroups.h"
-#include "sim/SimProgram.h"
 
 namespace {
 
-class SpellTargetTest : public ::testing::Test {
+class SpellTargetTest : public ScriptFixture {
  protected:
   static void SetUpTestSuite() {
     SimCommandGroups::RegisterAll();
@@ -46,14 +45,6 @@ class SpellTargetTest : public ::testing::Test {
                           });
   }
 
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream o, e;
-    int status = SimProgram::Main({"-"}, in, o, e);
-    err = e.str();
-    return status;
-  }
-  std::string err;
 };
 
 // The hero at (9, 8) aims a spell: Firebomb's targets and Floe's arrows are his six neighbours.

@@ -106,6 +106,7 @@ struct ChoiceCase {
   uint64_t draws = 0;
   bool flat = false;
   bool startsCharge = false;
+  bool leavesSquid = false;
 };
 
 // The rows, top line highest: in a row each tile's up-right neighbour is one line up and one
@@ -141,8 +142,12 @@ TEST(MonsterMovesTest, WhatEachKindChooses) {
       {"a cinder squid flies like a squid", {". H ~ M"}, ActorType::CinderSquid, Awake, Awake, MonsterAct::Step, "L"},
       {"a resting Lord Vargas beside the hero stays and draws nothing", {" . . .", ". H M"}, ActorType::LordVargas,
        Resting, Resting, MonsterAct::Stay, ""},
-      {"an awake Lord Vargas beside the hero steps to a free tile he draws", {" ~ ~ ~", ". H M ."},
-       ActorType::LordVargas, Awake, Awake, MonsterAct::Step, "R", 1},
+      {"an awake Lord Vargas beside the hero steps to a free tile he draws, leaving a squid", {" ~ ~ ~", ". H M ."},
+       ActorType::LordVargas, Awake, Awake, MonsterAct::Step, "R", 1, false, false, true},
+      {"an awake Lord Vargas closes in and leaves a squid behind", {". H . M"}, ActorType::LordVargas, Awake, Awake,
+       MonsterAct::Step, "L", 0, false, false, true},
+      {"a resting Lord Vargas closes in and leaves nothing", {". H . M"}, ActorType::LordVargas, Awake, Resting,
+       MonsterAct::Step, "L"},
       {"a bat flies over the water", {". H ~ M"}, ActorType::Bat, Awake, Awake, MonsterAct::Step, "L"},
       {"a resting bat does not move", {". H ~ M"}, ActorType::Bat, Awake, Resting, MonsterAct::Stay, ""},
       {"a lich two tiles away saps", {". H . M"}, ActorType::Lich, Awake, Awake, MonsterAct::Sap, ""},
@@ -164,6 +169,7 @@ TEST(MonsterMovesTest, WhatEachKindChooses) {
     EXPECT_EQ(ActName(got.act), ActName(c.act));
     EXPECT_EQ(got.at, at) << got.at.ToString();
     EXPECT_EQ(got.startsCharge, c.startsCharge);
+    EXPECT_EQ(got.leavesSquid, c.leavesSquid);
     if (c.startsCharge) {
       EXPECT_EQ(got.chargeAt, s.board.hero);
     }

@@ -16,6 +16,7 @@
 #include "sim/AppCommon.h"
 
 TEST(SaveNotice, ADamagedSaveFileIsToldOnTheFirstScreen) {
+  if (SaveManager::IsMobileBuild()) GTEST_SKIP() << "the touch build keeps no save files";
   char pattern[] = "/tmp/welko-notice-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string dir = pattern;

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "ScriptFixture.h"
 #include "sim/SimApi.h"
 #include "sim/SimCommandGroups.h"
-#include "sim/SimProgram.h"
 #include "sim/SimScript.h"
 #include "content/SceneSetup.h"
 #include "platform/Collider2D.h"
@@ -31,7 +29,7 @@ UiItem* MakeButton(const std::string& name, int layer, Vec3 at, Vec3 size, int* 
   return item;
 }
 
-class SimInputTest : public ::testing::Test {
+class SimInputTest : public ScriptFixture {
  protected:
   static void SetUpTestSuite() {
     // The harness's own registrations first: the cell centre below replaces the board's.
@@ -69,17 +67,6 @@ class SimInputTest : public ::testing::Test {
   }
   void TearDown() override { SimHooks::SetCellCentre(nullptr); }
 
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream o, e;
-    int status = SimProgram::Main({"-"}, in, o, e);
-    out = o.str();
-    err = e.str();
-    return status;
-  }
-
-  std::string out;
-  std::string err;
 };
 
 TEST_F(SimInputTest, ClickPressesAndReleasesThePointerOverTheButton) {

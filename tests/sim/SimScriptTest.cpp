@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -204,6 +205,40 @@ TEST_F(SimScriptTest, FramesAndWaitAdvanceWholeSixtiethsOfASecond) {
       "scene game ranked\nexpect /frame 92\nexpect /scene \"game\"\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
+}
+
+// The step log shows each rule wait going on in the first frame at or past its end (never the
+// frame that set it), on the clock framestep sets; and it stops with its run.
+TEST_F(SimScriptTest, TheStepLogShowsWhenEachRuleWaitWentOn) {
+  const std::string drowning =
+      "framestep 30\nscene game\nclick popup:OK\nclear monsters\nspawn 10 8 Rat Following\nterrain 11 8 Water\n"
+      "frames 1\ntap 10 8\nsettle\n";
+  RunResult r = RunFile(drowning, {"--step-log"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(Contains(r.out, "step ")) << r.out;
+  std::istringstream lines(r.err);
+  std::string line;
+  int splashes = 0;
+  while (std::getline(lines, line)) {
+    unsigned long long frame = 0, set = 0, id = 0;
+    double time = 0, real = 0, end = 0;
+    char lane[16] = {}, kind[32] = {};
+    ASSERT_EQ(std::sscanf(line.c_str(), "step frame=%llu time=%lf realtime=%lf lane=%15s end=%lf set=%llu id=%llu kind=%31s",
+                          &frame, &time, &real, lane, &end, &set, &id, kind),
+              8)
+        << line;
+    EXPECT_GT(frame, set) << line;
+    if (std::string(lane) == "wait") {
+      EXPECT_GE(time + 1e-9, end) << line;
+      EXPECT_LT(time - end, 1.0 / 30 - 1e-9) << line;
+    }
+    if (std::string(kind) == "Splash") ++splashes;
+  }
+  EXPECT_EQ(splashes, 1) << r.err;
+  // A later run without the option logs nothing.
+  RunResult quiet = RunFile(drowning);
+  ASSERT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
 }
 
 TEST_F(SimScriptTest, TheDumpIsOneLineWithItsKeysInOrder) {

@@ -249,6 +249,28 @@ size_t Sequencer::FrameCount(const Song& song, int sampleRate) {
   return size_t(std::lround(double(SongSteps(song)) * StepSeconds(song) * sampleRate));
 }
 
+namespace {
+// The track's patterns laid end to end in its order (all of them in turn when it gives none),
+// each event's step counted from the start of the whole sequence.
+std::vector<Sequencer::NoteEvent> TrackSequence(const Track& track) {
+  std::vector<int> order = track.order;
+  if (order.empty())
+    for (size_t p = 0; p < track.patterns.size(); ++p) order.push_back(int(p));
+  std::vector<Sequencer::NoteEvent> sequence;
+  int at = 0;
+  for (int p : order) {
+    if (p < 0 || size_t(p) >= track.patterns.size()) continue;
+    int steps = 0;
+    for (Sequencer::NoteEvent e : Sequencer::ParsePattern(track.patterns[size_t(p)], &steps)) {
+      e.step += at;
+      sequence.push_back(std::move(e));
+    }
+    at += steps;
+  }
+  return sequence;
+}
+}  // namespace
+
 std::vector<float> Sequencer::Render(const Song& song, int sampleRate) {
   const int songSteps = SongSteps(song);
   const float stepSec = StepSeconds(song);
@@ -262,21 +284,8 @@ std::vector<float> Sequencer::Render(const Song& song, int sampleRate) {
     if (trackSteps <= 0) continue;
     std::fill(bus.begin(), bus.end(), 0.f);
     Bus mix{bus, sampleRate};
-    std::vector<int> order = track.order;
-    if (order.empty())
-      for (size_t p = 0; p < track.patterns.size(); ++p) order.push_back(int(p));
     // Lay the sequence out once, then repeat it to fill the song.
-    std::vector<NoteEvent> sequence;
-    int at = 0;
-    for (int p : order) {
-      if (p < 0 || size_t(p) >= track.patterns.size()) continue;
-      int steps = 0;
-      for (NoteEvent e : ParsePattern(track.patterns[size_t(p)], &steps)) {
-        e.step += at;
-        sequence.push_back(std::move(e));
-      }
-      at += steps;
-    }
+    const std::vector<NoteEvent> sequence = TrackSequence(track);
     for (int base = 0; base < songSteps; base += trackSteps) {
       for (const NoteEvent& e : sequence) {
         int step = base + e.step;
@@ -371,20 +380,7 @@ bool Sequencer::Slices::Step() {
         return false;
       }
       std::fill(bus_.begin(), bus_.end(), 0.f);
-      std::vector<int> order = track.order;
-      if (order.empty())
-        for (size_t p = 0; p < track.patterns.size(); ++p) order.push_back(int(p));
-      sequence_.clear();
-      int at = 0;
-      for (int p : order) {
-        if (p < 0 || size_t(p) >= track.patterns.size()) continue;
-        int steps = 0;
-        for (NoteEvent e : ParsePattern(track.patterns[size_t(p)], &steps)) {
-          e.step += at;
-          sequence_.push_back(std::move(e));
-        }
-        at += steps;
-      }
+      sequence_ = TrackSequence(track);
       base_ = 0;
       event_ = 0;
       stage_ = Stage::Notes;

@@ -60,8 +60,7 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
   auto it = chunks_.find(&clip);
   if (it != chunks_.end()) {
     const Chunk& c = it->second;
-    // A clip replaced in place (or a new clip at a freed address) needs a fresh conversion.
-    if (c.samples == clip.samples.data() && c.sampleCount == clip.samples.size() && c.name == clip.name) return c.chunk;
+    if (c.madeFrom.Matches(clip)) return c.chunk;
     if (c.chunk) Mix_FreeChunk(c.chunk);  // halts the channels still playing it
     chunks_.erase(it);
   }
@@ -71,9 +70,7 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
     return nullptr;
   }
   Chunk c;
-  c.name = clip.name;
-  c.samples = clip.samples.data();
-  c.sampleCount = clip.samples.size();
+  c.madeFrom = AudioClipStamp::Of(clip);
   size_t bytes = clip.samples.size() * sizeof(int16_t);
   c.pcm.resize(bytes * size_t(std::max(cvt.len_mult, 1)));
   std::memcpy(c.pcm.data(), clip.samples.data(), bytes);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/AudioBackend.h"
+#include "platform/AudioClipStamp.h"
 
 class SdlAudio : public AudioBackend {
  public:
@@ -35,10 +36,8 @@ class SdlAudio : public AudioBackend {
   bool Init(std::string& error);
 
   struct Chunk {
-    std::string name;
-    const int16_t* samples = nullptr;  // identifies the clip's data the chunk was made from
-    size_t sampleCount = 0;
-    std::vector<uint8_t> pcm;          // device format; the chunk points into it
+    AudioClipStamp madeFrom;
+    std::vector<uint8_t> pcm;  // device format; the chunk points into it
     Mix_Chunk* chunk = nullptr;
   };
   struct Voice {

@@ -143,8 +143,7 @@ int WebAudio::BufferFor(const AudioClip& clip) {
   auto it = buffers_.find(&clip);
   if (it != buffers_.end()) {
     const Buffer& b = it->second;
-    // A clip replaced in place (or a new clip at a freed address) needs a fresh buffer.
-    if (b.samples == clip.samples.data() && b.sampleCount == clip.samples.size() && b.name == clip.name) return b.id;
+    if (b.madeFrom.Matches(clip)) return b.id;
     welko_audio_forget(b.id);
     buffers_.erase(it);
   }
@@ -159,9 +158,7 @@ int WebAudio::BufferFor(const AudioClip& clip) {
     for (size_t f = 0; f < frames; ++f) plane[f] = float(in[f * channels]) * (1.f / 32768.f);
   }
   Buffer b;
-  b.name = clip.name;
-  b.samples = clip.samples.data();
-  b.sampleCount = clip.samples.size();
+  b.madeFrom = AudioClipStamp::Of(clip);
   b.id = nextBuffer_++;
   if (!welko_audio_buffer(b.id, int(channels), int(frames), clip.sampleRate, planes.data())) {
     Log::Error("Couldn't make sound '" + clip.name + "' playable");

@@ -4,12 +4,11 @@
 // each voice is a buffer source through a gain of its own into one master gain. Browsers keep a
 // page silent until the player's first gesture: the context is resumed on the first key, click
 // or touch, and until then the voices wait where they are.
-#include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
 
 #include "platform/AudioBackend.h"
+#include "platform/AudioClipStamp.h"
 
 class WebAudio : public AudioBackend {
  public:
@@ -33,9 +32,7 @@ class WebAudio : public AudioBackend {
  private:
   WebAudio() = default;
   struct Buffer {
-    std::string name;
-    const int16_t* samples = nullptr;  // identifies the clip's data the buffer was made from
-    size_t sampleCount = 0;
+    AudioClipStamp madeFrom;
     int id = 0;
   };
   // The page's buffer of the clip, made now if need be; 0 when it cannot be.
