@@ -269,6 +269,19 @@ std::vector<Sequencer::NoteEvent> TrackSequence(const Track& track) {
   }
   return sequence;
 }
+
+// One event of the track from the frame it starts at, held that long; every event moves the
+// seed on once, and each of its keys takes a seed of its own.
+void RenderEvent(const Track& track, const Sequencer::NoteEvent& e, size_t start, float held, uint32_t& seed,
+                 Bus& mix) {
+  seed = seed * 1664525u + 1013904223u;
+  if (track.instrument.drums) {
+    for (int k : e.keys) RenderDrum(char(k), track.gain, seed++, start, mix);
+  } else {
+    float g = track.gain / std::sqrt(float(e.keys.size()));
+    for (int k : e.keys) RenderNote(track.instrument, k + track.transpose, held, g, seed++, start, mix);
+  }
+}
 }  // namespace
 
 std::vector<float> Sequencer::Render(const Song& song, int sampleRate) {
@@ -292,13 +305,7 @@ std::vector<float> Sequencer::Render(const Song& song, int sampleRate) {
         if (step >= songSteps) break;
         size_t start = size_t(std::lround(double(step) * stepSec * sampleRate));
         float held = float(std::min(e.length, songSteps - step)) * stepSec;
-        seed = seed * 1664525u + 1013904223u;
-        if (track.instrument.drums) {
-          for (int k : e.keys) RenderDrum(char(k), track.gain, seed++, start, mix);
-        } else {
-          float g = track.gain / std::sqrt(float(e.keys.size()));
-          for (int k : e.keys) RenderNote(track.instrument, k + track.transpose, held, g, seed++, start, mix);
-        }
+        RenderEvent(track, e, start, held, seed, mix);
       }
     }
     const Instrument& ins = track.instrument;
@@ -401,13 +408,7 @@ bool Sequencer::Slices::Step() {
         size_t start = size_t(std::lround(double(step) * stepSec_ * sampleRate_));
         float held = float(std::min(e.length, songSteps_ - step)) * stepSec_;
         work += (double(held) + double(track.instrument.release) + 0.05) * sampleRate_ * double(e.keys.size());
-        seed_ = seed_ * 1664525u + 1013904223u;
-        if (track.instrument.drums) {
-          for (int k : e.keys) RenderDrum(char(k), track.gain, seed_++, start, mix);
-        } else {
-          float g = track.gain / std::sqrt(float(e.keys.size()));
-          for (int k : e.keys) RenderNote(track.instrument, k + track.transpose, held, g, seed_++, start, mix);
-        }
+        RenderEvent(track, e, start, held, seed_, mix);
       }
       if (base_ >= songSteps_) {
         const Instrument& ins = track.instrument;
